@@ -1,0 +1,97 @@
+#pragma once
+// The host's access-control and attendance logic: the only road to stored definitions, schedules,
+// punches, processing and leave entries and attendance settings.
+// Adds return the new id (>= 0) or a negative value; modifies and deletes return 0 on success.
+// Queries append to the vector they are given, in stable id (or time) order.
+// Every operation may be called from pool threads.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "AttendanceRecords.h"
+#include "platform_api_export.h"
+
+namespace CorvLogic {
+
+class PLATFORM_API_EXPORT IAccessControl {
+public:
+    virtual ~IAccessControl();
+
+    // Periods (the rest period, id 0, is never stored).
+    virtual void QueryPeriodInfo(std::vector<PeriodInfo>& out) = 0;
+    virtual int64_t AddPeriodInfo(const PeriodInfo& record) = 0;
+    virtual int32_t DeletePeriodInfo(int64_t id) = 0;
+    virtual int32_t ModifyPeriodInfo(const PeriodInfo& record) = 0;
+    virtual bool IsPeriodInfoUsed(int64_t id) = 0;
+
+    // Shifts.
+    virtual void QueryClassInfo(std::vector<ClassInfo>& out) = 0;
+    virtual int64_t AddClassInfo(const ClassInfo& record) = 0;
+    virtual int32_t DeleteClassInfo(int64_t id) = 0;
+    virtual int32_t ModifyClassInfo(const ClassInfo& record) = 0;
+    virtual bool IsClassInfoUsed(int64_t id) = 0;
+
+    // Holidays.
+    virtual void QueryHolidayInfo(std::vector<HolidayInfo>& out) = 0;
+    virtual int64_t AddHolidayInfo(const HolidayInfo& record) = 0;
+    virtual int32_t DeleteHolidayInfo(int64_t id) = 0;
+    virtual int32_t ModifyHolidayInfo(const HolidayInfo& record) = 0;
+
+    // Punches: ranges include both ends; results ascend by time.
+    virtual void QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out) = 0;
+    virtual void QueryPersonPunchRecord(int64_t personId, int64_t begin, int64_t end,
+                                        std::vector<PunchRecord>& out) = 0;
+    virtual int32_t GetPunchRecordCountByTime(int64_t begin, int64_t end) = 0;
+    virtual int32_t GetPunchRecordCount() = 0;
+    // Stores all punches in one transaction; exact duplicates of stored punches are skipped.
+    virtual int32_t AddPunchRecord(std::vector<PunchRecord>& records) = 0;
+    // Removes only synthetic punches (events 11 to 18) of the person at that instant.
+    virtual int32_t DeletePunchRecord(int64_t personId, int64_t time) = 0;
+
+    // Leave records, keyed by (person, begin).
+    virtual int32_t AddLeaveRecord(const LeaveFormRecord& record) = 0;
+    virtual int32_t ModifyLeaveRecord(const LeaveFormRecord& record) = 0;  // inserts when missing
+    virtual int32_t DeleteLeaveRecord(int64_t personId, int64_t begin) = 0;
+    virtual void QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int64_t begin, int64_t end,
+                                  const std::vector<int64_t>& personIds) = 0;
+
+    // Processing records, keyed by (person, begin).
+    virtual int32_t AddProcessRecord(const ProcessRecord& record) = 0;  // fails on an existing key
+    virtual int32_t ModifyProcessRecord(const ProcessRecord& record) = 0;
+    virtual int32_t DeleteProcessRecord(int64_t personId, int64_t begin) = 0;
+    virtual void QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
+                                    const std::vector<int64_t>& personIds) = 0;
+
+    // Leave sub-types per category (1 DayOff, 2 Travel, 3 PaidLeave), ascending id.
+    virtual void QueryLeaveType(int category, std::map<int, std::string>& out) = 0;
+    virtual int64_t AddLeaveType(int category, const std::string& name) = 0;
+    virtual int32_t ModifyLeaveType(int category, int id, const std::string& name) = 0;
+    virtual int32_t DeleteLeaveType(int category, int id) = 0;
+
+    // Schedules.
+    virtual void QueryDepartmentSchedule(std::vector<DepartmentScheduleRecord>& out) = 0;
+    virtual int32_t AddDepartmentSchedule(const DepartmentScheduleRecord& record) = 0;
+    virtual int32_t DeleteDepartmentSchedule(uint64_t departmentId) = 0;
+    virtual int32_t ModifyDepartmentSchedule(const DepartmentScheduleRecord& record) = 0;
+    virtual void QueryPersonSchedule(uint32_t personId, std::vector<PersonScheduleRecord>& out) = 0;
+    virtual int32_t AddPersonSchedule(const PersonScheduleRecord& record) = 0;
+    virtual int32_t DeletePersonSchedule(uint32_t personId) = 0;
+    virtual void QueryTemporarySchedule(int64_t personId, int64_t begin, int64_t end,
+                                        std::vector<TemporaryScheduleRecord>& out) = 0;
+    virtual int32_t AddTemporarySchedule(const TemporaryScheduleRecord& record) = 0;
+    virtual int32_t ModifyTemporarySchedule(const TemporaryScheduleRecord& record) = 0;
+    virtual int32_t DeleteTemporarySchedule(int64_t personId, int64_t day) = 0;
+    virtual int32_t DeletePersonTemporarySchedule(int64_t personId) = 0;
+
+    // One record per day of the month with the person's merged schedule, in date order.
+    virtual void QueryCalendarDay(int64_t personId, int year, int month,
+                                  std::vector<CalendarDayRecord>& out) = 0;
+
+    // Overtime sections in minutes since midnight; negative when nothing is stored.
+    virtual int GetOvertimeSection(int weekday, int level, int* begin, int* end) = 0;
+    virtual int SetOvertimeSection(int weekday, int level, int begin, int end) = 0;
+};
+
+}  // namespace CorvLogic

@@ -1,0 +1,51 @@
+#pragma once
+// The host's store of persons and departments. The host derives its implementation from this
+// class; the module calls it only through these operations and listens to its signals.
+// Person and department ids are 32-bit; signals keep `ulong` literally (string connections).
+
+#include <QObject>
+#include <QString>
+#include <map>
+#include <vector>
+
+#include "CorvModel/PersonRecords.h"
+#include "platform_models_export.h"
+
+namespace CorvModel {
+
+class PLATFORM_MODELS_EXPORT ACSUserDataManager : public QObject {
+    Q_OBJECT
+public:
+    explicit ACSUserDataManager(QObject* parent = nullptr);
+    ~ACSUserDataManager() override;
+
+    // Persons.
+    virtual void GetPersonByID(uint32_t personId, _PERSON& out) = 0;
+    virtual int QueryPersonInfoFromDBEx(const _PERSON& filter, QUERYPERSONDB_TYPE_e kind, int reserved,
+                                        std::vector<_PERSON>& out) = 0;
+    virtual bool CheckPersonIsExist(uint32_t departmentId) = 0;  // the department or a descendant
+    virtual int GetPersonDepSzie(uint32_t departmentId) = 0;
+    virtual int GetAllPersonCount() = 0;
+
+    // Departments. Department 1 always exists and carries the company's name.
+    virtual bool GetDepartmentByDepID(uint32_t departmentId, _DepartmentnodeInfo& out) = 0;
+    // The path joined by a backslash, none trailing.
+    virtual QString ChangeDepStuToString(const _DepartmentnodeInfo& record) = 0;
+    virtual void GetChildDepIDByDepID(uint32_t departmentId, std::vector<uint32_t>& out) = 0;
+    virtual void GetMapDepartmentInfo(std::map<uint32_t, _DepartmentnodeInfo>& out) = 0;
+    virtual void GetAllDepartmentID(std::vector<uint32_t>& out) = 0;
+    // Adds a department under parent (0 = under department 1); the new id, 0 on refusal.
+    // SignalInsertDep follows later, from the event loop.
+    virtual uint32_t AddDepartment(uint32_t parentId, const QString& name) = 0;
+    virtual bool ModifyDepartment(uint32_t departmentId, const QString& name) = 0;
+    virtual bool DeleteDepartment(uint32_t departmentId) = 0;
+
+signals:
+    void SignalInsertDep(ulong departmentId);
+    void SignalDepPersonChange(ulong departmentId);
+    void SignalModifyDep(ulong departmentId);
+    void SignalRemoveDep(ulong departmentId);
+    void SignalRefreshPerson();
+};
+
+}  // namespace CorvModel

@@ -1,0 +1,69 @@
+#pragma once
+// The host configuration object: attendance rule values, window recovery and interface language.
+// Values persist through the backend the host installs; without one they live in memory only.
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include "platform_services_export.h"
+
+namespace Toleron {
+
+// The attendance settings the statistical-rule and overtime tabs keep. Ratios default to 1..3,
+// since a ratio of 0 would erase overtime.
+struct AttendanceConfig {
+    int32_t RoundRule = 0;  // 0: seconds raise to the next minute; non-zero: seconds are cut
+    int32_t Level1Enabled = 1;
+    int32_t Level2Enabled = 1;
+    int32_t Level3Enabled = 1;
+    int32_t Level1Ratio = 1;
+    int32_t Level2Ratio = 2;
+    int32_t Level3Ratio = 3;
+    int32_t WeekendRule = 0;  // 0: rest-day overtime counts nothing; 1..3: the level whose ratio it takes
+};
+
+// Where QSystem keeps its values (the host's store).
+class PLATFORM_SERVICES_EXPORT ISystemSettingsBackend {
+public:
+    virtual ~ISystemSettingsBackend();
+    virtual QVariantMap LoadSettings(const QString& group) = 0;
+    virtual bool SaveSettings(const QString& group, const QVariantMap& values) = 0;
+};
+
+class PLATFORM_SERVICES_EXPORT QSystem : public QObject {
+    Q_OBJECT
+public:
+    static QSystem* GetInstance();
+
+    // Installs the persistent backend and reloads from it (null: memory only, defaults).
+    void SetBackend(ISystemSettingsBackend* backend);
+
+    // Thread-safe copy of the attendance settings.
+    AttendanceConfig GetATTConfig() const;
+    void SetATTConfig(const AttendanceConfig& config);
+    // Persists the current attendance settings; false when the backend refused.
+    bool WriteATTConfig();
+
+    int RecoverWindowMode() const;
+    void SetRecoverWindowMode(int mode);
+    QString GetLanguage() const;  // interface language code, e.g. "en"
+    void SetLanguage(const QString& code);
+
+signals:
+    void sgnCreatDailySummary();
+    void sgnCreatMonthlySummary();
+
+private:
+    QSystem();
+    void Load();
+
+    mutable QMutex m_mutex;
+    ISystemSettingsBackend* m_backend = nullptr;
+    AttendanceConfig m_config;
+    int m_recoverWindowMode = 0;
+    QString m_language = QStringLiteral("en");
+};
+
+}  // namespace Toleron

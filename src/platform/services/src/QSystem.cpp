@@ -1,0 +1,116 @@
+#include "Toleron/QSystem.h"
+
+#include <QMutexLocker>
+
+namespace Toleron {
+
+namespace {
+const QString kAttendanceGroup = QStringLiteral("AttendanceConfig");
+const QString kSystemGroup = QStringLiteral("System");
+
+int ReadInt(const QVariantMap& map, const QString& key, int fallback)
+{
+    bool ok = false;
+    const int value = map.value(key).toInt(&ok);
+    return ok ? value : fallback;
+}
+}  // namespace
+
+ISystemSettingsBackend::~ISystemSettingsBackend() = default;
+
+QSystem* QSystem::GetInstance()
+{
+    static QSystem* instance = new QSystem();
+    return instance;
+}
+
+QSystem::QSystem() = default;
+
+void QSystem::SetBackend(ISystemSettingsBackend* backend)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_backend = backend;
+        m_config = AttendanceConfig();
+        m_recoverWindowMode = 0;
+        m_language = QStringLiteral("en");
+    }
+    Load();
+}
+
+void QSystem::Load()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_backend)
+        return;
+    const QVariantMap att = m_backend->LoadSettings(kAttendanceGroup);
+    AttendanceConfig c;
+    c.RoundRule = ReadInt(att, "RoundRule", c.RoundRule);
+    c.Level1Enabled = ReadInt(att, "Level1Enabled", c.Level1Enabled);
+    c.Level2Enabled = ReadInt(att, "Level2Enabled", c.Level2Enabled);
+    c.Level3Enabled = ReadInt(att, "Level3Enabled", c.Level3Enabled);
+    c.Level1Ratio = ReadInt(att, "Level1Ratio", c.Level1Ratio);
+    c.Level2Ratio = ReadInt(att, "Level2Ratio", c.Level2Ratio);
+    c.Level3Ratio = ReadInt(att, "Level3Ratio", c.Level3Ratio);
+    c.WeekendRule = ReadInt(att, "WeekendRule", c.WeekendRule);
+    m_config = c;
+    const QVariantMap sys = m_backend->LoadSettings(kSystemGroup);
+    m_recoverWindowMode = ReadInt(sys, "RecoverWindowMode", 0);
+    if (sys.contains("Language"))
+        m_language = sys.value("Language").toString();
+}
+
+AttendanceConfig QSystem::GetATTConfig() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_config;
+}
+
+void QSystem::SetATTConfig(const AttendanceConfig& config)
+{
+    QMutexLocker lock(&m_mutex);
+    m_config = config;
+}
+
+bool QSystem::WriteATTConfig()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_backend)
+        return true;
+    QVariantMap map;
+    map["RoundRule"] = m_config.RoundRule;
+    map["Level1Enabled"] = m_config.Level1Enabled;
+    map["Level2Enabled"] = m_config.Level2Enabled;
+    map["Level3Enabled"] = m_config.Level3Enabled;
+    map["Level1Ratio"] = m_config.Level1Ratio;
+    map["Level2Ratio"] = m_config.Level2Ratio;
+    map["Level3Ratio"] = m_config.Level3Ratio;
+    map["WeekendRule"] = m_config.WeekendRule;
+    return m_backend->SaveSettings(kAttendanceGroup, map);
+}
+
+int QSystem::RecoverWindowMode() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_recoverWindowMode;
+}
+
+void QSystem::SetRecoverWindowMode(int mode)
+{
+    QMutexLocker lock(&m_mutex);
+    m_recoverWindowMode = mode;
+}
+
+QString QSystem::GetLanguage() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_language;
+}
+
+void QSystem::SetLanguage(const QString& code)
+{
+    QMutexLocker lock(&m_mutex);
+    m_language = code;
+}
+
+}  // namespace Toleron
