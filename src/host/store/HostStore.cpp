@@ -212,10 +212,12 @@ HostStore::~HostStore()
 bool HostStore::Migrate(QString* error)
 {
     const QString shown = QDir::toNativeSeparators(m_filePath);
-    SqlStatement mode(m_db, "PRAGMA journal_mode=WAL");
-    if (!mode.Next() || mode.QText(0) != QLatin1String("wal")) {
-        *error = Tr("The store %1 cannot use a write-ahead log: %2").arg(shown, SqliteMessage(m_db));
-        return false;
+    {
+        SqlStatement mode(m_db, "PRAGMA journal_mode=WAL");
+        if (!mode.Next() || mode.QText(0) != QLatin1String("wal")) {
+            *error = Tr("The store %1 cannot use a write-ahead log: %2").arg(shown, SqliteMessage(m_db));
+            return false;
+        }
     }
     if (!Exec(m_db, "PRAGMA synchronous=FULL") || !Exec(m_db, "PRAGMA foreign_keys=ON")) {
         *error = Tr("The store %1 cannot be set up: %2").arg(shown, SqliteMessage(m_db));
