@@ -219,7 +219,9 @@ bool HostStore::Migrate(QString* error)
             return false;
         }
     }
-    if (!Exec(m_db, "PRAGMA synchronous=FULL") || !Exec(m_db, "PRAGMA foreign_keys=ON")) {
+    // A larger page cache keeps index updates of bulk writes in memory (64 MiB; a negative value is KiB).
+    if (!Exec(m_db, "PRAGMA synchronous=FULL") || !Exec(m_db, "PRAGMA foreign_keys=ON") ||
+        !Exec(m_db, "PRAGMA cache_size=-65536") || !Exec(m_db, "PRAGMA temp_store=MEMORY")) {
         *error = Tr("The store %1 cannot be set up: %2").arg(shown, SqliteMessage(m_db));
         return false;
     }
