@@ -44,6 +44,7 @@ private slots:
     void queriesByKind();
     void personRoundTripAndCodes();
     void rowsWrittenDirectlyShowAtOnce();
+    void passwordsAreStoredSealed();
 };
 
 void TestStoreUserData::companyDepartmentAlwaysExists()
@@ -269,6 +270,50 @@ void TestStoreUserData::rowsWrittenDirectlyShowAtOnce()
     QCOMPARE(p.strFingerPrint1Property, QString("TPL"));
     QCOMPARE(f.users->GetPersonDepSzie(1), 1);
     QCOMPARE(f.users->GetTableAutoIncrementID(0), 8u);  // a code in use is never given again
+}
+
+void TestStoreUserData::passwordsAreStoredSealed()
+{
+    StoreFixture f;
+    _PERSON ann = Person("1", "Ann", 1);
+    ann.strCardPassword = "482913";
+    ann.strPassword2 = "Zweites Geheimnis";
+    QVector<_PERSON> persons{ann, Person("2", "Bob", 1)};
+    QCOMPARE(f.users->AddPersonInfoToDB(persons, false), 0);
+    _PERSON read;
+    f.users->GetPersonByID(persons[0].uPersonCode, read);
+    QCOMPARE(read.strCardPassword, QString("482913"));
+    QCOMPARE(read.strPassword2, QString("Zweites Geheimnis"));
+    f.users->GetPersonByID(persons[1].uPersonCode, read);
+    QVERIFY(read.strCardPassword.isEmpty());
+
+    // On disk: sealed, and the key is readable by the owner only.
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(f.Path().toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT CARD_PASSWORD, PASSWORD2 FROM ACM_owner WHERE OWNER_CODE = 1", -1, &statement,
+                       nullptr);
+    QCOMPARE(sqlite3_step(statement), SQLITE_ROW);
+    const QString stored = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    const QString stored2 = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    QVERIFY(stored.startsWith("aes1:"));
+    QVERIFY(!stored.contains("482913"));
+    QVERIFY(!stored2.contains("Geheimnis"));
+    QFile key(f.Path() + ".key");
+    QVERIFY(key.exists());
+    QCOMPARE(key.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+
+    // A password written in the clear by another tool reads as it is; an altered one reads empty.
+    RunRaw(f.Path(), "UPDATE ACM_owner SET CARD_PASSWORD = '1234' WHERE OWNER_CODE = 2;"
+                     "UPDATE ACM_owner SET PASSWORD2 = 'aes1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA' WHERE OWNER_CODE = 1;");
+    f.users->GetPersonByID(2, read);
+    QCOMPARE(read.strCardPassword, QString("1234"));
+    f.users->GetPersonByID(1, read);
+    QCOMPARE(read.strCardPassword, QString("482913"));
+    QVERIFY(read.strPassword2.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestStoreUserData)

@@ -7,12 +7,19 @@
 #include <limits>
 
 #include "store/HostStore.h"
+#include "store/SecretCipher.h"
 #include "store/SqlStatement.h"
 
 namespace HoraluxHost {
 
 using CorvModel::_DepartmentnodeInfo;
 using CorvModel::_PERSON;
+
+// The two passwords as they are stored: sealed by the cipher.
+struct StoredSecrets {
+    QString cardPassword;
+    QString password2;
+};
 
 namespace {
 
@@ -56,7 +63,7 @@ QDateTime DefaultValidEnd()
 }
 
 // Texts bind as given (a null text as NULL, read back as empty); the validity always has a value.
-void BindPerson(SqlStatement& s, const _PERSON& p, uint32_t code)
+void BindPerson(SqlStatement& s, const _PERSON& p, uint32_t code, const StoredSecrets& secrets)
 {
     int i = 1;
     s.Bind(i++, code);
@@ -66,8 +73,8 @@ void BindPerson(SqlStatement& s, const _PERSON& p, uint32_t code)
     s.Bind(i++, p.strCardNumber);
     s.Bind(i++, p.iCardType);
     s.Bind(i++, p.uCardState);
-    s.Bind(i++, p.strCardPassword);
-    s.Bind(i++, p.strPassword2);
+    s.Bind(i++, secrets.cardPassword);
+    s.Bind(i++, secrets.password2);
     s.Bind(i++, DateTimeText(p.dtValidStart.isValid() ? p.dtValidStart : DefaultValidStart()));
     s.Bind(i++, DateTimeText(p.dtValidEnd.isValid() ? p.dtValidEnd : DefaultValidEnd()));
     s.Bind(i++, p.strPhoto);
@@ -203,9 +210,37 @@ bool Contains(const QString& text, const QString& keyword)
 StoreUserDataManager::StoreUserDataManager(HostStore& store, QObject* parent)
     : CorvModel::ACSUserDataManager(parent), m_store(store)
 {
+    QString error;
+    m_cipher = SecretCipher::Open(store.FilePath() + QLatin1String(".key"), &error);
+    if (!m_cipher)
+        qWarning("%s Passwords cannot be stored.", qPrintable(error));
 }
 
 StoreUserDataManager::~StoreUserDataManager() = default;
+
+bool StoreUserDataManager::SealSecrets(const _PERSON& person, StoredSecrets* out) const
+{
+    for (const auto& [plain, sealed] : {std::make_pair(&person.strCardPassword, &out->cardPassword),
+                                        std::make_pair(&person.strPassword2, &out->password2)}) {
+        if (plain->isEmpty()) {
+            *sealed = *plain;
+            continue;
+        }
+        if (!m_cipher)
+            return false;
+        *sealed = m_cipher->Seal(*plain);
+        if (sealed->isNull())
+            return false;
+    }
+    return true;
+}
+
+_PERSON StoreUserDataManager::Unseal(_PERSON person) const
+{
+    person.strCardPassword = m_cipher ? m_cipher->Open(person.strCardPassword) : QString("");
+    person.strPassword2 = m_cipher ? m_cipher->Open(person.strPassword2) : QString("");
+    return person;
+}
 
 // ---- persons ----
 
@@ -214,7 +249,7 @@ void StoreUserDataManager::GetPersonByID(uint32_t personId, _PERSON& out)
     HostStore::Reader reader(m_store);
     SqlStatement s(reader.Db(), SelectPersons("WHERE o.OWNER_CODE = ?").c_str());
     s.Bind(1, personId);
-    out = s.Next() ? ReadPerson(s) : _PERSON();
+    out = s.Next() ? Unseal(ReadPerson(s)) : _PERSON();
 }
 
 int StoreUserDataManager::QueryPersonInfoFromDBEx(const _PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind,
@@ -240,7 +275,7 @@ int StoreUserDataManager::QueryPersonInfoFromDBEx(const _PERSON& filter, CorvMod
     if (!everywhere)
         s.Bind(1, department);
     while (s.Next()) {
-        _PERSON person = ReadPerson(s);
+        _PERSON person = Unseal(ReadPerson(s));
         if (kind == CorvModel::QUERY_PERSON_BY_KEYWORD && !Contains(person.strPersonID, number) &&
             !Contains(person.strName, name))
             continue;
@@ -295,8 +330,11 @@ int StoreUserDataManager::AddPersonInfoToDB(QVector<_PERSON>& persons, bool noti
         const int64_t code = person.uPersonCode != 0 ? person.uPersonCode : next;
         if (code > std::numeric_limits<int32_t>::max())
             return -1;
+        StoredSecrets secrets;
+        if (!SealSecrets(person, &secrets))
+            return -1;
         insert.Reset();
-        BindPerson(insert, person, static_cast<uint32_t>(code));
+        BindPerson(insert, person, static_cast<uint32_t>(code), secrets);
         if (!insert.Run() || !WriteFingers(writer.Db(), person, static_cast<uint32_t>(code)))
             return -1;
         next = std::max(next, code + 1);
@@ -317,7 +355,10 @@ int StoreUserDataManager::UpdatePersonInfoToDB(uint32_t personCode, const _PERSO
     std::string sql = std::string("UPDATE ACM_owner SET (") + kOwnerColumns + ") = (" +
                       Placeholders(kOwnerColumnCount) + ") WHERE OWNER_CODE = ?";
     SqlStatement update(writer.Db(), sql.c_str());
-    BindPerson(update, person, personCode);
+    StoredSecrets secrets;
+    if (!SealSecrets(person, &secrets))
+        return -1;
+    BindPerson(update, person, personCode, secrets);
     update.Bind(kOwnerColumnCount + 1, personCode);
     if (!update.Run() || sqlite3_changes(writer.Db()) != 1)
         return -1;
