@@ -156,6 +156,15 @@ void TestDemoCompany::openPopulatesOnceWithDevices()
         for (const int64_t id : ids)
             online += devices->IsDeviceOnline(id);
         QVERIFY(online >= 2 && online < int(ids.size()));  // one device is offline
+        std::vector<int64_t> channels;
+        devices->QueryChannelID(102, channels);
+        QCOMPARE(channels.size(), size_t(3));
+        CorvLogic::ChannelInfo channel;
+        QCOMPARE(devices->GetChannelInfo(channels[2], channel), 0);
+        QCOMPARE(channel.deviceId, int64_t(102));
+        QCOMPARE(channel.number, 3);
+        QCOMPARE(channel.type, 6);
+        QVERIFY(devices->GetChannelInfo(102, channel) != 0);  // a device id is no channel id
     }
     std::unique_ptr<HoraluxHost::HostServices> again = DemoCompany::Open(dir.path(), &error);
     QVERIFY2(again, qPrintable(error));

@@ -24,6 +24,7 @@
 #include "store/HostServices.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
+#include "store/StoreSchema.h"
 
 using HoraluxHost::HostServices;
 using HoraluxHost::HostStore;
@@ -105,6 +106,7 @@ private slots:
     void refusesFilesAndLeavesThemUntouched_data();
     void refusesFilesAndLeavesThemUntouched();
     void refusesStoreInUse();
+    void migratesAnOlderStore();
     void killedWriterLosesNoAcknowledgedWrite();
     void servesPoolThreads();
     void servicesWireTheObjectManager();
@@ -235,6 +237,36 @@ void TestHostStore::refusesStoreInUse()
     QVERIFY(error.contains("in use"));
     first.reset();
     QVERIFY2(HostStore::Open(path, &error), qPrintable(error));
+}
+
+void TestHostStore::migratesAnOlderStore()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("store.db");
+    // A store of schema 1, with a holiday in it.
+    const QByteArray setup = QByteArray("PRAGMA journal_mode=WAL;") + HoraluxHost::StoreSchema::Step(0) +
+                             "INSERT INTO holiday(name, start_time, end_time, mode, date_spec, day_count) "
+                             "VALUES ('Old', 0, 86400000, 1, '1970-1-1', 1);"
+                             "PRAGMA user_version=1; PRAGMA application_id=" +
+                             QByteArray::number(HostStore::kApplicationId) + ";";
+    RunRaw(path, setup.constData());
+    QString error;
+    std::unique_ptr<HostStore> store = HostStore::Open(path, &error);
+    QVERIFY2(store, qPrintable(error));
+    StoreAccessControl access(*store);
+    std::vector<HolidayInfo> holidays;
+    access.QueryHolidayInfo(holidays);
+    QCOMPARE(holidays.size(), size_t(1));
+    QCOMPARE(access.InitReportSymbol(3, "", ""), 0);  // a table of schema 2
+    store.reset();
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr);
+    QCOMPARE(sqlite3_step(statement), SQLITE_ROW);
+    QCOMPARE(sqlite3_column_int(statement, 0), HostStore::kSchemaVersion);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
 }
 
 void TestHostStore::killedWriterLosesNoAcknowledgedWrite()

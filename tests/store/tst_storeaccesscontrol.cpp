@@ -165,6 +165,8 @@ private slots:
     void departmentAndPersonSchedules();
     void temporarySchedulesOnePerDay();
     void overtimeSections();
+    void attendancePoints();
+    void reportSymbols();
 };
 
 void TestStoreAccessControl::periodsRoundTripBothBlocks()
@@ -576,6 +578,59 @@ void TestStoreAccessControl::overtimeSections()
     QCOMPARE(end, 300);
     QVERIFY(f.access->SetOvertimeSection(7, 0, 0, 1) < 0);
     QVERIFY(f.access->SetOvertimeSection(0, 3, 0, 1) < 0);
+}
+
+void TestStoreAccessControl::attendancePoints()
+{
+    StoreFixture f;
+    AttendancePointInfo point;
+    point.deviceId = 102;
+    point.channel = 3;
+    point.flag = 1;
+    QCOMPARE(f.access->AddAttendancePoint(point), 0);
+    point.channel = 0;
+    point.deviceId = 101;
+    QCOMPARE(f.access->AddAttendancePoint(point), 0);
+    point.flag = 0;
+    point.text = "again";
+    QCOMPARE(f.access->AddAttendancePoint(point), 0);  // the same key: replaced
+    std::vector<AttendancePointInfo> points;
+    QCOMPARE(f.access->QueryAttendancePoint(points), 0);
+    QCOMPARE(points.size(), size_t(2));
+    QCOMPARE(points[0].deviceId, int64_t(101));
+    QCOMPARE(points[0].flag, uint8_t(0));
+    QCOMPARE(points[0].text, std::string("again"));
+    QCOMPARE(points[1].channel, 3);
+    QCOMPARE(points[1].flag, uint8_t(1));
+    QCOMPARE(f.access->DeleteAttendancePoint(101, 0), 0);
+    for (int k = 0; k < 255; ++k) {
+        point.deviceId = 1000 + k;
+        QCOMPARE(f.access->AddAttendancePoint(point), 0);
+    }
+    point.deviceId = 5000;
+    QCOMPARE(f.access->AddAttendancePoint(point), -1);  // a 257th point
+    point.deviceId = 1000;
+    QCOMPARE(f.access->AddAttendancePoint(point), 0);  // replacing one is fine
+}
+
+void TestStoreAccessControl::reportSymbols()
+{
+    StoreFixture f;
+    std::string number = "x";
+    std::string symbol = "x";
+    QVERIFY(f.access->GetReportSymbol(0, number, symbol) != 0);
+    QCOMPARE(f.access->InitReportSymbol(0, "", ""), 0);
+    QCOMPARE(f.access->GetReportSymbol(0, number, symbol), 0);
+    QVERIFY(number.empty() && symbol.empty());
+    QCOMPARE(f.access->ModifyReportSymbol(0, "01", "√"), 0);
+    QCOMPARE(f.access->InitReportSymbol(0, "", ""), 0);  // never overwrites
+    QCOMPARE(f.access->GetReportSymbol(0, number, symbol), 0);
+    QCOMPARE(symbol, std::string("√"));
+    QCOMPARE(f.access->ModifyReportSymbol(1, "02", "√"), 2);  // held by another item
+    QCOMPARE(f.access->ModifyReportSymbol(0, "03", "√"), 0);  // its own symbol again
+    QCOMPARE(f.access->ModifyReportSymbol(1, "02", ""), 0);   // empty symbols never clash
+    QCOMPARE(f.access->ModifyReportSymbol(2, "04", ""), 0);
+    QVERIFY(f.access->ModifyReportSymbol(10, "", "") < 0);
 }
 
 QTEST_GUILESS_MAIN(TestStoreAccessControl)

@@ -16,7 +16,6 @@
 
 namespace HoraluxHost {
 
-static_assert(HostStore::kSchemaVersion == 1, "add the step to StoreSchema with the version");
 
 namespace {
 
@@ -211,6 +210,10 @@ HostStore::~HostStore()
 
 bool HostStore::Migrate(QString* error)
 {
+    if (StoreSchema::StepCount() != kSchemaVersion) {
+        *error = Tr("This build's schema steps do not match its version.");
+        return false;
+    }
     const QString shown = QDir::toNativeSeparators(m_filePath);
     {
         SqlStatement mode(m_db, "PRAGMA journal_mode=WAL");

@@ -89,6 +89,15 @@ public:
     int GetOvertimeSection(int weekday, int level, int* begin, int* end) override;
     int SetOvertimeSection(int weekday, int level, int begin, int end) override;
 
+    int QueryAttendancePoint(std::vector<AttendancePointInfo>& out) override;
+    // Stores the point, replacing one of the same device and channel; refuses a 257th point.
+    int AddAttendancePoint(const AttendancePointInfo& point) override;
+    int DeleteAttendancePoint(int64_t deviceId, int32_t channel) override;
+
+    int InitReportSymbol(int item, const std::string& exportNumber, const std::string& symbol) override;
+    int GetReportSymbol(int item, std::string& exportNumber, std::string& symbol) override;
+    int ModifyReportSymbol(int item, const std::string& exportNumber, const std::string& symbol) override;
+
 private:
     // Periods and shifts, loaded once and dropped at every change of either.
     // Loads them under the store's lock when the cache is empty.
