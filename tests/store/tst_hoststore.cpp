@@ -38,8 +38,7 @@ constexpr int64_t kWriterBaseTime = 1700000000000;
 QByteArray FileDigest(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
@@ -85,13 +84,10 @@ int RunWriter(const QString& path, int64_t firstTime)
         std::vector<PunchRecord> batch{Punch(1 + time % 7, time)};
         if (time % 5 == 0) {
             // a bulk write now and then, so that kills also land inside larger commits
-            for (int k = 1; k <= 50; ++k)
-                batch.push_back(Punch(100 + k, time * 1000 + k));
+            for (int k = 1; k <= 50; ++k) batch.push_back(Punch(100 + k, time * 1000 + k));
         }
-        if (access.AddPunchRecord(batch) != static_cast<int32_t>(batch.size()))
-            return 3;
-        for (const PunchRecord& punch : batch)
-            std::printf("%lld\n", static_cast<long long>(punch.time));
+        if (access.AddPunchRecord(batch) != static_cast<int32_t>(batch.size())) return 3;
+        for (const PunchRecord& punch : batch) std::printf("%lld\n", static_cast<long long>(punch.time));
         std::fflush(stdout);
     }
 }
@@ -156,11 +152,16 @@ void TestHostStore::refusesFilesAndLeavesThemUntouched_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("not sqlite") << "text" << "not a Horalux store";
-    QTest::newRow("damaged page") << "damaged" << "damaged";
-    QTest::newRow("truncated") << "truncated" << "";
-    QTest::newRow("newer schema") << "newer" << "newer version";
-    QTest::newRow("foreign sqlite") << "foreign" << "not a Horalux store";
+    QTest::newRow("not sqlite") << "text"
+                                << "not a Horalux store";
+    QTest::newRow("damaged page") << "damaged"
+                                  << "damaged";
+    QTest::newRow("truncated") << "truncated"
+                               << "";
+    QTest::newRow("newer schema") << "newer"
+                                  << "newer version";
+    QTest::newRow("foreign sqlite") << "foreign"
+                                    << "not a Horalux store";
 }
 
 void TestHostStore::refusesFilesAndLeavesThemUntouched()
@@ -182,8 +183,7 @@ void TestHostStore::refusesFilesAndLeavesThemUntouched()
             QVERIFY2(store, qPrintable(error));
             StoreAccessControl access(*store);
             std::vector<PunchRecord> punches;
-            for (int k = 0; k < 2000; ++k)
-                punches.push_back(Punch(1 + k % 9, kWriterBaseTime + k));
+            for (int k = 0; k < 2000; ++k) punches.push_back(Punch(1 + k % 9, kWriterBaseTime + k));
             QCOMPARE(access.AddPunchRecord(punches), 2000);
         }
         QVERIFY(!QFile::exists(path + "-wal"));
@@ -208,8 +208,7 @@ void TestHostStore::refusesFilesAndLeavesThemUntouched()
     std::unique_ptr<HostStore> store = HostStore::Open(path, &error);
     QVERIFY(!store);
     QVERIFY2(!error.isEmpty(), "a refusal says why");
-    if (!expected.isEmpty())
-        QVERIFY2(error.contains(expected), qPrintable(error));
+    if (!expected.isEmpty()) QVERIFY2(error.contains(expected), qPrintable(error));
     QCOMPARE(FileDigest(path), before);
 }
 
@@ -279,7 +278,8 @@ void TestHostStore::killedWriterLosesNoAcknowledgedWrite()
     for (int round = 0; round < kRounds; ++round) {
         QProcess writer;
         const int64_t firstTime = kWriterBaseTime + int64_t(round) * 100000000;
-        writer.start(QCoreApplication::applicationFilePath(), {kWriterFlag, path, QString::number(firstTime)});
+        writer.start(QCoreApplication::applicationFilePath(),
+                     {kWriterFlag, path, QString::number(firstTime)});
         QVERIFY(writer.waitForStarted());
         QVERIFY(writer.waitForReadyRead(10000));
         QTest::qWait(static_cast<int>(random.bounded(50, 400)));
@@ -303,8 +303,7 @@ void TestHostStore::killedWriterLosesNoAcknowledgedWrite()
         std::vector<PunchRecord> stored;
         access.QueryPunchRecord(0, std::numeric_limits<int64_t>::max(), stored);
         std::set<int64_t> times;
-        for (const PunchRecord& punch : stored)
-            times.insert(punch.time);
+        for (const PunchRecord& punch : stored) times.insert(punch.time);
         for (const int64_t time : acknowledged)
             QVERIFY2(times.count(time), qPrintable(QString("acknowledged punch %1 lost").arg(time)));
     }
@@ -336,8 +335,7 @@ void TestHostStore::servesPoolThreads()
             return ok;
         });
     }
-    for (QFuture<int>& job : jobs)
-        QCOMPARE(job.result(), kPerJob);
+    for (QFuture<int>& job : jobs) QCOMPARE(job.result(), kPerJob);
     QCOMPARE(access.GetPunchRecordCount(), kJobs * kPerJob);
 }
 
@@ -351,7 +349,8 @@ void TestHostStore::servicesWireTheObjectManager()
     QCOMPARE(resource->GetName(), std::string("VanePluginManager"));
     auto* manager = dynamic_cast<KWPluginAPI::IVaneManager*>(resource);
     QVERIFY(manager);
-    QCOMPARE(manager->GetAccessControl(), static_cast<CorvLogic::IAccessControl*>(&services->AccessControl()));
+    QCOMPARE(manager->GetAccessControl(),
+             static_cast<CorvLogic::IAccessControl*>(&services->AccessControl()));
     QVERIFY(manager->GetUserDataManager());
     QVERIFY(manager->GetDeviceManager());
     QVERIFY(manager->GetAlarmManager());

@@ -36,8 +36,7 @@ PeriodInfo SplitPeriod()
 {
     PeriodInfo period;
     period.name = "Split";
-    for (int k = 0; k < CheckParamCount; ++k)
-        period.thresholds[k] = 5 + k;
+    for (int k = 0; k < CheckParamCount; ++k) period.thresholds[k] = 5 + k;
     period.overDay = SecondDay;
     period.type = FreeAtten;  // the fixed slices must survive although the free block counts
     period.colorId = 7;
@@ -57,8 +56,7 @@ PeriodInfo SplitPeriod()
 void ComparePeriods(const PeriodInfo& a, const PeriodInfo& b)
 {
     QCOMPARE(a.name, b.name);
-    for (int k = 0; k < CheckParamCount; ++k)
-        QCOMPARE(a.thresholds[k], b.thresholds[k]);
+    for (int k = 0; k < CheckParamCount; ++k) QCOMPARE(a.thresholds[k], b.thresholds[k]);
     QCOMPARE(a.overDay, b.overDay);
     QCOMPARE(a.type, b.type);
     QCOMPARE(a.colorId, b.colorId);
@@ -220,8 +218,8 @@ void TestStoreAccessControl::idsBeyondThirtyOneBitsAreRefused()
     QCOMPARE(f.access->AddPeriodInfo(period), int64_t(1));
     sqlite3* db = nullptr;
     QCOMPARE(sqlite3_open(f.Path().toUtf8().constData(), &db), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(db, "UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'period'", nullptr, nullptr,
-                          nullptr),
+    QCOMPARE(sqlite3_exec(db, "UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'period'", nullptr,
+                          nullptr, nullptr),
              SQLITE_OK);
     sqlite3_close(db);
     QCOMPARE(f.access->AddPeriodInfo(period), int64_t(-1));
@@ -329,8 +327,8 @@ void TestStoreAccessControl::holidaysKeepEveryField()
 void TestStoreAccessControl::punchRangesAndOrder()
 {
     StoreFixture f;
-    std::vector<PunchRecord> punches{Punch(1, 300), Punch(2, 100), Punch(1, 200), Punch(1, 400, SignOutCorrection),
-                                     Punch(1, 99)};
+    std::vector<PunchRecord> punches{Punch(1, 300), Punch(2, 100), Punch(1, 200),
+                                     Punch(1, 400, SignOutCorrection), Punch(1, 99)};
     QCOMPARE(f.access->AddPunchRecord(punches), 5);
     std::vector<PunchRecord> found;
     f.access->QueryPunchRecord(100, 300, found);
@@ -372,16 +370,14 @@ void TestStoreAccessControl::deletePunchRemovesOnlySyntheticEvents()
 {
     StoreFixture f;
     std::vector<PunchRecord> punches;
-    for (uint32_t event : {0u, 3u, 10u, 11u, 14u, 18u, 19u})
-        punches.push_back(Punch(1, 500, event));
+    for (uint32_t event : {0u, 3u, 10u, 11u, 14u, 18u, 19u}) punches.push_back(Punch(1, 500, event));
     punches.push_back(Punch(2, 500, DayOffBegin));
     QCOMPARE(f.access->AddPunchRecord(punches), 8);
     QCOMPARE(f.access->DeletePunchRecord(1, 500), 0);
     std::vector<PunchRecord> left;
     f.access->QueryPunchRecord(500, 500, left);
     std::vector<uint32_t> events;
-    for (const PunchRecord& p : left)
-        events.push_back(p.eventCode);
+    for (const PunchRecord& p : left) events.push_back(p.eventCode);
     std::sort(events.begin(), events.end());
     QCOMPARE(events, (std::vector<uint32_t>{0, 3, 10, 13, 19}));
 }
@@ -393,7 +389,7 @@ void TestStoreAccessControl::processAndLeaveKeys()
     QCOMPARE(f.access->AddProcessRecord(Process(7, begin, ProcessCorrection, "in")), 0);
     QCOMPARE(f.access->AddProcessRecord(Process(7, begin, ProcessCorrection, "again")), -1);
     QCOMPARE(f.access->AddProcessRecord(Process(7, begin, ProcessDayOff, "leave")), 0);  // no overwrite
-    QCOMPARE(f.access->AddProcessRecord(Process(7, begin, ProcessGoOut, "out")), -1);     // a correction too
+    QCOMPARE(f.access->AddProcessRecord(Process(7, begin, ProcessGoOut, "out")), -1);    // a correction too
     QCOMPARE(f.access->ModifyProcessRecord(Process(7, begin, ProcessCorrection, "changed")), 0);
     QCOMPARE(f.access->ModifyProcessRecord(Process(8, begin, ProcessCorrection, "nobody")), -1);
 
@@ -571,8 +567,8 @@ void TestStoreAccessControl::overtimeSections()
     QVERIFY(f.access->GetOvertimeSection(0, 0, &begin, &end) < 0);
     QCOMPARE(begin, 7);
     QCOMPARE(f.access->SetOvertimeSection(6, 2, 120, 240), 0);
-    QCOMPARE(f.access->SetOvertimeSection(6, 2, 60, 300), 0);  // an upsert
-    QCOMPARE(f.access->SetOvertimeSection(6, 1, 100, 400), 0); // overlapping sections are fine
+    QCOMPARE(f.access->SetOvertimeSection(6, 2, 60, 300), 0);   // an upsert
+    QCOMPARE(f.access->SetOvertimeSection(6, 1, 100, 400), 0);  // overlapping sections are fine
     QCOMPARE(f.access->GetOvertimeSection(6, 2, &begin, &end), 0);
     QCOMPARE(begin, 60);
     QCOMPARE(end, 300);

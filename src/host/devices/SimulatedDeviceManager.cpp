@@ -26,7 +26,8 @@ CorvLogic::ChannelInfo Channel(int64_t device, int32_t number, int32_t type)
 }
 }  // namespace
 
-SimulatedDeviceManager::SimulatedDeviceManager(std::vector<CorvLogic::DeviceInfo> devices, std::set<int64_t> online,
+SimulatedDeviceManager::SimulatedDeviceManager(std::vector<CorvLogic::DeviceInfo> devices,
+                                               std::set<int64_t> online,
                                                std::map<int64_t, CorvLogic::ChannelInfo> channels)
     : m_devices(std::move(devices)), m_online(std::move(online)), m_channels(std::move(channels))
 {
@@ -61,19 +62,20 @@ const CorvLogic::DeviceInfo* SimulatedDeviceManager::Find(int64_t id) const
 int SimulatedDeviceManager::GetDeviceInfo(int64_t id, CorvLogic::DeviceInfo& out)
 {
     const CorvLogic::DeviceInfo* device = Find(id);
-    if (!device)
-        return kUnknown;
+    if (!device) return kUnknown;
     out = *device;
     return 0;
 }
 
 void SimulatedDeviceManager::QueryDeviceID(std::vector<int64_t>& out)
 {
-    for (const CorvLogic::DeviceInfo& device : m_devices)
-        out.push_back(device.id);
+    for (const CorvLogic::DeviceInfo& device : m_devices) out.push_back(device.id);
 }
 
-bool SimulatedDeviceManager::IsDeviceOnline(int64_t id) { return Find(id) && m_online.count(id) > 0; }
+bool SimulatedDeviceManager::IsDeviceOnline(int64_t id)
+{
+    return Find(id) && m_online.count(id) > 0;
+}
 
 int SimulatedDeviceManager::GetDeviceType(int64_t id)
 {
@@ -84,8 +86,7 @@ int SimulatedDeviceManager::GetDeviceType(int64_t id)
 int SimulatedDeviceManager::GetChannelInfo(int64_t channelId, CorvLogic::ChannelInfo& out)
 {
     const auto it = m_channels.find(channelId);
-    if (it == m_channels.end())
-        return kUnknown;
+    if (it == m_channels.end()) return kUnknown;
     out = it->second;
     return 0;
 }
@@ -93,8 +94,7 @@ int SimulatedDeviceManager::GetChannelInfo(int64_t channelId, CorvLogic::Channel
 void SimulatedDeviceManager::QueryChannelID(int64_t deviceId, std::vector<int64_t>& out)
 {
     for (const auto& [id, channel] : m_channels) {
-        if (channel.deviceId == deviceId)
-            out.push_back(id);
+        if (channel.deviceId == deviceId) out.push_back(id);
     }
 }
 

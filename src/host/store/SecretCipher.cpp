@@ -21,7 +21,10 @@ constexpr int kTagBytes = 16;
 constexpr mode_t kOwnerOnlyFile = 0600;
 const QLatin1String kPrefix("aes1:");
 
-QString Tr(const char* text) { return QCoreApplication::translate("HoraluxHost::SecretCipher", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("HoraluxHost::SecretCipher", text);
+}
 
 struct ContextDeleter {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
@@ -31,11 +34,9 @@ using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
 bool WriteNewKey(const QString& path, QByteArray* key)
 {
     std::array<unsigned char, kKeyBytes> bytes{};
-    if (RAND_bytes(bytes.data(), kKeyBytes) != 1)
-        return false;
+    if (RAND_bytes(bytes.data(), kKeyBytes) != 1) return false;
     const int fd = ::open(path.toUtf8().constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnlyFile);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     const bool written = ::write(fd, bytes.data(), bytes.size()) == kKeyBytes && ::fsync(fd) == 0;
     ::close(fd);
     if (!written) {
@@ -54,16 +55,13 @@ std::unique_ptr<SecretCipher> SecretCipher::Open(const QString& keyPath, QString
     if (QFile::exists(keyPath)) {
         ::chmod(keyPath.toUtf8().constData(), kOwnerOnlyFile);
         QFile file(keyPath);
-        if (file.open(QIODevice::ReadOnly))
-            key = file.readAll();
+        if (file.open(QIODevice::ReadOnly)) key = file.readAll();
         if (key.size() != kKeyBytes) {
-            if (error)
-                *error = Tr("The key file %1 cannot be read.").arg(QDir::toNativeSeparators(keyPath));
+            if (error) *error = Tr("The key file %1 cannot be read.").arg(QDir::toNativeSeparators(keyPath));
             return nullptr;
         }
     } else if (!WriteNewKey(keyPath, &key)) {
-        if (error)
-            *error = Tr("The key file %1 cannot be created.").arg(QDir::toNativeSeparators(keyPath));
+        if (error) *error = Tr("The key file %1 cannot be created.").arg(QDir::toNativeSeparators(keyPath));
         return nullptr;
     }
     return std::unique_ptr<SecretCipher>(new SecretCipher(key));
@@ -71,8 +69,7 @@ std::unique_ptr<SecretCipher> SecretCipher::Open(const QString& keyPath, QString
 
 QString SecretCipher::Seal(const QString& plain) const
 {
-    if (plain.isEmpty())
-        return plain;
+    if (plain.isEmpty()) return plain;
     const QByteArray input = plain.toUtf8();
     QByteArray sealed(kNonceBytes + input.size() + kTagBytes, '\0');
     auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
@@ -84,8 +81,8 @@ QString SecretCipher::Seal(const QString& plain) const
         context && RAND_bytes(nonce, kNonceBytes) == 1 &&
         EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr,
                            reinterpret_cast<const unsigned char*>(m_key.constData()), nonce) == 1 &&
-        EVP_EncryptUpdate(context.get(), body, &length, reinterpret_cast<const unsigned char*>(input.constData()),
-                          input.size()) == 1 &&
+        EVP_EncryptUpdate(context.get(), body, &length,
+                          reinterpret_cast<const unsigned char*>(input.constData()), input.size()) == 1 &&
         EVP_EncryptFinal_ex(context.get(), body + length, &length) == 1 &&
         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, kTagBytes, tag) == 1;
     return ok ? kPrefix + QString::fromLatin1(sealed.toBase64()) : QString();
@@ -93,12 +90,10 @@ QString SecretCipher::Seal(const QString& plain) const
 
 QString SecretCipher::Open(const QString& stored) const
 {
-    if (!stored.startsWith(kPrefix))
-        return stored;
+    if (!stored.startsWith(kPrefix)) return stored;
     QByteArray sealed = QByteArray::fromBase64(stored.mid(kPrefix.size()).toLatin1());
     const int bodySize = sealed.size() - kNonceBytes - kTagBytes;
-    if (bodySize < 0)
-        return QString("");
+    if (bodySize < 0) return QString("");
     auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
     auto* body = nonce + kNonceBytes;
     auto* tag = body + bodySize;

@@ -84,7 +84,8 @@ public:
     int32_t DeleteTemporarySchedule(int64_t personId, int64_t day) override;
     int32_t DeletePersonTemporarySchedule(int64_t personId) override;
 
-    void QueryCalendarDay(int64_t personId, int year, int month, std::vector<CalendarDayRecord>& out) override;
+    void QueryCalendarDay(int64_t personId, int year, int month,
+                          std::vector<CalendarDayRecord>& out) override;
 
     int GetOvertimeSection(int weekday, int level, int* begin, int* end) override;
     int SetOvertimeSection(int weekday, int level, int begin, int end) override;

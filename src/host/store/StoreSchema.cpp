@@ -297,8 +297,14 @@ const char* const kSteps[] = {kVersion1, kVersion2};
 
 }  // namespace
 
-int StoreSchema::StepCount() { return static_cast<int>(std::size(kSteps)); }
+int StoreSchema::StepCount()
+{
+    return static_cast<int>(std::size(kSteps));
+}
 
-const char* StoreSchema::Step(int from) { return (from >= 0 && from < StepCount()) ? kSteps[from] : nullptr; }
+const char* StoreSchema::Step(int from)
+{
+    return (from >= 0 && from < StepCount()) ? kSteps[from] : nullptr;
+}
 
 }  // namespace HoraluxHost
