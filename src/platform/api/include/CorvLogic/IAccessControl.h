@@ -102,7 +102,10 @@ public:
 
     // Export number and display symbol of the report items 0 to 9. Init makes sure the item has an
     // entry and keeps texts already stored; Modify gives 2 when another item holds the symbol.
-    virtual int InitReportSymbol(int item, const std::string& exportNumber, const std::string& symbol) { return -1; }
+    virtual int InitReportSymbol(int item, const std::string& exportNumber, const std::string& symbol)
+    {
+        return -1;
+    }
     virtual int GetReportSymbol(int item, std::string& exportNumber, std::string& symbol) { return -1; }
     virtual int ModifyReportSymbol(int item, const std::string& exportNumber, const std::string& symbol)
     {
