@@ -24,8 +24,7 @@ int64_t LocalMidnight(const QDate& date)
     static std::unordered_map<qint64, int64_t> midnights;
     std::lock_guard<std::mutex> lock(mutex);
     const auto found = midnights.find(date.toJulianDay());
-    if (found != midnights.end())
-        return found->second;
+    if (found != midnights.end()) return found->second;
     const int64_t midnight = date.startOfDay().toMSecsSinceEpoch();
     midnights.emplace(date.toJulianDay(), midnight);
     return midnight;

@@ -256,15 +256,13 @@ void StoreUserDataManager::GetPersonByID(uint32_t personId, _PERSON& out)
 
 bool StoreUserDataManager::GetPersonByID(const QString& card, unsigned long& personCode, QString& name)
 {
-    if (card.trimmed().isEmpty())
-        return false;
+    if (card.trimmed().isEmpty()) return false;
     HostStore::Reader reader(m_store);
     SqlStatement s(reader.Db(),
                    "SELECT OWNER_CODE, OWNER_Name FROM ACM_owner WHERE upper(CARD_NUMBER) = upper(?) "
                    "ORDER BY OWNER_CODE LIMIT 1");
     s.Bind(1, card.trimmed());
-    if (!s.Next())
-        return false;
+    if (!s.Next()) return false;
     personCode = static_cast<unsigned long>(s.Int(0));
     name = s.QText(1);
     return true;
@@ -272,8 +270,7 @@ bool StoreUserDataManager::GetPersonByID(const QString& card, unsigned long& per
 
 uint32_t StoreUserDataManager::GetPersonCode(const QString& number)
 {
-    if (number.isEmpty())
-        return 0;
+    if (number.isEmpty()) return 0;
     HostStore::Reader reader(m_store);
     SqlStatement s(reader.Db(), "SELECT min(OWNER_CODE) FROM ACM_owner WHERE OWNER_ID = ?");
     s.Bind(1, number);
