@@ -11,9 +11,6 @@ class AttendanceProcess : public PendingPage {
 public:
     explicit AttendanceProcess(QWidget* parent = nullptr);
     void Init(CResourceRegistry* registry);
-
-private:
-    CResourceRegistry* m_registry = nullptr;
 };
 
 }  // namespace Horalux

@@ -16,9 +16,6 @@ public slots:
     void OnBtnManualDrawClicked();
 signals:
     void sgnGotoAttPoint();
-
-private:
-    CResourceRegistry* m_registry = nullptr;
 };
 
 }  // namespace Horalux

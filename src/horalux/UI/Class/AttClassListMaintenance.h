@@ -11,9 +11,6 @@ class AttClassListMaintenance : public PendingPage {
 public:
     explicit AttClassListMaintenance(QWidget* parent = nullptr);
     void Init(CResourceRegistry* registry);
-
-private:
-    CResourceRegistry* m_registry = nullptr;
 };
 
 }  // namespace Horalux

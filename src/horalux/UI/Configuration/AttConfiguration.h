@@ -16,7 +16,6 @@ public:
     int CurrentTab() const { return m_currentTab; }
 
 private:
-    CResourceRegistry* m_registry = nullptr;
     int m_currentTab = -1;
 };
 

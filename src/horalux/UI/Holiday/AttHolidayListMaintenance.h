@@ -11,9 +11,6 @@ class AttHolidayListMaintenance : public PendingPage {
 public:
     explicit AttHolidayListMaintenance(QWidget* parent = nullptr);
     void Init(CResourceRegistry* registry);
-
-private:
-    CResourceRegistry* m_registry = nullptr;
 };
 
 }  // namespace Horalux

@@ -11,9 +11,6 @@ class AttPeriodListMaintenance : public PendingPage {
 public:
     explicit AttPeriodListMaintenance(QWidget* parent = nullptr);
     void Init(CResourceRegistry* registry);
-
-private:
-    CResourceRegistry* m_registry = nullptr;
 };
 
 }  // namespace Horalux

@@ -11,9 +11,6 @@ class AttendanceReport : public PendingPage {
 public:
     explicit AttendanceReport(QWidget* parent = nullptr);
     void Init(CResourceRegistry* registry);
-
-private:
-    CResourceRegistry* m_registry = nullptr;
 };
 
 }  // namespace Horalux

@@ -11,9 +11,6 @@ class AttendanceSchedule : public PendingPage {
 public:
     explicit AttendanceSchedule(QWidget* parent = nullptr);
     void Init(CResourceRegistry* registry);
-
-private:
-    CResourceRegistry* m_registry = nullptr;
 };
 
 }  // namespace Horalux

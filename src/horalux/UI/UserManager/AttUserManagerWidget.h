@@ -13,9 +13,6 @@ public:
     void Init(CResourceRegistry* registry);
     // Reloads the paged person table for the current department.
     void RefreshPersonTable();
-
-private:
-    CResourceRegistry* m_registry = nullptr;
 };
 
 }  // namespace Horalux
