@@ -2,8 +2,8 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-#include "AttConfiguration.h"
-#include "AttendanceQuery.h"
+#include "UI/Configuration/AttConfiguration.h"
+#include "UI/AttendanceQuery/AttendanceQuery.h"
 #include "CAttendanceCtrl.h"
 #include "CAttendanceWidget.h"
 #include "CHoralux.h"
