@@ -1,17 +1,16 @@
 #include "HostApplication.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <cstdio>
 
 #include "HostOptions.h"
+#include "HostSession.h"
 #include "HostWindow.h"
-#include "PluginHost.h"
 
 namespace {
 constexpr int kExitBadArguments = 1;
-constexpr int kExitNoPlugin = 3;
+constexpr int kExitCannotStart = 2;
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 800;
 
@@ -37,17 +36,21 @@ int HostApplication::Run(int argc, char** argv)
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Horalux"));
-    PluginHost plugin;
-    if (!plugin.Load()) {
-        PrintError(plugin.error());
-        QMessageBox::critical(nullptr, QObject::tr("Horalux"), plugin.error());
-        return kExitNoPlugin;
+
+    HostSession session;
+    HostSession::Options sessionOptions;
+    sessionOptions.dataDir = options.dataDir;
+    sessionOptions.demo = options.demo;
+    QString error;
+    if (!session.Start(sessionOptions, &error)) {
+        PrintError(error);
+        QMessageBox::critical(nullptr, QObject::tr("Horalux"), error);
+        return kExitCannotStart;
     }
-    plugin.Start(nullptr);
-    HostWindow window(plugin.Workspace(), options.demo ? QObject::tr("demo") : options.dataDir);
+    HostWindow window(session.Workspace(), options.demo ? QObject::tr("demo") : options.dataDir);
     window.resize(kDefaultWidth, kDefaultHeight);
     window.show();
     const int rc = app.exec();
-    plugin.Stop();
+    session.StopPlugin();
     return rc;
 }
