@@ -106,6 +106,8 @@ CIniFile::CIniFile(const QString& path) : m_path(path) {}
 
 CIniFile::CIniFile(const std::string& path) : m_path(QString::fromStdString(path)) {}
 
+CIniFile::CIniFile(const char* path) : m_path(QString::fromUtf8(path)) {}
+
 CIniFile::~CIniFile() = default;
 
 QString CIniFile::GetPath() const { return m_path; }

@@ -1,6 +1,8 @@
 #include "Lumenkit/CommonFun.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QStyleFactory>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +45,8 @@ bool CommonFun::SetStyleSheet(QWidget* widget, const QString& skinFolder, const 
 {
     if (!widget)
         return false;
+    if (qApp && qApp->styleSheet().isEmpty())
+        ApplyGlobalSkin();
     const QString name = file.isEmpty() ? skinFolder + QStringLiteral(".css") : file;
     QString folder = module;
     if (!skinFolder.isEmpty())
@@ -118,6 +122,24 @@ QString CommonFun::FindResourceRoot()
             return QDir(candidate).canonicalPath();
     }
     return QString();
+}
+
+bool CommonFun::ApplyGlobalSkin()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        return false;
+    static bool styled = false;
+    if (!styled) {
+        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+            QApplication::setStyle(fusion);
+        styled = true;
+    }
+    QString sheet;
+    if (!loadStyleSheet(QStringLiteral("./Skin/theme1/global.qss"), sheet))
+        return false;
+    app->setStyleSheet(sheet);
+    return true;
 }
 
 }  // namespace Lumenkit

@@ -15,6 +15,7 @@ class PLATFORM_TOOLKIT_EXPORT CIniFile {
 public:
     explicit CIniFile(const QString& path);
     explicit CIniFile(const std::string& path);
+    explicit CIniFile(const char* path);
     ~CIniFile();
 
     QString GetPath() const;

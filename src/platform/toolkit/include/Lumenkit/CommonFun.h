@@ -37,6 +37,9 @@ public:
     // The folder holding Skin/ (the build's or installation's resources folder), found from the
     // executable: <exe>/../resources, <exe>/resources, then the working directory. Empty when none.
     static QString FindResourceRoot();
+    // The application-wide light skin: the Fusion style and ./Skin/theme1/global.qss on qApp, once.
+    // SetStyleSheet applies it on first use when the application has no style sheet yet.
+    static bool ApplyGlobalSkin();
 };
 
 }  // namespace Lumenkit
