@@ -148,10 +148,7 @@ void KWTableHeaderView::SetCheckState(Qt::CheckState state)
 
 QRect KWTableHeaderView::CheckBoxRect() const
 {
-    const int x = sectionViewportPosition(logicalIndex(0) == 0 ? 0 : visualIndex(0));
-    const int left = sectionViewportPosition(0);
-    Q_UNUSED(x);
-    return QRect(left + kBoxLeft, (height() - kBoxSize) / 2, kBoxSize, kBoxSize);
+    return QRect(sectionViewportPosition(0) + kBoxLeft, (height() - kBoxSize) / 2, kBoxSize, kBoxSize);
 }
 
 void KWTableHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
