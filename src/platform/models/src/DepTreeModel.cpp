@@ -86,7 +86,8 @@ void DepTreeModel::AppendChildren(QStandardItem* parent, uint32_t departmentId,
 QStandardItem* DepTreeModel::BuildDepartmentRow(const _DepartmentnodeInfo& record)
 {
     auto* row = new QStandardItem(DepartmentLabel(record.uDepartmentID, LevelName(record)));
-    row->setEditable(false);
+    // Editable for the rename editor, which views open only on request (no edit triggers).
+    row->setEditable(true);
     row->setCheckable(true);
     row->setCheckState(CheckFor(m_savedDepartmentChecks, record.uDepartmentID));
     row->setData(static_cast<qlonglong>(record.uDepartmentID), TreeNodeIdRole);
