@@ -1,4 +1,4 @@
-#include "ATTStandardItemModel.h"
+#include "UI/Model/ATTStandardItemModel.h"
 
 namespace Horalux {
 

@@ -1,4 +1,4 @@
-#include "CAttPeriodSelectModel.h"
+#include "UI/Model/CAttPeriodSelectModel.h"
 
 #include "AttendanceItemRole.h"
 

@@ -1,11 +1,11 @@
-#include "CAttendancePeriodModel.h"
+#include "UI/Model/CAttendancePeriodModel.h"
 
 #include <QStandardItem>
 #include <QTime>
 
 #include "AttendanceItemRole.h"
 #include "AttendanceSetDataManage.h"
-#include "CAttendancePeriodModelPrivate.h"
+#include "UI/Model/CAttendancePeriodModelPrivate.h"
 #include "CPeriodColor.h"
 #include "ColorSwatch.h"
 

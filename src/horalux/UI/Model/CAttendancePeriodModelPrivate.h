@@ -5,7 +5,7 @@
 #include <QSet>
 
 #include "AttendanceRecords.h"
-#include "CAttendancePeriodModel.h"
+#include "UI/Model/CAttendancePeriodModel.h"
 
 class QStandardItem;
 

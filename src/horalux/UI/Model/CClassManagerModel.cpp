@@ -1,12 +1,12 @@
-#include "CClassManagerModel.h"
+#include "UI/Model/CClassManagerModel.h"
 
 #include <QSet>
 #include <QStandardItem>
 
 #include "AttendanceItemRole.h"
 #include "AttendanceSetDataManage.h"
-#include "CClassManagerModelPrivate.h"
-#include "OperationCellPixmaps.h"
+#include "UI/Model/CClassManagerModelPrivate.h"
+#include "UI/Model/OperationCellPixmaps.h"
 #include "RUZAR/KWItemDataRole.h"
 
 namespace Horalux {

@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-#include "CClassManagerModel.h"
+#include "UI/Model/CClassManagerModel.h"
 
 class QStandardItem;
 

@@ -1,4 +1,4 @@
-#include "CClassSelectModel.h"
+#include "UI/Model/CClassSelectModel.h"
 
 #include "AttendanceItemRole.h"
 

@@ -1,6 +1,6 @@
-#include "COperationEnableModel.h"
+#include "UI/Model/COperationEnableModel.h"
 
-#include "OperationCellPixmaps.h"
+#include "UI/Model/OperationCellPixmaps.h"
 #include "RUZAR/KWItemDataRole.h"
 
 namespace Horalux {

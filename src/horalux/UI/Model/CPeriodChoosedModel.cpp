@@ -1,4 +1,4 @@
-#include "CPeriodChoosedModel.h"
+#include "UI/Model/CPeriodChoosedModel.h"
 
 namespace Horalux {
 

@@ -1,4 +1,4 @@
-#include "CPeriodSelectModel.h"
+#include "UI/Model/CPeriodSelectModel.h"
 
 #include "AttendanceItemRole.h"
 

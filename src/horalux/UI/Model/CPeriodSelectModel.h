@@ -1,7 +1,7 @@
 #pragma once
 // The temporary-schedule chooser's period list: the name alone, without check box.
 
-#include "CAttendancePeriodModel.h"
+#include "UI/Model/CAttendancePeriodModel.h"
 
 namespace Horalux {
 

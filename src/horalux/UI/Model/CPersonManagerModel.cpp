@@ -1,11 +1,11 @@
-#include "CPersonManagerModel.h"
+#include "UI/Model/CPersonManagerModel.h"
 
 #include <QStandardItem>
 
 #include "AttendanceItemRole.h"
-#include "CPersonManagerModelPrivate.h"
+#include "UI/Model/CPersonManagerModelPrivate.h"
 #include "CorvModel/ACSUserDataManager.h"
-#include "OperationCellPixmaps.h"
+#include "UI/Model/OperationCellPixmaps.h"
 #include "RUZAR/KWItemDataRole.h"
 
 namespace Horalux {

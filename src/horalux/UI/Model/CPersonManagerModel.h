@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "CorvModel/PersonRecords.h"
-#include "PersonQueryCondition.h"
+#include "UI/Model/PersonQueryCondition.h"
 #include "RUZAR/KWStandardItemModel.h"
 
 namespace CorvModel {

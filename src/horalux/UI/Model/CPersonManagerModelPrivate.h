@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QObject>
 
-#include "CPersonManagerModel.h"
+#include "UI/Model/CPersonManagerModel.h"
 
 class QStandardItem;
 

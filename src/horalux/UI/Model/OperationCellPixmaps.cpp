@@ -1,4 +1,4 @@
-#include "OperationCellPixmaps.h"
+#include "UI/Model/OperationCellPixmaps.h"
 
 #include <QHash>
 #include <QPixmap>

@@ -1,7 +1,7 @@
-#include "ACSTableOperateItemWidget.h"
+#include "UI/Widgets/ACSTableOperateItemWidget.h"
 
 #include "ColorSwatch.h"
-#include "PixmapButtonEx.h"
+#include "UI/Widgets/PixmapButtonEx.h"
 
 namespace Horalux {
 

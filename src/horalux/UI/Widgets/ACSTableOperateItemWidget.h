@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QMap>
 
-#include "OperateButtonType.h"
-#include "QTableOperateWidget.h"
+#include "UI/Widgets/OperateButtonType.h"
+#include "UI/Widgets/QTableOperateWidget.h"
 
 namespace Horalux {
 

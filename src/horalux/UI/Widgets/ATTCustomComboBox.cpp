@@ -1,4 +1,4 @@
-#include "ATTCustomComboBox.h"
+#include "UI/Widgets/ATTCustomComboBox.h"
 
 namespace Horalux {
 

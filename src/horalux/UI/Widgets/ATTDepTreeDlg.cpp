@@ -1,6 +1,6 @@
-#include "ATTDepTreeDlg.h"
+#include "UI/Widgets/ATTDepTreeDlg.h"
 
-#include "DepTreeWidget.h"
+#include "UI/Widgets/DepTreeWidget.h"
 #include "ui_ATTDepTreeDlg.h"
 
 namespace Horalux {

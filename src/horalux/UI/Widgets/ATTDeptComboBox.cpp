@@ -1,10 +1,10 @@
-#include "ATTDeptComboBox.h"
+#include "UI/Widgets/ATTDeptComboBox.h"
 
 #include <QLineEdit>
 
-#include "ATTDepTreeDlg.h"
+#include "UI/Widgets/ATTDepTreeDlg.h"
 #include "CorvModel/ACSUserDataManager.h"
-#include "DepTreeWidget.h"
+#include "UI/Widgets/DepTreeWidget.h"
 #include "Lumenkit/VNComboBox.h"
 
 namespace Horalux {

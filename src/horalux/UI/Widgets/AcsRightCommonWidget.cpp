@@ -1,4 +1,4 @@
-#include "AcsRightCommonWidget.h"
+#include "UI/Widgets/AcsRightCommonWidget.h"
 
 namespace Horalux {
 

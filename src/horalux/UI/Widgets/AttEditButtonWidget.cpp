@@ -1,4 +1,4 @@
-#include "AttEditButtonWidget.h"
+#include "UI/Widgets/AttEditButtonWidget.h"
 
 #include <QPushButton>
 

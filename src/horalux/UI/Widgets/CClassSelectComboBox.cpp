@@ -1,9 +1,9 @@
-#include "CClassSelectComboBox.h"
+#include "UI/Widgets/CClassSelectComboBox.h"
 
 #include <QScrollBar>
 
 #include "AttendanceItemRole.h"
-#include "CClassSelectModel.h"
+#include "UI/Model/CClassSelectModel.h"
 #include "Lumenkit/CEditComboxView.h"
 #include "Lumenkit/CommonFun.h"
 

@@ -1,4 +1,4 @@
-#include "CLoadWait.h"
+#include "UI/Widgets/CLoadWait.h"
 
 #include <QMovie>
 

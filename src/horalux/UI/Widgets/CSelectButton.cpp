@@ -1,4 +1,4 @@
-#include "CSelectButton.h"
+#include "UI/Widgets/CSelectButton.h"
 
 #include <QPushButton>
 

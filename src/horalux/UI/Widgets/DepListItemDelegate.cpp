@@ -1,4 +1,4 @@
-#include "DepListItemDelegate.h"
+#include "UI/Widgets/DepListItemDelegate.h"
 
 #include <QRegExpValidator>
 

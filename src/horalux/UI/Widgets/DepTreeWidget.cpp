@@ -1,4 +1,4 @@
-#include "DepTreeWidget.h"
+#include "UI/Widgets/DepTreeWidget.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -12,7 +12,7 @@
 #include "CorvModel/TreeItemRole.h"
 #include "Lumenkit/CommonFun.h"
 #include "Lumenkit/VNAddGroup.h"
-#include "TreeItemDelegate.h"
+#include "UI/Widgets/TreeItemDelegate.h"
 #include "ui_DepTreeWidget.h"
 
 namespace Horalux {
@@ -45,12 +45,15 @@ DepTreeWidget::DepTreeWidget(QWidget* parent)
       m_delegate(nullptr),
       m_nameDialog(nullptr)
 {
+    // The department records travel in sgnUpdateDep, also across queued connections.
+    qRegisterMetaType<CorvModel::Department_NodeInfo_t>("CorvModel::Department_NodeInfo_t");
     ui->setupUi(this);
     m_filterModel->SetModel(m_treeModel);
     RUZAR::KWTreeView* view = ui->treeDepartment;
     view->setModel(m_filterModel);
     view->setHeaderHidden(true);
-    view->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // Column 0 is the only column; set for all so that it holds before the model has columns.
+    view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     view->setAcceptDrops(true);
     view->setDragEnabled(true);
     view->setDragDropMode(QAbstractItemView::NoDragDrop);

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QModelIndex>
+#include <QAbstractItemView>
 #include <QWidget>
 
 #include "CorvModel/PersonRecords.h"

@@ -1,10 +1,10 @@
-#include "OperateItemWidget.h"
+#include "UI/Widgets/OperateItemWidget.h"
 
 #include <QHBoxLayout>
 #include <QSpacerItem>
 
 #include "Lumenkit/CommonFun.h"
-#include "PixmapButtonEx.h"
+#include "UI/Widgets/PixmapButtonEx.h"
 
 namespace Horalux {
 

@@ -1,4 +1,4 @@
-#include "PixmapButtonEx.h"
+#include "UI/Widgets/PixmapButtonEx.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "QCmbSizeDelegate.h"
+#include "UI/Widgets/QCmbSizeDelegate.h"
 
 namespace Horalux {
 

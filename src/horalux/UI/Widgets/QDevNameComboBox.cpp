@@ -1,8 +1,8 @@
-#include "QDevNameComboBox.h"
+#include "UI/Widgets/QDevNameComboBox.h"
 
 #include <QListWidget>
 
-#include "QTypeLabel.h"
+#include "UI/Widgets/QTypeLabel.h"
 
 namespace Horalux {
 

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QVector>
 
-#include "QSkinCombox.h"
+#include "UI/Widgets/QSkinCombox.h"
 
 class QListWidget;
 

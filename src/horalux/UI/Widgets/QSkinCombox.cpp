@@ -1,9 +1,9 @@
-#include "QSkinCombox.h"
+#include "UI/Widgets/QSkinCombox.h"
 
 #include <QAbstractItemView>
 #include <QScrollBar>
 
-#include "QCmbSizeDelegate.h"
+#include "UI/Widgets/QCmbSizeDelegate.h"
 
 namespace Horalux {
 

@@ -1,4 +1,4 @@
-#include "QTableOperateWidget.h"
+#include "UI/Widgets/QTableOperateWidget.h"
 
 #include <QHBoxLayout>
 #include <QSpacerItem>

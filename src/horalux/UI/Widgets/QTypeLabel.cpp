@@ -1,4 +1,4 @@
-#include "QTypeLabel.h"
+#include "UI/Widgets/QTypeLabel.h"
 
 #include <QLabel>
 #include <QMouseEvent>

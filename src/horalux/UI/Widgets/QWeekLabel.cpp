@@ -1,4 +1,4 @@
-#include "QWeekLabel.h"
+#include "UI/Widgets/QWeekLabel.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "TreeItemDelegate.h"
+#include "UI/Widgets/TreeItemDelegate.h"
 
 #include <QApplication>
 #include <QMouseEvent>
