@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "Lumenkit/CommonFun.h"
-#include "RUZAR/ItemPixmapValue.h"
+#include "RUZAR/KWItemDataRole.h"
 
 namespace Horalux {
 

@@ -12,9 +12,10 @@ namespace Horalux {
 CClassSelectComboBox::CClassSelectComboBox(QWidget* parent) : RUZAR::KWComboBox(parent)
 {
     setObjectName(QStringLiteral("CClassSelectComboBox"));
-    const QString sheet =
-        Lumenkit::CommonFun::loadStyleSheet(QStringLiteral("Horalux/Attendance"), objectName() + QStringLiteral(".qss"));
-    if (!sheet.isEmpty())
+    QString sheet;
+    if (Lumenkit::CommonFun::loadStyleSheet(
+            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + QStringLiteral(".qss")),
+            sheet))
         setStyleSheet(sheet);
 }
 

@@ -16,9 +16,10 @@ CLoadWait::CLoadWait(QWidget* parent) : QWidget(parent), ui(new Ui::CLoadWait)
     ui->m_pLabel->setMovie(movie);
     movie->start();
     setObjectName(QStringLiteral("CLoadWait"));
-    const QString sheet =
-        Lumenkit::CommonFun::loadStyleSheet(QStringLiteral("Horalux/Attendance"), objectName() + QStringLiteral(".qss"));
-    if (!sheet.isEmpty())
+    QString sheet;
+    if (Lumenkit::CommonFun::loadStyleSheet(
+            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + QStringLiteral(".qss")),
+            sheet))
         setStyleSheet(sheet);
 }
 

@@ -16,9 +16,10 @@ CSelectButton::CSelectButton(QWidget* parent) : QWidget(parent), ui(new Ui::CSel
     }
     SetCurrentButton(0);
     setObjectName(QStringLiteral("CSelectButton"));
-    const QString sheet =
-        Lumenkit::CommonFun::loadStyleSheet(QStringLiteral("Horalux/Attendance"), objectName() + QStringLiteral(".qss"));
-    if (!sheet.isEmpty())
+    QString sheet;
+    if (Lumenkit::CommonFun::loadStyleSheet(
+            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + QStringLiteral(".qss")),
+            sheet))
         setStyleSheet(sheet);
 }
 
