@@ -20,10 +20,12 @@ private slots:
 
     void skinPaths()
     {
-        QCOMPARE(CommonFun::GetSkinPath("Horalux/Attendance", ""), QString("./Skin/ReduvUrid/Horalux/Attendance/"));
+        QCOMPARE(CommonFun::GetSkinPath("Horalux/Attendance", ""),
+                 QString("./Skin/ReduvUrid/Horalux/Attendance/"));
         QCOMPARE(CommonFun::GetSkinPath("Horalux/Attendance", "color.svg"),
                  QString("./Skin/ReduvUrid/Horalux/Attendance/color.svg"));
-        QCOMPARE(CommonFun::GetSkinPath("Horalux", "loading.gif"), QString("./Skin/ReduvUrid/Horalux/loading.gif"));
+        QCOMPARE(CommonFun::GetSkinPath("Horalux", "loading.gif"),
+                 QString("./Skin/ReduvUrid/Horalux/loading.gif"));
         QCOMPARE(CommonFun::FindResourceRoot(), QDir(QStringLiteral(HORALUX_TEST_RESOURCES)).canonicalPath());
     }
 
@@ -36,10 +38,12 @@ private slots:
         QVERIFY(CommonFun::SetStyleSheet(&page, "UserManager", "", "Horalux"));
         QVERIFY(CommonFun::SetStyleSheetEx(&page, "ATDDisplayerMgr.css", "/ReduvUrid/Horalux/MainControl/"));
         QString sheet;
-        QVERIFY(!CommonFun::loadStyleSheet(CommonFun::GetSkinPath("Horalux/Attendance", "NoSuchPanel.qss"), sheet));
+        QVERIFY(!CommonFun::loadStyleSheet(CommonFun::GetSkinPath("Horalux/Attendance", "NoSuchPanel.qss"),
+                                           sheet));
         QVERIFY(sheet.isEmpty());
         for (const char* name : {"CClassSelectComboBox.qss", "CLoadWait.qss", "CSelectButton.qss"})
-            QVERIFY2(CommonFun::loadStyleSheet(CommonFun::GetSkinPath("Horalux/Attendance", name), sheet), name);
+            QVERIFY2(CommonFun::loadStyleSheet(CommonFun::GetSkinPath("Horalux/Attendance", name), sheet),
+                     name);
     }
 
     void byteCut_data()
@@ -47,9 +51,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("bytes");
         QTest::addColumn<QString>("expected");
-        const QString zhong(QChar(0x4E2D));                                 // 3 bytes
-        const QString e = QString::fromUtf8("\xC3\xA9");                   // 2 bytes
-        const QString smile = QString::fromUcs4(U"\U0001F600", 1);          // 4 bytes, two UTF-16 units
+        const QString zhong(QChar(0x4E2D));                         // 3 bytes
+        const QString e = QString::fromUtf8("\xC3\xA9");            // 2 bytes
+        const QString smile = QString::fromUcs4(U"\U0001F600", 1);  // 4 bytes, two UTF-16 units
         QTest::newRow("ascii fits") << "abc" << 3 << "abc";
         QTest::newRow("ascii cut") << "abcdef" << 4 << "abcd";
         QTest::newRow("2-byte not split") << "a" + e + "b" << 2 << "a";
@@ -105,8 +109,9 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         const QString att = "./Skin/ReduvUrid/Horalux/Attendance/";
-        for (const char* base : {"AttendancePeriod", "AttendanceShift", "PersonShiftManager", "PersonShiftProcess",
-                                 "AttendanceCalculate", "AttendanceReport", "Holiday", "AttendanceConfig"}) {
+        for (const char* base :
+             {"AttendancePeriod", "AttendanceShift", "PersonShiftManager", "PersonShiftProcess",
+              "AttendanceCalculate", "AttendanceReport", "Holiday", "AttendanceConfig"}) {
             for (const char* state : {"-n", "-h", "-p"})
                 QTest::newRow(qPrintable(QString(base) + state)) << att + base + state + ".png";
         }
@@ -114,13 +119,13 @@ private slots:
             for (const char* state : {"-n", "-h", "-p", "-d"})
                 QTest::newRow(qPrintable(QString(base) + state)) << att + base + state + ".png";
         }
-        for (const char* file : {"Attendance.png", "color.svg", "select-h.png", "select-p.png", "empty-list.png",
-                                 "help-n.png", "arrow-left-n.png", "arrow-right-n.png", "Normal-Transaction.png",
-                                 "Employee-EmployeeInformation.png"})
+        for (const char* file : {"Attendance.png", "color.svg", "select-h.png", "select-p.png",
+                                 "empty-list.png", "help-n.png", "arrow-left-n.png", "arrow-right-n.png",
+                                 "Normal-Transaction.png", "Employee-EmployeeInformation.png"})
             QTest::newRow(file) << att + file;
         for (const char* file : {"devmanage/modify.png", "devmanage/delete.png", "ACS/photo_peopleset.png",
-                                 "ACS/lock_info_on.png", "UserMgr/ListAddUser.png", "playback/ListMoverUp.png",
-                                 "common/arrow-down.png"})
+                                 "ACS/lock_info_on.png", "UserMgr/ListAddUser.png",
+                                 "playback/ListMoverUp.png", "common/arrow-down.png"})
             QTest::newRow(file) << QString("./Skin/theme1/") + file;
     }
 
@@ -134,19 +139,18 @@ private slots:
         const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
         bool varied = false;
         for (int y = 0; y < argb.height() && !varied; ++y)
-            for (int x = 0; x < argb.width() && !varied; ++x)
-                varied = argb.pixel(x, y) != argb.pixel(0, 0);
+            for (int x = 0; x < argb.width() && !varied; ++x) varied = argb.pixel(x, y) != argb.pixel(0, 0);
         QVERIFY2(varied, qPrintable(path));
     }
 
     void animatedGifs()
     {
-        for (const char* path : {"./Skin/ReduvUrid/Horalux/loading.gif", "./Skin/theme1/ACS/fingerScan.gif"}) {
+        for (const char* path :
+             {"./Skin/ReduvUrid/Horalux/loading.gif", "./Skin/theme1/ACS/fingerScan.gif"}) {
             QImageReader reader(QString::fromLatin1(path));
             QVERIFY2(reader.supportsAnimation(), path);
             int frames = 0;
-            while (!reader.read().isNull())
-                ++frames;
+            while (!reader.read().isNull()) ++frames;
             QVERIFY2(frames > 4, path);
         }
     }

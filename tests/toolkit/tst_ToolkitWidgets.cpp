@@ -101,12 +101,10 @@ private slots:
         const QPoint box(header->sectionViewportPosition(0) + 16, header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box);
         QCOMPARE(changed.count(), 4);  // once per row
-        for (int r = 0; r < 4; ++r)
-            QCOMPARE(model->item(r)->checkState(), Qt::Checked);
+        for (int r = 0; r < 4; ++r) QCOMPARE(model->item(r)->checkState(), Qt::Checked);
         QCOMPARE(model->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box);
-        for (int r = 0; r < 4; ++r)
-            QCOMPARE(model->item(r)->checkState(), Qt::Unchecked);
+        for (int r = 0; r < 4; ++r) QCOMPARE(model->item(r)->checkState(), Qt::Unchecked);
         QCOMPARE(view.GetHeaderCheckState(), Qt::Unchecked);
     }
 
@@ -150,7 +148,8 @@ private slots:
         QCOMPARE(clicked.at(0).at(1).value<struTreeViewData::KWItemDataRole>(),
                  struTreeViewData::SecondButtonPixmapRole);
         // A click beside the buttons is no button click.
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(cell).topRight() + QPoint(-3, 3));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                          view.visualRect(cell).topRight() + QPoint(-3, 3));
         QCOMPARE(clicked.count(), 1);
         // Press on a button and release elsewhere: nothing.
         QTest::mousePress(view.viewport(), Qt::LeftButton, {}, buttons.at(0).second.center());
@@ -185,12 +184,16 @@ private slots:
         QTest::addColumn<QString>("emitted");  // empty: refused
         const QString a20(20, QChar('a'));
         const QString cjk7(7, QChar(0x4E2D));  // 21 UTF-8 bytes
-        QTest::newRow("plain") << 0 << "Morning" << "Morning";
-        QTest::newRow("colon") << 0 << "Mor:ning" << "";
-        QTest::newRow("question mark") << 0 << "Why?" << "";
+        QTest::newRow("plain") << 0 << "Morning"
+                               << "Morning";
+        QTest::newRow("colon") << 0 << "Mor:ning"
+                               << "";
+        QTest::newRow("question mark") << 0 << "Why?"
+                                       << "";
         QTest::newRow("20 characters") << 0 << a20 << a20;
         QTest::newRow("21 characters stop at 20") << 0 << a20 + "b" << a20;
-        QTest::newRow("only blanks") << 0 << "   " << "";
+        QTest::newRow("only blanks") << 0 << "   "
+                                     << "";
         QTest::newRow("CJK counted as characters") << 0 << cjk7 << cjk7;
         QTest::newRow("CJK over 20 bytes") << 1 << cjk7 << "";
         QTest::newRow("CJK within 20 bytes") << 1 << cjk7.left(6) << cjk7.left(6);
@@ -247,8 +250,7 @@ private slots:
         bar.SetShadeWidgetParent(&window);
         bar.SetAutoType(true);
         const QStringList texts{"Attendance Period", "Attendance Classes", "Attendance configuration"};
-        for (int i = 0; i < texts.size(); ++i)
-            bar.AddItem(i, QIcon(), texts.at(i));
+        for (int i = 0; i < texts.size(); ++i) bar.AddItem(i, QIcon(), texts.at(i));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QSignalSpy clicked(&bar, &Lumenkit::CNavigationBarCtrl::SignalClickedItem);
@@ -286,10 +288,10 @@ private slots:
         QVERIFY(!panel.isVisible());
         QCOMPARE(finished.count(), 0);
         // The owner's pattern: exec, close button asks, slide out, then end exec on the finish.
-        connect(&panel, &Lumenkit::CFloatDialog::SignalBtnCloseClicked, &panel, [&] { panel.AnimaShow(false); });
+        connect(&panel, &Lumenkit::CFloatDialog::SignalBtnCloseClicked, &panel,
+                [&] { panel.AnimaShow(false); });
         connect(&panel, &Lumenkit::CFloatDialog::SignalAnimationFinished, &panel, [&] {
-            if (!panel.isVisible())
-                panel.reject();
+            if (!panel.isVisible()) panel.reject();
         });
         QTimer::singleShot(120, [&] {
             QVERIFY(panel.isVisible());
@@ -336,7 +338,8 @@ private slots:
         field.ChangeDisplayType(KWDateCalendar::DisplayDate);
         field.InitDate(QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
         QDate seen;
-        connect(field.GetKWCalendar(), &KWCalendar::SgnDateTimeChanged, &field, [&] { seen = field.GetDate(); });
+        connect(field.GetKWCalendar(), &KWCalendar::SgnDateTimeChanged, &field,
+                [&] { seen = field.GetDate(); });
         field.GetKWCalendar()->SetDateTime(QDateTime(QDate(2026, 3, 15), QTime(0, 0)));  // silent
         QVERIFY(!seen.isValid());
         emit field.GetKWCalendar()->GetCalendarWidget()->clicked(QDate(2026, 3, 15));
@@ -349,7 +352,8 @@ private slots:
     {
         KWSearchEdit edit;
         QStringList searches;
-        connect(&edit, &KWSearchEdit::SignalSearchBtnClicked, &edit, [&](QString& text) { searches << text; });
+        connect(&edit, &KWSearchEdit::SignalSearchBtnClicked, &edit,
+                [&](QString& text) { searches << text; });
         edit.setText(QStringLiteral("  Ann "));
         QTest::keyClick(&edit, Qt::Key_Return);
         edit.ClearTextContent();

@@ -37,8 +37,7 @@ public:
     void CancellableJob(const QList<int>& values)
     {
         received = values;
-        for (int i = 0; i < 200 && !cancelRequested; ++i)
-            QThread::msleep(5);
+        for (int i = 0; i < 200 && !cancelRequested; ++i) QThread::msleep(5);
         ++ran;
     }
 
@@ -60,8 +59,7 @@ public:
 KWWaitDialog* FindWaitDialog()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* d = qobject_cast<KWWaitDialog*>(w); d && d->isVisible())
-            return d;
+        if (auto* d = qobject_cast<KWWaitDialog*>(w); d && d->isVisible()) return d;
     }
     return nullptr;
 }
@@ -94,8 +92,7 @@ private slots:
         int ticks = 0;
         connect(&probe, &QTimer::timeout, [&] {
             KWWaitDialog* dialog = FindWaitDialog();
-            if (!dialog)
-                return;
+            if (!dialog) return;
             maxRate = qMax(maxRate, dialog->GetRateValue());
             if (++ticks == 2) {
                 QTest::keyClick(dialog, Qt::Key_Escape);
@@ -129,12 +126,11 @@ private slots:
             auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("KWWaitDialogCancel"));
             cancelVisible = cancel && cancel->isVisible();
             values.clear();  // the job holds its own copy
-            if (cancel)
-                cancel->click();
+            if (cancel) cancel->click();
             QVERIFY(dialog->isVisible());  // cancel does not close: the job decides
         });
-        KWWaitDialogWatcher::Instance().RunWithWaitDialog(&page, &JobPage::CancellableJob, values, "1OnCancelExport()",
-                                                          &page);
+        KWWaitDialogWatcher::Instance().RunWithWaitDialog(&page, &JobPage::CancellableJob, values,
+                                                          "1OnCancelExport()", &page);
         QVERIFY(cancelVisible);
         QVERIFY(page.cancelRequested);
         QCOMPARE(page.received, (QList<int>{1, 2, 3}));
@@ -146,10 +142,12 @@ private slots:
         bool cancelVisible = true;
         QTimer::singleShot(30, [&] {
             if (KWWaitDialog* dialog = FindWaitDialog())
-                cancelVisible = dialog->findChild<QPushButton*>(QStringLiteral("KWWaitDialogCancel"))->isVisible();
+                cancelVisible =
+                    dialog->findChild<QPushButton*>(QStringLiteral("KWWaitDialogCancel"))->isVisible();
             page.cancelRequested = true;  // let the job end
         });
-        KWWaitDialogWatcher::Instance().RunWithWaitDialog(&page, &JobPage::CancellableJob, QList<int>{7}, nullptr, &page);
+        KWWaitDialogWatcher::Instance().RunWithWaitDialog(&page, &JobPage::CancellableJob, QList<int>{7},
+                                                          nullptr, &page);
         QVERIFY(!cancelVisible);
         QCOMPARE(page.received, QList<int>{7});
     }
@@ -183,11 +181,16 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("answer");
-        QTest::newRow("one button") << 0x4000 << "btnYes" << "OK" << 0x4000;
-        QTest::newRow("yes of yes/no") << 0x14000 << "btnYes" << "Yes" << 0x4000;
-        QTest::newRow("no of yes/no") << 0x14000 << "btnNo" << "No" << 0x10000;
-        QTest::newRow("ok of ok/cancel") << 9216 << "btnOk" << "OK" << 1024;
-        QTest::newRow("cancel of ok/cancel") << 9216 << "btnCancel" << "Cancel" << 8192;
+        QTest::newRow("one button") << 0x4000 << "btnYes"
+                                    << "OK" << 0x4000;
+        QTest::newRow("yes of yes/no") << 0x14000 << "btnYes"
+                                       << "Yes" << 0x4000;
+        QTest::newRow("no of yes/no") << 0x14000 << "btnNo"
+                                      << "No" << 0x10000;
+        QTest::newRow("ok of ok/cancel") << 9216 << "btnOk"
+                                         << "OK" << 1024;
+        QTest::newRow("cancel of ok/cancel") << 9216 << "btnCancel"
+                                             << "Cancel" << 8192;
     }
 
     void realBoxButtons()

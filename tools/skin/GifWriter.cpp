@@ -26,8 +26,7 @@ public:
     }
     QByteArray Finish()
     {
-        if (m_bits > 0)
-            m_bytes.append(char(m_buffer & 0xff));
+        if (m_bits > 0) m_bytes.append(char(m_buffer & 0xff));
         QByteArray blocks;
         for (int i = 0; i < m_bytes.size(); i += 255) {
             const QByteArray chunk = m_bytes.mid(i, 255);
@@ -71,8 +70,7 @@ QByteArray GifWriter::Lzw(const QByteArray& indices, int minCodeSize)
         }
         packer.Put(prefix, width);
         table.insert(key, next);
-        if (next >= (1 << width) && width < 12)
-            ++width;
+        if (next >= (1 << width) && width < 12) ++width;
         if (++next > kMaxCode) {  // table full: start over
             packer.Put(clearCode, width);
             table.clear();
@@ -94,8 +92,8 @@ QByteArray GifWriter::Encode(const QList<QImage>& frames, QColor color, QColor b
     PutWord(out, width);
     PutWord(out, height);
     out.append(char(0xF0 | 5));  // global colour table of 64 entries, 8-bit colour resolution
-    out.append(char(0));          // background index
-    out.append(char(0));          // aspect
+    out.append(char(0));         // background index
+    out.append(char(0));         // aspect
     for (int i = 0; i < kLevels; ++i) {
         const double t = double(i) / (kLevels - 1);
         out.append(char(qRound(background.red() + (color.red() - background.red()) * t)));
@@ -103,7 +101,11 @@ QByteArray GifWriter::Encode(const QList<QImage>& frames, QColor color, QColor b
         out.append(char(qRound(background.blue() + (color.blue() - background.blue()) * t)));
     }
     // Loop forever (application extension).
-    out.append("\x21\xFF\x0B" "NETSCAPE2.0" "\x03\x01\x00\x00\x00", 19);
+    out.append(
+        "\x21\xFF\x0B"
+        "NETSCAPE2.0"
+        "\x03\x01\x00\x00\x00",
+        19);
     for (const QImage& source : frames) {
         const QImage frame = source.convertToFormat(QImage::Format_Grayscale8);
         out.append("\x21\xF9\x04", 3);
@@ -121,8 +123,7 @@ QByteArray GifWriter::Encode(const QList<QImage>& frames, QColor color, QColor b
         indices.reserve(width * height);
         for (int y = 0; y < height; ++y) {
             const uchar* line = frame.constScanLine(y);
-            for (int x = 0; x < width; ++x)
-                indices.append(char(qRound(line[x] * (kLevels - 1) / 255.0)));
+            for (int x = 0; x < width; ++x) indices.append(char(qRound(line[x] * (kLevels - 1) / 255.0)));
         }
         constexpr int kMinCodeSize = 6;
         out.append(char(kMinCodeSize));
@@ -132,13 +133,12 @@ QByteArray GifWriter::Encode(const QList<QImage>& frames, QColor color, QColor b
     return out;
 }
 
-bool GifWriter::Write(const QString& path, const QList<QImage>& frames, QColor color, QColor background, int delayCs)
+bool GifWriter::Write(const QString& path, const QList<QImage>& frames, QColor color, QColor background,
+                      int delayCs)
 {
-    if (frames.isEmpty())
-        return false;
+    if (frames.isEmpty()) return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     const QByteArray data = Encode(frames, color, background, delayCs);
     return file.write(data) == data.size() && file.commit();
 }

@@ -13,7 +13,8 @@ public:
     static constexpr int kLevels = 64;  // palette entries: transparent + 63 blends
 
     // frames: QImage::Format_Grayscale8 of equal size; delayCs: frame time in 1/100 s.
-    static bool Write(const QString& path, const QList<QImage>& frames, QColor color, QColor background, int delayCs);
+    static bool Write(const QString& path, const QList<QImage>& frames, QColor color, QColor background,
+                      int delayCs);
 
 private:
     static QByteArray Encode(const QList<QImage>& frames, QColor color, QColor background, int delayCs);

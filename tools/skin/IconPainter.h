@@ -8,10 +8,39 @@
 class IconPainter {
 public:
     enum Glyph {
-        Clock, Layers, CalendarPerson, CalendarEdit, Chart, Report, CalendarStar, Gear,
-        Pencil, Minus, Trash, Plus, Check, Help, ArrowLeft, ArrowRight, ArrowDown, ArrowUp,
-        Lock, Person, PersonAdd, Download, Picture, Record, Card, CardAdd, Import, Export,
-        CardType, Hex, Finger, Device, Grid
+        Clock,
+        Layers,
+        CalendarPerson,
+        CalendarEdit,
+        Chart,
+        Report,
+        CalendarStar,
+        Gear,
+        Pencil,
+        Minus,
+        Trash,
+        Plus,
+        Check,
+        Help,
+        ArrowLeft,
+        ArrowRight,
+        ArrowDown,
+        ArrowUp,
+        Lock,
+        Person,
+        PersonAdd,
+        Download,
+        Picture,
+        Record,
+        Card,
+        CardAdd,
+        Import,
+        Export,
+        CardType,
+        Hex,
+        Finger,
+        Device,
+        Grid
     };
 
     // A transparent square image with the glyph in colour.

@@ -48,7 +48,10 @@ const char kUserManager[] = "Skin/ReduvUrid/Horalux/UserManager/";
 const char kMainControl[] = "Skin/ReduvUrid/Horalux/MainControl/";
 const char kTheme[] = "Skin/theme1/";
 
-QString At(const char* folder, const QString& file) { return QLatin1String(folder) + file; }
+QString At(const char* folder, const QString& file)
+{
+    return QLatin1String(folder) + file;
+}
 
 // Navigation: -n grey, -h accent, -p accent (shown on the current row's tinted background).
 void NavigationIcons(Output& out)
@@ -56,21 +59,28 @@ void NavigationIcons(Output& out)
     const struct {
         const char* name;
         G glyph;
-    } items[] = {{"AttendancePeriod", G::Clock},        {"AttendanceShift", G::Layers},
-                 {"PersonShiftManager", G::CalendarPerson}, {"PersonShiftProcess", G::CalendarEdit},
-                 {"AttendanceCalculate", G::Chart},      {"AttendanceReport", G::Report},
-                 {"Holiday", G::CalendarStar},           {"AttendanceConfig", G::Gear}};
+    } items[] = {{"AttendancePeriod", G::Clock},
+                 {"AttendanceShift", G::Layers},
+                 {"PersonShiftManager", G::CalendarPerson},
+                 {"PersonShiftProcess", G::CalendarEdit},
+                 {"AttendanceCalculate", G::Chart},
+                 {"AttendanceReport", G::Report},
+                 {"Holiday", G::CalendarStar},
+                 {"AttendanceConfig", G::Gear}};
     constexpr int kSize = 56;  // drawn at 28 px in the bar: twice the pixels for sharp scaling
     for (const auto& item : items) {
         const QString base = QLatin1String(item.name);
-        out.Save(At(kAttendance, base + QStringLiteral("-n.png")), IconPainter::Paint(item.glyph, kSize, kGrey));
-        out.Save(At(kAttendance, base + QStringLiteral("-h.png")), IconPainter::Paint(item.glyph, kSize, kAccent));
+        out.Save(At(kAttendance, base + QStringLiteral("-n.png")),
+                 IconPainter::Paint(item.glyph, kSize, kGrey));
+        out.Save(At(kAttendance, base + QStringLiteral("-h.png")),
+                 IconPainter::Paint(item.glyph, kSize, kAccent));
         out.Save(At(kAttendance, base + QStringLiteral("-p.png")),
                  IconPainter::Paint(item.glyph, kSize, IconPainter::StateColor(2)));
     }
 }
 
-void StateSet(Output& out, const char* folder, const QString& base, G glyph, int size, bool withDisabled = true)
+void StateSet(Output& out, const char* folder, const QString& base, G glyph, int size,
+              bool withDisabled = true)
 {
     const char* suffix[] = {"-n.png", "-h.png", "-p.png", "-d.png"};
     for (int state = 0; state < (withDisabled ? 4 : 3); ++state)
@@ -86,9 +96,12 @@ void CellButtons(Output& out)
     const QColor red(0xe5, 0x48, 0x4d);
     out.Save(At(kAttendance, QStringLiteral("Delete-n.png")), IconPainter::Paint(G::Trash, 20, kGrey));
     out.Save(At(kAttendance, QStringLiteral("Delete-h.png")), IconPainter::Paint(G::Trash, 20, red));
-    out.Save(At(kAttendance, QStringLiteral("Delete-p.png")), IconPainter::Paint(G::Trash, 20, red.darker(120)));
-    out.Save(At(kAttendance, QStringLiteral("Delete-d.png")), IconPainter::Paint(G::Trash, 20, IconPainter::StateColor(3)));
-    out.Save(At(kAttendance, QStringLiteral("select-h.png")), IconPainter::Paint(G::Check, 16, kLine.darker(130)));
+    out.Save(At(kAttendance, QStringLiteral("Delete-p.png")),
+             IconPainter::Paint(G::Trash, 20, red.darker(120)));
+    out.Save(At(kAttendance, QStringLiteral("Delete-d.png")),
+             IconPainter::Paint(G::Trash, 20, IconPainter::StateColor(3)));
+    out.Save(At(kAttendance, QStringLiteral("select-h.png")),
+             IconPainter::Paint(G::Check, 16, kLine.darker(130)));
     out.Save(At(kAttendance, QStringLiteral("select-p.png")), IconPainter::Paint(G::Check, 16, kAccent));
     StateSet(out, kAttendance, QStringLiteral("help"), G::Help, 12, false);
     StateSet(out, kAttendance, QStringLiteral("arrow-left"), G::ArrowLeft, 16, false);
@@ -214,7 +227,8 @@ QList<QImage> SpinnerFrames(int size, int count)
             const int level = qMax(40, 255 - age * 20);
             p.setBrush(QColor(level, level, level));
             const qreal a = 2 * M_PI * i / kDots - M_PI / 2;
-            p.drawEllipse(QPointF(size / 2.0 + radius * std::cos(a), size / 2.0 + radius * std::sin(a)), dot, dot);
+            p.drawEllipse(QPointF(size / 2.0 + radius * std::cos(a), size / 2.0 + radius * std::sin(a)), dot,
+                          dot);
         }
         frames.append(frame);
     }
@@ -251,7 +265,8 @@ void ReportTiles(Output& out)
     for (const auto& tile : tiles) {
         QColor soft = tile.color;
         soft.setAlpha(36);
-        out.Save(At(kAttendance, QLatin1String(tile.file)), IconPainter::PaintTile(tile.glyph, 70, tile.color, soft));
+        out.Save(At(kAttendance, QLatin1String(tile.file)),
+                 IconPainter::PaintTile(tile.glyph, 70, tile.color, soft));
     }
 }
 
@@ -260,8 +275,9 @@ void UserManagerIcons(Output& out)
     const struct {
         const char* name;
         G glyph;
-    } icons[] = {{"sendcard", G::Card},   {"addcard", G::CardAdd}, {"edit", G::Pencil},  {"delete", G::Trash},
-                 {"import", G::Import},   {"export", G::Export},   {"cardtype", G::CardType}};
+    } icons[] = {{"sendcard", G::Card},    {"addcard", G::CardAdd}, {"edit", G::Pencil},
+                 {"delete", G::Trash},     {"import", G::Import},   {"export", G::Export},
+                 {"cardtype", G::CardType}};
     for (const auto& icon : icons)
         StateSet(out, kUserManager, QLatin1String(icon.name), icon.glyph, 18, false);
     out.Save(At(kUserManager, QStringLiteral("hex-n.png")), IconPainter::Paint(G::Hex, 18, kGrey));
@@ -273,23 +289,29 @@ void ThemeStrips(Output& out)
     out.Save(At(kTheme, QStringLiteral("devmanage/modify.png")), IconPainter::PaintStrip(G::Pencil, 18));
     out.Save(At(kTheme, QStringLiteral("devmanage/delete.png")), IconPainter::PaintStrip(G::Trash, 18));
     out.Save(At(kTheme, QStringLiteral("devmanage/add.png")), IconPainter::PaintStrip(G::Plus, 18));
-    out.Save(At(kTheme, QStringLiteral("UserMgr/ListAddUser.png")), IconPainter::PaintStrip(G::PersonAdd, 18));
-    out.Save(At(kTheme, QStringLiteral("playback/ToolbarDownLoad.png")), IconPainter::PaintStrip(G::Download, 18));
+    out.Save(At(kTheme, QStringLiteral("UserMgr/ListAddUser.png")),
+             IconPainter::PaintStrip(G::PersonAdd, 18));
+    out.Save(At(kTheme, QStringLiteral("playback/ToolbarDownLoad.png")),
+             IconPainter::PaintStrip(G::Download, 18));
     out.Save(At(kTheme, QStringLiteral("playback/thumbnail.png")), IconPainter::PaintStrip(G::Picture, 18));
     out.Save(At(kTheme, QStringLiteral("playback/ListMoverUp.png")), IconPainter::PaintStrip(G::ArrowUp, 18));
-    out.Save(At(kTheme, QStringLiteral("playback/ListMoverDown.png")), IconPainter::PaintStrip(G::ArrowDown, 18));
+    out.Save(At(kTheme, QStringLiteral("playback/ListMoverDown.png")),
+             IconPainter::PaintStrip(G::ArrowDown, 18));
     out.Save(At(kTheme, QStringLiteral("playback/record.png")), RecordStrip());
     out.Save(At(kTheme, QStringLiteral("ACS/lock_info_on.png")), IconPainter::PaintSwitch(48, 18, true));
     out.Save(At(kTheme, QStringLiteral("ACS/photo_peopleset.png")), Avatar(151, 201, true));
     out.Save(At(kTheme, QStringLiteral("ACS/photo_acs.png")), Avatar(151, 201, true));
     out.Save(At(kTheme, QStringLiteral("ACS/Fingers.png")), Hand(260, 200));
-    out.Save(At(kTheme, QStringLiteral("ACS/finger.png")), IconPainter::PaintTile(G::Finger, 50, kGrey, QColor(0xee, 0xf2, 0xf6)));
+    out.Save(At(kTheme, QStringLiteral("ACS/finger.png")),
+             IconPainter::PaintTile(G::Finger, 50, kGrey, QColor(0xee, 0xf2, 0xf6)));
     out.Save(At(kTheme, QStringLiteral("ACS/DefineFinger.png")),
              IconPainter::PaintTile(G::Finger, 50, kAccent, kAccentSoft));
     out.Save(At(kTheme, QStringLiteral("ACS/SuccessFinger.png")),
              IconPainter::PaintTile(G::Finger, 50, QColor(0x3f, 0xb2, 0x7f), QColor(0xe3, 0xf5, 0xec)));
-    out.Save(At(kTheme, QStringLiteral("common/arrow-down.png")), IconPainter::Paint(G::ArrowDown, 10, kGrey)
-                                                                     .scaled(10, 6, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    out.Save(At(kTheme, QStringLiteral("common/arrow-down.png")),
+             IconPainter::Paint(G::ArrowDown, 10, kGrey).copy(0, 2, 10, 6));
+    out.Save(At(kTheme, QStringLiteral("common/arrow-up.png")),
+             IconPainter::Paint(G::ArrowUp, 10, kGrey).copy(0, 2, 10, 6));
     out.Save(At(kMainControl, QStringLiteral("Edit.png")), IconPainter::PaintStrip(G::Pencil, 18));
     out.Save(At(kMainControl, QStringLiteral("Delete.png")), IconPainter::PaintStrip(G::Trash, 18));
     out.Save(At(kMainControl, QStringLiteral("default_user150.png")), Avatar(150, 150, false));
@@ -303,8 +325,7 @@ void Animations(Output& out)
                                QStringLiteral("Skin/theme1/common/loading.gif")};
     for (const QString& target : targets) {
         QDir().mkpath(QFileInfo(out.Path(target)).absolutePath());
-        if (!GifWriter::Write(out.Path(target), small, kAccent, Qt::white, 8))
-            out.Fail();
+        if (!GifWriter::Write(out.Path(target), small, kAccent, Qt::white, 8)) out.Fail();
     }
     QList<QImage> scan;
     for (int f = 0; f < 10; ++f) {
@@ -319,16 +340,14 @@ void Animations(Output& out)
     }
     const QString finger = QStringLiteral("Skin/theme1/ACS/fingerScan.gif");
     QDir().mkpath(QFileInfo(out.Path(finger)).absolutePath());
-    if (!GifWriter::Write(out.Path(finger), scan, kAccent, Qt::white, 10))
-        out.Fail();
+    if (!GifWriter::Write(out.Path(finger), scan, kAccent, Qt::white, 10)) out.Fail();
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);

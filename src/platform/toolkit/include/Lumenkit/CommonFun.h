@@ -24,7 +24,8 @@ public:
     static QString loadStyleSheet(const QString& path);
     // Sets the sheet "./Skin/ReduvUrid/<module>/<skinFolder>/<file>" on widget; an empty file name
     // takes the folder's default sheet "<skinFolder>.css" (e.g. Attendance.css). false when missing.
-    static bool SetStyleSheet(QWidget* widget, const QString& skinFolder, const QString& file, const QString& module);
+    static bool SetStyleSheet(QWidget* widget, const QString& skinFolder, const QString& file,
+                              const QString& module);
     // Sets "./Skin" + folder + file (folder like "/ReduvUrid/Horalux/MainControl/").
     static bool SetStyleSheetEx(QWidget* widget, const QString& file, const QString& folder);
 
