@@ -1,9 +1,12 @@
 // The colour dictionary, the palette's names by language and the colour combo box.
 #include <QAbstractItemView>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "AttendanceItemRole.h"
+#include "ColorSwatch.h"
+#include "Lumenkit/CommonFun.h"
 #include "CColorComboBox.h"
 #include "CPeriodColor.h"
 #include "DictionaryInfo.h"
@@ -39,6 +42,44 @@ private:
     }
 
 private slots:
+    // The skin files are found relative to the resources folder, as in the running host.
+    void initTestCase() { QVERIFY(QDir::setCurrent(Lumenkit::CommonFun::FindResourceRoot())); }
+
+    void shippedDictionaryAndTintedSwatches()
+    {
+        QList<PeriodColorItem> items;
+        CPeriodColor::Instance()->GetColorList(items);
+        PeriodColorItem rest;
+        CPeriodColor::Instance()->GetColor(100, rest);
+        QCOMPARE(rest.colorId, 100);
+        PeriodColorItem first;
+        CPeriodColor::Instance()->GetColor(0, first);
+        QVERIFY(QColor(first.color).isValid());
+        PeriodColorItem unknown;
+        unknown.name = "keep";
+        CPeriodColor::Instance()->GetColor(12345, unknown);
+        QCOMPARE(unknown.name, QString("keep"));
+
+        const QImage& base = ColorSwatch::BaseImage();
+        QVERIFY(!base.isNull());
+        const QImage swatch = ColorSwatch::Make(QColor(first.color));
+        int opaque = 0;
+        for (int x = 0; x < swatch.width(); ++x) {
+            for (int y = 0; y < swatch.height(); ++y) {
+                if (qAlpha(swatch.pixel(x, y)) != 255)
+                    continue;
+                ++opaque;
+                QCOMPARE(QColor(swatch.pixel(x, y)).name(), QColor(first.color).name());
+            }
+        }
+        QVERIFY(opaque > 0);
+
+        CColorComboBox combo;
+        combo.SetColorList(items);
+        QCOMPARE(combo.count(), items.size() - 1);
+        QVERIFY(!combo.itemIcon(0).isNull());
+    }
+
     void readsEntriesFromTheFirstColorInfoOn()
     {
         const std::vector<ColorInfo> entries = ReadSample();

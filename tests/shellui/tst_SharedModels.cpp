@@ -1,4 +1,5 @@
 // The period, shift and person models over the definition cache and the person store.
+#include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -6,6 +7,7 @@
 #include "AttendanceSetDataManage.h"
 #include "FakeAccessControl.h"
 #include "FakeUserDataManager.h"
+#include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWItemDataRole.h"
 #include "UI/Model/CAttPeriodSelectModel.h"
 #include "UI/Model/CClassSelectModel.h"
@@ -72,6 +74,8 @@ QHash<QString, QString> TimesById(const QAbstractItemModel& model)
 class TestSharedModels : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QVERIFY(QDir::setCurrent(Lumenkit::CommonFun::FindResourceRoot())); }
+
     void periodRows()
     {
         CacheFixture fixture;
@@ -83,6 +87,7 @@ private slots:
                                 FreePeriod(6, "Odd", 28200),
                                 FixedPeriod(7, "", {{0, 60}}),
                                 FixedPeriod(1, "Again", {})};
+        fixture.host.periods[2].colorId = 98765;
         CAttPeriodSelectModel model;
         QSignalSpy finished(&model, &CAttendancePeriodModel::SignalPeriodModelFinish);
         model.AttachDataManager();
@@ -94,10 +99,17 @@ private slots:
         QCOMPARE(times["1"], QString("08:30-12:00|13:30-17:30"));
         QCOMPARE(times["2"], QString("00:00-01:00|02:00-03:00|04:00-05:00"));
         QCOMPARE(times["3"], QString());
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.index(row, 0).data(PeriodIdRole).toString() == "3")
+                QVERIFY(!model.index(row, 0).data(PeriodColorIconRole).isValid());
+        }
         QCOMPARE(times["4"], QString("8.5 hours"));
         QCOMPARE(times["5"], QString("8 hours"));
         QCOMPARE(times["6"], QString("7.83 hours"));
         QVERIFY(!times.contains("7"));
+        // A palette colour gives a swatch; an unknown one none.
+        QVERIFY(model.index(1, 1).data(Qt::DecorationRole).value<QImage>().width() > 0);
+        QCOMPARE(model.index(1, 0).data(PeriodColorRole).toInt(), 0);
         QCOMPARE(model.flags(model.index(0, 0)), Qt::ItemFlags(49));
         QCOMPARE(model.LoadPage(1, 100), 0);
         model.DetachDataManager();
