@@ -145,6 +145,13 @@ private slots:
         QVERIFY(ToolkitProbe::TakeNotifications().isEmpty());
         QTRY_VERIFY(tree.TreeModel()->GetItem(100) != nullptr);  // announced from the event loop
         QCOMPARE(tree.TreeModel()->GetItem(100)->text(), QString("Stores(0)"));
+        QVERIFY(tree.View()->isExpanded(ProxyOf(tree, tree.TreeModel()->GetItem(1))));  // the new row shows
+
+        // Under Sales, opened by the user before: it stays open over the reload.
+        tree.View()->expand(ProxyOf(tree, tree.TreeModel()->GetItem(2)));
+        tree.OnNewDepartment(2, "West");
+        QTRY_VERIFY(tree.TreeModel()->GetItem(101) != nullptr);
+        QVERIFY(tree.View()->isExpanded(ProxyOf(tree, tree.TreeModel()->GetItem(2))));
     }
 
     void deletingNeedsYesAndNoPersons()

@@ -1,7 +1,10 @@
 // Validated line edits: ranges clamp while typing, texts are cut when editing ends.
 #include <QtTest>
 
+#include "ATTCommon.h"
+#include "AddAttendanceSetName.h"
 #include "AttEditType.h"
+#include "RUZAR/KWMessageBox.h"
 #include "AttendanceSetLineEdit.h"
 #include "AttendanceSetLineEditEx.h"
 
@@ -82,6 +85,28 @@ private slots:
         QTest::keyClicks(&integer, "1x2");
         QCOMPARE(integer.text(), QString("12"));
         QCOMPARE(integer.GetIntValue(), 12);
+    }
+
+    void nameDialogRules()
+    {
+        AddAttendanceSetName period(nullptr, AddAttendanceSetName::PeriodName);
+        QCOMPARE(period.GetTitle(), QString("New Period"));
+        QVERIFY(period.CheckName("Day shift"));
+        QVERIFY(!period.CheckName("Day:shift"));
+        QVERIFY(!period.CheckName(QString(21, 'a')));
+        QVERIFY(period.CheckName(QString(20, 'a')));
+        AddAttendanceSetName plain(nullptr, 7);
+        QCOMPARE(plain.GetTitle(), QString("New Name"));
+    }
+
+    void confirmBoxIsTrueOnlyForYes()
+    {
+        const int answers[] = {0x4000, 0x10000, 0};
+        const bool expected[] = {true, false, false};
+        for (int i = 0; i < 3; ++i) {
+            RUZAR::KWMessageBox::PushScriptedAnswer(answers[i]);
+            QCOMPARE(ATTCommon::ShowConfirmBox(nullptr, "Sure?"), expected[i]);
+        }
     }
 
     void checkEmpty()

@@ -98,7 +98,7 @@ DepTreeWidget::~DepTreeWidget()
     delete ui;
 }
 
-QAbstractItemView* DepTreeWidget::View() const { return ui->treeDepartment; }
+QTreeView* DepTreeWidget::View() const { return ui->treeDepartment; }
 
 // ---- set-up -------------------------------------------------------------------------------------
 
@@ -310,7 +310,7 @@ void DepTreeWidget::OnClicked(QModelIndex iIndex, int iMouseButton)
             m_currentDepartment = CorvModel::_DepartmentnodeInfo();
             m_treeModel->GetDepInfo(static_cast<ulong>(id), m_currentDepartment);
             m_nameDialog->SetParentGroupID(id);
-            ShowRowMenu(item, nodeValue);
+            ShowRowMenu(item);
         } else {
             ShowEmptySpaceMenu();
         }
@@ -318,7 +318,7 @@ void DepTreeWidget::OnClicked(QModelIndex iIndex, int iMouseButton)
     emit SignalClicked(iIndex, iMouseButton);
 }
 
-void DepTreeWidget::ShowRowMenu(QStandardItem* item, int nodeValue)
+void DepTreeWidget::ShowRowMenu(QStandardItem* item)
 {
     QMenu menu(this);
     QAction* add = nullptr;
@@ -330,7 +330,6 @@ void DepTreeWidget::ShowRowMenu(QStandardItem* item, int nodeValue)
         add = menu.addAction(tr("Add Department"));
     QAction* rename = menu.addAction(tr("Edit Name"));
     QAction* remove = menu.addAction(tr("Del Department"));
-    Q_UNUSED(nodeValue);
     QAction* chosen = menu.exec(QCursor::pos());
     if (!chosen)
         return;
@@ -480,11 +479,37 @@ void DepTreeWidget::OnEditingFinished(QModelIndex iIndex, QString strNewText, QS
 
 // ---- host changes -------------------------------------------------------------------------------
 
-void DepTreeWidget::OnAddDep(ulong) { Reload(false); }
+void DepTreeWidget::OnAddDep(ulong uDepID) { ReloadKeepingExpansion(uDepID); }
 
-void DepTreeWidget::OnModifyDep(ulong) { Reload(false); }
+void DepTreeWidget::OnModifyDep(ulong uDepID) { ReloadKeepingExpansion(uDepID); }
 
-void DepTreeWidget::OnRemoveDep(ulong) { Reload(false); }
+void DepTreeWidget::OnRemoveDep(ulong uDepID) { ReloadKeepingExpansion(uDepID); }
+
+// A reload rebuilds every row; the departments that were open stay open, and the changed one is
+// brought into view, so that a new department shows where it was added.
+void DepTreeWidget::ReloadKeepingExpansion(ulong changedId)
+{
+    QList<ulong> expanded;
+    QList<QStandardItem*> pending;
+    for (int row = 0; row < m_treeModel->rowCount(); ++row)
+        pending.append(m_treeModel->item(row));
+    while (!pending.isEmpty()) {
+        QStandardItem* item = pending.takeLast();
+        const QModelIndex index = ProxyIndex(item);
+        if (!index.isValid() || !ui->treeDepartment->isExpanded(index))
+            continue;
+        expanded.append(static_cast<ulong>(NodeId(item)));
+        for (int row = 0; row < item->rowCount(); ++row)
+            pending.append(item->child(row));
+    }
+    Reload(false);
+    for (ulong id : expanded)
+        OnItemExpanded(m_treeModel->GetItem(id));
+    if (QStandardItem* changed = m_treeModel->GetItem(changedId)) {
+        for (QStandardItem* ancestor = changed->parent(); ancestor; ancestor = ancestor->parent())
+            OnItemExpanded(ancestor);
+    }
+}
 
 void DepTreeWidget::OnDepPersonChange(ulong uDepID)
 {

@@ -6,7 +6,7 @@
 
 #include <QList>
 #include <QModelIndex>
-#include <QAbstractItemView>
+#include <QTreeView>
 #include <QWidget>
 
 #include "CorvModel/PersonRecords.h"
@@ -58,7 +58,7 @@ public:
     CorvModel::DepTreeModel* TreeModel() const { return m_treeModel; }
     CorvModel::DepTreeProxyModel* FilterModel() const { return m_filterModel; }
     TreeItemDelegate* Delegate() const { return m_delegate; }
-    QAbstractItemView* View() const;
+    QTreeView* View() const;
     Lumenkit::VNAddGroup* NameDialog() const { return m_nameDialog; }
     const CorvModel::_DepartmentnodeInfo& CurrentDepartment() const { return m_currentDepartment; }
 
@@ -98,13 +98,14 @@ protected:
 
 private:
     void Reload(bool keepCurrent);
+    void ReloadKeepingExpansion(ulong changedId);
     void ConnectManager();
     void DisconnectManager();
     QStandardItem* SourceItem(const QModelIndex& proxyIndex) const;
     QModelIndex ProxyIndex(const QStandardItem* item) const;
     void ExpandCompany();
     bool InCheckZone(int nodeValue, int x) const;
-    void ShowRowMenu(QStandardItem* item, int nodeValue);
+    void ShowRowMenu(QStandardItem* item);
     void ShowEmptySpaceMenu();
     void AddDepartmentNamed(qlonglong parentId, const QString& name);
     bool ChildNameExists(QStandardItem* parent, const QString& name, const QStandardItem* except) const;
