@@ -69,6 +69,8 @@ public:
     virtual int64_t AddLeaveType(int category, const std::string& name) = 0;
     virtual int32_t ModifyLeaveType(int category, int id, const std::string& name) = 0;
     virtual int32_t DeleteLeaveType(int category, int id) = 0;
+    // Stores a sub-type under the given id, replacing one stored under it; 0 on success.
+    virtual int32_t AddLeaveTypeWithID(int category, const std::string& name, int64_t id) { return -1; }
 
     // Schedules.
     virtual void QueryDepartmentSchedule(std::vector<DepartmentScheduleRecord>& out) = 0;
