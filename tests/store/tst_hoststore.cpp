@@ -104,6 +104,7 @@ private slots:
     void refusesFilesAndLeavesThemUntouched();
     void refusesStoreInUse();
     void migratesAnOlderStore();
+    void nestedWritesShareOneTransaction();
     void killedWriterLosesNoAcknowledgedWrite();
     void servesPoolThreads();
     void servicesWireTheObjectManager();
@@ -267,6 +268,32 @@ void TestHostStore::migratesAnOlderStore()
     QCOMPARE(sqlite3_column_int(statement, 0), HostStore::kSchemaVersion);
     sqlite3_finalize(statement);
     sqlite3_close(db);
+}
+
+void TestHostStore::nestedWritesShareOneTransaction()
+{
+    QTemporaryDir dir;
+    QString error;
+    std::unique_ptr<HostStore> store = HostStore::Open(dir.filePath("store.db"), &error);
+    QVERIFY2(store, qPrintable(error));
+    StoreAccessControl access(*store);
+    {
+        HostStore::Writer batch(*store);  // a caller batching many operations
+        std::vector<PunchRecord> punches{Punch(1, 10)};
+        QCOMPARE(access.AddPunchRecord(punches), 1);
+        QCOMPARE(access.AddProcessRecord(ProcessRecord()), 0);
+        QCOMPARE(access.AddProcessRecord(ProcessRecord()), -1);  // refused alone, the batch goes on
+        QVERIFY(batch.Commit());
+    }
+    {
+        HostStore::Writer abandoned(*store);
+        std::vector<PunchRecord> punches{Punch(1, 20)};
+        QCOMPARE(access.AddPunchRecord(punches), 1);
+    }  // not committed: nothing of it stays
+    QCOMPARE(access.GetPunchRecordCount(), 1);
+    std::vector<ProcessRecord> records;
+    access.QueryProcessRecord(records, 0, 1, {0});
+    QCOMPARE(records.size(), size_t(1));
 }
 
 void TestHostStore::killedWriterLosesNoAcknowledgedWrite()

@@ -274,23 +274,35 @@ HostStore::Reader::~Reader()
 
 HostStore::Writer::Writer(HostStore& store) : m_lock(store.m_mutex), m_store(store)
 {
-    // Nested inside another operation of this thread, the outer transaction carries the write.
-    m_began = m_store.m_depth++ == 0 ? Exec(m_store.m_db, "BEGIN IMMEDIATE") : true;
+    // Nested inside another operation of this thread, the write is a savepoint of the outer
+    // transaction: it rolls back alone, and the outer transaction makes it durable.
+    m_nested = m_store.m_depth++ > 0;
+    m_began = Exec(m_store.m_db, m_nested ? "SAVEPOINT nested_write" : "BEGIN IMMEDIATE");
 }
 
 HostStore::Writer::~Writer()
 {
-    const bool outermost = --m_store.m_depth == 0;
-    if (outermost && m_began && !m_done) Exec(m_store.m_db, "ROLLBACK");
+    --m_store.m_depth;
+    if (!m_began || m_done) return;
+    if (m_nested) {
+        Exec(m_store.m_db, "ROLLBACK TO nested_write");
+        Exec(m_store.m_db, "RELEASE nested_write");
+    } else {
+        Exec(m_store.m_db, "ROLLBACK");
+    }
 }
 
 bool HostStore::Writer::Commit()
 {
     if (!m_began || m_done) return false;
     m_done = true;
-    if (m_store.m_depth > 1) return true;
-    if (Exec(m_store.m_db, "COMMIT")) return true;
-    Exec(m_store.m_db, "ROLLBACK");
+    if (Exec(m_store.m_db, m_nested ? "RELEASE nested_write" : "COMMIT")) return true;
+    if (m_nested) {
+        Exec(m_store.m_db, "ROLLBACK TO nested_write");
+        Exec(m_store.m_db, "RELEASE nested_write");
+    } else {
+        Exec(m_store.m_db, "ROLLBACK");
+    }
     return false;
 }
 

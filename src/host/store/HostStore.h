@@ -46,6 +46,7 @@ public:
     };
 
     // Holds the store's lock for one write transaction; rolled back unless Commit succeeds.
+    // Writers nest: an inner one is a savepoint, made durable by the outermost Commit.
     class Writer {
     public:
         explicit Writer(HostStore& store);
@@ -58,6 +59,7 @@ public:
     private:
         std::unique_lock<std::recursive_mutex> m_lock;
         HostStore& m_store;
+        bool m_nested = false;
         bool m_began = false;
         bool m_done = false;
     };
