@@ -291,6 +291,27 @@ void TestHostStore::nestedWritesShareOneTransaction()
         QCOMPARE(access.AddPunchRecord(punches), 1);
     }  // not committed: nothing of it stays
     QCOMPARE(access.GetPunchRecordCount(), 1);
+    // Definitions read inside a transaction that rolls back are not remembered.
+    PersonScheduleRecord entry;  // names shift 1, which does not exist yet
+    entry.personId = 3;
+    entry.shiftId = 1;
+    entry.begin = QDate(2026, 3, 1).startOfDay().toMSecsSinceEpoch();
+    entry.end = QDate(2026, 3, 31).startOfDay().toMSecsSinceEpoch();
+    access.AddPersonSchedule(entry);
+    {
+        HostStore::Writer abandoned(*store);
+        PeriodInfo period;
+        period.subPeriods.resize(1);
+        ClassInfo shift;
+        shift.periodIds = {access.AddPeriodInfo(period)};
+        QCOMPARE(access.AddClassInfo(shift), int64_t(1));
+        std::vector<CalendarDayRecord> days;
+        access.QueryCalendarDay(3, 2026, 3, days);
+        QCOMPARE(days[0].dayType, uint32_t(DayWork));
+    }
+    std::vector<CalendarDayRecord> days;
+    access.QueryCalendarDay(3, 2026, 3, days);
+    QCOMPARE(days[0].dayType, uint32_t(DayUnscheduled));
     std::vector<ProcessRecord> records;
     access.QueryProcessRecord(records, 0, 1, {0});
     QCOMPARE(records.size(), size_t(1));

@@ -264,7 +264,8 @@ bool HostStore::CheckIntegrity(QString* report)
 
 HostStore::Reader::Reader(HostStore& store) : m_lock(store.m_mutex), m_store(store)
 {
-    if (m_store.m_depth++ == 0) m_began = Exec(m_store.m_db, "BEGIN");
+    m_nested = m_store.m_depth++ > 0;
+    if (!m_nested) m_began = Exec(m_store.m_db, "BEGIN");
 }
 
 HostStore::Reader::~Reader()

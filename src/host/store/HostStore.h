@@ -38,10 +38,13 @@ public:
         explicit Reader(HostStore& store);
         ~Reader();
         sqlite3* Db() const { return m_store.m_db; }
+        // True inside another operation of this thread, which may still roll back what it wrote.
+        bool IsNested() const { return m_nested; }
 
     private:
         std::unique_lock<std::recursive_mutex> m_lock;
         HostStore& m_store;
+        bool m_nested = false;
         bool m_began = false;
     };
 

@@ -295,18 +295,18 @@ StoreAccessControl::~StoreAccessControl() = default;
 // ---- definitions cache ----
 
 // Every change of periods or shifts drops the cache after its commit, and a load runs under the
-// store's lock, so a load never sees a state older than the last commit.
+// store's lock, so a kept load never holds a state older than the last commit.
 std::shared_ptr<const ScheduleDefinitions> StoreAccessControl::Definitions()
 {
     HostStore::Reader reader(m_store);
     std::lock_guard<std::mutex> lock(m_cacheMutex);
-    if (!m_cache) {
-        auto definitions = std::make_shared<ScheduleDefinitions>();
-        for (PeriodInfo& p : LoadPeriods(reader.Db())) definitions->periods.emplace(p.id, std::move(p));
-        for (ClassInfo& c : LoadShifts(reader.Db())) definitions->shifts.emplace(c.id, std::move(c));
-        m_cache = std::move(definitions);
-    }
-    return m_cache;
+    if (m_cache) return m_cache;
+    auto definitions = std::make_shared<ScheduleDefinitions>();
+    for (PeriodInfo& p : LoadPeriods(reader.Db())) definitions->periods.emplace(p.id, std::move(p));
+    for (ClassInfo& c : LoadShifts(reader.Db())) definitions->shifts.emplace(c.id, std::move(c));
+    // Inside a caller's open transaction the state may still roll back: used once, not kept.
+    if (!reader.IsNested()) m_cache = definitions;
+    return definitions;
 }
 
 void StoreAccessControl::DropDefinitions()
