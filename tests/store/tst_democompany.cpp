@@ -74,6 +74,13 @@ void TestDemoCompany::populatesTheCompany()
     f.access->QueryDepartmentSchedule(departmentEntries);
     QVERIFY(departmentEntries.size() >= 7);
     for (const DepartmentScheduleRecord& e : departmentEntries) QCOMPARE(e.overtimeFlag, kOvertimeValidRule);
+    int begin = -1;
+    int end = -1;
+    QCOMPARE(f.access->GetOvertimeSection(4, 2, &begin, &end), 0);
+    QVERIFY(end > begin);
+    std::vector<AttendancePointInfo> points;
+    f.access->QueryAttendancePoint(points);
+    QVERIFY(!points.empty());
     std::vector<HolidayInfo> holidays;
     f.access->QueryHolidayInfo(holidays);
     QCOMPARE(holidays.size(), size_t(2));

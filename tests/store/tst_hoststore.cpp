@@ -21,6 +21,7 @@
 #include "KWPluginAPI/IVaneManager.h"
 #include "KWPluginAPI/PluginAPI.h"
 #include "Toleron/QSystem.h"
+#include "devices/SimulatedSdkManager.h"
 #include "store/HostServices.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
@@ -355,8 +356,22 @@ void TestHostStore::servicesWireTheObjectManager()
     QVERIFY(manager->GetDeviceManager());
     QVERIFY(manager->GetAlarmManager());
     QVERIFY(!manager->GetLoginManager()->GetLoginUserName().empty());
-    QVERIFY(manager->GetSdkManager()->GetFuncBase(7));
+    TklSdk::ITKLSDKFuncBase* module = manager->GetSdkManager()->GetFuncBase(7);
+    QVERIFY(module);
     QVERIFY(!manager->GetSdkManager()->GetFuncBase(3));
+    int calls = 0;
+    const TklSdk::TKLSDKCallback count = [](void*, const TklSdk::TKLSDKCBMessage*, void* user) {
+        ++*static_cast<int*>(user);
+        return 0;
+    };
+    QCOMPARE(module->RegisterCallback(count, &calls), 0);
+    QCOMPARE(module->RegisterCallback(count, &calls), 0);  // once only
+    TklSdk::TKLSDKCBMessage message;
+    message.type = 518;
+    QCOMPARE(services->Sdk().AttendanceModule().Dispatch(message), 1);
+    QCOMPARE(calls, 1);
+    QCOMPARE(module->UnregisterCallback(count, &calls), 0);
+    QVERIFY(module->UnregisterCallback(count, &calls) != 0);
 
     // The configuration object keeps its values in the store.
     Toleron::AttendanceConfig config = Toleron::QSystem::GetInstance()->GetATTConfig();

@@ -248,6 +248,17 @@ void TestStoreUserData::personRoundTripAndCodes()
     f.users->GetPersonByID(1, again);
     QCOMPARE(again.strName, QString("Ann B."));
 
+    QCOMPARE(f.users->GetPersonCode("0042"), 1u);
+    QCOMPARE(f.users->GetPersonCode("42"), 0u);  // numbers are texts
+    QCOMPARE(f.users->GetPersonID(40), QString("5"));
+    QVERIFY(f.users->GetPersonID(99).isEmpty());
+    unsigned long holder = 0;
+    QString holderName;
+    QVERIFY(f.users->GetPersonByID(QString("00ab12"), holder, holderName));
+    QCOMPARE(holder, 1ul);
+    QCOMPARE(holderName, QString("Ann B."));
+    QVERIFY(!f.users->GetPersonByID(QString(""), holder, holderName));  // no card is nobody's card
+
     QCOMPARE(f.users->DeletePersonInfoInDB({41}), 0);
     QVERIFY(f.users->SetTableAutoIncrementID(0, 30));  // never moves down
     QCOMPARE(f.users->GetTableAutoIncrementID(0), 42u);

@@ -106,7 +106,8 @@ public:
     {
         m_error = error;
         return AddDepartments(counts) && AddPeriods(counts) && AddShifts(counts) && AddPersons(counts) &&
-               AddSchedules() && AddHolidays(counts) && AddLeave(counts) && AddPunches(counts);
+               AddSchedules() && AddHolidays(counts) && AddLeave(counts) && AddSettings() &&
+               AddPunches(counts);
     }
 
 private:
@@ -370,6 +371,29 @@ private:
             m_synthetic.push_back(Synthetic(person, process.end, beginEvent + 1, plan.remark, kHandler));
             m_leaveDays.insert(std::make_pair(person.code, day));
             ++counts.leaves;
+        }
+        return true;
+    }
+
+    // Overtime levels by amount of overtime minutes, the same every weekday, and the devices that
+    // count as attendance points.
+    bool AddSettings()
+    {
+        constexpr int kWeekdays = 7;
+        const int sections[3][2] = {{0, 120}, {120, 240}, {240, 1440}};
+        for (int weekday = 0; weekday < kWeekdays; ++weekday) {
+            for (int level = 0; level < 3; ++level) {
+                if (m_access.SetOvertimeSection(weekday, level, sections[level][0], sections[level][1]) != 0)
+                    return Fail("overtime sections");
+            }
+        }
+        const std::vector<std::pair<int64_t, int32_t>> points = {{101, 0}, {102, 1}, {102, 2}, {103, 1}};
+        for (const auto& [device, channel] : points) {
+            AttendancePointInfo point;
+            point.deviceId = device;
+            point.channel = channel;
+            point.flag = 1;
+            if (m_access.AddAttendancePoint(point) != 0) return Fail("attendance points");
         }
         return true;
     }

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "CorvModel/GetConfigPath.h"
 #include "Toleron/QSystem.h"
 #include "devices/HostAlarmManager.h"
 #include "devices/SimulatedDeviceManager.h"
@@ -69,7 +68,6 @@ std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const O
     objects.login = services->m_login.get();
     services->m_manager = std::make_unique<VanePluginManager>(objects);
 
-    CorvModel::GetConfigPath::instance()->SetRoot(folder);
     Toleron::QSystem::GetInstance()->SetBackend(services->m_settings.get());
     return services;
 }

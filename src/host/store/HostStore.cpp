@@ -69,7 +69,7 @@ Inspection InspectExisting(const QString& path)
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         result.error = Tr("The store %1 cannot be opened: %2").arg(shown, SqliteMessage(db));
-        sqlite3_close(db);
+        sqlite3_close_v2(db);  // closes once the statements here are finalised
         return result;
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -86,14 +86,14 @@ Inspection InspectExisting(const QString& path)
             result.error = Tr("The store %1 is damaged (%2). It was left as it is; restore a copy or choose "
                               "another data folder.")
                                .arg(shown, verdict);
-        sqlite3_close(db);
+        sqlite3_close_v2(db);  // closes once the statements here are finalised
         return result;
     }
     bool ok = true;
     const int version = ReadPragmaInt(db, "PRAGMA user_version", &ok);
     const int applicationId = ReadPragmaInt(db, "PRAGMA application_id", &ok);
     const int tables = ReadPragmaInt(db, "SELECT count(*) FROM sqlite_master", &ok);
-    sqlite3_close(db);
+    sqlite3_close_v2(db);  // closes once the statements here are finalised
     if (!ok) {
         result.error = Tr("The store %1 cannot be read.").arg(shown);
     } else if (applicationId != HostStore::kApplicationId && !(applicationId == 0 && tables == 0)) {
@@ -191,7 +191,7 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         message = Tr("The store %1 cannot be opened: %2").arg(shown, SqliteMessage(db));
-        sqlite3_close(db);
+        sqlite3_close_v2(db);  // closes once the statements here are finalised
         ::close(lockFd);
         return nullptr;
     }

@@ -1,6 +1,8 @@
 #include "store/ScheduleCalendar.h"
 
 #include <QDateTime>
+#include <mutex>
+#include <unordered_map>
 
 namespace HoraluxHost {
 
@@ -13,6 +15,20 @@ constexpr int64_t kRestWorkEnd = 86340000;     // 23:59
 constexpr int64_t kRestBreakBegin = 36000000;  // 10:00
 constexpr int64_t kRestBreakEnd = 37800000;    // 10:30
 constexpr int32_t kRestBreakMinutes = 15;
+
+// Local midnight of a date in ms. Converting local time is slow when no TZ is set, and every
+// person's month asks for the same days, so each day is converted once per process.
+int64_t LocalMidnight(const QDate& date)
+{
+    static std::mutex mutex;
+    static std::unordered_map<qint64, int64_t> midnights;
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = midnights.find(date.toJulianDay());
+    if (found != midnights.end()) return found->second;
+    const int64_t midnight = date.startOfDay().toMSecsSinceEpoch();
+    midnights.emplace(date.toJulianDay(), midnight);
+    return midnight;
+}
 
 int SundayBasedWeekday(const QDate& date)
 {
@@ -90,7 +106,7 @@ CalendarDayRecord ScheduleCalendar::BuildDay(const QDate& day, const ScheduleEnt
                                              const ScheduleDefinitions& definitions)
 {
     CalendarDayRecord record;
-    record.day = day.startOfDay().toMSecsSinceEpoch();
+    record.day = LocalMidnight(day);
     record.dayType = DayUnscheduled;
     if (!entry) return record;
     const auto shift = definitions.shifts.find(entry->shiftId);
@@ -122,7 +138,7 @@ void ScheduleCalendar::BuildMonth(int year, int month, const std::vector<Schedul
         const auto temporary = temporaryDays.find(day);
         if (temporary != temporaryDays.end()) {
             CalendarDayRecord record;
-            record.day = day.startOfDay().toMSecsSinceEpoch();
+            record.day = LocalMidnight(day);
             record.dayType = DayTemporary;
             record.marker = kTemporaryDayMarker;
             for (const int64_t id : temporary->second) {

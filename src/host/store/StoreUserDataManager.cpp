@@ -254,6 +254,37 @@ void StoreUserDataManager::GetPersonByID(uint32_t personId, _PERSON& out)
     out = s.Next() ? Unseal(ReadPerson(s)) : _PERSON();
 }
 
+bool StoreUserDataManager::GetPersonByID(const QString& card, unsigned long& personCode, QString& name)
+{
+    if (card.trimmed().isEmpty()) return false;
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Db(),
+                   "SELECT OWNER_CODE, OWNER_Name FROM ACM_owner WHERE upper(CARD_NUMBER) = upper(?) "
+                   "ORDER BY OWNER_CODE LIMIT 1");
+    s.Bind(1, card.trimmed());
+    if (!s.Next()) return false;
+    personCode = static_cast<unsigned long>(s.Int(0));
+    name = s.QText(1);
+    return true;
+}
+
+uint32_t StoreUserDataManager::GetPersonCode(const QString& number)
+{
+    if (number.isEmpty()) return 0;
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Db(), "SELECT min(OWNER_CODE) FROM ACM_owner WHERE OWNER_ID = ?");
+    s.Bind(1, number);
+    return (s.Next() && !s.IsNull(0)) ? static_cast<uint32_t>(s.Int(0)) : 0;
+}
+
+QString StoreUserDataManager::GetPersonID(uint32_t personCode)
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Db(), "SELECT OWNER_ID FROM ACM_owner WHERE OWNER_CODE = ?");
+    s.Bind(1, personCode);
+    return s.Next() ? s.QText(0) : QString();
+}
+
 int StoreUserDataManager::QueryPersonInfoFromDBEx(const _PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind,
                                                   int reserved, std::vector<_PERSON>& out)
 {

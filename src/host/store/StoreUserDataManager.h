@@ -26,6 +26,10 @@ public:
     ~StoreUserDataManager() override;
 
     void GetPersonByID(uint32_t personId, CorvModel::_PERSON& out) override;
+    bool GetPersonByID(const QString& card, unsigned long& personCode, QString& name) override;
+    // The lowest code among persons sharing the number (numbers are unique when entered here).
+    uint32_t GetPersonCode(const QString& number) override;
+    QString GetPersonID(uint32_t personCode) override;
     // Kind 0: everyone; kind 3: direct members of the filter's department; kind 5: persons whose
     // number contains the filter's number text or whose name contains its name text (letter case
     // ignored; an empty text matches nobody), among the direct members of the filter's department

@@ -41,6 +41,13 @@ public:
     virtual bool ModifyDepartment(uint32_t departmentId, const QString& name) = 0;
     virtual bool DeleteDepartment(uint32_t departmentId) = 0;
 
+    // Look-ups by number and card. The code of the person with that number, 0 when none; the
+    // number of the person with that code, empty when none; the person holding the card (stored
+    // form), false when none.
+    virtual uint32_t GetPersonCode(const QString& number) { return 0; }
+    virtual QString GetPersonID(uint32_t personCode) { return QString(); }
+    virtual bool GetPersonByID(const QString& card, unsigned long& personCode, QString& name) { return false; }
+
     // Person storage. Adds store the persons in one transaction: a person whose uPersonCode is 0
     // gets the next free code (written back into the list), a preset code is kept; codes are
     // never given twice. 0 on success, non-zero when nothing was stored.
