@@ -9,6 +9,7 @@
 #include "FakeUserDataManager.h"
 #include "ToolkitProbe.h"
 #include "UI/Widgets/DepTreeWidget.h"
+#include "UI/Widgets/TreeItemDelegate.h"
 
 using namespace Horalux;
 using CorvModel::_DepartmentnodeInfo;
@@ -166,7 +167,8 @@ private slots:
         QVERIFY(tree.TreeModel()->GetItem(4) != nullptr);
         ToolkitProbe::AnswerMessageBoxes(0x4000);
         tree.DeleteDepartment(tree.TreeModel()->GetItem(2));
-        QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"Can't delete the department because there are persons."});
+        QCOMPARE(ToolkitProbe::TakeNotifications(),
+                 QStringList{"Can't delete the department because there are persons."});
         QVERIFY(tree.TreeModel()->GetItem(2) != nullptr);
         tree.DeleteDepartment(tree.TreeModel()->GetItem(4));
         QVERIFY(tree.TreeModel()->GetItem(4) == nullptr);
@@ -210,6 +212,49 @@ private slots:
         tree.GetCheckedItems(checked);
         QCOMPARE(checked.size(), 1);
         QCOMPARE(checked.first(), model->GetItem(4));
+    }
+
+    void clickOnACheckBoxTogglesAndCascades()
+    {
+        FakeUserDataManager store;
+        Fill(store);
+        DepTreeWidget tree;
+        tree.m_bEditing = false;
+        tree.Init(&store, DepTreeWidget::PlainTree);
+        tree.SetCheckable(true);
+        tree.EnablePersonShow(true);
+        tree.SetDefaultCheck(Qt::Checked);
+        tree.OnDepPersonChange(0);
+        tree.resize(300, 400);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        tree.View()->expandAll();
+        QStandardItem* ann = tree.TreeModel()->GetItem(2)->child(1);
+        const QModelIndex index = ProxyOf(tree, ann);
+        QStyleOptionViewItem option;
+        option.initFrom(tree.View());
+        option.rect = tree.View()->visualRect(index);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box =
+            tree.View()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree.View());
+        QTest::mouseClick(tree.View()->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+        QCOMPARE(ann->checkState(), Qt::Unchecked);
+        QCOMPARE(tree.TreeModel()->GetItem(2)->checkState(), Qt::PartiallyChecked);
+        QTest::mouseClick(tree.View()->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+        QCOMPARE(ann->checkState(), Qt::Checked);
+        QCOMPARE(tree.TreeModel()->GetItem(2)->checkState(), Qt::Checked);
+    }
+
+    void partlyCheckedRowsCheckFirst()
+    {
+        TreeItemDelegate delegate;
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem("x"));
+        const QModelIndex index = model.index(0, 0);
+        QCOMPARE(delegate.ToggledState(index, Qt::PartiallyChecked), Qt::Checked);
+        QCOMPARE(delegate.ToggledState(index, Qt::PartiallyChecked), Qt::Unchecked);  // remembered
+        QCOMPARE(delegate.ToggledState(index, Qt::Checked), Qt::Unchecked);
+        QCOMPARE(delegate.ToggledState(index, Qt::Unchecked), Qt::Checked);
     }
 
     void clicksAndMenus()
