@@ -148,10 +148,7 @@ void KWTableHeaderView::SetCheckState(Qt::CheckState state)
 
 QRect KWTableHeaderView::CheckBoxRect() const
 {
-    const int x = sectionViewportPosition(logicalIndex(0) == 0 ? 0 : visualIndex(0));
-    const int left = sectionViewportPosition(0);
-    Q_UNUSED(x);
-    return QRect(left + kBoxLeft, (height() - kBoxSize) / 2, kBoxSize, kBoxSize);
+    return QRect(sectionViewportPosition(0) + kBoxLeft, (height() - kBoxSize) / 2, kBoxSize, kBoxSize);
 }
 
 void KWTableHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
@@ -334,6 +331,42 @@ void KWTableView::SetAllRowsChecked(bool checked)
     }
     m_bulkUpdate = false;
     RecomputeHeaderState();
+}
+
+QHeaderView* KWTableView::verticalHeader() const
+{
+    if (!m_verticalHeader) {
+        auto* self = const_cast<KWTableView*>(this);
+        self->m_verticalHeader = new QHeaderView(Qt::Vertical, self);
+        self->m_verticalHeader->hide();
+    }
+    return m_verticalHeader;
+}
+
+void KWTableView::selectRow(int row)
+{
+    if (!model() || row < 0 || row >= model()->rowCount()) return;
+    const QModelIndex index = model()->index(row, 0);
+    setCurrentIndex(index);
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void KWTableView::setShowGrid(bool show)
+{
+    m_showGrid = show;
+}
+
+void KWTableView::resizeColumnsToContents()
+{
+    if (!model()) return;
+    for (int column = 0; column < model()->columnCount(); ++column) resizeColumnToContents(column);
+}
+
+void KWTableView::SetRowHeight(int height)
+{
+    m_rowHeight = qMax(0, height);
+    setProperty("kwRowHeight", m_rowHeight);
+    doItemsLayout();
 }
 
 void KWTableView::OnHeaderCheckClicked()

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVector>
 #include <map>
 #include <vector>
 
@@ -39,6 +40,19 @@ public:
     virtual uint32_t AddDepartment(uint32_t parentId, const QString& name) = 0;
     virtual bool ModifyDepartment(uint32_t departmentId, const QString& name) = 0;
     virtual bool DeleteDepartment(uint32_t departmentId) = 0;
+
+    // Person storage. Adds store the persons in one transaction: a person whose uPersonCode is 0
+    // gets the next free code (written back into the list), a preset code is kept; codes are
+    // never given twice. 0 on success, non-zero when nothing was stored.
+    virtual int AddPersonInfoToDB(QVector<_PERSON>& persons, bool notify) { return -1; }
+    // Overwrites the stored person with that code; 0 on success.
+    virtual int UpdatePersonInfoToDB(uint32_t personCode, const _PERSON& person) { return -1; }
+    // Removes the persons with their fingerprints; 0 on success.
+    virtual int DeletePersonInfoInDB(const std::vector<uint32_t>& personCodes) { return -1; }
+    // The next free person code (table type 0), without taking it; always positive.
+    virtual uint32_t GetTableAutoIncrementID(int tableType) { return 0; }
+    // Moves the next free code up to nextCode (never down).
+    virtual bool SetTableAutoIncrementID(int tableType, uint32_t nextCode) { return false; }
 
 signals:
     void SignalInsertDep(ulong departmentId);

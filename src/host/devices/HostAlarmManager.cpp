@@ -1,0 +1,5 @@
+#include "devices/HostAlarmManager.h"
+
+namespace HoraluxHost {
+HostAlarmManager::~HostAlarmManager() = default;
+}

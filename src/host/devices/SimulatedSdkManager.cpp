@@ -1,0 +1,45 @@
+#include "devices/SimulatedSdkManager.h"
+
+#include <algorithm>
+
+namespace HoraluxHost {
+
+SimulatedSdkModule::~SimulatedSdkModule() = default;
+
+int SimulatedSdkModule::RegisterCallback(TklSdk::TKLSDKCallback callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto entry = std::make_pair(callback, user);
+    if (callback && std::find(m_callbacks.begin(), m_callbacks.end(), entry) == m_callbacks.end())
+        m_callbacks.push_back(entry);
+    return 0;
+}
+
+int SimulatedSdkModule::UnregisterCallback(TklSdk::TKLSDKCallback callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = std::find(m_callbacks.begin(), m_callbacks.end(), std::make_pair(callback, user));
+    if (it == m_callbacks.end()) return -1;
+    m_callbacks.erase(it);
+    return 0;
+}
+
+int SimulatedSdkModule::Dispatch(const TklSdk::TKLSDKCBMessage& message)
+{
+    std::vector<std::pair<TklSdk::TKLSDKCallback, void*>> callbacks;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        callbacks = m_callbacks;
+    }
+    for (const auto& entry : callbacks) entry.first(this, &message, entry.second);
+    return static_cast<int>(callbacks.size());
+}
+
+SimulatedSdkManager::~SimulatedSdkManager() = default;
+
+TklSdk::ITKLSDKFuncBase* SimulatedSdkManager::GetFuncBase(int kind)
+{
+    return kind == kAttendanceModule ? &m_attendance : nullptr;
+}
+
+}  // namespace HoraluxHost

@@ -1,0 +1,87 @@
+#include "store/HostServices.h"
+
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "CorvModel/GetConfigPath.h"
+#include "Toleron/QSystem.h"
+#include "devices/HostAlarmManager.h"
+#include "devices/SimulatedDeviceManager.h"
+#include "devices/SimulatedSdkManager.h"
+#include "store/HostLoginManager.h"
+#include "store/HostStore.h"
+#include "store/StoreAccessControl.h"
+#include "store/StoreSettingsBackend.h"
+#include "store/StoreUserDataManager.h"
+#include "store/VanePluginManager.h"
+
+namespace HoraluxHost {
+
+namespace {
+constexpr mode_t kOwnerOnlyFolder = 0700;
+}
+
+QString HostServices::StoreFileName()
+{
+    return QStringLiteral("horalux.db");
+}
+
+std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const Options& options,
+                                                 QString* error)
+{
+    const QString folder = QDir(dataDir).absolutePath();
+    if (!QDir().exists(folder)) {
+        if (!QDir().mkpath(folder)) {
+            if (error)
+                *error = QCoreApplication::translate("HoraluxHost::HostServices",
+                                                     "The folder %1 cannot be created.")
+                             .arg(QDir::toNativeSeparators(folder));
+            return nullptr;
+        }
+        ::chmod(folder.toUtf8().constData(), kOwnerOnlyFolder);
+    }
+    std::unique_ptr<HostStore> store = HostStore::Open(QDir(folder).filePath(StoreFileName()), error);
+    if (!store) return nullptr;
+
+    std::unique_ptr<HostServices> services(new HostServices());
+    services->m_dataDir = folder;
+    services->m_store = std::move(store);
+    services->m_access = std::make_unique<StoreAccessControl>(*services->m_store);
+    services->m_users = std::make_unique<StoreUserDataManager>(*services->m_store);
+    services->m_settings = std::make_unique<StoreSettingsBackend>(*services->m_store);
+    if (options.simulatedDevices)
+        services->m_devices.reset(SimulatedDeviceManager::CreateDemo());
+    else
+        services->m_devices = std::make_unique<SimulatedDeviceManager>(std::vector<CorvLogic::DeviceInfo>(),
+                                                                       std::set<int64_t>());
+    services->m_sdk = std::make_unique<SimulatedSdkManager>();
+    services->m_alarms = std::make_unique<HostAlarmManager>();
+    services->m_login = std::make_unique<HostLoginManager>();
+
+    HostObjects objects;
+    objects.sdk = services->m_sdk.get();
+    objects.devices = services->m_devices.get();
+    objects.access = services->m_access.get();
+    objects.alarms = services->m_alarms.get();
+    objects.users = services->m_users.get();
+    objects.login = services->m_login.get();
+    services->m_manager = std::make_unique<VanePluginManager>(objects);
+
+    CorvModel::GetConfigPath::instance()->SetRoot(folder);
+    Toleron::QSystem::GetInstance()->SetBackend(services->m_settings.get());
+    return services;
+}
+
+HostServices::~HostServices()
+{
+    Toleron::QSystem::GetInstance()->SetBackend(nullptr);
+}
+
+KWPluginAPI::IAbstractResourceManager* HostServices::ResourceManager() const
+{
+    return m_manager.get();
+}
+
+}  // namespace HoraluxHost

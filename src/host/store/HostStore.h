@@ -1,0 +1,76 @@
+#pragma once
+// The host's SQLite file: opened once per process, checked before anything is written, kept in
+// WAL mode with synchronous=FULL so that a commit that returned survives a crash of the process.
+// Every operation holds the store's lock and runs in one transaction, so the store may be used
+// from any thread.
+
+#include <QString>
+#include <memory>
+#include <mutex>
+
+struct sqlite3;
+
+namespace HoraluxHost {
+
+class HostStore {
+public:
+    // The newest schema this build reads and writes (PRAGMA user_version).
+    static constexpr int kSchemaVersion = 2;
+    // Marks the file as ours (PRAGMA application_id), "HRLX".
+    static constexpr int kApplicationId = 0x48524C58;
+
+    // Opens the store at filePath, creating it (owner-only) when it does not exist. Refuses, with
+    // a text for the user and without writing to the file, a file that is not an SQLite store of
+    // Horalux, a damaged one, one in use by another running instance and one written by a newer
+    // version.
+    static std::unique_ptr<HostStore> Open(const QString& filePath, QString* error);
+    ~HostStore();
+    HostStore(const HostStore&) = delete;
+    HostStore& operator=(const HostStore&) = delete;
+
+    QString FilePath() const { return m_filePath; }
+    // True and "ok" when SQLite's full integrity check passes; the first problem otherwise.
+    bool CheckIntegrity(QString* report);
+
+    // Holds the store's lock for one read: statements see one consistent state.
+    class Reader {
+    public:
+        explicit Reader(HostStore& store);
+        ~Reader();
+        sqlite3* Db() const { return m_store.m_db; }
+
+    private:
+        std::unique_lock<std::recursive_mutex> m_lock;
+        HostStore& m_store;
+        bool m_began = false;
+    };
+
+    // Holds the store's lock for one write transaction; rolled back unless Commit succeeds.
+    class Writer {
+    public:
+        explicit Writer(HostStore& store);
+        ~Writer();
+        sqlite3* Db() const { return m_store.m_db; }
+        bool IsOpen() const { return m_began; }
+        // True when the transaction is durable on disk.
+        bool Commit();
+
+    private:
+        std::unique_lock<std::recursive_mutex> m_lock;
+        HostStore& m_store;
+        bool m_began = false;
+        bool m_done = false;
+    };
+
+private:
+    HostStore(QString filePath, sqlite3* db, int lockFd);
+    bool Migrate(QString* error);
+
+    QString m_filePath;
+    sqlite3* m_db = nullptr;
+    int m_lockFd = -1;
+    std::recursive_mutex m_mutex;
+    int m_depth = 0;  // nesting of Reader/Writer on the owning thread
+};
+
+}  // namespace HoraluxHost

@@ -1,0 +1,145 @@
+#include "store/ScheduleCalendar.h"
+
+#include <QDateTime>
+
+namespace HoraluxHost {
+
+namespace {
+
+constexpr int kDaysPerWeek = 7;
+constexpr int kSlotsPerMonth = 31;
+constexpr int32_t kRestColorId = 100;
+constexpr int64_t kRestWorkEnd = 86340000;     // 23:59
+constexpr int64_t kRestBreakBegin = 36000000;  // 10:00
+constexpr int64_t kRestBreakEnd = 37800000;    // 10:30
+constexpr int32_t kRestBreakMinutes = 15;
+
+int SundayBasedWeekday(const QDate& date)
+{
+    return date.dayOfWeek() % kDaysPerWeek;
+}
+
+// The number of cycles: the stored count, or what the list's length implies when it is longer.
+int CycleCount(const ClassInfo& shift, int unit)
+{
+    const int listed = static_cast<int>((shift.periodIds.size() + unit - 1) / unit);
+    const int count = std::max(shift.cycleCount, listed);
+    return std::max(count, 1);
+}
+
+}  // namespace
+
+int ScheduleCalendar::CycleIndex(const ClassInfo& shift, const QDate& begin, const QDate& day)
+{
+    if (!begin.isValid() || !day.isValid() || day < begin) return -1;
+    switch (shift.cycleMode) {
+        case Weekly: {
+            const int cycles = CycleCount(shift, kDaysPerWeek);
+            const QDate firstSunday = begin.addDays(-SundayBasedWeekday(begin));
+            const qint64 weeks = firstSunday.daysTo(day) / kDaysPerWeek;
+            return static_cast<int>(weeks % cycles) * kDaysPerWeek + SundayBasedWeekday(day);
+        }
+        case Monthly: {
+            const int cycles = CycleCount(shift, kSlotsPerMonth);
+            const int months = (day.year() - begin.year()) * 12 + (day.month() - begin.month());
+            return (months % cycles) * kSlotsPerMonth + day.day() - 1;
+        }
+        default: {
+            const int cycles = CycleCount(shift, 1);
+            return static_cast<int>(begin.daysTo(day) % cycles);
+        }
+    }
+}
+
+PeriodInfo ScheduleCalendar::RestPeriod()
+{
+    PeriodInfo rest;
+    rest.id = 0;
+    rest.name = "Reset Period";
+    rest.type = FixAtten;
+    rest.colorId = kRestColorId;
+    SubPeriod slot;
+    slot.hours = 0.0;
+    slot.workBegin = 0;
+    slot.workEnd = kRestWorkEnd;
+    slot.signInBegin = 0;
+    slot.signInEnd = kRestWorkEnd;
+    slot.signOutBegin = 0;
+    slot.signOutEnd = kRestWorkEnd;
+    slot.mustCheckIn = true;
+    slot.mustCheckOut = true;
+    slot.breakEnabled = false;
+    slot.breakMinutes = kRestBreakMinutes;
+    slot.breakBegin = kRestBreakBegin;
+    slot.breakEnd = kRestBreakEnd;
+    slot.name = "SubPeriod";
+    rest.subPeriods.push_back(slot);
+    return rest;
+}
+
+const ScheduleEntry* ScheduleCalendar::FindCovering(const std::vector<ScheduleEntry>& entries,
+                                                    const QDate& day)
+{
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (it->first <= day && day <= it->last) return &*it;
+    }
+    return nullptr;
+}
+
+CalendarDayRecord ScheduleCalendar::BuildDay(const QDate& day, const ScheduleEntry* entry,
+                                             const ScheduleDefinitions& definitions)
+{
+    CalendarDayRecord record;
+    record.day = day.startOfDay().toMSecsSinceEpoch();
+    record.dayType = DayUnscheduled;
+    if (!entry) return record;
+    const auto shift = definitions.shifts.find(entry->shiftId);
+    if (shift == definitions.shifts.end()) return record;
+    record.marker = entry->overtimeFlag;
+    const int index = CycleIndex(shift->second, entry->first, day);
+    const std::vector<int64_t>& ids = shift->second.periodIds;
+    const int64_t periodId = (index >= 0 && index < static_cast<int>(ids.size())) ? ids[index] : 0;
+    const auto period = periodId != 0 ? definitions.periods.find(periodId) : definitions.periods.end();
+    if (period == definitions.periods.end()) {
+        record.dayType = DayRest;
+        record.periods.push_back(RestPeriod());
+    } else {
+        record.dayType = DayWork;
+        record.periods.push_back(period->second);
+    }
+    return record;
+}
+
+void ScheduleCalendar::BuildMonth(int year, int month, const std::vector<ScheduleEntry>& personEntries,
+                                  const std::vector<ScheduleEntry>& departmentEntries,
+                                  const std::map<QDate, std::vector<int64_t>>& temporaryDays,
+                                  const ScheduleDefinitions& definitions, std::vector<CalendarDayRecord>& out)
+{
+    const QDate first(year, month, 1);
+    if (!first.isValid()) return;
+    out.reserve(out.size() + first.daysInMonth());
+    for (QDate day = first; day.month() == first.month(); day = day.addDays(1)) {
+        const auto temporary = temporaryDays.find(day);
+        if (temporary != temporaryDays.end()) {
+            CalendarDayRecord record;
+            record.day = day.startOfDay().toMSecsSinceEpoch();
+            record.dayType = DayTemporary;
+            record.marker = kTemporaryDayMarker;
+            for (const int64_t id : temporary->second) {
+                if (id == 0) {
+                    record.periods.push_back(RestPeriod());
+                    continue;
+                }
+                const auto period = definitions.periods.find(id);
+                if (period != definitions.periods.end()) record.periods.push_back(period->second);
+            }
+            out.push_back(std::move(record));
+            continue;
+        }
+        const ScheduleEntry* entry = FindCovering(personEntries, day);
+        if (!entry) entry = FindCovering(departmentEntries, day);
+        out.push_back(BuildDay(day, entry, definitions));
+    }
+}
+
+}  // namespace HoraluxHost

@@ -1,0 +1,55 @@
+#pragma once
+// A prepared SQLite statement with bound values. Every value reaches SQL through Bind, never by
+// splicing text. Columns and parameters count from 0 and 1, as in SQLite.
+
+#include <QString>
+#include <cstdint>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace HoraluxHost {
+
+class SqlStatement {
+public:
+    SqlStatement(sqlite3* db, const char* sql);
+    ~SqlStatement();
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+
+    // False when the text did not compile; every later call then fails too.
+    bool IsValid() const { return m_statement != nullptr; }
+
+    SqlStatement& Bind(int index, int64_t value);
+    SqlStatement& Bind(int index, int value) { return Bind(index, static_cast<int64_t>(value)); }
+    SqlStatement& Bind(int index, uint32_t value) { return Bind(index, static_cast<int64_t>(value)); }
+    SqlStatement& Bind(int index, double value);
+    SqlStatement& Bind(int index, const std::string& value);
+    // A null QString binds as NULL; read back it gives an empty text.
+    SqlStatement& Bind(int index, const QString& value);
+    SqlStatement& BindBlob(int index, const QByteArray& value);
+    SqlStatement& BindNull(int index);
+
+    // Advances to the next row: true while a row is available. At the end, or on an error
+    // (Failed() tells which), false.
+    bool Next();
+    // Runs a statement that returns no rows to its end; true on success.
+    bool Run();
+    // Makes the statement ready to run again with new values.
+    void Reset();
+    bool Failed() const { return m_failed; }
+
+    int64_t Int(int column) const;
+    double Real(int column) const;
+    std::string Text(int column) const;
+    QString QText(int column) const;
+    QByteArray Blob(int column) const;
+    bool IsNull(int column) const;
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+    bool m_failed = false;
+};
+
+}  // namespace HoraluxHost

@@ -1,0 +1,113 @@
+#pragma once
+// The host's access-control logic over the store: attendance definitions, punches, processing
+// and leave records, leave types, schedules, merged calendar days and overtime sections.
+// Adds give ids from 1 upwards that are never given again and fit 31 bits; a refusal is -1.
+// Queries append to the list handed in, in id order (punches: time order). Safe from any thread.
+
+#include <memory>
+#include <mutex>
+
+#include "CorvLogic/IAccessControl.h"
+#include "store/ScheduleCalendar.h"
+
+namespace HoraluxHost {
+
+class HostStore;
+
+class StoreAccessControl : public CorvLogic::IAccessControl {
+public:
+    explicit StoreAccessControl(HostStore& store);
+    ~StoreAccessControl() override;
+
+    void QueryPeriodInfo(std::vector<PeriodInfo>& out) override;
+    int64_t AddPeriodInfo(const PeriodInfo& record) override;
+    int32_t DeletePeriodInfo(int64_t id) override;
+    int32_t ModifyPeriodInfo(const PeriodInfo& record) override;
+    bool IsPeriodInfoUsed(int64_t id) override;
+
+    void QueryClassInfo(std::vector<ClassInfo>& out) override;
+    int64_t AddClassInfo(const ClassInfo& record) override;
+    int32_t DeleteClassInfo(int64_t id) override;
+    int32_t ModifyClassInfo(const ClassInfo& record) override;
+    bool IsClassInfoUsed(int64_t id) override;
+
+    void QueryHolidayInfo(std::vector<HolidayInfo>& out) override;
+    int64_t AddHolidayInfo(const HolidayInfo& record) override;
+    int32_t DeleteHolidayInfo(int64_t id) override;
+    int32_t ModifyHolidayInfo(const HolidayInfo& record) override;
+
+    void QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out) override;
+    void QueryPersonPunchRecord(int64_t personId, int64_t begin, int64_t end,
+                                std::vector<PunchRecord>& out) override;
+    int32_t GetPunchRecordCountByTime(int64_t begin, int64_t end) override;
+    int32_t GetPunchRecordCount() override;
+    // One transaction and one prepared statement for the whole list; a punch equal to a stored one
+    // (or an earlier one of the list) in person, instant and event is skipped on its own. Returns
+    // the number stored, -1 when nothing could be stored.
+    int32_t AddPunchRecord(std::vector<PunchRecord>& records) override;
+    int32_t DeletePunchRecord(int64_t personId, int64_t time) override;
+
+    int32_t AddLeaveRecord(const LeaveFormRecord& record) override;
+    int32_t ModifyLeaveRecord(const LeaveFormRecord& record) override;
+    int32_t DeleteLeaveRecord(int64_t personId, int64_t begin) override;
+    // Records of the persons whose begin lies in [begin, end), by begin.
+    void QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int64_t begin, int64_t end,
+                          const std::vector<int64_t>& personIds) override;
+
+    int32_t AddProcessRecord(const ProcessRecord& record) override;
+    int32_t ModifyProcessRecord(const ProcessRecord& record) override;
+    // Removes the person's corrections and leave entries that begin at that instant.
+    int32_t DeleteProcessRecord(int64_t personId, int64_t begin) override;
+    // Records of the persons whose begin lies in [begin, end), by begin.
+    void QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
+                            const std::vector<int64_t>& personIds) override;
+
+    void QueryLeaveType(int category, std::map<int, std::string>& out) override;
+    int64_t AddLeaveType(int category, const std::string& name) override;
+    int32_t AddLeaveTypeWithID(int category, const std::string& name, int64_t id) override;
+    int32_t ModifyLeaveType(int category, int id, const std::string& name) override;
+    int32_t DeleteLeaveType(int category, int id) override;
+
+    void QueryDepartmentSchedule(std::vector<DepartmentScheduleRecord>& out) override;
+    int32_t AddDepartmentSchedule(const DepartmentScheduleRecord& record) override;
+    int32_t DeleteDepartmentSchedule(uint64_t departmentId) override;
+    // Replaces the department's entry that begins on the same day, or adds one.
+    int32_t ModifyDepartmentSchedule(const DepartmentScheduleRecord& record) override;
+    void QueryPersonSchedule(uint32_t personId, std::vector<PersonScheduleRecord>& out) override;
+    int32_t AddPersonSchedule(const PersonScheduleRecord& record) override;
+    int32_t DeletePersonSchedule(uint32_t personId) override;
+    void QueryTemporarySchedule(int64_t personId, int64_t begin, int64_t end,
+                                std::vector<TemporaryScheduleRecord>& out) override;
+    // Both replace the person's record of that local day, or add it.
+    int32_t AddTemporarySchedule(const TemporaryScheduleRecord& record) override;
+    int32_t ModifyTemporarySchedule(const TemporaryScheduleRecord& record) override;
+    int32_t DeleteTemporarySchedule(int64_t personId, int64_t day) override;
+    int32_t DeletePersonTemporarySchedule(int64_t personId) override;
+
+    void QueryCalendarDay(int64_t personId, int year, int month,
+                          std::vector<CalendarDayRecord>& out) override;
+
+    int GetOvertimeSection(int weekday, int level, int* begin, int* end) override;
+    int SetOvertimeSection(int weekday, int level, int begin, int end) override;
+
+    int QueryAttendancePoint(std::vector<AttendancePointInfo>& out) override;
+    // Stores the point, replacing one of the same device and channel; refuses a 257th point.
+    int AddAttendancePoint(const AttendancePointInfo& point) override;
+    int DeleteAttendancePoint(int64_t deviceId, int32_t channel) override;
+
+    int InitReportSymbol(int item, const std::string& exportNumber, const std::string& symbol) override;
+    int GetReportSymbol(int item, std::string& exportNumber, std::string& symbol) override;
+    int ModifyReportSymbol(int item, const std::string& exportNumber, const std::string& symbol) override;
+
+private:
+    // Periods and shifts, loaded once and dropped at every change of either.
+    // Loads them under the store's lock when the cache is empty.
+    std::shared_ptr<const ScheduleDefinitions> Definitions();
+    void DropDefinitions();
+
+    HostStore& m_store;
+    std::mutex m_cacheMutex;
+    std::shared_ptr<const ScheduleDefinitions> m_cache;
+};
+
+}  // namespace HoraluxHost

@@ -1,0 +1,543 @@
+#include "store/StoreUserDataManager.h"
+
+#include <sqlite3.h>
+
+#include <QMetaObject>
+#include <algorithm>
+#include <limits>
+
+#include "store/HostStore.h"
+#include "store/SecretCipher.h"
+#include "store/SqlStatement.h"
+
+namespace HoraluxHost {
+
+using CorvModel::_DepartmentnodeInfo;
+using CorvModel::_PERSON;
+
+// The two passwords as they are stored: sealed by the cipher.
+struct StoredSecrets {
+    QString cardPassword;
+    QString password2;
+};
+
+namespace {
+
+const char kDateTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
+const char kDateFormat[] = "yyyy-MM-dd";
+constexpr int kValidityYears = 10;
+constexpr int kFingerColumns = 6;
+
+// ACM_owner's columns in the order BindPerson and ReadPerson use.
+const char kOwnerColumns[] =
+    "OWNER_CODE, OWNER_ID, OWNER_Name, DEPT_ID, CARD_NUMBER, CARD_TYPE, CARD_STATE, CARD_PASSWORD, "
+    "PASSWORD2, "
+    "START_DATE, END_DATE, OWNER_PIC, OWNER_SEX, CERTIFICATE_TYPE, IDENTITY_CARD, PHONE, EMAIL, NATION, "
+    "NATIVE_PLACE, BIRTHDAY, ORGANIZATION, MARRIAGE, ACADEMIC_TITLE, EDUCATION, TECHNOLOGY_LEVEL, "
+    "PERSON_TYPE, "
+    "PERFORMANCE_TIME, RESIGNING_TIME, ADDRESS, PERSON_TITLE, RIGHT_VALUE, REMARK";
+constexpr int kOwnerColumnCount = 32;
+
+const char kFingerSelect[] =
+    "f.FingerPrint1Property, f.FingerPrint1Name, f.FingerPrint2Property, f.FingerPrint2Name, "
+    "f.FingerPrint3Property, f.FingerPrint3Name";
+
+std::string Placeholders(int count)
+{
+    std::string text;
+    for (int k = 0; k < count; ++k) text += k ? ",?" : "?";
+    return text;
+}
+
+QString DateTimeText(const QDateTime& value)
+{
+    return value.isValid() ? value.toString(kDateTimeFormat) : "";
+}
+
+QDateTime ReadDateTime(const QString& text)
+{
+    return text.isEmpty() ? QDateTime() : QDateTime::fromString(text, kDateTimeFormat);
+}
+
+QDateTime DefaultValidStart()
+{
+    return QDate::currentDate().startOfDay();
+}
+
+QDateTime DefaultValidEnd()
+{
+    return QDateTime(QDate::currentDate().addYears(kValidityYears), QTime(23, 59, 59));
+}
+
+// Texts bind as given (a null text as NULL, read back as empty); the validity always has a value.
+void BindPerson(SqlStatement& s, const _PERSON& p, uint32_t code, const StoredSecrets& secrets)
+{
+    int i = 1;
+    s.Bind(i++, code);
+    s.Bind(i++, p.strPersonID);
+    s.Bind(i++, p.strName);
+    s.Bind(i++, p.uDepartmentID);
+    s.Bind(i++, p.strCardNumber);
+    s.Bind(i++, p.iCardType);
+    s.Bind(i++, p.uCardState);
+    s.Bind(i++, secrets.cardPassword);
+    s.Bind(i++, secrets.password2);
+    s.Bind(i++, DateTimeText(p.dtValidStart.isValid() ? p.dtValidStart : DefaultValidStart()));
+    s.Bind(i++, DateTimeText(p.dtValidEnd.isValid() ? p.dtValidEnd : DefaultValidEnd()));
+    s.Bind(i++, p.strPhoto);
+    s.Bind(i++, p.iSex);
+    s.Bind(i++, p.iCertificateType);
+    s.Bind(i++, p.strCertificateNumber);
+    s.Bind(i++, p.strPhone);
+    s.Bind(i++, p.strEmail);
+    s.Bind(i++, p.strNation);
+    s.Bind(i++, p.strNativePlace);
+    s.Bind(i++, p.dtBirthDay.isValid() ? p.dtBirthDay.toString(kDateFormat) : QString(""));
+    s.Bind(i++, p.strOrganization);
+    s.Bind(i++, p.iMarriage);
+    s.Bind(i++, p.strAcademicTitle);
+    s.Bind(i++, p.iEducation);
+    s.Bind(i++, p.strTechnologyLevel);
+    s.Bind(i++, p.iPersonType);
+    s.Bind(i++, DateTimeText(p.dtPerformanceTime));
+    s.Bind(i++, DateTimeText(p.dtResigningTime));
+    s.Bind(i++, p.strAddress);
+    s.Bind(i++, p.iPersonTitle);
+    s.Bind(i++, p.reserved2);
+    s.Bind(i++, p.strRemark);
+}
+
+_PERSON ReadPerson(const SqlStatement& s)
+{
+    _PERSON p;
+    int c = 0;
+    p.uPersonCode = static_cast<uint32_t>(s.Int(c++));
+    p.strPersonID = s.QText(c++);
+    p.strName = s.QText(c++);
+    p.uDepartmentID = static_cast<uint32_t>(s.Int(c++));
+    p.strCardNumber = s.QText(c++);
+    p.iCardType = static_cast<int32_t>(s.Int(c++));
+    p.uCardState = static_cast<uint32_t>(s.Int(c++));
+    p.strCardPassword = s.QText(c++);
+    p.strPassword2 = s.QText(c++);
+    p.dtValidStart = ReadDateTime(s.QText(c++));
+    p.dtValidEnd = ReadDateTime(s.QText(c++));
+    p.strPhoto = s.QText(c++);
+    p.iSex = static_cast<int32_t>(s.Int(c++));
+    p.iCertificateType = static_cast<int32_t>(s.Int(c++));
+    p.strCertificateNumber = s.QText(c++);
+    p.strPhone = s.QText(c++);
+    p.strEmail = s.QText(c++);
+    p.strNation = s.QText(c++);
+    p.strNativePlace = s.QText(c++);
+    const QDate birthday = QDate::fromString(s.QText(c++), kDateFormat);
+    if (birthday.isValid()) p.dtBirthDay = birthday;
+    p.strOrganization = s.QText(c++);
+    p.iMarriage = static_cast<int32_t>(s.Int(c++));
+    p.strAcademicTitle = s.QText(c++);
+    p.iEducation = static_cast<int32_t>(s.Int(c++));
+    p.strTechnologyLevel = s.QText(c++);
+    p.iPersonType = static_cast<int32_t>(s.Int(c++));
+    p.dtPerformanceTime = ReadDateTime(s.QText(c++));
+    p.dtResigningTime = ReadDateTime(s.QText(c++));
+    p.strAddress = s.QText(c++);
+    p.iPersonTitle = static_cast<int32_t>(s.Int(c++));
+    p.reserved2 = s.IsNull(c) ? 200 : static_cast<int32_t>(s.Int(c));
+    ++c;
+    p.strRemark = s.QText(c++);
+    p.strFingerPrint1Property = s.QText(c++);
+    p.strFingerPrint1Name = s.QText(c++);
+    p.strFingerPrint2Property = s.QText(c++);
+    p.strFingerPrint2Name = s.QText(c++);
+    p.strFingerPrint3Property = s.QText(c++);
+    p.strFingerPrint3Name = s.QText(c++);
+    return p;
+}
+
+std::string SelectPersons(const char* where)
+{
+    std::string sql = "SELECT ";
+    std::string columns = kOwnerColumns;
+    // Qualify the owner's columns: the finger table shares OWNER_CODE.
+    std::string qualified;
+    size_t start = 0;
+    while (start < columns.size()) {
+        size_t comma = columns.find(',', start);
+        if (comma == std::string::npos) comma = columns.size();
+        std::string name = columns.substr(start, comma - start);
+        name.erase(0, name.find_first_not_of(' '));
+        qualified += (qualified.empty() ? "o." : ", o.") + name;
+        start = comma + 1;
+    }
+    sql += qualified + ", " + kFingerSelect +
+           " FROM ACM_owner o LEFT JOIN Finger_table f ON f.OWNER_CODE = o.OWNER_CODE ";
+    sql += where;
+    sql += " ORDER BY o.OWNER_CODE";
+    return sql;
+}
+
+bool WriteFingers(sqlite3* db, const _PERSON& p, uint32_t code)
+{
+    SqlStatement s(db,
+                   "INSERT OR REPLACE INTO Finger_table(OWNER_CODE, FingerPrint1Name, FingerPrint1Property, "
+                   "FingerPrint2Name, FingerPrint2Property, FingerPrint3Name, FingerPrint3Property) "
+                   "VALUES (?,?,?,?,?,?,?)");
+    s.Bind(1, code);
+    s.Bind(2, p.strFingerPrint1Name).Bind(3, p.strFingerPrint1Property);
+    s.Bind(4, p.strFingerPrint2Name).Bind(5, p.strFingerPrint2Property);
+    s.Bind(6, p.strFingerPrint3Name).Bind(7, p.strFingerPrint3Property);
+    static_assert(kFingerColumns == 6, "three fingers, a name and a template each");
+    return s.Run();
+}
+
+int64_t NextPersonCode(sqlite3* db)
+{
+    SqlStatement s(db,
+                   "SELECT max((SELECT next_value FROM id_counter WHERE name = 'person'), "
+                   "coalesce((SELECT max(OWNER_CODE) + 1 FROM ACM_owner), 1))");
+    return s.Next() ? s.Int(0) : -1;
+}
+
+bool StoreNextPersonCode(sqlite3* db, int64_t next)
+{
+    SqlStatement s(db, "UPDATE id_counter SET next_value = max(next_value, ?) WHERE name = 'person'");
+    s.Bind(1, next);
+    return s.Run();
+}
+
+bool Contains(const QString& text, const QString& keyword)
+{
+    return !keyword.isEmpty() && text.contains(keyword, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+StoreUserDataManager::StoreUserDataManager(HostStore& store, QObject* parent)
+    : CorvModel::ACSUserDataManager(parent), m_store(store)
+{
+    QString error;
+    m_cipher = SecretCipher::Open(store.FilePath() + QLatin1String(".key"), &error);
+    if (!m_cipher) qWarning("%s Passwords cannot be stored.", qPrintable(error));
+}
+
+StoreUserDataManager::~StoreUserDataManager() = default;
+
+bool StoreUserDataManager::SealSecrets(const _PERSON& person, StoredSecrets* out) const
+{
+    for (const auto& [plain, sealed] : {std::make_pair(&person.strCardPassword, &out->cardPassword),
+                                        std::make_pair(&person.strPassword2, &out->password2)}) {
+        if (plain->isEmpty()) {
+            *sealed = *plain;
+            continue;
+        }
+        if (!m_cipher) return false;
+        *sealed = m_cipher->Seal(*plain);
+        if (sealed->isNull()) return false;
+    }
+    return true;
+}
+
+_PERSON StoreUserDataManager::Unseal(_PERSON person) const
+{
+    person.strCardPassword = m_cipher ? m_cipher->Open(person.strCardPassword) : QString("");
+    person.strPassword2 = m_cipher ? m_cipher->Open(person.strPassword2) : QString("");
+    return person;
+}
+
+// ---- persons ----
+
+void StoreUserDataManager::GetPersonByID(uint32_t personId, _PERSON& out)
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Db(), SelectPersons("WHERE o.OWNER_CODE = ?").c_str());
+    s.Bind(1, personId);
+    out = s.Next() ? Unseal(ReadPerson(s)) : _PERSON();
+}
+
+int StoreUserDataManager::QueryPersonInfoFromDBEx(const _PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind,
+                                                  int reserved, std::vector<_PERSON>& out)
+{
+    const size_t before = out.size();
+    const uint32_t department = filter.uDepartmentID;
+    const bool everywhere = kind == CorvModel::QUERY_PERSON_ALL ||
+                            (kind == CorvModel::QUERY_PERSON_BY_KEYWORD && department == 0);
+    if (kind != CorvModel::QUERY_PERSON_ALL && kind != CorvModel::QUERY_PERSON_BY_DEPARTMENT &&
+        kind != CorvModel::QUERY_PERSON_BY_KEYWORD)
+        return 0;
+    const QString number = filter.strPersonID.trimmed();
+    const QString name = filter.strName.trimmed();
+    if (kind == CorvModel::QUERY_PERSON_BY_KEYWORD && number.isEmpty() && name.isEmpty()) return 0;
+
+    HostStore::Reader reader(m_store);
+    // Department 1 also holds the persons without a department (0). The keyword never reaches
+    // SQL: matching runs here, ignoring letter case beyond ASCII too.
+    SqlStatement s(
+        reader.Db(),
+        SelectPersons(everywhere ? "" : "WHERE o.DEPT_ID = ?1 OR (?1 = 1 AND o.DEPT_ID = 0)").c_str());
+    if (!everywhere) s.Bind(1, department);
+    while (s.Next()) {
+        _PERSON person = Unseal(ReadPerson(s));
+        if (kind == CorvModel::QUERY_PERSON_BY_KEYWORD && !Contains(person.strPersonID, number) &&
+            !Contains(person.strName, name))
+            continue;
+        out.push_back(std::move(person));
+    }
+    return static_cast<int>(out.size() - before);
+}
+
+bool StoreUserDataManager::CheckPersonIsExist(uint32_t departmentId)
+{
+    const std::map<uint32_t, Department> all = LoadDepartments();
+    if (!all.count(departmentId)) return false;
+    return CountMembers(Subtree(all, departmentId)) > 0;
+}
+
+int StoreUserDataManager::GetPersonDepSzie(uint32_t departmentId)
+{
+    return CountMembers({departmentId});
+}
+
+int StoreUserDataManager::GetAllPersonCount()
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Db(), "SELECT count(*) FROM ACM_owner");
+    return s.Next() ? static_cast<int>(s.Int(0)) : 0;
+}
+
+int StoreUserDataManager::CountMembers(const std::vector<uint32_t>& departments)
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Db(),
+                   "SELECT count(*) FROM ACM_owner WHERE DEPT_ID = ?1 OR (?1 = 1 AND DEPT_ID = 0)");
+    int count = 0;
+    for (const uint32_t id : departments) {
+        s.Reset();
+        s.Bind(1, id);
+        if (s.Next()) count += static_cast<int>(s.Int(0));
+    }
+    return count;
+}
+
+int StoreUserDataManager::AddPersonInfoToDB(QVector<_PERSON>& persons, bool notify)
+{
+    HostStore::Writer writer(m_store);
+    int64_t next = NextPersonCode(writer.Db());
+    if (next < 1) return -1;
+    SqlStatement insert(writer.Db(), (std::string("INSERT INTO ACM_owner(") + kOwnerColumns + ") VALUES (" +
+                                      Placeholders(kOwnerColumnCount) + ")")
+                                         .c_str());
+    QVector<uint32_t> codes;
+    codes.reserve(persons.size());
+    for (const _PERSON& person : persons) {
+        const int64_t code = person.uPersonCode != 0 ? person.uPersonCode : next;
+        if (code > std::numeric_limits<int32_t>::max()) return -1;
+        StoredSecrets secrets;
+        if (!SealSecrets(person, &secrets)) return -1;
+        insert.Reset();
+        BindPerson(insert, person, static_cast<uint32_t>(code), secrets);
+        if (!insert.Run() || !WriteFingers(writer.Db(), person, static_cast<uint32_t>(code))) return -1;
+        next = std::max(next, code + 1);
+        codes.push_back(static_cast<uint32_t>(code));
+    }
+    if (!StoreNextPersonCode(writer.Db(), next) || !writer.Commit()) return -1;
+    for (int k = 0; k < persons.size(); ++k) persons[k].uPersonCode = codes[k];
+    if (notify)
+        QMetaObject::invokeMethod(
+            this, [this] { emit SignalRefreshPerson(); }, Qt::QueuedConnection);
+    return 0;
+}
+
+int StoreUserDataManager::UpdatePersonInfoToDB(uint32_t personCode, const _PERSON& person)
+{
+    HostStore::Writer writer(m_store);
+    std::string sql = std::string("UPDATE ACM_owner SET (") + kOwnerColumns + ") = (" +
+                      Placeholders(kOwnerColumnCount) + ") WHERE OWNER_CODE = ?";
+    SqlStatement update(writer.Db(), sql.c_str());
+    StoredSecrets secrets;
+    if (!SealSecrets(person, &secrets)) return -1;
+    BindPerson(update, person, personCode, secrets);
+    update.Bind(kOwnerColumnCount + 1, personCode);
+    if (!update.Run() || sqlite3_changes(writer.Db()) != 1) return -1;
+    return (WriteFingers(writer.Db(), person, personCode) && writer.Commit()) ? 0 : -1;
+}
+
+int StoreUserDataManager::DeletePersonInfoInDB(const std::vector<uint32_t>& personCodes)
+{
+    HostStore::Writer writer(m_store);
+    SqlStatement owner(writer.Db(), "DELETE FROM ACM_owner WHERE OWNER_CODE = ?");
+    SqlStatement finger(writer.Db(), "DELETE FROM Finger_table WHERE OWNER_CODE = ?");
+    for (const uint32_t code : personCodes) {
+        owner.Reset();
+        finger.Reset();
+        owner.Bind(1, code);
+        finger.Bind(1, code);
+        if (!owner.Run() || !finger.Run()) return -1;
+    }
+    return writer.Commit() ? 0 : -1;
+}
+
+uint32_t StoreUserDataManager::GetTableAutoIncrementID(int tableType)
+{
+    HostStore::Reader reader(m_store);
+    const int64_t next = NextPersonCode(reader.Db());
+    return next > 0 ? static_cast<uint32_t>(next) : 0;
+}
+
+bool StoreUserDataManager::SetTableAutoIncrementID(int tableType, uint32_t nextCode)
+{
+    HostStore::Writer writer(m_store);
+    return StoreNextPersonCode(writer.Db(), nextCode) && writer.Commit();
+}
+
+// ---- departments ----
+
+std::map<uint32_t, StoreUserDataManager::Department> StoreUserDataManager::LoadDepartments()
+{
+    std::map<uint32_t, Department> all;
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Db(), "SELECT DEPT_ID, PARENT_ID, DEPT_NAME, DEPT_LEVEL FROM ACM_department");
+    while (s.Next()) {
+        Department d;
+        d.id = static_cast<uint32_t>(s.Int(0));
+        d.parentId = static_cast<uint32_t>(s.Int(1));
+        d.name = s.QText(2);
+        d.level = static_cast<int>(s.Int(3));
+        all.emplace(d.id, d);
+    }
+    return all;
+}
+
+_DepartmentnodeInfo StoreUserDataManager::NodeInfo(const std::map<uint32_t, Department>& all,
+                                                   uint32_t id) const
+{
+    _DepartmentnodeInfo info;
+    info.uDepartmentID = id;
+    std::vector<const Department*> path;
+    for (auto it = all.find(id); it != all.end() && path.size() < kMaxLevels;
+         it = all.find(it->second.parentId))
+        path.push_back(&it->second);
+    info.iLevel = static_cast<int32_t>(path.size());
+    for (size_t k = 0; k < path.size(); ++k) info.strLevelName[k] = path[path.size() - 1 - k]->name;
+    return info;
+}
+
+std::vector<uint32_t> StoreUserDataManager::Subtree(const std::map<uint32_t, Department>& all,
+                                                    uint32_t id) const
+{
+    std::vector<uint32_t> ids{id};
+    for (size_t k = 0; k < ids.size(); ++k) {
+        for (const auto& entry : all) {
+            if (entry.second.parentId == ids[k] && entry.first != ids[k]) ids.push_back(entry.first);
+        }
+    }
+    return ids;
+}
+
+bool StoreUserDataManager::GetDepartmentByDepID(uint32_t departmentId, _DepartmentnodeInfo& out)
+{
+    const std::map<uint32_t, Department> all = LoadDepartments();
+    if (!all.count(departmentId)) return false;
+    out = NodeInfo(all, departmentId);
+    return true;
+}
+
+QString StoreUserDataManager::ChangeDepStuToString(const _DepartmentnodeInfo& record)
+{
+    const int levels = (record.iLevel >= 1 && record.iLevel <= kMaxLevels) ? record.iLevel : kMaxLevels;
+    QStringList names;
+    for (int k = 0; k < levels; ++k) {
+        if (!record.strLevelName[k].isEmpty()) names << record.strLevelName[k];
+    }
+    return names.join(QLatin1Char('\\'));
+}
+
+void StoreUserDataManager::GetChildDepIDByDepID(uint32_t departmentId, std::vector<uint32_t>& out)
+{
+    const std::map<uint32_t, Department> all = LoadDepartments();
+    if (!all.count(departmentId)) return;
+    const std::vector<uint32_t> ids = Subtree(all, departmentId);
+    out.insert(out.end(), ids.begin() + 1, ids.end());
+}
+
+void StoreUserDataManager::GetMapDepartmentInfo(std::map<uint32_t, _DepartmentnodeInfo>& out)
+{
+    const std::map<uint32_t, Department> all = LoadDepartments();
+    for (const auto& entry : all) out[entry.first] = NodeInfo(all, entry.first);
+}
+
+void StoreUserDataManager::GetAllDepartmentID(std::vector<uint32_t>& out)
+{
+    for (const auto& entry : LoadDepartments()) out.push_back(entry.first);
+}
+
+uint32_t StoreUserDataManager::AddDepartment(uint32_t parentId, const QString& name)
+{
+    const uint32_t parent = parentId == 0 ? kCompanyDepartment : parentId;
+    uint32_t id = 0;
+    {
+        HostStore::Writer writer(m_store);
+        SqlStatement level(writer.Db(), "SELECT DEPT_LEVEL FROM ACM_department WHERE DEPT_ID = ?");
+        level.Bind(1, parent);
+        if (!level.Next() || level.Int(0) >= kMaxLevels) return 0;
+        SqlStatement add(writer.Db(),
+                         "INSERT INTO ACM_department(PARENT_ID, DEPT_NAME, DEPT_LEVEL) VALUES (?,?,?)");
+        add.Bind(1, parent).Bind(2, name.isNull() ? QString("") : name).Bind(3, level.Int(0) + 1);
+        if (!add.Run()) return 0;
+        const int64_t newId = sqlite3_last_insert_rowid(writer.Db());
+        if (newId < 1 || newId > std::numeric_limits<int32_t>::max() || !writer.Commit()) return 0;
+        id = static_cast<uint32_t>(newId);
+    }
+    // Later, from the event loop: the tree listens again only after its own call has returned.
+    QMetaObject::invokeMethod(
+        this, [this, id] { emit SignalInsertDep(id); }, Qt::QueuedConnection);
+    return id;
+}
+
+bool StoreUserDataManager::ModifyDepartment(uint32_t departmentId, const QString& name)
+{
+    {
+        HostStore::Writer writer(m_store);
+        const QString text = name.isNull() ? QString("") : name;
+        SqlStatement s(writer.Db(), "UPDATE ACM_department SET DEPT_NAME = ? WHERE DEPT_ID = ?");
+        s.Bind(1, text).Bind(2, departmentId);
+        if (!s.Run() || sqlite3_changes(writer.Db()) != 1) return false;
+        if (departmentId == kCompanyDepartment) {
+            SqlStatement company(writer.Db(), "UPDATE ACM_company SET name = ? WHERE id = 1");
+            company.Bind(1, text);
+            if (!company.Run()) return false;
+        }
+        if (!writer.Commit()) return false;
+    }
+    emit SignalModifyDep(departmentId);
+    return true;
+}
+
+bool StoreUserDataManager::DeleteDepartment(uint32_t departmentId)
+{
+    if (departmentId == kCompanyDepartment) return false;
+    {
+        HostStore::Writer writer(m_store);
+        const std::map<uint32_t, Department> all = LoadDepartments();
+        if (!all.count(departmentId)) return false;
+        const std::vector<uint32_t> subtree = Subtree(all, departmentId);
+        if (CountMembers(subtree) > 0) return false;
+        SqlStatement s(writer.Db(), "DELETE FROM ACM_department WHERE DEPT_ID = ?");
+        for (const uint32_t id : subtree) {
+            s.Reset();
+            s.Bind(1, id);
+            if (!s.Run()) return false;
+        }
+        if (!writer.Commit()) return false;
+    }
+    emit SignalRemoveDep(departmentId);
+    return true;
+}
+
+QString StoreUserDataManager::CompanyName()
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Db(), "SELECT name FROM ACM_company WHERE id = 1");
+    return s.Next() ? s.QText(0) : QString();
+}
+
+}  // namespace HoraluxHost

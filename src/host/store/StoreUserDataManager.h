@@ -1,0 +1,79 @@
+#pragma once
+// Persons and departments in the store's live person tables ACM_owner and Finger_table and the
+// department table. Department 1 always exists, carries the company's name and cannot be deleted;
+// persons without a department (0) count as members of department 1. At most five levels.
+// Every operation may run on any thread; signals are emitted on the thread that owns the object.
+// Card and door passwords are stored sealed (SecretCipher), the key in "<store>.key".
+
+#include <map>
+#include <memory>
+
+#include "CorvModel/ACSUserDataManager.h"
+
+namespace HoraluxHost {
+
+class HostStore;
+class SecretCipher;
+struct StoredSecrets;
+
+class StoreUserDataManager : public CorvModel::ACSUserDataManager {
+    Q_OBJECT
+public:
+    static constexpr uint32_t kCompanyDepartment = 1;
+    static constexpr int kMaxLevels = 5;
+
+    explicit StoreUserDataManager(HostStore& store, QObject* parent = nullptr);
+    ~StoreUserDataManager() override;
+
+    void GetPersonByID(uint32_t personId, CorvModel::_PERSON& out) override;
+    // Kind 0: everyone; kind 3: direct members of the filter's department; kind 5: persons whose
+    // number contains the filter's number text or whose name contains its name text (letter case
+    // ignored; an empty text matches nobody), among the direct members of the filter's department
+    // or, for department 0, everywhere. Ascending code; returns the number appended.
+    int QueryPersonInfoFromDBEx(const CorvModel::_PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind,
+                                int reserved, std::vector<CorvModel::_PERSON>& out) override;
+    bool CheckPersonIsExist(uint32_t departmentId) override;
+    int GetPersonDepSzie(uint32_t departmentId) override;
+    int GetAllPersonCount() override;
+
+    bool GetDepartmentByDepID(uint32_t departmentId, CorvModel::_DepartmentnodeInfo& out) override;
+    QString ChangeDepStuToString(const CorvModel::_DepartmentnodeInfo& record) override;
+    // Every department below, at any depth, parents before their children.
+    void GetChildDepIDByDepID(uint32_t departmentId, std::vector<uint32_t>& out) override;
+    void GetMapDepartmentInfo(std::map<uint32_t, CorvModel::_DepartmentnodeInfo>& out) override;
+    void GetAllDepartmentID(std::vector<uint32_t>& out) override;
+    uint32_t AddDepartment(uint32_t parentId, const QString& name) override;
+    // Renaming department 1 renames the company.
+    bool ModifyDepartment(uint32_t departmentId, const QString& name) override;
+    // Refuses department 1 and a department with persons in it or below; removes the
+    // department's empty sub-departments with it.
+    bool DeleteDepartment(uint32_t departmentId) override;
+
+    int AddPersonInfoToDB(QVector<CorvModel::_PERSON>& persons, bool notify) override;
+    int UpdatePersonInfoToDB(uint32_t personCode, const CorvModel::_PERSON& person) override;
+    int DeletePersonInfoInDB(const std::vector<uint32_t>& personCodes) override;
+    uint32_t GetTableAutoIncrementID(int tableType) override;
+    bool SetTableAutoIncrementID(int tableType, uint32_t nextCode) override;
+
+    QString CompanyName();
+
+private:
+    struct Department {
+        uint32_t id = 0;
+        uint32_t parentId = 0;
+        QString name;
+        int level = 1;
+    };
+    std::map<uint32_t, Department> LoadDepartments();
+    CorvModel::_DepartmentnodeInfo NodeInfo(const std::map<uint32_t, Department>& all, uint32_t id) const;
+    std::vector<uint32_t> Subtree(const std::map<uint32_t, Department>& all, uint32_t id) const;
+    int CountMembers(const std::vector<uint32_t>& departments);
+    // The passwords sealed for storage; false when a password cannot be protected.
+    bool SealSecrets(const CorvModel::_PERSON& person, StoredSecrets* out) const;
+    CorvModel::_PERSON Unseal(CorvModel::_PERSON person) const;
+
+    HostStore& m_store;
+    std::unique_ptr<SecretCipher> m_cipher;
+};
+
+}  // namespace HoraluxHost

@@ -1,0 +1,385 @@
+// The store's file: creation, refusal of files it must not touch, durability under SIGKILL and
+// use from pool threads.
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtTest>
+#include <cstdio>
+#include <set>
+
+#include "KWPluginAPI/IVaneManager.h"
+#include "KWPluginAPI/PluginAPI.h"
+#include "Toleron/QSystem.h"
+#include "store/HostServices.h"
+#include "store/HostStore.h"
+#include "store/StoreAccessControl.h"
+#include "store/StoreSchema.h"
+
+using HoraluxHost::HostServices;
+using HoraluxHost::HostStore;
+using HoraluxHost::StoreAccessControl;
+
+namespace {
+
+const char kWriterFlag[] = "--writer";
+constexpr int64_t kWriterBaseTime = 1700000000000;
+
+QByteArray FileDigest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+mode_t Mode(const QString& path)
+{
+    struct stat info {};
+    ::stat(path.toUtf8().constData(), &info);
+    return info.st_mode & 0777;
+}
+
+// Runs SQL on a file outside the store, as another program would.
+void RunRaw(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+PunchRecord Punch(int64_t person, int64_t time)
+{
+    PunchRecord punch;
+    punch.personId = person;
+    punch.personNumber = person;
+    punch.time = time;
+    punch.deviceId = 101;
+    punch.remark = "kill test";
+    return punch;
+}
+
+// The child of the kill test: writes for ever and prints the instant of every punch the store
+// acknowledged, one line each, after the call returned.
+int RunWriter(const QString& path, int64_t firstTime)
+{
+    QString error;
+    std::unique_ptr<HostStore> store = HostStore::Open(path, &error);
+    if (!store) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    StoreAccessControl access(*store);
+    for (int64_t time = firstTime;; ++time) {
+        std::vector<PunchRecord> batch{Punch(1 + time % 7, time)};
+        if (time % 5 == 0) {
+            // a bulk write now and then, so that kills also land inside larger commits
+            for (int k = 1; k <= 50; ++k) batch.push_back(Punch(100 + k, time * 1000 + k));
+        }
+        if (access.AddPunchRecord(batch) != static_cast<int32_t>(batch.size())) return 3;
+        for (const PunchRecord& punch : batch) std::printf("%lld\n", static_cast<long long>(punch.time));
+        std::fflush(stdout);
+    }
+}
+
+}  // namespace
+
+class TestHostStore : public QObject {
+    Q_OBJECT
+private slots:
+    void createsOwnerOnlyFilesWithSchema();
+    void reopensWithoutLoss();
+    void refusesFilesAndLeavesThemUntouched_data();
+    void refusesFilesAndLeavesThemUntouched();
+    void refusesStoreInUse();
+    void migratesAnOlderStore();
+    void killedWriterLosesNoAcknowledgedWrite();
+    void servesPoolThreads();
+    void servicesWireTheObjectManager();
+};
+
+void TestHostStore::createsOwnerOnlyFilesWithSchema()
+{
+    QTemporaryDir dir;
+    QString error;
+    const QString folder = dir.filePath("data");
+    std::unique_ptr<HostServices> services = HostServices::Open(folder, &error);
+    QVERIFY2(services, qPrintable(error));
+    const QString file = folder + "/" + HostServices::StoreFileName();
+    QCOMPARE(Mode(folder), mode_t(0700));
+    QCOMPARE(Mode(file), mode_t(0600));
+    std::vector<PeriodInfo> none;
+    services->AccessControl().QueryPeriodInfo(none);
+    QVERIFY(none.empty());
+    QString report;
+    QVERIFY2(services->Store().CheckIntegrity(&report), qPrintable(report));
+    QCOMPARE(Mode(file + "-wal"), mode_t(0600));
+}
+
+void TestHostStore::reopensWithoutLoss()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("store.db");
+    QString error;
+    {
+        std::unique_ptr<HostStore> store = HostStore::Open(path, &error);
+        QVERIFY2(store, qPrintable(error));
+        StoreAccessControl access(*store);
+        ClassInfo shift;
+        shift.name = "Week";
+        QCOMPARE(access.AddClassInfo(shift), int64_t(1));
+    }
+    std::unique_ptr<HostStore> store = HostStore::Open(path, &error);
+    QVERIFY2(store, qPrintable(error));
+    StoreAccessControl access(*store);
+    std::vector<ClassInfo> shifts;
+    access.QueryClassInfo(shifts);
+    QCOMPARE(shifts.size(), size_t(1));
+    QCOMPARE(shifts[0].name, std::string("Week"));
+}
+
+void TestHostStore::refusesFilesAndLeavesThemUntouched_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("not sqlite") << "text"
+                                << "not a Horalux store";
+    QTest::newRow("damaged page") << "damaged"
+                                  << "damaged";
+    QTest::newRow("truncated") << "truncated"
+                               << "";
+    QTest::newRow("newer schema") << "newer"
+                                  << "newer version";
+    QTest::newRow("foreign sqlite") << "foreign"
+                                    << "not a Horalux store";
+}
+
+void TestHostStore::refusesFilesAndLeavesThemUntouched()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("store.db");
+    if (kind == "text") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8192, 'x'));
+    } else if (kind == "foreign") {
+        RunRaw(path, "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES ('mine');");
+    } else {
+        {
+            QString error;
+            std::unique_ptr<HostStore> store = HostStore::Open(path, &error);
+            QVERIFY2(store, qPrintable(error));
+            StoreAccessControl access(*store);
+            std::vector<PunchRecord> punches;
+            for (int k = 0; k < 2000; ++k) punches.push_back(Punch(1 + k % 9, kWriterBaseTime + k));
+            QCOMPARE(access.AddPunchRecord(punches), 2000);
+        }
+        QVERIFY(!QFile::exists(path + "-wal"));
+        if (kind == "newer") {
+            RunRaw(path, "PRAGMA user_version=99");
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            const qint64 size = file.size();
+            if (kind == "truncated") {
+                QVERIFY(file.resize(size / 2 + 100));
+            } else {
+                const int pageSize = 4096;
+                QVERIFY(size > 4 * pageSize);
+                file.seek(3 * pageSize);
+                file.write(QByteArray(pageSize, char(0x5a)));
+            }
+        }
+    }
+    const QByteArray before = FileDigest(path);
+    QString error;
+    std::unique_ptr<HostStore> store = HostStore::Open(path, &error);
+    QVERIFY(!store);
+    QVERIFY2(!error.isEmpty(), "a refusal says why");
+    if (!expected.isEmpty()) QVERIFY2(error.contains(expected), qPrintable(error));
+    QCOMPARE(FileDigest(path), before);
+}
+
+void TestHostStore::refusesStoreInUse()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("store.db");
+    QString error;
+    std::unique_ptr<HostStore> first = HostStore::Open(path, &error);
+    QVERIFY2(first, qPrintable(error));
+    {
+        StoreAccessControl access(*first);
+        HolidayInfo holiday;
+        holiday.name = "New Year";
+        QVERIFY(access.AddHolidayInfo(holiday) > 0);
+    }
+    // Another running instance: a second process opening the same file.
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(), {kWriterFlag, path, "1"});
+    QVERIFY(other.waitForFinished(10000));
+    QCOMPARE(other.exitCode(), 2);
+    QVERIFY2(other.readAllStandardError().contains("in use by another running Horalux"), "says why");
+    // And a second opening in this process.
+    QVERIFY(!HostStore::Open(path, &error));
+    QVERIFY(error.contains("in use"));
+    first.reset();
+    QVERIFY2(HostStore::Open(path, &error), qPrintable(error));
+}
+
+void TestHostStore::migratesAnOlderStore()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("store.db");
+    // A store of schema 1, with a holiday in it.
+    const QByteArray setup = QByteArray("PRAGMA journal_mode=WAL;") + HoraluxHost::StoreSchema::Step(0) +
+                             "INSERT INTO holiday(name, start_time, end_time, mode, date_spec, day_count) "
+                             "VALUES ('Old', 0, 86400000, 1, '1970-1-1', 1);"
+                             "PRAGMA user_version=1; PRAGMA application_id=" +
+                             QByteArray::number(HostStore::kApplicationId) + ";";
+    RunRaw(path, setup.constData());
+    QString error;
+    std::unique_ptr<HostStore> store = HostStore::Open(path, &error);
+    QVERIFY2(store, qPrintable(error));
+    StoreAccessControl access(*store);
+    std::vector<HolidayInfo> holidays;
+    access.QueryHolidayInfo(holidays);
+    QCOMPARE(holidays.size(), size_t(1));
+    QCOMPARE(access.InitReportSymbol(3, "", ""), 0);  // a table of schema 2
+    store.reset();
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr);
+    QCOMPARE(sqlite3_step(statement), SQLITE_ROW);
+    QCOMPARE(sqlite3_column_int(statement, 0), HostStore::kSchemaVersion);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+void TestHostStore::killedWriterLosesNoAcknowledgedWrite()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("store.db");
+    std::set<int64_t> acknowledged;
+    QRandomGenerator random(20261229);
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        QProcess writer;
+        const int64_t firstTime = kWriterBaseTime + int64_t(round) * 100000000;
+        writer.start(QCoreApplication::applicationFilePath(),
+                     {kWriterFlag, path, QString::number(firstTime)});
+        QVERIFY(writer.waitForStarted());
+        QVERIFY(writer.waitForReadyRead(10000));
+        QTest::qWait(static_cast<int>(random.bounded(50, 400)));
+        writer.kill();  // SIGKILL
+        QVERIFY(writer.waitForFinished(10000));
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+        const QList<QByteArray> lines = writer.readAllStandardOutput().split('\n');
+        int complete = 0;
+        for (int k = 0; k + 1 < lines.size(); ++k) {  // the last piece may be a cut line
+            acknowledged.insert(lines[k].toLongLong());
+            ++complete;
+        }
+        QVERIFY2(complete > 0, "the writer acknowledged writes before it was killed");
+
+        QString error;
+        std::unique_ptr<HostStore> store = HostStore::Open(path, &error);
+        QVERIFY2(store, qPrintable(error));
+        QString report;
+        QVERIFY2(store->CheckIntegrity(&report), qPrintable(report));
+        StoreAccessControl access(*store);
+        std::vector<PunchRecord> stored;
+        access.QueryPunchRecord(0, std::numeric_limits<int64_t>::max(), stored);
+        std::set<int64_t> times;
+        for (const PunchRecord& punch : stored) times.insert(punch.time);
+        for (const int64_t time : acknowledged)
+            QVERIFY2(times.count(time), qPrintable(QString("acknowledged punch %1 lost").arg(time)));
+    }
+}
+
+void TestHostStore::servesPoolThreads()
+{
+    QTemporaryDir dir;
+    QString error;
+    std::unique_ptr<HostStore> store = HostStore::Open(dir.filePath("store.db"), &error);
+    QVERIFY2(store, qPrintable(error));
+    StoreAccessControl access(*store);
+    constexpr int kJobs = 8;
+    constexpr int kPerJob = 200;
+    QList<QFuture<int>> jobs;
+    for (int job = 0; job < kJobs; ++job) {
+        jobs << QtConcurrent::run([&access, job] {
+            int ok = 0;
+            for (int k = 0; k < kPerJob; ++k) {
+                std::vector<PunchRecord> one{Punch(job + 1, kWriterBaseTime + k)};
+                ok += access.AddPunchRecord(one) == 1;
+                std::vector<PunchRecord> read;
+                access.QueryPersonPunchRecord(job + 1, 0, kWriterBaseTime + kPerJob, read);
+                ok += read.size() == size_t(k + 1) ? 0 : -1000;
+                std::vector<CalendarDayRecord> days;
+                access.QueryCalendarDay(job + 1, 2026, 2, days);
+                ok += days.size() == 28 ? 0 : -1000;
+            }
+            return ok;
+        });
+    }
+    for (QFuture<int>& job : jobs) QCOMPARE(job.result(), kPerJob);
+    QCOMPARE(access.GetPunchRecordCount(), kJobs * kPerJob);
+}
+
+void TestHostStore::servicesWireTheObjectManager()
+{
+    QTemporaryDir dir;
+    QString error;
+    std::unique_ptr<HostServices> services = HostServices::Open(dir.path(), &error);
+    QVERIFY2(services, qPrintable(error));
+    KWPluginAPI::IAbstractResourceManager* resource = services->ResourceManager();
+    QCOMPARE(resource->GetName(), std::string("VanePluginManager"));
+    auto* manager = dynamic_cast<KWPluginAPI::IVaneManager*>(resource);
+    QVERIFY(manager);
+    QCOMPARE(manager->GetAccessControl(),
+             static_cast<CorvLogic::IAccessControl*>(&services->AccessControl()));
+    QVERIFY(manager->GetUserDataManager());
+    QVERIFY(manager->GetDeviceManager());
+    QVERIFY(manager->GetAlarmManager());
+    QVERIFY(!manager->GetLoginManager()->GetLoginUserName().empty());
+    QVERIFY(manager->GetSdkManager()->GetFuncBase(7));
+    QVERIFY(!manager->GetSdkManager()->GetFuncBase(3));
+
+    // The configuration object keeps its values in the store.
+    Toleron::AttendanceConfig config = Toleron::QSystem::GetInstance()->GetATTConfig();
+    QCOMPARE(config.Level2Ratio, 2);
+    config.Level2Ratio = 3;
+    config.WeekendRule = 2;
+    Toleron::QSystem::GetInstance()->SetATTConfig(config);
+    QVERIFY(Toleron::QSystem::GetInstance()->WriteATTConfig());
+    services.reset();
+    QCOMPARE(Toleron::QSystem::GetInstance()->GetATTConfig().Level2Ratio, 2);  // memory only again
+    services = HostServices::Open(dir.path(), &error);
+    QVERIFY2(services, qPrintable(error));
+    QCOMPARE(Toleron::QSystem::GetInstance()->GetATTConfig().Level2Ratio, 3);
+    QCOMPARE(Toleron::QSystem::GetInstance()->GetATTConfig().WeekendRule, 2);
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && qstrcmp(argv[1], kWriterFlag) == 0)
+        return RunWriter(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toLongLong());
+    QCoreApplication app(argc, argv);
+    TestHostStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hoststore.moc"
