@@ -1,12 +1,14 @@
 // The department tree widget on an in-memory store: labels, renaming, adding, deleting, checking.
 #include <QSignalSpy>
 #include <QStandardItem>
+#include <QTimer>
 #include <QtTest>
 
 #include "CorvModel/DepTreeModel.h"
 #include "CorvModel/DepTreeProxyModel.h"
 #include "CorvModel/TreeItemRole.h"
 #include "FakeUserDataManager.h"
+#include "Lumenkit/VNAddGroup.h"
 #include "ToolkitProbe.h"
 #include "UI/Widgets/DepTreeWidget.h"
 #include "UI/Widgets/TreeItemDelegate.h"
@@ -141,6 +143,19 @@ private slots:
         DepTreeWidget tree;
         tree.Init(&store, DepTreeWidget::TreeWithCounts);
         tree.OnNewDepartment(1, "sales");
+        QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"The department already exists."});
+        // Added on empty space (parent -1): the host files it under the company, beside Sales.
+        // The refused name leaves the dialog open with its text.
+        Lumenkit::VNAddGroup* dialog = tree.NameDialog();
+        bool stillOpen = false;
+        QTimer::singleShot(0, dialog, [&] {
+            dialog->SetName("SALES");
+            dialog->OnBtnOk();
+            stillOpen = dialog->isVisible();
+            dialog->reject();
+        });
+        tree.AddTopLevelDepartment();
+        QVERIFY(stillOpen);
         QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"The department already exists."});
         tree.OnNewDepartment(1, "Stores");
         QVERIFY(ToolkitProbe::TakeNotifications().isEmpty());

@@ -351,7 +351,11 @@ void DepTreeWidget::ShowEmptySpaceMenu()
 {
     QMenu menu(this);
     QAction* add = menu.addAction(tr("Add Department"));
-    if (menu.exec(QCursor::pos()) != add) return;
+    if (menu.exec(QCursor::pos()) == add) AddTopLevelDepartment();
+}
+
+void DepTreeWidget::AddTopLevelDepartment()
+{
     m_topLevelAdd = true;
     m_nameDialog->EmptyEditLine();
     m_nameDialog->SetParentGroupID(kNoParent);
@@ -411,7 +415,10 @@ void DepTreeWidget::OnSaveAndNewDepartment(qlonglong iUniqueID, QString strName)
 void DepTreeWidget::AddDepartmentNamed(qlonglong parentId, const QString& name)
 {
     if (m_topLevelAdd) {
-        if (FirstLevelNameExists(name)) {
+        // The host files a top-level department under the company (department 1), so its rows
+        // count as siblings too.
+        QStandardItem* company = m_treeModel->GetItem(kCompanyDepartment);
+        if (FirstLevelNameExists(name) || (company && ChildNameExists(company, name, nullptr))) {
             AddTextNotification(tr("The department already exists."));
             return;
         }

@@ -54,6 +54,8 @@ public:
     // The row-menu actions (also reachable without the menu).
     void EditName(QStandardItem* item);
     void DeleteDepartment(QStandardItem* item);
+    // "Add Department" on empty space: the name dialog for a department at the top.
+    void AddTopLevelDepartment();
 
     CorvModel::DepTreeModel* TreeModel() const { return m_treeModel; }
     CorvModel::DepTreeProxyModel* FilterModel() const { return m_filterModel; }
