@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QModelIndex>
+#include <QPointer>
 #include <QTreeView>
 #include <QWidget>
 
@@ -131,7 +132,8 @@ private:
     bool m_topLevelAdd = false;
     CorvModel::_DepartmentnodeInfo m_currentDepartment;
     Lumenkit::VNAddGroup* m_nameDialog;
-    CorvModel::ACSUserDataManager* m_manager = nullptr;
+    // Guarded: the host's manager may go first at the host's exit.
+    QPointer<CorvModel::ACSUserDataManager> m_manager;
     bool m_skipNextClick = false;
     int32_t m_totalPersons = 0;
     int32_t m_treeType = PlainTree;
