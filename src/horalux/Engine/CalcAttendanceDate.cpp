@@ -116,13 +116,15 @@ void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, int page)
     LoadPeriods();
     m_punches.clear();
     m_punchIndex.clear();
+    // The persons first: their records, which the person query returns anyway, then serve the
+    // punch filter without asking the host once per person.
+    CollectPersonIds(query, m_personIds);
     if (query.uDepID != 0)
         LoadPunchesByDepartment(query);
     else
         LoadPunches(query);
     m_limitedMinutes = uint32_t(std::max(query.iLimitedMinutes, 0));
     m_evaluator->SetLimitedMinutes(m_limitedMinutes);
-    CollectPersonIds(query, m_personIds);
     CalculateRange(page);
     IndexRows();
 }
@@ -151,6 +153,20 @@ void CalcAttendanceDate::LoadPeriods()
     m_evaluator->SetPeriodSlots(m_periodSlots);
 }
 
+// The clock covers every day a calculation looks at: the months of the range and the month before
+// (the day before the range and the previous day of a month's first day), and the widened range.
+void CalcAttendanceDate::PrepareClock(const QDate& first, const QDate& last)
+{
+    if (!first.isValid() || !last.isValid()) {
+        m_clock.Prepare(m_rangeStart, m_rangeEnd, kClockMarginDays);
+        return;
+    }
+    const QDate from = QDate(first.year(), first.month(), 1).addMonths(-1);
+    const QDate to = QDate(last.year(), last.month(), 1).addMonths(1);
+    m_clock.Prepare(QDateTime(from, QTime(12, 0)).toMSecsSinceEpoch(), QDateTime(to, QTime(12, 0)).toMSecsSinceEpoch(),
+                    kClockMarginDays);
+}
+
 void CalcAttendanceDate::LoadPunches(const AttendanceQueryParam& query) { LoadPunchRecords(query, false); }
 
 void CalcAttendanceDate::LoadPunchesByDepartment(const AttendanceQueryParam& query) { LoadPunchRecords(query, true); }
@@ -161,7 +177,7 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
     const QDateTime end = QDateTime::fromString(query.strEndTime, kDateTimeFormat);
     m_rangeStart = begin.isValid() ? begin.toMSecsSinceEpoch() : 0;
     m_rangeEnd = end.isValid() ? end.toMSecsSinceEpoch() : 0;
-    m_clock.Prepare(m_rangeStart, m_rangeEnd, kClockMarginDays);
+    PrepareClock(begin.date(), end.date());
     if (!m_logic || !begin.isValid() || !end.isValid())
         return;
     CalculationCache& cache = m_cache ? *m_cache : m_ownCache;
@@ -251,6 +267,7 @@ void CalcAttendanceDate::CollectPersonIds(const AttendanceQueryParam& query, std
         CorvModel::_PERSON filter;
         filter.uDepartmentID = query.uDepID;
         m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_DEPARTMENT, 0, persons);
+        SeedPersons(persons);
         for (const CorvModel::_PERSON& p : persons) {
             if (query.strSearchText.isEmpty())
                 out.push_back(p.uPersonCode);
@@ -275,6 +292,7 @@ void CalcAttendanceDate::CollectPersonIds(const AttendanceQueryParam& query, std
         filter.uDepartmentID = 0;
         filter.strCardNumber.clear();
         m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_KEYWORD, 0, persons);
+        SeedPersons(persons);
         for (const CorvModel::_PERSON& p : persons)
             out.push_back(p.uPersonCode);
         return;
@@ -296,9 +314,17 @@ void CalcAttendanceDate::CollectDepartmentPersonIds(const std::vector<uint32_t>&
         CorvModel::_PERSON filter;
         filter.uDepartmentID = department;
         m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_DEPARTMENT, 0, persons);
+        SeedPersons(persons);
         for (const CorvModel::_PERSON& p : persons)
             out.push_back(p.uPersonCode);
     }
+}
+
+void CalcAttendanceDate::SeedPersons(const std::vector<CorvModel::_PERSON>& persons)
+{
+    CalculationCache& cache = m_cache ? *m_cache : m_ownCache;
+    for (const CorvModel::_PERSON& p : persons)
+        cache.SeedPerson(p);
 }
 
 int CalcAttendanceDate::MonthsBetween(int64_t first, int64_t second)

@@ -35,6 +35,7 @@ class IAccessControl;
 }
 namespace CorvModel {
 class ACSUserDataManager;
+struct _PERSON;
 }
 
 namespace Horalux {
@@ -104,10 +105,12 @@ private:
     using Periods = std::vector<const PeriodInfo*>;
 
     void LoadPeriods();
+    void PrepareClock(const QDate& first, const QDate& last);
     void LoadPunches(const AttendanceQueryParam& query);
     void LoadPunchesByDepartment(const AttendanceQueryParam& query);
     void LoadPunchRecords(const AttendanceQueryParam& query, bool byDepartment);
     void IndexPunches();
+    void SeedPersons(const std::vector<CorvModel::_PERSON>& persons);
     void CollectDepartmentPersonIds(const std::vector<uint32_t>& departments, std::vector<uint32_t>& out);
     void CalculateRange(int page);
     void CalculateMonth(int year, int month, int page, bool withEve);

@@ -52,6 +52,17 @@ const CalculationCache::PersonInfo& CalculationCache::Person(uint32_t personId)
     return m_persons.emplace(personId, std::move(info)).first->second;
 }
 
+void CalculationCache::SeedPerson(const CorvModel::_PERSON& person)
+{
+    if (m_persons.count(person.uPersonCode))
+        return;
+    PersonInfo info;
+    info.number = person.strPersonID;
+    info.name = person.strName;
+    info.departmentId = person.uDepartmentID;
+    m_persons.emplace(person.uPersonCode, std::move(info));
+}
+
 const QString& CalculationCache::DepartmentPath(uint32_t personId)
 {
     PersonInfo& info = const_cast<PersonInfo&>(Person(personId));

@@ -19,6 +19,7 @@ class IAccessControl;
 }
 namespace CorvModel {
 class ACSUserDataManager;
+struct _PERSON;
 }
 
 namespace Horalux {
@@ -50,6 +51,8 @@ public:
                AttendanceSetDataManage* definitions, const LocalDayClock* clock);
 
     const PersonInfo& Person(uint32_t personId);
+    // Keeps a person record the host gave in a person query, so that it is not asked again.
+    void SeedPerson(const CorvModel::_PERSON& person);
     const QString& DepartmentPath(uint32_t personId);
     const HolidayCalendar& Holidays();
     const std::vector<HolidayInfo>& HolidayList();
