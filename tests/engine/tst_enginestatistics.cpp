@@ -243,6 +243,62 @@ private slots:
         QCOMPARE(f.statistics.leaveHours, 10.0);
     }
 
+    void daysOffAndSecondDayAbsence()
+    {
+        EngineFixture f;
+        f.Schedule(kMonday, kMonday, {}, DayTemporary);  // a temporary day without periods
+        f.Schedule(kMonday.addDays(1), kMonday.addDays(1), {f.Define(NightPeriod(SecondDay))});
+        f.Details(kMonday, kMonday.addDays(1));
+        QCOMPARE(f.statistics.daysOffCount, 1u);
+        QCOMPARE(f.statistics.daysOffHours, 8.0);
+        QCOMPARE(f.statistics.absenceCount, 0u);  // the night of the 5th counts on the 6th
+        f.Details(kMonday.addDays(2), kMonday.addDays(2));
+        QCOMPARE(f.statistics.absenceCount, 1u);
+        QCOMPARE(f.statistics.absenceHours, 8.0);
+        f.Schedule(QDate(2024, 2, 29), QDate(2024, 2, 29), {f.Define(NightPeriod(SecondDay))});
+        f.Details(QDate(2024, 3, 1), QDate(2024, 3, 1));  // from the month before, once
+        QCOMPARE(f.statistics.absenceCount, 1u);
+    }
+
+    void goOutCorrectionCompletesTheBreak()
+    {
+        EngineFixture f;
+        const int64_t day = f.Define(DayPeriod());
+        f.Schedule(kMonday, kMonday, {day});
+        f.Punches(kMonday, {{0, "08:30"}, {0, "10:00", GoOut}, {0, "17:30"}});
+        ProcessItem item;
+        item.strDate = QStringLiteral("2024-03-04");
+        item.personId = EngineFixture::kPerson;
+        item.category = ProcessGoOut;
+        item.begin = At(kMonday, 10, 0);
+        item.end = At(kMonday, 10, 30);
+        item.periodId = uint32_t(day);
+        QVERIFY(f.engine->AddProcessItem(item));
+        f.Details(kMonday, kMonday, true);
+        QCOMPARE(f.statistics.breakCount, 1u);
+        QCOMPARE(f.statistics.breakHours, 0.5);
+        QCOMPARE(f.statistics.actualHours, 7.5);
+    }
+
+    // A sign-in correction of a slot that needs no check-in handles nothing.
+    void correctionOfAnUnneededCheckIn()
+    {
+        EngineFixture f;
+        const int64_t id =
+            f.Define(Fixed("OutOnly", {Slot("08:30", "17:30", "06:00", "09:00", "17:00", "20:30", 8, false, true)}));
+        f.Schedule(kMonday, kMonday, {id});
+        f.Punches(kMonday, {{0, "08:45"}, {0, "17:30"}});
+        ProcessItem item;
+        item.strDate = QStringLiteral("2024-03-04 09:00:00");
+        item.personId = EngineFixture::kPerson;
+        item.begin = item.end = At(kMonday, 8, 20);
+        item.periodId = uint32_t(id);
+        QVERIFY(f.engine->AddProcessItem(item));
+        const std::vector<AttendanceDayResult> rows = f.Details(kMonday, kMonday);
+        QCOMPARE(rows.size(), size_t(1));
+        QVERIFY(!rows[0].handled);
+    }
+
     void storingEntries()
     {
         EngineFixture f;

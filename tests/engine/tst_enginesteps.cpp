@@ -151,6 +151,78 @@ private slots:
             QVERIFY(!AttendanceCalculator::LessDayResult(rows[i], rows[i - 1]));
     }
 
+    void slotTimes()
+    {
+        EngineFixture f;
+        PeriodInfo free = FreePeriod(8, true);
+        const int64_t freeId = f.Define(free);
+        const int64_t twoId = f.Define(TwoPeriod());
+        f.engine->Calculate(EngineFixture::Query(kMonday, kMonday), PageDetails);
+        int64_t begin = 0, end = 0;
+        QVERIFY(f.engine->Stage1()->GetSlotWindow(int32_t(freeId), 0, begin, end, kMonday));
+        QCOMPARE(begin, At(kMonday, 8, 30));
+        QCOMPARE(end, At(kMonday, 16, 30));
+        const uint32_t period = uint32_t(twoId);
+        for (auto [slot, hour] : {std::make_pair(1u, 13), std::make_pair(5u, 8)}) {
+            QVERIFY(f.engine->GetSlotTimes(&period, &slot, begin, end));
+            QCOMPARE(QDateTime::fromMSecsSinceEpoch(begin).time().hour(), hour);
+        }
+        QCOMPARE(f.engine->GetSlotHours(period, 1), 4.0);
+        QCOMPARE(f.engine->GetSlotHours(uint32_t(freeId), 0), 8.0);
+        QCOMPARE(CalcAttendanceDate::MonthsBetween(At(QDate(2023, 11, 15), 0, 0), At(QDate(2024, 2, 1), 23, 59)), 3);
+    }
+
+    // Who a query calculates: a name text matches without regard to case; a department query
+    // with a person outside it yields nothing.
+    void querySelection()
+    {
+        EngineFixture f;
+        f.users.persons.clear();
+        f.users.Add(1, "1", "Anna");
+        f.users.Add(2, "2", "DAN");
+        f.users.Add(3, "3", "Bob", 2);
+        const int64_t day = f.Define(DayPeriod());
+        for (uint32_t person : {1u, 2u, 3u}) {
+            f.Schedule(kMonday, kMonday, {day}, DayWork, person);
+            f.PunchAt(kMonday, {0, "08:30"}, person);
+        }
+        AttendanceQueryParam byName = EngineFixture::Query(kMonday, kMonday);
+        byName.strSearchText = byName.strPersonName = QStringLiteral("an");
+        f.engine->Calculate(byName, PageDetails);
+        std::vector<uint32_t> ids;
+        f.engine->Stage1()->GetPersonIds(ids);
+        QCOMPARE(ids, (std::vector<uint32_t>{1, 2}));
+        QCOMPARE(f.engine->Stage1()->PunchRecords().size(), size_t(2));
+
+        AttendanceQueryParam outside = EngineFixture::Query(kMonday, kMonday);
+        outside.uDepID = 1;
+        outside.uPersonID = 3;
+        outside.strSearchText = QStringLiteral("3");
+        f.engine->Calculate(outside, PageDetails);
+        QVERIFY(f.engine->Stage1()->PunchRecords().empty());
+        f.engine->Stage1()->GetPersonIds(ids);
+        QVERIFY(ids.empty());
+    }
+
+    void breakPunches()
+    {
+        EngineFixture f;
+        PeriodInfo p = DayPeriod();
+        p.subPeriods[0].breakEnabled = true;
+        p.subPeriods[0].breakMinutes = 30;
+        p.subPeriods[0].breakBegin = Ms(12, 0);
+        p.subPeriods[0].breakEnd = Ms(13, 0);
+        f.Schedule(kMonday, kMonday.addDays(1), {f.Define(p)});
+        f.Punches(kMonday, {{0, "08:30"}, {0, "12:00"}, {0, "12:10"}, {0, "12:20"}, {0, "12:30"}, {0, "17:30"},
+                            {1, "08:30"}, {1, "12:00"}, {1, "12:20"}, {1, "17:30"}});
+        const std::vector<AttendanceDayResult> rows = f.Details(kMonday, kMonday.addDays(1));
+        QCOMPARE(rows.size(), size_t(2));
+        QVERIFY(rows[0].breakException);  // four punches, though 20 minutes in all
+        QCOMPARE(rows[0].breakPunches.size(), 4);
+        QVERIFY(!rows[1].breakException);
+        QCOMPARE(rows[1].breakPunches, (QVector<int64_t>{Ms(12, 0), Ms(12, 20)}));
+    }
+
     void punchListing()
     {
         EngineFixture f;

@@ -191,7 +191,9 @@ void AttendanceCalculator::AddAbsentDaysToStatisticsForRange()
     const LocalDayClock& clock = m_calc->Clock();
     const QDate start = LocalDayClock::DateOf(clock.DayNumber(m_rangeStart));
     const int32_t eve = clock.DayNumber(m_rangeStart) - 1;
-    for (uint32_t personId : m_calc->PersonIds()) {
+    // The walked months hold the day before the range unless it lies in the month before.
+    const bool eveWalked = LocalDayClock::DateOf(eve).month() == start.month();
+    for (uint32_t personId : eveWalked ? std::vector<uint32_t>() : m_calc->PersonIds()) {
         if (const CalculationCache::ScheduledDay* day = m_cache.Day(personId, eve))
             AddAbsentDaysToStatistics(personId, *day);
     }
