@@ -18,7 +18,10 @@ constexpr int kShiftKinds = 4;
 constexpr int kPersonsPerBatch = 1000;
 constexpr int kSpecialPercent = 2;  // days with a day off, and days with a correction
 
-int64_t Hm(int h, int m) { return (int64_t(h) * 60 + m) * 60000; }
+int64_t Hm(int h, int m)
+{
+    return (int64_t(h) * 60 + m) * 60000;
+}
 
 SubPeriod Slice(int64_t wb, int64_t we, int64_t ib, int64_t ie, int64_t ob, int64_t oe, double hours)
 {
@@ -69,10 +72,14 @@ std::vector<int64_t> DayPunches(int kind, std::mt19937& rng)
     std::uniform_int_distribution<int> jitter(0, 14);
     const auto j = [&] { return int64_t(jitter(rng)) * 60000 + int64_t(jitter(rng)) * 1000; };
     switch (kind) {
-    case 0: return {Hm(8, 15) + j(), Hm(12, 0) + j(), Hm(12, 45) + j(), Hm(17, 30) + j()};
-    case 1: return {Hm(7, 45) + j(), Hm(12, 0) + j(), Hm(12, 45) + j(), Hm(17, 0) + j()};
-    case 2: return {Hm(21, 40) + j(), Hm(24, 30) + j(), Hm(25, 0) + j(), Hm(30, 0) + j()};
-    default: return {Hm(8, 0) + j(), Hm(12, 0) + j(), Hm(13, 0) + j(), Hm(17, 0) + j()};
+        case 0:
+            return {Hm(8, 15) + j(), Hm(12, 0) + j(), Hm(12, 45) + j(), Hm(17, 30) + j()};
+        case 1:
+            return {Hm(7, 45) + j(), Hm(12, 0) + j(), Hm(12, 45) + j(), Hm(17, 0) + j()};
+        case 2:
+            return {Hm(21, 40) + j(), Hm(24, 30) + j(), Hm(25, 0) + j(), Hm(30, 0) + j()};
+        default:
+            return {Hm(8, 0) + j(), Hm(12, 0) + j(), Hm(13, 0) + j(), Hm(17, 0) + j()};
     }
 }
 
@@ -103,8 +110,9 @@ int64_t BuildBenchStore(HoraluxHost::HostStore& store, HoraluxHost::StoreAccessC
         shift.name = p.name + " shift";
         shift.cycleMode = Weekly;
         shift.cycleCount = 1;
-        shift.periodIds = {0, periodIds.back(), periodIds.back(), periodIds.back(), periodIds.back(),
-                           periodIds.back(), 0};  // Sunday first
+        shift.periodIds = {
+            0, periodIds.back(), periodIds.back(), periodIds.back(), periodIds.back(), periodIds.back(),
+            0};  // Sunday first
         shiftIds.push_back(access.AddClassInfo(shift));
     }
     HolidayInfo newYear;
@@ -147,8 +155,7 @@ int64_t BuildBenchStore(HoraluxHost::HostStore& store, HoraluxHost::StoreAccessC
     // Day by day, as punches arrive, so that the table's order is the order of time.
     int64_t stored = 0;
     for (QDate day = from; day <= to; day = day.addDays(1)) {
-        if (day.dayOfWeek() >= 6)
-            continue;
+        if (day.dayOfWeek() >= 6) continue;
         const int64_t midnight = day.startOfDay().toMSecsSinceEpoch();
         HoraluxHost::HostStore::Writer writer(store);  // one transaction for the day
         std::vector<PunchRecord> punches;

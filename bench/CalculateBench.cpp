@@ -2,12 +2,13 @@
 // horalux-bench calculate --store PATH [--days N]
 // The second runs the details page's engine sequence through the real store and prints
 // "name: value" lines; scan_ms is a bare SQLite read of the same punches in the same run.
+#include <sqlite3.h>
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
-#include <sqlite3.h>
-#include <sys/resource.h>
 
 #include "AttendanceSetDataManage.h"
 #include "BenchStoreBuilder.h"
@@ -45,19 +46,19 @@ int64_t BareScan(const QString& path, int64_t begin, int64_t end, int64_t* rows)
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT person_id, person_number, punch_time, event_code, method_code, remark, device_id, "
-                       "value1, value2, picture_file, text, handler FROM punch WHERE punch_time BETWEEN ? AND ? "
-                       "ORDER BY punch_time, id",
-                       -1, &s, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "SELECT person_id, person_number, punch_time, event_code, method_code, remark, device_id, "
+        "value1, value2, picture_file, text, handler FROM punch WHERE punch_time BETWEEN ? AND ? "
+        "ORDER BY punch_time, id",
+        -1, &s, nullptr);
     sqlite3_bind_int64(s, 1, begin);
     sqlite3_bind_int64(s, 2, end);
     QElapsedTimer timer;
     timer.start();
     int64_t count = 0, checksum = 0;
     while (sqlite3_step(s) == SQLITE_ROW) {
-        for (int c : {0, 1, 2, 3, 4, 6, 7, 8})
-            checksum += sqlite3_column_int64(s, c);
+        for (int c : {0, 1, 2, 3, 4, 6, 7, 8}) checksum += sqlite3_column_int64(s, c);
         for (int c : {5, 9, 10, 11})
             checksum += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) ? 1 : 0);
         ++count;
@@ -157,8 +158,9 @@ int Calculate(const QString& path, const QStringList& args)
     std::printf("persons: %zu\ndays: %d\npunches: %lld\n", totals.size(), days, qint64(scanned));
     std::printf("calculate_ms: %lld\nscan_ms: %lld\nratio: %.2f\n", calculateMs, qint64(scanMs),
                 scanMs > 0 ? double(calculateMs) / double(scanMs) : 0.0);
-    std::printf("stage1_ms: %lld\nload_items_ms: %lld\nstatistics_ms: %lld\nday_results_ms: %lld\nread_ms: %lld\n",
-                stage1, loadItems, statistics, dayResults, reading);
+    std::printf(
+        "stage1_ms: %lld\nload_items_ms: %lld\nstatistics_ms: %lld\nday_results_ms: %lld\nread_ms: %lld\n",
+        stage1, loadItems, statistics, dayResults, reading);
     std::printf("rows: %zu\nitems: %zu\npeak_mb: %.1f\n", rows.size(), items.size(), PeakMb());
     return 0;
 }
@@ -174,10 +176,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s build|calculate --store PATH [--persons N] [--days N]\n", argv[0]);
         return 2;
     }
-    if (args[1] == QLatin1String("build"))
-        return Build(path, args);
-    if (args[1] == QLatin1String("calculate"))
-        return Calculate(path, args);
+    if (args[1] == QLatin1String("build")) return Build(path, args);
+    if (args[1] == QLatin1String("calculate")) return Calculate(path, args);
     std::fprintf(stderr, "unknown command %s\n", argv[1]);
     return 2;
 }

@@ -20,7 +20,7 @@ class IAccessControl;
 namespace CorvModel {
 class ACSUserDataManager;
 struct _PERSON;
-}
+}  // namespace CorvModel
 
 namespace Horalux {
 
@@ -37,9 +37,9 @@ public:
         QString departmentPath;
     };
     struct ScheduledDay {
-        int64_t day = 0;         // the record's instant
-        int32_t dayNumber = 0;   // its local calendar day
-        uint32_t dayType = 0;    // DayType, after the holidays
+        int64_t day = 0;        // the record's instant
+        int32_t dayNumber = 0;  // its local calendar day
+        uint32_t dayType = 0;   // DayType, after the holidays
         uint32_t marker = 0;
         std::vector<const PeriodInfo*> periods;
     };
