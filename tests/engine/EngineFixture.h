@@ -21,9 +21,18 @@ namespace EngineTest {
 
 using namespace Horalux;
 
-inline int64_t Ms(int h, int m, int s = 0) { return (int64_t(h) * 3600 + m * 60 + s) * 1000; }
-inline int64_t At(const QDate& d, int h, int m, int s = 0) { return QDateTime(d, QTime(h, m, s)).toMSecsSinceEpoch(); }
-inline int64_t MidnightOf(const QDate& d) { return QDateTime(d, QTime(0, 0)).toMSecsSinceEpoch(); }
+inline int64_t Ms(int h, int m, int s = 0)
+{
+    return (int64_t(h) * 3600 + m * 60 + s) * 1000;
+}
+inline int64_t At(const QDate& d, int h, int m, int s = 0)
+{
+    return QDateTime(d, QTime(h, m, s)).toMSecsSinceEpoch();
+}
+inline int64_t MidnightOf(const QDate& d)
+{
+    return QDateTime(d, QTime(0, 0)).toMSecsSinceEpoch();
+}
 
 class FakeAccessControl : public CorvLogic::IAccessControl {
 public:
@@ -42,8 +51,7 @@ public:
 
     void QueryPeriodInfo(std::vector<PeriodInfo>& out) override
     {
-        for (auto& p : periods)
-            out.push_back(p.second);
+        for (auto& p : periods) out.push_back(p.second);
     }
     int64_t AddPeriodInfo(const PeriodInfo& record) override
     {
@@ -65,21 +73,23 @@ public:
     int32_t DeleteClassInfo(int64_t) override { return -1; }
     int32_t ModifyClassInfo(const ClassInfo&) override { return -1; }
     bool IsClassInfoUsed(int64_t) override { return false; }
-    void QueryHolidayInfo(std::vector<HolidayInfo>& out) override { out.insert(out.end(), holidays.begin(), holidays.end()); }
+    void QueryHolidayInfo(std::vector<HolidayInfo>& out) override
+    {
+        out.insert(out.end(), holidays.begin(), holidays.end());
+    }
     int64_t AddHolidayInfo(const HolidayInfo&) override { return -1; }
     int32_t DeleteHolidayInfo(int64_t) override { return -1; }
     int32_t ModifyHolidayInfo(const HolidayInfo&) override { return -1; }
     void QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out) override
     {
         for (const PunchRecord& p : Sorted())
-            if (p.time >= begin && p.time <= end)
-                out.push_back(p);
+            if (p.time >= begin && p.time <= end) out.push_back(p);
     }
-    void QueryPersonPunchRecord(int64_t person, int64_t begin, int64_t end, std::vector<PunchRecord>& out) override
+    void QueryPersonPunchRecord(int64_t person, int64_t begin, int64_t end,
+                                std::vector<PunchRecord>& out) override
     {
         for (const PunchRecord& p : Sorted())
-            if (p.personId == person && p.time >= begin && p.time <= end)
-                out.push_back(p);
+            if (p.personId == person && p.time >= begin && p.time <= end) out.push_back(p);
     }
     int32_t GetPunchRecordCountByTime(int64_t begin, int64_t end) override
     {
@@ -111,8 +121,7 @@ public:
     bool refuseProcess = false;
     int32_t AddProcessRecord(const ProcessRecord& r) override
     {
-        if (refuseProcess)
-            return -1;
+        if (refuseProcess) return -1;
         processRecords.push_back(r);
         return 0;
     }
@@ -165,7 +174,8 @@ private:
     std::vector<PunchRecord> Sorted() const
     {
         std::vector<PunchRecord> s = punches;
-        std::stable_sort(s.begin(), s.end(), [](const PunchRecord& a, const PunchRecord& b) { return a.time < b.time; });
+        std::stable_sort(s.begin(), s.end(),
+                         [](const PunchRecord& a, const PunchRecord& b) { return a.time < b.time; });
         return s;
     }
 };
@@ -185,14 +195,14 @@ public:
     void GetPersonByID(uint32_t id, CorvModel::_PERSON& out) override
     {
         auto it = persons.find(id);
-        if (it != persons.end())
-            out = it->second;
+        if (it != persons.end()) out = it->second;
     }
     int QueryPersonInfoFromDBEx(const CorvModel::_PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind, int,
                                 std::vector<CorvModel::_PERSON>& out) override
     {
         for (auto& p : persons) {
-            if (kind == CorvModel::QUERY_PERSON_BY_DEPARTMENT && p.second.uDepartmentID != filter.uDepartmentID)
+            if (kind == CorvModel::QUERY_PERSON_BY_DEPARTMENT &&
+                p.second.uDepartmentID != filter.uDepartmentID)
                 continue;
             if (kind == CorvModel::QUERY_PERSON_BY_KEYWORD &&
                 !p.second.strName.contains(filter.strName, Qt::CaseInsensitive))
@@ -211,7 +221,10 @@ public:
         out.iLevel = 1;
         return id == 1;
     }
-    QString ChangeDepStuToString(const CorvModel::_DepartmentnodeInfo& r) override { return r.strLevelName[0]; }
+    QString ChangeDepStuToString(const CorvModel::_DepartmentnodeInfo& r) override
+    {
+        return r.strLevelName[0];
+    }
     void GetChildDepIDByDepID(uint32_t, std::vector<uint32_t>&) override {}
     void GetMapDepartmentInfo(std::map<uint32_t, CorvModel::_DepartmentnodeInfo>&) override {}
     void GetAllDepartmentID(std::vector<uint32_t>& out) override { out.push_back(1); }
@@ -221,10 +234,13 @@ public:
 };
 
 // Period builders. Times as "hh:mm".
-inline int64_t T(const char* hhmm) { return QTime::fromString(QLatin1String(hhmm), QStringLiteral("hh:mm")).msecsSinceStartOfDay(); }
+inline int64_t T(const char* hhmm)
+{
+    return QTime::fromString(QLatin1String(hhmm), QStringLiteral("hh:mm")).msecsSinceStartOfDay();
+}
 
-inline SubPeriod Slot(const char* wb, const char* we, const char* ib, const char* ie, const char* ob, const char* oe,
-                      double hours, bool mustIn = true, bool mustOut = true)
+inline SubPeriod Slot(const char* wb, const char* we, const char* ib, const char* ie, const char* ob,
+                      const char* oe, double hours, bool mustIn = true, bool mustOut = true)
 {
     SubPeriod s;
     s.hours = hours;
@@ -255,7 +271,10 @@ inline PeriodInfo Fixed(const std::string& name, std::vector<SubPeriod> subs, ui
     p.subPeriods = std::move(subs);
     return p;
 }
-inline PeriodInfo DayPeriod() { return Fixed("Day", {Slot("08:30", "17:30", "06:00", "09:00", "17:00", "20:30", 8)}); }
+inline PeriodInfo DayPeriod()
+{
+    return Fixed("Day", {Slot("08:30", "17:30", "06:00", "09:00", "17:00", "20:30", 8)});
+}
 inline PeriodInfo NightPeriod(uint8_t overDay = FirstDay)
 {
     return Fixed("Night", {Slot("22:00", "06:00", "21:00", "23:00", "05:00", "08:00", 8)}, overDay);
@@ -280,7 +299,7 @@ inline PeriodInfo FreePeriod(double hours, bool mustOut, bool limited = false, i
 }
 
 struct Punch {
-    int dayOffset;  // from the case's first day
+    int dayOffset;     // from the case's first day
     const char* time;  // "hh:mm" or "hh:mm:ss"
     uint32_t code = 0;
 };
@@ -312,8 +331,7 @@ public:
     void Schedule(const QDate& from, const QDate& to, std::vector<int64_t> ids, uint32_t type = DayWork,
                   uint32_t person = kPerson)
     {
-        for (QDate d = from; d <= to; d = d.addDays(1))
-            access.schedule[{person, d}] = {ids, type, 1};
+        for (QDate d = from; d <= to; d = d.addDays(1)) access.schedule[{person, d}] = {ids, type, 1};
     }
     void PunchAt(const QDate& first, const Punch& p, uint32_t person = kPerson)
     {
@@ -327,8 +345,7 @@ public:
     }
     void Punches(const QDate& first, const std::vector<Punch>& list)
     {
-        for (const Punch& p : list)
-            PunchAt(first, p);
+        for (const Punch& p : list) PunchAt(first, p);
     }
     static AttendanceQueryParam Query(const QDate& from, const QDate& to)
     {
@@ -351,8 +368,7 @@ public:
         std::vector<AttendanceDayResult> all, rows;
         engine->GetDayResults(all);
         for (const AttendanceDayResult& r : all)
-            if (!r.IsGoOutRow())
-                rows.push_back(r);
+            if (!r.IsGoOutRow()) rows.push_back(r);
         std::vector<AttendanceStatistics> stats;
         engine->GetStatistics(stats);
         statistics = stats.empty() ? AttendanceStatistics() : stats.front();

@@ -25,7 +25,8 @@ HolidayInfo Holiday(int mode, const std::string& spec, int days, const QDate& st
 }
 
 // A leave entry on a slot as the processing forms store it: a processing and a leave record.
-void StoreLeave(EngineFixture& f, const QDate& day, int64_t periodId, double hours, const QString& remark = {})
+void StoreLeave(EngineFixture& f, const QDate& day, int64_t periodId, double hours,
+                const QString& remark = {})
 {
     ProcessItem item;
     item.strDate = day.toString("yyyy-MM-dd") + " 08:00:00";
@@ -44,8 +45,7 @@ OvertimeSectionMap DefaultWindows()
 {
     OvertimeSectionMap m;
     for (int w = 0; w < 7; ++w)
-        for (int l = 0; l < 3; ++l)
-            m[{w, l}] = OvertimeSection{w, l, 120 * l, 120 * (l + 1)};
+        for (int l = 0; l < 3; ++l) m[{w, l}] = OvertimeSection{w, l, 120 * l, 120 * (l + 1)};
     return m;
 }
 }  // namespace
@@ -87,22 +87,72 @@ private slots:
             uint32_t absenceCount, lateCount, overtimeMinutes, restDays;
         };
         const auto noMusts = [] {
-            return Fixed("Loose", {Slot("08:30", "17:30", "06:00", "09:00", "17:00", "20:30", 8, false, false)});
+            return Fixed("Loose",
+                         {Slot("08:30", "17:30", "06:00", "09:00", "17:00", "20:30", 8, false, false)});
         };
         const std::vector<Case> cases = {
             {"worked day", DayPeriod, {DayWork}, {{0, "08:30"}, {0, "17:30"}}, 8, 0, 0, 0, 0, 0},
             {"absent day", DayPeriod, {DayWork}, {}, 0, 8, 1, 0, 0, 0},
-            {"a slot without musts counts as worked", noMusts, {DayWork}, {{0, "08:30"}, {0, "17:30"}}, 8, 0, 0, 0, 0, 0},
-            {"lateness taken back by an early leave beyond its limit", [] {
-                 return Fixed("Wide", {Slot("09:00", "18:00", "06:00", "12:00", "14:00", "20:30", 8)});
-             }, {DayWork}, {{0, "09:10"}, {0, "15:50"}}, 0, 8, 1, 0, 0, 0},
-            {"rest day with one punch is no absence", DayPeriod, {DayRest, DayWork}, {{0, "09:00"}}, 0, 8, 1, 0, 0, 1},
-            {"free day without must check out: one punch is a worked day", [] { return FreePeriod(8, false); },
-             {DayWork}, {{0, "08:30"}}, 8, 0, 0, 0, 0, 0},
-            {"free day with must check out: one punch is absence", [] { return FreePeriod(8, true); }, {DayWork},
-             {{0, "08:30"}}, 0, 8, 1, 0, 0, 0},
-            {"free day: late beyond the final punch-in", [] { return FreePeriod(8, false, true, 9 * 3600); }, {DayWork},
-             {{0, "10:00"}, {0, "19:00"}}, 0, 8, 1, 0, 0, 0},
+            {"a slot without musts counts as worked",
+             noMusts,
+             {DayWork},
+             {{0, "08:30"}, {0, "17:30"}},
+             8,
+             0,
+             0,
+             0,
+             0,
+             0},
+            {"lateness taken back by an early leave beyond its limit",
+             [] { return Fixed("Wide", {Slot("09:00", "18:00", "06:00", "12:00", "14:00", "20:30", 8)}); },
+             {DayWork},
+             {{0, "09:10"}, {0, "15:50"}},
+             0,
+             8,
+             1,
+             0,
+             0,
+             0},
+            {"rest day with one punch is no absence",
+             DayPeriod,
+             {DayRest, DayWork},
+             {{0, "09:00"}},
+             0,
+             8,
+             1,
+             0,
+             0,
+             1},
+            {"free day without must check out: one punch is a worked day",
+             [] { return FreePeriod(8, false); },
+             {DayWork},
+             {{0, "08:30"}},
+             8,
+             0,
+             0,
+             0,
+             0,
+             0},
+            {"free day with must check out: one punch is absence",
+             [] { return FreePeriod(8, true); },
+             {DayWork},
+             {{0, "08:30"}},
+             0,
+             8,
+             1,
+             0,
+             0,
+             0},
+            {"free day: late beyond the final punch-in",
+             [] { return FreePeriod(8, false, true, 9 * 3600); },
+             {DayWork},
+             {{0, "10:00"}, {0, "19:00"}},
+             0,
+             8,
+             1,
+             0,
+             0,
+             0},
         };
         for (const Case& c : cases) {
             EngineFixture f;
@@ -115,11 +165,19 @@ private slots:
             f.Details(kMonday, kMonday.addDays(int(c.dayTypes.size()) - 1));
             const AttendanceStatistics& s = f.statistics;
             const QString got = QStringLiteral("actual %1 absence %2/%3 late %4 overtime %5 rest %6")
-                                    .arg(s.actualHours).arg(s.absenceCount).arg(s.absenceHours)
-                                    .arg(s.lateCount).arg(s.overtimeMinutes).arg(s.restDayCount);
+                                    .arg(s.actualHours)
+                                    .arg(s.absenceCount)
+                                    .arg(s.absenceHours)
+                                    .arg(s.lateCount)
+                                    .arg(s.overtimeMinutes)
+                                    .arg(s.restDayCount);
             const QString want = QStringLiteral("actual %1 absence %2/%3 late %4 overtime %5 rest %6")
-                                     .arg(c.actual).arg(c.absenceCount).arg(c.absence)
-                                     .arg(c.lateCount).arg(c.overtimeMinutes).arg(c.restDays);
+                                     .arg(c.actual)
+                                     .arg(c.absenceCount)
+                                     .arg(c.absence)
+                                     .arg(c.lateCount)
+                                     .arg(c.overtimeMinutes)
+                                     .arg(c.restDays);
             QVERIFY2(got == want, qPrintable(QStringLiteral("%1: %2, want %3").arg(c.name, got, want)));
         }
     }
@@ -169,12 +227,18 @@ private slots:
         QTest::addColumn<double>("holidayDays");
         QTest::addColumn<uint>("absenceCount");
         const QDate none;
-        QTest::newRow("fixed, in January") << 1 << "" << 2 << QDate(2024, 1, 30) << QDate(2024, 1, 1) << QDate(2024, 1, 31) << 2.0 << 21u;
-        QTest::newRow("fixed, January and February") << 1 << "" << 2 << QDate(2024, 1, 30) << QDate(2024, 1, 1) << QDate(2024, 2, 28) << 2.0 << 41u;
-        QTest::newRow("fixed, in February") << 1 << "" << 2 << QDate(2024, 1, 30) << QDate(2024, 2, 1) << QDate(2024, 2, 28) << 0.0 << 20u;
-        QTest::newRow("yearly over New Year") << 3 << "12-31" << 3 << none << QDate(2024, 1, 1) << QDate(2024, 1, 5) << 2.0 << 3u;
-        QTest::newRow("yearly 1-1 in a range over New Year") << 3 << "1-1" << 1 << none << QDate(2023, 12, 15) << QDate(2024, 1, 15) << 1.0 << 21u;
-        QTest::newRow("29 February in a common year") << 3 << "2-29" << 1 << QDate(2023, 3, 1) << QDate(2023, 3, 1) << QDate(2023, 3, 3) << 0.0 << 3u;
+        QTest::newRow("fixed, in January")
+            << 1 << "" << 2 << QDate(2024, 1, 30) << QDate(2024, 1, 1) << QDate(2024, 1, 31) << 2.0 << 21u;
+        QTest::newRow("fixed, January and February")
+            << 1 << "" << 2 << QDate(2024, 1, 30) << QDate(2024, 1, 1) << QDate(2024, 2, 28) << 2.0 << 41u;
+        QTest::newRow("fixed, in February")
+            << 1 << "" << 2 << QDate(2024, 1, 30) << QDate(2024, 2, 1) << QDate(2024, 2, 28) << 0.0 << 20u;
+        QTest::newRow("yearly over New Year")
+            << 3 << "12-31" << 3 << none << QDate(2024, 1, 1) << QDate(2024, 1, 5) << 2.0 << 3u;
+        QTest::newRow("yearly 1-1 in a range over New Year")
+            << 3 << "1-1" << 1 << none << QDate(2023, 12, 15) << QDate(2024, 1, 15) << 1.0 << 21u;
+        QTest::newRow("29 February in a common year")
+            << 3 << "2-29" << 1 << QDate(2023, 3, 1) << QDate(2023, 3, 1) << QDate(2023, 3, 3) << 0.0 << 3u;
     }
 
     // Weekdays are scheduled with the Day period; a holiday day is no absence.
@@ -189,8 +253,7 @@ private slots:
         EngineFixture f;
         const int64_t day = f.Define(DayPeriod());
         for (QDate d = from; d <= to; d = d.addDays(1))
-            if (d.dayOfWeek() <= 5)
-                f.Schedule(d, d, {day});
+            if (d.dayOfWeek() <= 5) f.Schedule(d, d, {day});
         f.access.holidays.push_back(Holiday(mode, spec.toStdString(), days, start));
         f.Details(from, to);
         QTEST(f.statistics.holidayDays, "holidayDays");
@@ -206,7 +269,7 @@ private slots:
         StoreLeave(f, kMonday, day, 8);
         StoreLeave(f, kMonday.addDays(2), day, 8);
         f.Details(kMonday.addDays(1), kMonday.addDays(1));
-        QCOMPARE(f.items.size(), size_t(2));  // loaded from the widened range ...
+        QCOMPARE(f.items.size(), size_t(2));    // loaded from the widened range ...
         QCOMPARE(f.statistics.leaveCount, 0u);  // ... but dated outside it
         QCOMPARE(f.statistics.actualHours, 8.0);
     }
@@ -243,6 +306,77 @@ private slots:
         QCOMPARE(f.statistics.leaveHours, 10.0);
     }
 
+    // With a sign-in window over midnight, lateness of exactly the limit is late in the day results
+    // and an absence in the statistics.
+    void lateLimitOverMidnight()
+    {
+        EngineFixture f;
+        PeriodInfo p = Fixed("Dawn", {Slot("23:30", "07:30", "23:00", "01:00", "07:00", "09:00", 8)});
+        p.thresholds[LateAsAbsence] = 60;
+        f.Schedule(kMonday, kMonday, {f.Define(p)});
+        f.Punches(kMonday, {{1, "00:30"}, {1, "07:30"}});
+        const std::vector<AttendanceDayResult> rows = f.Details(kMonday, kMonday);
+        QCOMPARE(EngineFixture::Render(rows), QStringList{"03-04 Dawn#0 00:30-07:30 L60 E0 O0 A0"});
+        QCOMPARE(f.statistics.lateCount, 0u);
+        QCOMPARE(f.statistics.absenceCount, 1u);
+    }
+
+    void daysOffAndSecondDayAbsence()
+    {
+        EngineFixture f;
+        f.Schedule(kMonday, kMonday, {}, DayTemporary);  // a temporary day without periods
+        f.Schedule(kMonday.addDays(1), kMonday.addDays(1), {f.Define(NightPeriod(SecondDay))});
+        f.Details(kMonday, kMonday.addDays(1));
+        QCOMPARE(f.statistics.daysOffCount, 1u);
+        QCOMPARE(f.statistics.daysOffHours, 8.0);
+        QCOMPARE(f.statistics.absenceCount, 0u);  // the night of the 5th counts on the 6th
+        f.Details(kMonday.addDays(2), kMonday.addDays(2));
+        QCOMPARE(f.statistics.absenceCount, 1u);
+        QCOMPARE(f.statistics.absenceHours, 8.0);
+        f.Schedule(QDate(2024, 2, 29), QDate(2024, 2, 29), {f.Define(NightPeriod(SecondDay))});
+        f.Details(QDate(2024, 3, 1), QDate(2024, 3, 1));  // from the month before, once
+        QCOMPARE(f.statistics.absenceCount, 1u);
+    }
+
+    void goOutCorrectionCompletesTheBreak()
+    {
+        EngineFixture f;
+        const int64_t day = f.Define(DayPeriod());
+        f.Schedule(kMonday, kMonday, {day});
+        f.Punches(kMonday, {{0, "08:30"}, {0, "10:00", GoOut}, {0, "17:30"}});
+        ProcessItem item;
+        item.strDate = QStringLiteral("2024-03-04");
+        item.personId = EngineFixture::kPerson;
+        item.category = ProcessGoOut;
+        item.begin = At(kMonday, 10, 0);
+        item.end = At(kMonday, 10, 30);
+        item.periodId = uint32_t(day);
+        QVERIFY(f.engine->AddProcessItem(item));
+        f.Details(kMonday, kMonday, true);
+        QCOMPARE(f.statistics.breakCount, 1u);
+        QCOMPARE(f.statistics.breakHours, 0.5);
+        QCOMPARE(f.statistics.actualHours, 7.5);
+    }
+
+    // A sign-in correction of a slot that needs no check-in handles nothing.
+    void correctionOfAnUnneededCheckIn()
+    {
+        EngineFixture f;
+        const int64_t id = f.Define(
+            Fixed("OutOnly", {Slot("08:30", "17:30", "06:00", "09:00", "17:00", "20:30", 8, false, true)}));
+        f.Schedule(kMonday, kMonday, {id});
+        f.Punches(kMonday, {{0, "08:45"}, {0, "17:30"}});
+        ProcessItem item;
+        item.strDate = QStringLiteral("2024-03-04 09:00:00");
+        item.personId = EngineFixture::kPerson;
+        item.begin = item.end = At(kMonday, 8, 20);
+        item.periodId = uint32_t(id);
+        QVERIFY(f.engine->AddProcessItem(item));
+        const std::vector<AttendanceDayResult> rows = f.Details(kMonday, kMonday);
+        QCOMPARE(rows.size(), size_t(1));
+        QVERIFY(!rows[0].handled);
+    }
+
     void storingEntries()
     {
         EngineFixture f;
@@ -272,9 +406,11 @@ private slots:
         EngineFixture f;
         const int64_t day = f.Define(DayPeriod());
         f.Schedule(kMonday, kMonday, {day});
-        f.Punches(kMonday, {{0, "08:45"}, {0, "17:10"}, {0, "08:20", SignInCorrection}, {0, "17:30", SignOutCorrection}});
-        for (auto [sub, time, remark] : {std::make_tuple(0u, At(kMonday, 8, 20), "A"),
-                                         std::make_tuple(1u, At(kMonday, 17, 30), "B")}) {
+        f.Punches(
+            kMonday,
+            {{0, "08:45"}, {0, "17:10"}, {0, "08:20", SignInCorrection}, {0, "17:30", SignOutCorrection}});
+        for (auto [sub, time, remark] :
+             {std::make_tuple(0u, At(kMonday, 8, 20), "A"), std::make_tuple(1u, At(kMonday, 17, 30), "B")}) {
             ProcessItem item;
             item.strDate = QStringLiteral("2024-03-04 09:00:00");
             item.personId = EngineFixture::kPerson;

@@ -57,7 +57,8 @@ private slots:
         DayEvaluator evaluator;
         evaluator.SetLimitedMinutes(5);
         QVector<int64_t> kept;
-        evaluator.DropRepeatedPunches(Times({"08:00:00", "08:03:00", "08:05:00", "08:05:01", "08:20:00"}), kept);
+        evaluator.DropRepeatedPunches(Times({"08:00:00", "08:03:00", "08:05:00", "08:05:01", "08:20:00"}),
+                                      kept);
         QCOMPARE(kept, Times({"08:00:00", "08:05:01", "08:20:00"}));
     }
 
@@ -96,13 +97,14 @@ private slots:
         QTest::addColumn<int>("kind");  // 0 Day, 1 Two, 2 Night, 3 Free
         QTest::addColumn<QStringList>("punches");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("repeated punch dropped") << 0 << QStringList{"0 07:55", "0 08:00", "0 12:00", "0 17:45"}
-                                                << QStringList{"03-04 07:55-12:00/17:45 9.83 4.08"};
+        QTest::newRow("repeated punch dropped")
+            << 0 << QStringList{"0 07:55", "0 08:00", "0 12:00", "0 17:45"}
+            << QStringList{"03-04 07:55-12:00/17:45 9.83 4.08"};
         QTest::newRow("no punch in the windows") << 0 << QStringList{"0 05:30"} << QStringList{};
         QTest::newRow("an empty morning slot skips only itself")
             << 1 << QStringList{"0 13:40", "0 17:05"} << QStringList{"03-04 13:40-17:05 3.42 3.42"};
-        QTest::newRow("night pair over midnight") << 2 << QStringList{"0 21:50", "1 05:55"}
-                                                  << QStringList{"03-04 21:50-05:55 8.08 8.08"};
+        QTest::newRow("night pair over midnight")
+            << 2 << QStringList{"0 21:50", "1 05:55"} << QStringList{"03-04 21:50-05:55 8.08 8.08"};
         QTest::newRow("free day pairs") << 3 << QStringList{"0 08:05", "0 12:00", "0 13:00", "0 17:40"}
                                         << QStringList{"03-04 08:05-12:00/13:00-17:40 9.58 8.58"};
     }
@@ -123,8 +125,10 @@ private slots:
         f.engine->GetFirstLastResults(results);
         QStringList rows;
         for (const FirstLastResult& r : results)
-            rows << QStringLiteral("%1 %2 %3 %4").arg(r.date.mid(5), r.inOutText)
-                        .arg(r.totalHours, 0, 'f', 2).arg(r.realHours, 0, 'f', 2);
+            rows << QStringLiteral("%1 %2 %3 %4")
+                        .arg(r.date.mid(5), r.inOutText)
+                        .arg(r.totalHours, 0, 'f', 2)
+                        .arg(r.realHours, 0, 'f', 2);
         QTEST(rows, "rows");
     }
 
@@ -149,6 +153,88 @@ private slots:
         QCOMPARE(order, (QStringList{"A1 04", "A1 05", "B2 04", "B2 05", "9 04", "9 05", "10 04", "10 05"}));
         for (size_t i = 1; i < rows.size(); ++i)
             QVERIFY(!AttendanceCalculator::LessDayResult(rows[i], rows[i - 1]));
+    }
+
+    void slotTimes()
+    {
+        EngineFixture f;
+        PeriodInfo free = FreePeriod(8, true);
+        const int64_t freeId = f.Define(free);
+        const int64_t twoId = f.Define(TwoPeriod());
+        f.engine->Calculate(EngineFixture::Query(kMonday, kMonday), PageDetails);
+        int64_t begin = 0, end = 0;
+        QVERIFY(f.engine->Stage1()->GetSlotWindow(int32_t(freeId), 0, begin, end, kMonday));
+        QCOMPARE(begin, At(kMonday, 8, 30));
+        QCOMPARE(end, At(kMonday, 16, 30));
+        const uint32_t period = uint32_t(twoId);
+        for (auto [slot, hour] : {std::make_pair(1u, 13), std::make_pair(5u, 8)}) {
+            QVERIFY(f.engine->GetSlotTimes(&period, &slot, begin, end));
+            QCOMPARE(QDateTime::fromMSecsSinceEpoch(begin).time().hour(), hour);
+        }
+        QCOMPARE(f.engine->GetSlotHours(period, 1), 4.0);
+        QCOMPARE(f.engine->GetSlotHours(uint32_t(freeId), 0), 8.0);
+        QCOMPARE(
+            CalcAttendanceDate::MonthsBetween(At(QDate(2023, 11, 15), 0, 0), At(QDate(2024, 2, 1), 23, 59)),
+            3);
+    }
+
+    // Who a query calculates: a name text matches without regard to case; a department query
+    // with a person outside it yields nothing.
+    void querySelection()
+    {
+        EngineFixture f;
+        f.users.persons.clear();
+        f.users.Add(1, "1", "Anna");
+        f.users.Add(2, "2", "DAN");
+        f.users.Add(3, "3", "Bob", 2);
+        const int64_t day = f.Define(DayPeriod());
+        for (uint32_t person : {1u, 2u, 3u}) {
+            f.Schedule(kMonday, kMonday, {day}, DayWork, person);
+            f.PunchAt(kMonday, {0, "08:30"}, person);
+        }
+        AttendanceQueryParam byName = EngineFixture::Query(kMonday, kMonday);
+        byName.strSearchText = byName.strPersonName = QStringLiteral("an");
+        f.engine->Calculate(byName, PageDetails);
+        std::vector<uint32_t> ids;
+        f.engine->Stage1()->GetPersonIds(ids);
+        QCOMPARE(ids, (std::vector<uint32_t>{1, 2}));
+        QCOMPARE(f.engine->Stage1()->PunchRecords().size(), size_t(2));
+
+        AttendanceQueryParam outside = EngineFixture::Query(kMonday, kMonday);
+        outside.uDepID = 1;
+        outside.uPersonID = 3;
+        outside.strSearchText = QStringLiteral("3");
+        f.engine->Calculate(outside, PageDetails);
+        QVERIFY(f.engine->Stage1()->PunchRecords().empty());
+        f.engine->Stage1()->GetPersonIds(ids);
+        QVERIFY(ids.empty());
+    }
+
+    void breakPunches()
+    {
+        EngineFixture f;
+        PeriodInfo p = DayPeriod();
+        p.subPeriods[0].breakEnabled = true;
+        p.subPeriods[0].breakMinutes = 30;
+        p.subPeriods[0].breakBegin = Ms(12, 0);
+        p.subPeriods[0].breakEnd = Ms(13, 0);
+        f.Schedule(kMonday, kMonday.addDays(1), {f.Define(p)});
+        f.Punches(kMonday, {{0, "08:30"},
+                            {0, "12:00"},
+                            {0, "12:10"},
+                            {0, "12:20"},
+                            {0, "12:30"},
+                            {0, "17:30"},
+                            {1, "08:30"},
+                            {1, "12:00"},
+                            {1, "12:20"},
+                            {1, "17:30"}});
+        const std::vector<AttendanceDayResult> rows = f.Details(kMonday, kMonday.addDays(1));
+        QCOMPARE(rows.size(), size_t(2));
+        QVERIFY(rows[0].breakException);  // four punches, though 20 minutes in all
+        QCOMPARE(rows[0].breakPunches.size(), 4);
+        QVERIFY(!rows[1].breakException);
+        QCOMPARE(rows[1].breakPunches, (QVector<int64_t>{Ms(12, 0), Ms(12, 20)}));
     }
 
     void punchListing()
@@ -194,10 +280,13 @@ private slots:
         three.subPeriods.push_back(Slot("18:00", "20:00", "17:30", "18:30", "19:30", "21:00", 2));
         const int64_t id = f.Define(three);
         QString text;
-        QCOMPARE(f.engine->GetPeriodText(text, uint32_t(id), false), QStringLiteral("08:00-12:00|13:00-17:00\n18:00-20:00"));
-        QCOMPARE(f.engine->GetPeriodText(text, uint32_t(id), true), QStringLiteral("08:00-12:00\n13:00-17:00\n18:00-20:00"));
+        QCOMPARE(f.engine->GetPeriodText(text, uint32_t(id), false),
+                 QStringLiteral("08:00-12:00|13:00-17:00\n18:00-20:00"));
+        QCOMPARE(f.engine->GetPeriodText(text, uint32_t(id), true),
+                 QStringLiteral("08:00-12:00\n13:00-17:00\n18:00-20:00"));
         PeriodInfo free = FreePeriod(7.83, true);
-        QCOMPARE(f.engine->GetPeriodText(text, uint32_t(f.Define(free)), false), QStringLiteral("7.83 hours"));
+        QCOMPARE(f.engine->GetPeriodText(text, uint32_t(f.Define(free)), false),
+                 QStringLiteral("7.83 hours"));
     }
 
     // A host's months are asked once per person and month in one job.

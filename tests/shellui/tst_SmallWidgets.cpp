@@ -63,17 +63,13 @@ private slots:
     {
         QImage image(20, 20, QImage::Format_ARGB32);
         for (int x = 0; x < 20; ++x)
-            for (int y = 0; y < 20; ++y)
-                image.setPixelColor(x, y, QColor(x * 10, y * 10, 0));
+            for (int y = 0; y < 20; ++y) image.setPixelColor(x, y, QColor(x * 10, y * 10, 0));
         const QImage wide =
             PixmapButtonEx::StretchKeepingCorners(QPixmap::fromImage(image), QSize(30, 20)).toImage();
         for (int y : {0, 19}) {
-            for (int x = 0; x < 10; ++x)
-                QCOMPARE(wide.pixelColor(x, y), image.pixelColor(x, y));
-            for (int x = 10; x < 20; ++x)
-                QCOMPARE(wide.pixelColor(x, y), image.pixelColor(9, y));
-            for (int x = 20; x < 30; ++x)
-                QCOMPARE(wide.pixelColor(x, y), image.pixelColor(x - 10, y));
+            for (int x = 0; x < 10; ++x) QCOMPARE(wide.pixelColor(x, y), image.pixelColor(x, y));
+            for (int x = 10; x < 20; ++x) QCOMPARE(wide.pixelColor(x, y), image.pixelColor(9, y));
+            for (int x = 20; x < 30; ++x) QCOMPARE(wide.pixelColor(x, y), image.pixelColor(x - 10, y));
         }
     }
 

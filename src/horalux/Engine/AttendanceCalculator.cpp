@@ -24,12 +24,10 @@ int64_t NumberValue(const QString& number)
 // "yyyy-MM-dd" as yyyymmdd, ordered as the text is.
 int64_t DateKey(const QString& date)
 {
-    if (date.size() != 10)
-        return 0;
+    if (date.size() != 10) return 0;
     int64_t key = 0;
     for (QChar c : date) {
-        if (c.isDigit())
-            key = key * 10 + c.digitValue();
+        if (c.isDigit()) key = key * 10 + c.digitValue();
     }
     return key;
 }
@@ -37,8 +35,7 @@ int64_t DateKey(const QString& date)
 
 AttendanceCalculator* AttendanceCalculator::GetInstance()
 {
-    if (!g_engine)
-        g_engine = new AttendanceCalculator();
+    if (!g_engine) g_engine = new AttendanceCalculator();
     return g_engine;
 }
 
@@ -61,8 +58,7 @@ void AttendanceCalculator::Init(CorvLogic::IAccessControl* logic, CorvModel::ACS
     m_logic = logic;
     m_users = users;
     m_calc->SetInterfaces(logic, users);
-    if (m_definitions && !m_definitions->Logic())
-        m_definitions->SetLogic(logic);
+    if (m_definitions && !m_definitions->Logic()) m_definitions->SetLogic(logic);
 }
 
 void AttendanceCalculator::Calculate(const AttendanceQueryParam& query, AttendanceQueryPage page)
@@ -77,8 +73,7 @@ void AttendanceCalculator::Calculate(const AttendanceQueryParam& query, Attendan
 
 void AttendanceCalculator::SetOvertimeLevels(const OvertimeSectionMap& levels)
 {
-    if (&levels == &m_overtimeLevels)
-        return;
+    if (&levels == &m_overtimeLevels) return;
     m_overtimeLevels = levels;
 }
 
@@ -90,8 +85,7 @@ double AttendanceCalculator::GetSlotHours(uint32_t periodId, uint32_t slotIndex)
 bool AttendanceCalculator::GetSlotTimes(const uint32_t* periodId, const uint32_t* slotIndex, int64_t& begin,
                                         int64_t& end) const
 {
-    if (!m_calc || !periodId || !slotIndex)
-        return false;
+    if (!m_calc || !periodId || !slotIndex) return false;
     return m_calc->GetSlotTimes(*periodId, *slotIndex, begin, end);
 }
 
@@ -100,13 +94,11 @@ bool AttendanceCalculator::LessDayResult(const AttendanceDayResult& a, const Att
     if (a.personId != b.personId) {
         const int64_t na = NumberValue(a.personNumber);
         const int64_t nb = NumberValue(b.personNumber);
-        if (na != nb)
-            return na < nb;
+        if (na != nb) return na < nb;
         return a.personId < b.personId;  // a valid order for equal numbers
     }
     if (a.date == b.date) {
-        if (a.periodId != b.periodId)
-            return a.periodId < b.periodId;
+        if (a.periodId != b.periodId) return a.periodId < b.periodId;
         return a.slotIndex < b.slotIndex;
     }
     return a.date < b.date;
@@ -116,8 +108,7 @@ bool AttendanceCalculator::LessStatistics(const AttendanceStatistics& a, const A
 {
     const int64_t na = NumberValue(a.personNumber);
     const int64_t nb = NumberValue(b.personNumber);
-    if (na != nb)
-        return na < nb;
+    if (na != nb) return na < nb;
     return a.personId < b.personId;
 }
 
@@ -138,21 +129,18 @@ void AttendanceCalculator::GetDayResults(std::vector<AttendanceDayResult>& out) 
     for (uint32_t i = 0; i < m_dayResults.size(); ++i) {
         const AttendanceDayResult& r = m_dayResults[i];
         auto it = numbers.find(r.personId);
-        if (it == numbers.end())
-            it = numbers.emplace(r.personId, NumberValue(r.personNumber)).first;
+        if (it == numbers.end()) it = numbers.emplace(r.personId, NumberValue(r.personNumber)).first;
         keys.push_back({it->second, r.personId, DateKey(r.date), r.periodId, r.slotIndex, i});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (a.personId != b.personId)
             return a.number != b.number ? a.number < b.number : a.personId < b.personId;
-        if (a.date != b.date)
-            return a.date < b.date;
+        if (a.date != b.date) return a.date < b.date;
         return a.periodId != b.periodId ? a.periodId < b.periodId : a.slotIndex < b.slotIndex;
     });
     out.clear();
     out.reserve(keys.size());
-    for (const Key& k : keys)
-        out.push_back(m_dayResults[k.index]);
+    for (const Key& k : keys) out.push_back(m_dayResults[k.index]);
 }
 
 uint32_t AttendanceCalculator::DayTypeOf(uint32_t personId, int32_t dayNumber)
@@ -172,36 +160,34 @@ bool AttendanceCalculator::IsOvertimeLevelEnabled(int weekday, int level, int64_
     return LevelEnabled(weekday, level, minutes, Toleron::QSystem::GetInstance()->GetATTConfig());
 }
 
-bool AttendanceCalculator::LevelEnabled(int weekday, int level, int64_t m, const Toleron::AttendanceConfig& config) const
+bool AttendanceCalculator::LevelEnabled(int weekday, int level, int64_t m,
+                                        const Toleron::AttendanceConfig& config) const
 {
-    if (m_overtimeLevels.empty())
-        return false;
+    if (m_overtimeLevels.empty()) return false;
     auto it = m_overtimeLevels.find({weekday, level});
-    if (it == m_overtimeLevels.end())
-        return false;
+    if (it == m_overtimeLevels.end()) return false;
     const int64_t begin = it->second.beginMinute;
     const int64_t end = it->second.endMinute;
-    const bool flag = level == 2 ? config.Level3Enabled : level == 1 ? config.Level2Enabled : config.Level1Enabled;
-    if (begin < m && m <= end && flag)
-        return true;
-    if (config.Level3Enabled)
-        return level == 2 && m > end;
-    if (config.Level2Enabled)
-        return level == 1 && m > end;
-    if (config.Level1Enabled)
-        return level == 0 && m > end;
+    const bool flag = level == 2   ? config.Level3Enabled
+                      : level == 1 ? config.Level2Enabled
+                                   : config.Level1Enabled;
+    if (begin < m && m <= end && flag) return true;
+    if (config.Level3Enabled) return level == 2 && m > end;
+    if (config.Level2Enabled) return level == 1 && m > end;
+    if (config.Level1Enabled) return level == 0 && m > end;
     return false;
 }
 
 int64_t AttendanceCalculator::ResolveOvertimeLevel(int32_t dayType, int weekday, int64_t m,
                                                    const Toleron::AttendanceConfig& config) const
 {
-    if (m_overtimeLevels.empty())
-        return m;
+    if (m_overtimeLevels.empty()) return m;
     if (dayType == DayRest) {
         const int rule = config.WeekendRule;
-        const int64_t ratio = rule == 1 ? config.Level1Ratio : rule == 2 ? config.Level2Ratio
-                                                          : rule == 3 ? config.Level3Ratio : 0;
+        const int64_t ratio = rule == 1   ? config.Level1Ratio
+                              : rule == 2 ? config.Level2Ratio
+                              : rule == 3 ? config.Level3Ratio
+                                          : 0;
         return m * ratio;
     }
     const auto window = [&](int level, int64_t& b, int64_t& e) {
@@ -231,9 +217,9 @@ int64_t AttendanceCalculator::ResolveOvertimeLevel(int32_t dayType, int weekday,
     return m;
 }
 
-AttendanceCalculator::OvertimeResult AttendanceCalculator::ClassifyOvertime(uint32_t personId, int32_t dayNumber,
-                                                                            int64_t in, int64_t out, int64_t minutes,
-                                                                            const Toleron::AttendanceConfig& config)
+AttendanceCalculator::OvertimeResult AttendanceCalculator::ClassifyOvertime(
+    uint32_t personId, int32_t dayNumber, int64_t in, int64_t out, int64_t minutes,
+    const Toleron::AttendanceConfig& config)
 {
     OvertimeResult r;
     r.minutes = minutes;
@@ -259,7 +245,10 @@ AttendanceCalculator::OvertimeResult AttendanceCalculator::ClassifyOvertime(uint
     return r;
 }
 
-bool AttendanceCalculator::InRange(int64_t day) const { return day >= m_rangeStart - 1 && day <= m_rangeEnd; }
+bool AttendanceCalculator::InRange(int64_t day) const
+{
+    return day >= m_rangeStart - 1 && day <= m_rangeEnd;
+}
 
 // A SecondDay row counts on the next calendar day, which must lie from the day before the range
 // start to the range end, compared as calendar days.
@@ -277,16 +266,14 @@ QString AttendanceCalculator::DateTextOf(int64_t instant) const
 
 bool AttendanceCalculator::IsShorterThan(int64_t in, int64_t out, int64_t seconds)
 {
-    if (in == 0 || out == 0 || out < in)
-        return true;
+    if (in == 0 || out == 0 || out < in) return true;
     const int64_t duration = ((out - in) % LocalDayClock::kDayMs) / 1000;
     return duration < seconds;
 }
 
 int64_t AttendanceCalculator::MinutesOverHours(int64_t in, int64_t out, double hours)
 {
-    if (in == 0 || out == 0 || out < in)
-        return 0;
+    if (in == 0 || out == 0 || out < in) return 0;
     const int64_t seconds = ((out - in) % LocalDayClock::kDayMs) / 1000;
     const int64_t minutes = int64_t((double(seconds) - hours * 3600.0) / 60.0);
     return std::max<int64_t>(minutes, 0);

@@ -27,10 +27,10 @@
 #include "CalculationCache.h"
 #include "FirstLastResult.h"
 #include "OvertimeSection.h"
+#include "Plugin/CResourceRegistry.h"
 #include "ProcessItem.h"
 #include "PunchPairRow.h"
 #include "PunchRecordRow.h"
-#include "Plugin/CResourceRegistry.h"
 #include "SlotJudge.h"
 
 namespace CorvLogic {
@@ -54,7 +54,8 @@ public:
     static AttendanceCalculator* GetInstance();
 
     // The registry gives the device manager; the device-manager overload serves headless callers.
-    void Init(CorvLogic::IAccessControl* logic, CorvModel::ACSUserDataManager* users, CResourceRegistry* registry)
+    void Init(CorvLogic::IAccessControl* logic, CorvModel::ACSUserDataManager* users,
+              CResourceRegistry* registry)
     {
         Init(logic, users, registry ? registry->GetDeviceManager() : nullptr);
     }
@@ -64,11 +65,13 @@ public:
     void Calculate(const AttendanceQueryParam& query, AttendanceQueryPage page);
     void SetOvertimeLevels(const OvertimeSectionMap& levels);
     double GetSlotHours(uint32_t periodId, uint32_t slotIndex) const;
-    bool GetSlotTimes(const uint32_t* periodId, const uint32_t* slotIndex, int64_t& begin, int64_t& end) const;
+    bool GetSlotTimes(const uint32_t* periodId, const uint32_t* slotIndex, int64_t& begin,
+                      int64_t& end) const;
 
     // Day results and statistics.
     void BuildDayResults(const std::vector<ProcessItem>* items);
-    void BuildStatistics(const QString& beginText, const QString& endText, const std::vector<ProcessItem>* items);
+    void BuildStatistics(const QString& beginText, const QString& endText,
+                         const std::vector<ProcessItem>* items);
     void GetDayResults(std::vector<AttendanceDayResult>& out) const;
     void GetStatistics(std::vector<AttendanceStatistics>& out);
     static bool LessDayResult(const AttendanceDayResult& a, const AttendanceDayResult& b);
@@ -116,8 +119,8 @@ private:
     void ReplaceProcessItems(const std::vector<ProcessItem>* items);
     CalculationCache& Cache() { return m_cache; }
     uint32_t DayTypeOf(uint32_t personId, int32_t dayNumber);
-    OvertimeResult ClassifyOvertime(uint32_t personId, int32_t dayNumber, int64_t in, int64_t out, int64_t minutes,
-                                    const Toleron::AttendanceConfig& config);
+    OvertimeResult ClassifyOvertime(uint32_t personId, int32_t dayNumber, int64_t in, int64_t out,
+                                    int64_t minutes, const Toleron::AttendanceConfig& config);
     int64_t ResolveOvertimeLevel(int32_t dayType, int weekday, int64_t minutes,
                                  const Toleron::AttendanceConfig& config) const;
     bool LevelEnabled(int weekday, int level, int64_t minutes, const Toleron::AttendanceConfig& config) const;

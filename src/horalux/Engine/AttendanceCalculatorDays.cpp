@@ -42,8 +42,7 @@ void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items
         m_slotCounts = true;
         m_lateEarly = true;
         if (row.freeAttendance) {
-            if (!InRange(row.day))
-                continue;
+            if (!InRange(row.day)) continue;
             bool lateRemoved = false;
             SplitFreePunch(row, lateRemoved);
             EvaluateFreeDay(row, lateRemoved, config);
@@ -55,8 +54,7 @@ void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items
         int32_t dayNumber = clock.DayNumber(row.day);
         if (slot.overDay) {
             ++dayNumber;
-            if (!ShiftedInRange(dayNumber))
-                continue;
+            if (!ShiftedInRange(dayNumber)) continue;
         } else if (!InRange(row.day)) {
             continue;
         }
@@ -71,20 +69,20 @@ void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items
                 total += row.breakPunches[i + 1] - row.breakPunches[i];
                 result.breakPunches << row.breakPunches[i] << row.breakPunches[i + 1];
             }
-            if (total > int64_t(slot.breakMinutes) * 60000)
-                result.breakException = true;
+            if (total > int64_t(slot.breakMinutes) * 60000) result.breakException = true;
         }
 
-        const SlotJudge::Outcome o = SlotJudge::Judge(slot, row.periodId, row.checkIn, row.checkOut,
-                                                      row.crossMidnight, lastSlot, SlotJudge::Purpose::DayResult);
+        const SlotJudge::Outcome o =
+            SlotJudge::Judge(slot, row.periodId, row.checkIn, row.checkOut, row.crossMidnight, lastSlot,
+                             SlotJudge::Purpose::DayResult);
         result.checkIn = o.checkIn;
         result.checkOut = o.checkOut;
         result.lateMinutes = o.lateMinutes;
         result.earlyMinutes = o.earlyMinutes;
         result.absenceHours = o.absent ? slot.hours : 0.0;
         if (o.overtimeRuns) {
-            const OvertimeResult ot =
-                ClassifyOvertime(row.personId, dayNumber, result.checkIn, result.checkOut, o.overtimeMinutes, config);
+            const OvertimeResult ot = ClassifyOvertime(row.personId, dayNumber, result.checkIn,
+                                                       result.checkOut, o.overtimeMinutes, config);
             result.overtimeMinutes = ot.minutes;
             result.overtimeLevel = ot.level;
         }
@@ -115,12 +113,12 @@ void AttendanceCalculator::SplitFreePunch(PunchPairRow& row, bool& lateRemoved) 
         row.checkIn = 0;
         lateRemoved = true;  // the removal is the lateness
     }
-    if (row.checkOut > int64_t(rule.finalPunchOut) * 1000)
-        row.checkOut = 0;
+    if (row.checkOut > int64_t(rule.finalPunchOut) * 1000) row.checkOut = 0;
 }
 
 // The free-day rules that the day results and the statistics share.
-AttendanceCalculator::FreeVerdict AttendanceCalculator::JudgeFreeDay(const PunchPairRow& row, bool lateRemoved) const
+AttendanceCalculator::FreeVerdict AttendanceCalculator::JudgeFreeDay(const PunchPairRow& row,
+                                                                     bool lateRemoved) const
 {
     const CalcPeriodRule* found = m_calc->FindRule(row.periodId);
     const CalcPeriodRule rule = found ? *found : CalcPeriodRule();
@@ -148,11 +146,11 @@ void AttendanceCalculator::EvaluateFreeDay(const PunchPairRow& row, bool lateRem
     const CalcPeriodRule* found = m_calc->FindRule(row.periodId);
     const CalcPeriodRule rule = found ? *found : CalcPeriodRule();
     const FreeVerdict v = JudgeFreeDay(row, lateRemoved);
-    if (v.absent)
-        result.absenceHours = rule.hours;
+    if (v.absent) result.absenceHours = rule.hours;
     if (v.judged && rule.overtimeCounted) {
         const int64_t minutes = MinutesOverHours(row.checkIn, row.checkOut, rule.overtimeAfter);
-        const OvertimeResult ot = ClassifyOvertime(row.personId, dayNumber, row.checkIn, row.checkOut, minutes, config);
+        const OvertimeResult ot =
+            ClassifyOvertime(row.personId, dayNumber, row.checkIn, row.checkOut, minutes, config);
         result.overtimeMinutes = ot.minutes;
         result.overtimeLevel = ot.level;
     }
@@ -163,13 +161,14 @@ void AttendanceCalculator::EvaluateFreeDay(const PunchPairRow& row, bool lateRem
 void AttendanceCalculator::AddAbsentDaysForRange()
 {
     const int n = CalcAttendanceDate::MonthsBetween(m_rangeStart, m_rangeEnd);
-    if (n < 0 || m_rangeStart == 0 || !m_logic)
-        return;
+    if (n < 0 || m_rangeStart == 0 || !m_logic) return;
     const LocalDayClock& clock = m_calc->Clock();
     const QDate start = LocalDayClock::DateOf(clock.DayNumber(m_rangeStart));
     // SecondDay periods of the day before the range count on its first day.
     const int32_t eve = clock.DayNumber(m_rangeStart) - 1;
-    for (uint32_t personId : m_calc->PersonIds()) {
+    // The walked months hold the day before the range unless it lies in the month before.
+    const bool eveWalked = LocalDayClock::DateOf(eve).month() == start.month();
+    for (uint32_t personId : eveWalked ? std::vector<uint32_t>() : m_calc->PersonIds()) {
         if (const CalculationCache::ScheduledDay* day = m_cache.Day(personId, eve))
             AddAbsentDay(personId, *day);
     }
@@ -194,8 +193,7 @@ void AttendanceCalculator::AddAbsentDays(int year, int month)
 
 void AttendanceCalculator::AddAbsentDay(uint32_t personId, const CalculationCache::ScheduledDay& day)
 {
-    if (day.periods.empty())
-        return;
+    if (day.periods.empty()) return;
     const LocalDayClock& clock = m_calc->Clock();
     const int32_t first = clock.DayNumber(m_rangeStart);
     const int32_t last = clock.DayNumber(m_rangeEnd);
@@ -209,8 +207,9 @@ void AttendanceCalculator::AddAbsentDay(uint32_t personId, const CalculationCach
         result.departmentPath = m_cache.DepartmentPath(personId);
         result.date = clock.DateText(target);
         result.periodId = uint32_t(period.id);
-        result.periodName = period.id == 0 ? QCoreApplication::translate("Horalux::AttendanceCalculator", "Reset Period")
-                                           : QString::fromStdString(period.name);
+        result.periodName = period.id == 0
+                                ? QCoreApplication::translate("Horalux::AttendanceCalculator", "Reset Period")
+                                : QString::fromStdString(period.name);
         result.slotIndex = slotIndex;
         result.absenceHours = hours;
         result.crossMidnight = cross;
@@ -220,8 +219,7 @@ void AttendanceCalculator::AddAbsentDay(uint32_t personId, const CalculationCach
     for (const PeriodInfo* period : day.periods) {
         if (period->type == FixAtten) {
             const int32_t target = day.dayNumber + (period->overDay == SecondDay ? 1 : 0);
-            if (target < first || target > last)
-                continue;
+            if (target < first || target > last) continue;
             const std::vector<CalcPeriodSlot>& slotList = m_calc->PeriodSlots(period->id);
             const bool cross = CalcAttendanceDate::HasOvernightSlot(slotList);
             for (size_t k = 0; k < slotList.size(); ++k) {
@@ -229,11 +227,11 @@ void AttendanceCalculator::AddAbsentDay(uint32_t personId, const CalculationCach
                     absentResult(*period, target, uint32_t(k), slotList[k].hours, cross);
             }
         } else {
-            if (day.dayNumber < first || day.dayNumber > last)
-                continue;
+            if (day.dayNumber < first || day.dayNumber > last) continue;
             if (!HasPunchRowOnDay(day.dayNumber, personId, day.dayNumber)) {
                 const CalcPeriodRule* rule = m_calc->FindRule(period->id);
-                absentResult(*period, day.dayNumber, 0, rule ? rule->hours : period->freeInfo.workingHours, false);
+                absentResult(*period, day.dayNumber, 0, rule ? rule->hours : period->freeInfo.workingHours,
+                             false);
             }
         }
     }
@@ -241,8 +239,7 @@ void AttendanceCalculator::AddAbsentDay(uint32_t personId, const CalculationCach
 
 bool AttendanceCalculator::HasPunchRowOnDay(int32_t dayNumber, uint32_t personId, int32_t scheduleDay) const
 {
-    if (m_calc->RowsOnDay(personId, dayNumber).plain)
-        return true;
+    if (m_calc->RowsOnDay(personId, dayNumber).plain) return true;
     return dayNumber == scheduleDay + 1 && m_calc->RowsOnDay(personId, scheduleDay).overDay;
 }
 

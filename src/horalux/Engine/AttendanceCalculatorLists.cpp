@@ -18,7 +18,10 @@ namespace {
 constexpr int64_t kDayMs = LocalDayClock::kDayMs;
 constexpr double kHourMs = 3600000.0;
 
-QString Tr(const char* text) { return QCoreApplication::translate("Horalux::AttendanceCalculator", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Horalux::AttendanceCalculator", text);
+}
 }  // namespace
 
 QString AttendanceCalculator::FormatDuration(int64_t ms)
@@ -41,8 +44,7 @@ void AttendanceCalculator::BuildFirstLastResults(const std::vector<ProcessItem>*
             const CalcPeriodSlot* slot = m_calc->FindSlot(row.periodId, row.slotIndex);
             if (slot && slot->overDay) {
                 ++dayNumber;
-                if (!ShiftedInRange(dayNumber))
-                    continue;
+                if (!ShiftedInRange(dayNumber)) continue;
             } else if (!InRange(row.day)) {
                 continue;
             }
@@ -68,24 +70,21 @@ void AttendanceCalculator::BuildFirstLastResults(const std::vector<ProcessItem>*
                 result.lastOutText = out ? outText : inText;
             }
             texts << (out ? inText + QLatin1Char('-') + outText : inText);
-            if (out)
-                result.realHours += double(out - in) / kHourMs;
+            if (out) result.realHours += double(out - in) / kHourMs;
         }
         result.inOutText = texts.join(QLatin1Char('/'));
-        if (!row.pairs.isEmpty())
-            result.totalHours = double(result.lastOut - result.firstIn) / kHourMs;
+        if (!row.pairs.isEmpty()) result.totalHours = double(result.lastOut - result.firstIn) / kHourMs;
         m_firstLastResults.push_back(std::move(result));
     }
 }
 
-void AttendanceCalculator::ListPunchRecords(const AttendanceQueryParam& query, std::vector<PunchRecordRow>& out)
+void AttendanceCalculator::ListPunchRecords(const AttendanceQueryParam& query,
+                                            std::vector<PunchRecordRow>& out)
 {
-    if (!m_logic)
-        return;
+    if (!m_logic) return;
     std::vector<uint32_t> ids;
     m_calc->CollectPersonIds(query, ids);
-    if (ids.empty())
-        return;
+    if (ids.empty()) return;
     const std::unordered_set<uint32_t> selected(ids.begin(), ids.end());
     const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
     const int64_t b = QDateTime::fromString(query.strBeginTime, format).toMSecsSinceEpoch();
@@ -98,8 +97,7 @@ void AttendanceCalculator::ListPunchRecords(const AttendanceQueryParam& query, s
     std::unordered_map<int64_t, QString> devices;
     const QString imported = Tr("Import");
     for (const PunchRecord& r : records) {
-        if (!selected.count(uint32_t(r.personId)))
-            continue;
+        if (!selected.count(uint32_t(r.personId))) continue;
         PunchRecordRow row;
         row.personId = r.personId;
         row.personNumber = r.personNumber;
@@ -135,15 +133,13 @@ int AttendanceCalculator::CountPunchRecords(int64_t begin, int64_t end) const
 void AttendanceCalculator::GetPersonMonthDays(int64_t personId, int year, int month,
                                               std::vector<CalendarDayRecord>& out)
 {
-    if (!m_logic)
-        return;
+    if (!m_logic) return;
     std::vector<HolidayInfo> holidays;
     m_logic->QueryHolidayInfo(holidays);
     m_logic->QueryCalendarDay(personId, year, month, out);
     CalculationCache::ApplyHolidays(out, HolidayCalendar(holidays));
     if (m_definitions) {
-        for (CalendarDayRecord& day : out)
-            m_definitions->TranslateDefaultTime(day.periods);
+        for (CalendarDayRecord& day : out) m_definitions->TranslateDefaultTime(day.periods);
     }
 }
 
@@ -151,8 +147,7 @@ QString& AttendanceCalculator::GetPeriodText(QString& out, uint32_t periodId, bo
 {
     out.clear();
     PeriodInfo* period = m_definitions ? m_definitions->NewPeriodCopy(periodId) : nullptr;
-    if (!period)
-        return out;
+    if (!period) return out;
     if (period->type != FixAtten) {
         const double hours = std::round(period->freeInfo.workSystemSeconds / 3600.0 * 100.0) / 100.0;
         out = Tr("%1 hours").arg(QString::number(hours, 'f', 2));
@@ -161,7 +156,8 @@ QString& AttendanceCalculator::GetPeriodText(QString& out, uint32_t periodId, bo
             const SubPeriod& sub = period->subPeriods[k];
             if (!out.isEmpty())
                 out += (k % 2 == 1 && !oneSlotPerLine) ? QStringLiteral("|") : QStringLiteral("\n");
-            out += QTime(0, 0).addMSecs(int(sub.workBegin)).toString(QStringLiteral("hh:mm")) + QLatin1Char('-') +
+            out += QTime(0, 0).addMSecs(int(sub.workBegin)).toString(QStringLiteral("hh:mm")) +
+                   QLatin1Char('-') +
                    QTime(0, 0).addMSecs(int(sub.workEnd)).toString(QStringLiteral("hh:mm"));
         }
     }

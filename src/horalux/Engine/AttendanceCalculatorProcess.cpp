@@ -13,7 +13,10 @@ namespace {
 constexpr int64_t kDayMs = LocalDayClock::kDayMs;
 constexpr double kHourMs = 3600000.0;
 
-bool IsLeave(uint32_t category) { return category >= ProcessDayOff && category <= ProcessPaidLeave; }
+bool IsLeave(uint32_t category)
+{
+    return category >= ProcessDayOff && category <= ProcessPaidLeave;
+}
 
 // The handling time of an item: "yyyy-MM-dd hh:mm:ss", or a date alone (its midnight), as the
 // exception and go-out views store date-only texts.
@@ -22,23 +25,22 @@ int64_t HandlingTimeOf(const QString& text)
     QDateTime t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     if (!t.isValid()) {
         const QDate d = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-        if (d.isValid())
-            t = QDateTime(d, QTime(0, 0));
+        if (d.isValid()) t = QDateTime(d, QTime(0, 0));
     }
     return t.isValid() ? t.toMSecsSinceEpoch() : 0;
 }
 
-bool SameSlot(const ProcessItem& item, uint32_t personId, const QString& day, int64_t periodId, int64_t slotIndex)
+bool SameSlot(const ProcessItem& item, uint32_t personId, const QString& day, int64_t periodId,
+              int64_t slotIndex)
 {
-    return item.personId == personId && item.periodId == uint32_t(periodId) && item.slotIndex == uint32_t(slotIndex) &&
-           item.strDate.left(10) == day;
+    return item.personId == personId && item.periodId == uint32_t(periodId) &&
+           item.slotIndex == uint32_t(slotIndex) && item.strDate.left(10) == day;
 }
 }  // namespace
 
 bool AttendanceCalculator::StoreProcessItem(const ProcessItem& item, bool modify)
 {
-    if (!m_logic)
-        return false;
+    if (!m_logic) return false;
     const int64_t handling = HandlingTimeOf(item.strDate);
     const int64_t begin = item.begin != 0 ? item.begin : handling;
     const int64_t end = item.end != 0 ? item.end : begin + int64_t(item.hours * kHourMs);
@@ -72,23 +74,28 @@ bool AttendanceCalculator::StoreProcessItem(const ProcessItem& item, bool modify
     return r == 0;
 }
 
-bool AttendanceCalculator::AddProcessItem(const ProcessItem& item) { return StoreProcessItem(item, false); }
+bool AttendanceCalculator::AddProcessItem(const ProcessItem& item)
+{
+    return StoreProcessItem(item, false);
+}
 
-bool AttendanceCalculator::ModifyProcessItem(const ProcessItem& item) { return StoreProcessItem(item, true); }
+bool AttendanceCalculator::ModifyProcessItem(const ProcessItem& item)
+{
+    return StoreProcessItem(item, true);
+}
 
 void AttendanceCalculator::LoadProcessItems(std::vector<ProcessItem>& out)
 {
     const std::vector<int64_t> ids = CalculatedPersonIds64();
-    if (ids.empty() || !m_logic)
-        return;
+    if (ids.empty() || !m_logic) return;
     std::vector<ProcessRecord> records;
     std::vector<LeaveFormRecord> leaves;
     m_logic->QueryProcessRecord(records, m_rangeStart - kDayMs, m_rangeEnd + kDayMs, ids);
     m_logic->QueryLeaveRecord(leaves, m_rangeStart - kDayMs, m_rangeEnd + kDayMs, ids);
     // Leave amounts by (person, day of begin, category, sub-type, period, slot); the last one wins.
     std::map<QString, double> amounts;
-    const auto leaveKey = [](int64_t person, const QString& day, uint32_t category, uint32_t subType, int64_t period,
-                             int64_t slot) {
+    const auto leaveKey = [](int64_t person, const QString& day, uint32_t category, uint32_t subType,
+                             int64_t period, int64_t slot) {
         return QStringLiteral("%1|%2|%3|%4|%5|%6")
             .arg(person)
             .arg(day)
@@ -99,8 +106,8 @@ void AttendanceCalculator::LoadProcessItems(std::vector<ProcessItem>& out)
     };
     for (const LeaveFormRecord& leave : leaves) {
         const QString day = leave.handlingTime > 0 ? DateTextOf(leave.begin) : QString();
-        amounts[leaveKey(leave.personId, day, leave.category, leave.subType, leave.periodId, leave.slotIndex)] =
-            leave.amount;
+        amounts[leaveKey(leave.personId, day, leave.category, leave.subType, leave.periodId,
+                         leave.slotIndex)] = leave.amount;
     }
     out.reserve(out.size() + records.size());
     for (const ProcessRecord& record : records) {
@@ -117,10 +124,9 @@ void AttendanceCalculator::LoadProcessItems(std::vector<ProcessItem>& out)
         item.slotIndex = uint32_t(record.slotIndex);
         item.handler = QString::fromStdString(record.handler);
         if (IsLeave(item.category)) {
-            auto it = amounts.find(leaveKey(item.personId, item.strDate, item.category, item.subType, item.periodId,
-                                            item.slotIndex));
-            if (it != amounts.end())
-                item.hours = it->second;
+            auto it = amounts.find(leaveKey(item.personId, item.strDate, item.category, item.subType,
+                                            item.periodId, item.slotIndex));
+            if (it != amounts.end()) item.hours = it->second;
         }
         out.push_back(std::move(item));
     }
@@ -129,8 +135,7 @@ void AttendanceCalculator::LoadProcessItems(std::vector<ProcessItem>& out)
 void AttendanceCalculator::LoadLeaveItems(std::vector<ProcessItem>& out)
 {
     const std::vector<int64_t> ids = CalculatedPersonIds64();
-    if (ids.empty() || !m_logic)
-        return;
+    if (ids.empty() || !m_logic) return;
     std::vector<LeaveFormRecord> leaves;
     m_logic->QueryLeaveRecord(leaves, m_rangeStart, m_rangeEnd, ids);
     for (const LeaveFormRecord& leave : leaves) {
@@ -151,23 +156,20 @@ void AttendanceCalculator::LoadLeaveItems(std::vector<ProcessItem>& out)
 const ProcessItem* AttendanceCalculator::FindProcessItem(const PunchPairRow& row)
 {
     auto it = m_itemsByPerson.find(row.personId);
-    if (it == m_itemsByPerson.end())
-        return nullptr;
+    if (it == m_itemsByPerson.end()) return nullptr;
     const bool goRow = row.IsGoOutRow();
     const QString day = DateTextOf(row.day);
     for (size_t index : it->second) {
         const ProcessItem& item = m_processItems[index];
-        if (goRow != (item.category == ProcessGoOut) || !SameSlot(item, row.personId, day, row.periodId, row.slotIndex))
+        if (goRow != (item.category == ProcessGoOut) ||
+            !SameSlot(item, row.personId, day, row.periodId, row.slotIndex))
             continue;
         if (item.category == ProcessGoOut) {
-            if (item.begin == row.goOut || item.end == row.comeBack)
-                return &item;
+            if (item.begin == row.goOut || item.end == row.comeBack) return &item;
             continue;
         }
-        if (IsLeave(item.category))
-            return &item;
-        if (item.category != ProcessCorrection)
-            continue;
+        if (IsLeave(item.category)) return &item;
+        if (item.category != ProcessCorrection) continue;
         bool mustIn = false, mustOut = false;
         if (row.freeAttendance) {
             const CalcPeriodRule* rule = m_calc->FindRule(row.periodId);
@@ -177,8 +179,7 @@ const ProcessItem* AttendanceCalculator::FindProcessItem(const PunchPairRow& row
             mustIn = slot->mustCheckIn;
             mustOut = slot->mustCheckOut;
         }
-        if ((item.subType == 0 && !mustIn) || (item.subType == 1 && !mustOut))
-            return nullptr;
+        if ((item.subType == 0 && !mustIn) || (item.subType == 1 && !mustOut)) return nullptr;
         AttendanceDayResult result;
         result.personId = row.personId;
         result.personNumber = row.personNumber;
@@ -193,8 +194,7 @@ const ProcessItem* AttendanceCalculator::FindProcessItem(const PunchPairRow& row
         result.comeBack = row.comeBack;
         m_correctionItems = CollectCorrections(result);
         for (const ProcessItem& correction : m_correctionItems) {
-            if (correction.subType == item.subType)
-                return &item;
+            if (correction.subType == item.subType) return &item;
         }
     }
     return nullptr;
@@ -204,8 +204,7 @@ std::vector<ProcessItem> AttendanceCalculator::CollectCorrections(const Attendan
 {
     std::vector<ProcessItem> out;
     auto it = m_itemsByPerson.find(uint32_t(result.personId));
-    if (it == m_itemsByPerson.end())
-        return out;
+    if (it == m_itemsByPerson.end()) return out;
     const bool goRow = result.IsGoOutRow();
     const ProcessItem* signIn = nullptr;
     const ProcessItem* signOut = nullptr;
@@ -215,15 +214,12 @@ std::vector<ProcessItem> AttendanceCalculator::CollectCorrections(const Attendan
             !SameSlot(item, uint32_t(result.personId), result.date, result.periodId, result.slotIndex))
             continue;
         if (item.category == ProcessGoOut) {
-            if (item.begin == result.goOut || item.end == result.comeBack)
-                out.push_back(item);
+            if (item.begin == result.goOut || item.end == result.comeBack) out.push_back(item);
             continue;
         }
-        if (item.category != ProcessCorrection || item.periodId == 0)
-            continue;
+        if (item.category != ProcessCorrection || item.periodId == 0) continue;
         const PeriodInfo* period = m_calc->FindPeriod(item.periodId);
-        if (!period)
-            continue;
+        if (!period) continue;
         const int64_t t = m_calc->Clock().MsOfDay(item.begin) / 1000;
         const bool outKind = item.subType == 1 || item.subType == 2;
         bool candidate = false;
@@ -235,30 +231,27 @@ std::vector<ProcessItem> AttendanceCalculator::CollectCorrections(const Attendan
             const size_t k = std::min<size_t>(item.slotIndex, period->subPeriods.size() - 1);
             const SubPeriod& sub = period->subPeriods[k];
             if (outKind)
-                candidate = !(sub.mustCheckOut && !SlotJudge::InCrossing(t * 1000, sub.signOutBegin, sub.signOutEnd));
+                candidate =
+                    !(sub.mustCheckOut && !SlotJudge::InCrossing(t * 1000, sub.signOutBegin, sub.signOutEnd));
             else
-                candidate = !(sub.mustCheckIn && !SlotJudge::InCrossing(t * 1000, sub.signInBegin, sub.signInEnd));
+                candidate =
+                    !(sub.mustCheckIn && !SlotJudge::InCrossing(t * 1000, sub.signInBegin, sub.signInEnd));
         }
-        if (!candidate)
-            continue;
+        if (!candidate) continue;
         if (outKind) {
-            if (!signOut || item.begin > signOut->begin)
-                signOut = &item;
+            if (!signOut || item.begin > signOut->begin) signOut = &item;
         } else if (!signIn || item.begin < signIn->begin) {
             signIn = &item;
         }
     }
-    if (signIn)
-        out.push_back(*signIn);
-    if (signOut)
-        out.push_back(*signOut);
+    if (signIn) out.push_back(*signIn);
+    if (signOut) out.push_back(*signOut);
     return out;
 }
 
 void AttendanceCalculator::ApplyHandling(AttendanceDayResult& result, const ProcessItem& item)
 {
-    if (result.handled)
-        return;
+    if (result.handled) return;
     result.handled = true;
     result.handlingCategory = int32_t(item.category);
     result.handlingSubType = int32_t(item.subType);
@@ -269,14 +262,11 @@ void AttendanceCalculator::ApplyHandling(AttendanceDayResult& result, const Proc
 
 void AttendanceCalculator::ApplyProcessItem(AttendanceDayResult& result, const ProcessItem* item) const
 {
-    if (!item || result.IsGoOutRow())
-        return;
+    if (!item || result.IsGoOutRow()) return;
     ApplyHandling(result, *item);
-    if (result.handlingCategory != ProcessCorrection || result.absenceHours != 0.0)
-        return;
+    if (result.handlingCategory != ProcessCorrection || result.absenceHours != 0.0) return;
     const std::vector<ProcessItem> corrections = CollectCorrections(result);
-    if (corrections.size() != 2)
-        return;
+    if (corrections.size() != 2) return;
     result.handlingSubType = 2;
     const QString& a = corrections[0].remark;
     const QString& b = corrections[1].remark;
@@ -285,11 +275,9 @@ void AttendanceCalculator::ApplyProcessItem(AttendanceDayResult& result, const P
 
 void AttendanceCalculator::MarkHandled(AttendanceDayResult& result) const
 {
-    if (result.IsGoOutRow())
-        return;
+    if (result.IsGoOutRow()) return;
     auto it = m_itemsByPerson.find(uint32_t(result.personId));
-    if (it == m_itemsByPerson.end())
-        return;
+    if (it == m_itemsByPerson.end()) return;
     for (size_t index : it->second) {
         const ProcessItem& item = m_processItems[index];
         if (SameSlot(item, uint32_t(result.personId), result.date, result.periodId, result.slotIndex)) {
@@ -301,8 +289,7 @@ void AttendanceCalculator::MarkHandled(AttendanceDayResult& result) const
 
 void AttendanceCalculator::ApplyCorrectionTimes(PunchPairRow& row, const ProcessItem* item)
 {
-    if (!item || item->category != ProcessGoOut || !row.IsGoOutRow())
-        return;
+    if (!item || item->category != ProcessGoOut || !row.IsGoOutRow()) return;
     if (row.goOut == item->begin)
         row.comeBack = item->end;
     else if (row.comeBack == item->end)

@@ -16,7 +16,10 @@ constexpr double kDaysOffHours = 8.0;
 constexpr double kRestDayHours = 24.0;
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
-double Round2(double v) { return std::round(v * 100.0) / 100.0; }
+double Round2(double v)
+{
+    return std::round(v * 100.0) / 100.0;
+}
 }  // namespace
 
 void AttendanceCalculator::InitStatistics()
@@ -24,8 +27,7 @@ void AttendanceCalculator::InitStatistics()
     m_statistics.clear();
     m_statisticsIndex.clear();
     for (uint32_t personId : m_calc->PersonIds()) {
-        if (m_statisticsIndex.count(personId))
-            continue;
+        if (m_statisticsIndex.count(personId)) continue;
         const CalculationCache::PersonInfo& person = m_cache.Person(personId);
         AttendanceStatistics row;
         row.departmentPath = m_cache.DepartmentPath(personId);
@@ -55,8 +57,7 @@ void AttendanceCalculator::BuildStatistics(const QString& beginText, const QStri
     m_absentSlots.clear();
     InitStatistics();
     const int holidays = CountHolidayDays(beginText, endText);
-    for (AttendanceStatistics& row : m_statistics)
-        row.holidayDays = holidays;
+    for (AttendanceStatistics& row : m_statistics) row.holidayDays = holidays;
     for (PunchPairRow& row : rows) {
         m_slotCounts = true;
         m_lateEarly = true;
@@ -64,8 +65,7 @@ void AttendanceCalculator::BuildStatistics(const QString& beginText, const QStri
             AccumulateFixedRow(row, config);
             continue;
         }
-        if (!InRange(row.day))
-            continue;
+        if (!InRange(row.day)) continue;
         bool lateRemoved = false;
         SplitFreePunch(row, lateRemoved);
         ApplyCorrectionTimes(row, FindProcessItem(row));
@@ -86,16 +86,14 @@ void AttendanceCalculator::BuildStatistics(const QString& beginText, const QStri
     FinishStatistics();
     std::stable_sort(m_statistics.begin(), m_statistics.end(), LessStatistics);
     m_statisticsIndex.clear();
-    for (size_t i = 0; i < m_statistics.size(); ++i)
-        m_statisticsIndex.emplace(m_statistics[i].personId, i);
+    for (size_t i = 0; i < m_statistics.size(); ++i) m_statisticsIndex.emplace(m_statistics[i].personId, i);
 }
 
 void AttendanceCalculator::CountAbsentSlot(uint32_t personId, const QString& date, int64_t periodId,
                                            int64_t slotIndex, double hours)
 {
     AttendanceStatistics* stat = FindStatistics(personId);
-    if (!stat)
-        return;
+    if (!stat) return;
     ++stat->absenceCount;
     stat->absenceHours += hours;
     m_absentSlots[personId].push_back({personId, date, periodId, slotIndex, hours});
@@ -106,8 +104,7 @@ void AttendanceCalculator::AccumulateFixedRow(PunchPairRow& row, const Toleron::
     m_lastLateMinutes = 0;
     ApplyCorrectionTimes(row, FindProcessItem(row));
     AttendanceStatistics* stat = FindStatistics(row.personId);
-    if (!stat)
-        return;
+    if (!stat) return;
     if (row.IsGoOutRow()) {
         if (row.goOut && row.comeBack) {
             const double hours = std::fabs(double(row.comeBack - row.goOut)) / kHourMs;
@@ -124,8 +121,7 @@ void AttendanceCalculator::AccumulateFixedRow(PunchPairRow& row, const Toleron::
     int32_t dayNumber = m_calc->Clock().DayNumber(row.day);
     if (slot.overDay) {
         ++dayNumber;
-        if (!ShiftedInRange(dayNumber))
-            return;
+        if (!ShiftedInRange(dayNumber)) return;
     } else if (!InRange(row.day)) {
         return;
     }
@@ -133,8 +129,9 @@ void AttendanceCalculator::AccumulateFixedRow(PunchPairRow& row, const Toleron::
         const int64_t out = row.checkOut <= row.checkIn ? row.checkOut + LocalDayClock::kDayMs : row.checkOut;
         stat->presenceHours += double(out - row.checkIn) / kHourMs;
     }
-    const SlotJudge::Outcome o = SlotJudge::Judge(slot, row.periodId, row.checkIn, row.checkOut, row.crossMidnight,
-                                                  lastSlot, SlotJudge::Purpose::Statistics);
+    const SlotJudge::Outcome o =
+        SlotJudge::Judge(slot, row.periodId, row.checkIn, row.checkOut, row.crossMidnight, lastSlot,
+                         SlotJudge::Purpose::Statistics);
     if (o.lateMinutes > 0) {
         ++stat->lateCount;
         stat->lateMinutes += uint32_t(o.lateMinutes);
@@ -145,7 +142,8 @@ void AttendanceCalculator::AccumulateFixedRow(PunchPairRow& row, const Toleron::
         stat->earlyMinutes += uint32_t(o.earlyMinutes);
     }
     if (o.absent)
-        CountAbsentSlot(row.personId, m_calc->Clock().DateText(dayNumber), row.periodId, row.slotIndex, slot.hours);
+        CountAbsentSlot(row.personId, m_calc->Clock().DateText(dayNumber), row.periodId, row.slotIndex,
+                        slot.hours);
     if (o.overtimeRuns) {
         const OvertimeResult ot =
             ClassifyOvertime(row.personId, dayNumber, row.checkIn, row.checkOut, o.overtimeMinutes, config);
@@ -154,15 +152,13 @@ void AttendanceCalculator::AccumulateFixedRow(PunchPairRow& row, const Toleron::
             stat->overtimeMinutes += uint32_t(ot.minutes);
         }
     }
-    if (o.countsActual)
-        stat->actualHours += slot.hours;
+    if (o.countsActual) stat->actualHours += slot.hours;
 }
 
 void AttendanceCalculator::AccumulateFreeDay(const PunchPairRow& row, bool lateRemoved)
 {
     AttendanceStatistics* stat = FindStatistics(row.personId);
-    if (!stat)
-        return;
+    if (!stat) return;
     const CalcPeriodRule* found = m_calc->FindRule(row.periodId);
     const CalcPeriodRule rule = found ? *found : CalcPeriodRule();
     const FreeVerdict v = JudgeFreeDay(row, lateRemoved);
@@ -186,12 +182,13 @@ void AttendanceCalculator::AccumulateFreeDay(const PunchPairRow& row, bool lateR
 void AttendanceCalculator::AddAbsentDaysToStatisticsForRange()
 {
     const int n = CalcAttendanceDate::MonthsBetween(m_rangeStart, m_rangeEnd);
-    if (n < 0 || m_rangeStart == 0 || !m_logic)
-        return;
+    if (n < 0 || m_rangeStart == 0 || !m_logic) return;
     const LocalDayClock& clock = m_calc->Clock();
     const QDate start = LocalDayClock::DateOf(clock.DayNumber(m_rangeStart));
     const int32_t eve = clock.DayNumber(m_rangeStart) - 1;
-    for (uint32_t personId : m_calc->PersonIds()) {
+    // The walked months hold the day before the range unless it lies in the month before.
+    const bool eveWalked = LocalDayClock::DateOf(eve).month() == start.month();
+    for (uint32_t personId : eveWalked ? std::vector<uint32_t>() : m_calc->PersonIds()) {
         if (const CalculationCache::ScheduledDay* day = m_cache.Day(personId, eve))
             AddAbsentDaysToStatistics(personId, *day);
     }
@@ -209,11 +206,11 @@ void AttendanceCalculator::AddAbsentDaysToStatisticsForRange()
     }
 }
 
-void AttendanceCalculator::AddAbsentDaysToStatistics(uint32_t personId, const CalculationCache::ScheduledDay& day)
+void AttendanceCalculator::AddAbsentDaysToStatistics(uint32_t personId,
+                                                     const CalculationCache::ScheduledDay& day)
 {
     AttendanceStatistics* stat = FindStatistics(personId);
-    if (!stat)
-        return;
+    if (!stat) return;
     const LocalDayClock& clock = m_calc->Clock();
     const int32_t first = clock.DayNumber(m_rangeStart);
     const int32_t last = clock.DayNumber(m_rangeEnd);
@@ -224,11 +221,9 @@ void AttendanceCalculator::AddAbsentDaysToStatistics(uint32_t personId, const Ca
     }
     if (!day.periods.empty() && !m_calc->RowsOnDay(personId, day.dayNumber).any) {
         for (const PeriodInfo* period : day.periods) {
-            if (period->id == 0)
-                continue;
+            if (period->id == 0) continue;
             if (period->type != FixAtten) {
-                if (!inRange(day.dayNumber))
-                    continue;
+                if (!inRange(day.dayNumber)) continue;
                 const CalcPeriodRule* rule = m_calc->FindRule(period->id);
                 CountAbsentSlot(personId, clock.DateText(day.dayNumber), period->id, 0,
                                 rule ? rule->hours : period->freeInfo.workingHours);
@@ -236,8 +231,7 @@ void AttendanceCalculator::AddAbsentDaysToStatistics(uint32_t personId, const Ca
             }
             // Counted by the day it counts on.
             const int32_t target = day.dayNumber + (period->overDay == SecondDay ? 1 : 0);
-            if (!inRange(target))
-                continue;
+            if (!inRange(target)) continue;
             const std::vector<CalcPeriodSlot>& slotList = m_calc->PeriodSlots(period->id);
             for (size_t k = 0; k < slotList.size(); ++k)
                 CountAbsentSlot(personId, clock.DateText(target), period->id, int64_t(k), slotList[k].hours);
@@ -256,21 +250,19 @@ int AttendanceCalculator::CountHolidayDays(const QString& beginText, const QStri
 {
     const QDateTime b = QDateTime::fromString(beginText, kDateTimeFormat);
     const QDateTime e = QDateTime::fromString(endText, kDateTimeFormat);
-    if (!b.isValid() || !e.isValid() || !m_logic)
-        return 0;
+    if (!b.isValid() || !e.isValid() || !m_logic) return 0;
     const LocalDayClock& clock = m_calc->Clock();
     const int64_t bMs = b.toMSecsSinceEpoch();
     const int64_t eMs = e.toMSecsSinceEpoch();
     const int32_t bDay = clock.DayNumber(bMs);
     const int32_t eDay = clock.DayNumber(eMs);
     int total = 0;
-    for (const HolidayCalendar::Range& r : m_cache.Holidays().Placements(b.date().year() - 1, e.date().year())) {
-        if (eMs < r.first || bMs > r.second)
-            continue;
+    for (const HolidayCalendar::Range& r :
+         m_cache.Holidays().Placements(b.date().year() - 1, e.date().year())) {
+        if (eMs < r.first || bMs > r.second) continue;
         const int32_t from = std::max(clock.DayNumber(r.first), bDay);
         const int32_t to = std::min(clock.DayNumber(r.second) - 1, eDay);
-        if (to >= from)
-            total += to - from + 1;
+        if (to >= from) total += to - from + 1;
     }
     return total;
 }
@@ -279,8 +271,7 @@ void AttendanceCalculator::FinishStatistics()
 {
     for (AttendanceStatistics& row : m_statistics) {
         row.standardHours = row.actualHours + row.absenceHours + row.daysOffHours;
-        if (m_deductBreak)
-            row.actualHours = std::max(row.actualHours - row.breakHours, 0.0);
+        if (m_deductBreak) row.actualHours = std::max(row.actualHours - row.breakHours, 0.0);
         row.actualHours -= Round2(row.earlyMinutes / 60.0);
         row.actualHours -= Round2(row.lateMinutes / 60.0);
         row.actualHours = std::max(row.actualHours, 0.0);
@@ -295,15 +286,13 @@ void AttendanceCalculator::GetStatistics(std::vector<AttendanceStatistics>& out)
     const int32_t first = clock.DayNumber(m_rangeStart);
     const int32_t last = clock.DayNumber(m_rangeEnd);
     for (const ProcessItem& item : m_processItems) {
-        if (item.category < ProcessDayOff || item.category > ProcessPaidLeave)
-            continue;
+        if (item.category < ProcessDayOff || item.category > ProcessPaidLeave) continue;
         const QString date = item.strDate.left(10);
         const QDate day = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
         if (!day.isValid() || LocalDayClock::DayOfDate(day) < first || LocalDayClock::DayOfDate(day) > last)
             continue;
         AttendanceStatistics* stat = FindStatistics(item.personId);
-        if (!stat)
-            continue;
+        if (!stat) continue;
         ++stat->leaveCount;
         stat->leaveHours += item.hours;
         AbsentSlot* absent = nullptr;
@@ -318,8 +307,7 @@ void AttendanceCalculator::GetStatistics(std::vector<AttendanceStatistics>& out)
             const double taken = std::min(item.hours, absent->hours);
             absent->hours -= taken;
             stat->absenceHours = std::max(stat->absenceHours - taken, 0.0);
-            if (absent->hours <= 1e-9 && stat->absenceCount > 0)
-                --stat->absenceCount;
+            if (absent->hours <= 1e-9 && stat->absenceCount > 0) --stat->absenceCount;
             continue;
         }
         const double periodHours = m_calc->GetPeriodHours(item.periodId);

@@ -18,7 +18,10 @@ constexpr int64_t kMinuteMs = 60000;
 constexpr int64_t kDefaultFreeStart = 30600;  // 08:30, seconds
 constexpr int kClockMarginDays = 3;           // the widened range and the day before the range's eve
 
-int64_t RowDayKey(uint32_t personId, int32_t dayNumber) { return (int64_t(personId) << 32) | uint32_t(dayNumber); }
+int64_t RowDayKey(uint32_t personId, int32_t dayNumber)
+{
+    return (int64_t(personId) << 32) | uint32_t(dayNumber);
+}
 
 CalcPeriodRule RuleOf(const PeriodInfo& period)
 {
@@ -70,15 +73,13 @@ int64_t NightBound(const CalcPeriodSlot& s)
 {
     const bool eveningWindow =
         s.signOutBegin <= s.signOutEnd && s.signOutBegin >= (s.workBegin + s.workEnd) / 2;
-    if (eveningWindow)
-        return s.workEnd;
+    if (eveningWindow) return s.workEnd;
     return std::max(s.signOutEnd, s.workEnd);
 }
 
 int64_t RoundToMinute(int64_t v, int32_t roundRule)
 {
-    if (v == 0 || v % kMinuteMs == 0)
-        return v;
+    if (v == 0 || v % kMinuteMs == 0) return v;
     return roundRule != 0 ? v - v % kMinuteMs : v - v % kMinuteMs + kMinuteMs;
 }
 
@@ -111,18 +112,19 @@ void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, int page)
     m_pairRows.clear();
     m_firstLastRows.clear();
     m_rowDays.clear();
-    if (!m_cache)
-        m_ownCache.Reset(m_logic, m_users, AttendanceSetDataManage::GetInstance(this), &m_clock);
+    if (!m_cache) m_ownCache.Reset(m_logic, m_users, AttendanceSetDataManage::GetInstance(this), &m_clock);
     LoadPeriods();
     m_punches.clear();
     m_punchIndex.clear();
+    // The persons first: their records, which the person query returns anyway, then serve the
+    // punch filter without asking the host once per person.
+    CollectPersonIds(query, m_personIds);
     if (query.uDepID != 0)
         LoadPunchesByDepartment(query);
     else
         LoadPunches(query);
     m_limitedMinutes = uint32_t(std::max(query.iLimitedMinutes, 0));
     m_evaluator->SetLimitedMinutes(m_limitedMinutes);
-    CollectPersonIds(query, m_personIds);
     CalculateRange(page);
     IndexRows();
 }
@@ -143,17 +145,36 @@ void CalcAttendanceDate::LoadPeriods()
             continue;
         }
         m_slotScratch.clear();
-        for (const SubPeriod& sub : period.subPeriods)
-            m_slotScratch.push_back(SlotOf(period, sub));
+        for (const SubPeriod& sub : period.subPeriods) m_slotScratch.push_back(SlotOf(period, sub));
         m_periodSlots[period.id] = m_slotScratch;
         m_periodRules.erase(period.id);  // and one that became fixed leaves the rule map
     }
     m_evaluator->SetPeriodSlots(m_periodSlots);
 }
 
-void CalcAttendanceDate::LoadPunches(const AttendanceQueryParam& query) { LoadPunchRecords(query, false); }
+// The clock covers every day a calculation looks at: the months of the range and the month before
+// (the day before the range and the previous day of a month's first day), and the widened range.
+void CalcAttendanceDate::PrepareClock(const QDate& first, const QDate& last)
+{
+    if (!first.isValid() || !last.isValid()) {
+        m_clock.Prepare(m_rangeStart, m_rangeEnd, kClockMarginDays);
+        return;
+    }
+    const QDate from = QDate(first.year(), first.month(), 1).addMonths(-1);
+    const QDate to = QDate(last.year(), last.month(), 1).addMonths(1);
+    m_clock.Prepare(QDateTime(from, QTime(12, 0)).toMSecsSinceEpoch(),
+                    QDateTime(to, QTime(12, 0)).toMSecsSinceEpoch(), kClockMarginDays);
+}
 
-void CalcAttendanceDate::LoadPunchesByDepartment(const AttendanceQueryParam& query) { LoadPunchRecords(query, true); }
+void CalcAttendanceDate::LoadPunches(const AttendanceQueryParam& query)
+{
+    LoadPunchRecords(query, false);
+}
+
+void CalcAttendanceDate::LoadPunchesByDepartment(const AttendanceQueryParam& query)
+{
+    LoadPunchRecords(query, true);
+}
 
 void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, bool byDepartment)
 {
@@ -161,9 +182,8 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
     const QDateTime end = QDateTime::fromString(query.strEndTime, kDateTimeFormat);
     m_rangeStart = begin.isValid() ? begin.toMSecsSinceEpoch() : 0;
     m_rangeEnd = end.isValid() ? end.toMSecsSinceEpoch() : 0;
-    m_clock.Prepare(m_rangeStart, m_rangeEnd, kClockMarginDays);
-    if (!m_logic || !begin.isValid() || !end.isValid())
-        return;
+    PrepareClock(begin.date(), end.date());
+    if (!m_logic || !begin.isValid() || !end.isValid()) return;
     CalculationCache& cache = m_cache ? *m_cache : m_ownCache;
     const int64_t from = begin.addDays(-1).toMSecsSinceEpoch();
     const int64_t to = end.addDays(1).toMSecsSinceEpoch();
@@ -180,8 +200,7 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
     if (byDepartment) {
         departments.insert(query.uDepID);
         std::vector<uint32_t> children;
-        if (m_users)
-            m_users->GetChildDepIDByDepID(query.uDepID, children);
+        if (m_users) m_users->GetChildDepIDByDepID(query.uDepID, children);
         departments.insert(children.begin(), children.end());
     }
     const QString needle = query.strPersonName.trimmed().toUpper();
@@ -205,8 +224,7 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
             take = recordPerson != 0 && (!byDepartment || departments.count(person.departmentId));
         else
             take = byDepartment ? departments.count(person.departmentId) > 0 : recordPerson != 0;
-        if (!take)
-            continue;
+        if (!take) continue;
         PunchWorkRecord work;
         work.personId = recordPerson;
         work.personNumber = person.number;
@@ -225,16 +243,15 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
 void CalcAttendanceDate::IndexPunches()
 {
     m_punchIndex.clear();
-    for (uint32_t i = 0; i < m_punches.size(); ++i)
-        m_punchIndex[m_punches[i].personId].order.push_back(i);
+    for (uint32_t i = 0; i < m_punches.size(); ++i) m_punchIndex[m_punches[i].personId].order.push_back(i);
     for (auto& entry : m_punchIndex) {
         PersonPunches& pp = entry.second;
-        std::stable_sort(pp.order.begin(), pp.order.end(),
-                         [this](uint32_t a, uint32_t b) { return m_punches[a].localDay < m_punches[b].localDay; });
+        std::stable_sort(pp.order.begin(), pp.order.end(), [this](uint32_t a, uint32_t b) {
+            return m_punches[a].localDay < m_punches[b].localDay;
+        });
         for (uint32_t i = 0; i < pp.order.size(); ++i) {
             const int32_t day = m_punches[pp.order[i]].localDay;
-            if (pp.days.empty() || pp.days.back().day != day)
-                pp.days.push_back({day, i, i});
+            if (pp.days.empty() || pp.days.back().day != day) pp.days.push_back({day, i, i});
             pp.days.back().end = i + 1;
         }
     }
@@ -243,20 +260,19 @@ void CalcAttendanceDate::IndexPunches()
 void CalcAttendanceDate::CollectPersonIds(const AttendanceQueryParam& query, std::vector<uint32_t>& out)
 {
     out.clear();
-    if (!m_users)
-        return;
+    if (!m_users) return;
     const QString needle = query.strPersonName.trimmed().toUpper();
     std::vector<CorvModel::_PERSON> persons;
     if (query.uDepID != 0) {
         CorvModel::_PERSON filter;
         filter.uDepartmentID = query.uDepID;
         m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_DEPARTMENT, 0, persons);
+        SeedPersons(persons);
         for (const CorvModel::_PERSON& p : persons) {
             if (query.strSearchText.isEmpty())
                 out.push_back(p.uPersonCode);
             else if (query.uPersonID != 0) {
-                if (p.uPersonCode == query.uPersonID)
-                    out.push_back(p.uPersonCode);
+                if (p.uPersonCode == query.uPersonID) out.push_back(p.uPersonCode);
             } else if (p.strName.toUpper().contains(needle)) {
                 out.push_back(p.uPersonCode);
             }
@@ -268,15 +284,14 @@ void CalcAttendanceDate::CollectPersonIds(const AttendanceQueryParam& query, std
             out.push_back(query.uPersonID);
             return;
         }
-        if (query.strPersonName.trimmed().isEmpty())
-            return;
+        if (query.strPersonName.trimmed().isEmpty()) return;
         CorvModel::_PERSON filter;
         filter.strName = query.strPersonName;
         filter.uDepartmentID = 0;
         filter.strCardNumber.clear();
         m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_KEYWORD, 0, persons);
-        for (const CorvModel::_PERSON& p : persons)
-            out.push_back(p.uPersonCode);
+        SeedPersons(persons);
+        for (const CorvModel::_PERSON& p : persons) out.push_back(p.uPersonCode);
         return;
     }
     if (!query.vecPersonIDs.empty()) {
@@ -296,9 +311,15 @@ void CalcAttendanceDate::CollectDepartmentPersonIds(const std::vector<uint32_t>&
         CorvModel::_PERSON filter;
         filter.uDepartmentID = department;
         m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_DEPARTMENT, 0, persons);
-        for (const CorvModel::_PERSON& p : persons)
-            out.push_back(p.uPersonCode);
+        SeedPersons(persons);
+        for (const CorvModel::_PERSON& p : persons) out.push_back(p.uPersonCode);
     }
+}
+
+void CalcAttendanceDate::SeedPersons(const std::vector<CorvModel::_PERSON>& persons)
+{
+    CalculationCache& cache = m_cache ? *m_cache : m_ownCache;
+    for (const CorvModel::_PERSON& p : persons) cache.SeedPerson(p);
 }
 
 int CalcAttendanceDate::MonthsBetween(int64_t first, int64_t second)
@@ -312,8 +333,7 @@ int CalcAttendanceDate::MonthsBetween(int64_t first, int64_t second)
 void CalcAttendanceDate::CalculateRange(int page)
 {
     const int n = MonthsBetween(m_rangeStart, m_rangeEnd);
-    if (n < 0 || m_rangeStart == 0)
-        return;
+    if (n < 0 || m_rangeStart == 0) return;
     const QDate start = LocalDayClock::DateOf(m_clock.DayNumber(m_rangeStart));
     int year = start.year();
     int month = start.month();
@@ -343,15 +363,15 @@ void CalcAttendanceDate::CalculateMonth(int year, int month, int page, bool with
         }
         for (size_t i = 0; i < days.size(); ++i) {
             const CalculationCache::ScheduledDay& day = days[i];
-            if (day.day < m_rangeStart || day.day > m_rangeEnd)
-                continue;
+            if (day.day < m_rangeStart || day.day > m_rangeEnd) continue;
             if (i > 0) {
                 EvaluateDay(personId, day, days[i - 1].periods, page, false);
                 continue;
             }
             const int prevYear = month == 1 ? year - 1 : year;
             const int prevMonth = month == 1 ? 12 : month - 1;
-            const std::vector<CalculationCache::ScheduledDay>& before = cache.MonthDays(personId, prevYear, prevMonth);
+            const std::vector<CalculationCache::ScheduledDay>& before =
+                cache.MonthDays(personId, prevYear, prevMonth);
             EvaluateDay(personId, day, before.empty() ? kNoPeriods : before.back().periods, page, false);
         }
     }
@@ -370,8 +390,7 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
         if (!secondDayOnly || (period->type == FixAtten && period->overDay == SecondDay))
             periods.push_back(period);
     }
-    if (periods.empty())
-        return;
+    if (periods.empty()) return;
     const int64_t prevEnd = GetOvernightSlotEnd(previous, 0);
     std::vector<bool> night(periods.size());
     bool anyNight = false, anyDay = false;
@@ -381,17 +400,14 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
         anyDay = anyDay || !night[k];
     }
     std::vector<PunchWorkRecord> dayList, nightList;
-    if (anyDay)
-        CollectDayPunches(dayList, day.day, personId, prevEnd);
+    if (anyDay) CollectDayPunches(dayList, day.day, personId, prevEnd);
     if (anyNight)
         CollectOvernightPunches(nightList, day.day, personId, prevEnd, GetOvernightSlotEnd(day.periods, 0));
-    if ((night.back() ? nightList : dayList).empty())
-        return;
+    if ((night.back() ? nightList : dayList).empty()) return;
     std::stable_sort(dayList.begin(), dayList.end(), LessPunchTime);
 
     std::vector<int64_t> ids;
-    for (const PeriodInfo* period : periods)
-        ids.push_back(period->id);
+    for (const PeriodInfo* period : periods) ids.push_back(period->id);
     m_evaluator->BeginPersonDay(m_pairRows.size(), m_firstLastRows.size());
     const bool firstLast = page == 7;
     for (size_t k = 0; k < periods.size(); ++k) {
@@ -406,21 +422,23 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
                 m_evaluator->EvaluateFree(dayList, m_pairRows, id, name);
         } else if (night[k]) {
             if (firstLast)
-                m_evaluator->EvaluateOvernightFirstLast(PeriodSlots(period.id), nightList, name, day.day, id, index,
-                                                        ids, m_firstLastRows);
+                m_evaluator->EvaluateOvernightFirstLast(PeriodSlots(period.id), nightList, name, day.day, id,
+                                                        index, ids, m_firstLastRows);
             else
-                m_evaluator->EvaluateOvernight(PeriodSlots(period.id), nightList, name, day.day, id, index, ids,
-                                               m_pairRows);
+                m_evaluator->EvaluateOvernight(PeriodSlots(period.id), nightList, name, day.day, id, index,
+                                               ids, m_pairRows);
         } else if (firstLast) {
-            m_evaluator->EvaluateFixedFirstLast(PeriodSlots(period.id), dayList, name, day.day, id, index, ids,
-                                                m_firstLastRows);
+            m_evaluator->EvaluateFixedFirstLast(PeriodSlots(period.id), dayList, name, day.day, id, index,
+                                                ids, m_firstLastRows);
         } else {
-            m_evaluator->EvaluateFixed(PeriodSlots(period.id), dayList, name, day.day, id, index, ids, m_pairRows);
+            m_evaluator->EvaluateFixed(PeriodSlots(period.id), dayList, name, day.day, id, index, ids,
+                                       m_pairRows);
         }
     }
 }
 
-const CalcAttendanceDate::DayRange* CalcAttendanceDate::FindDay(const PersonPunches& punches, int32_t day) const
+const CalcAttendanceDate::DayRange* CalcAttendanceDate::FindDay(const PersonPunches& punches,
+                                                                int32_t day) const
 {
     auto it = std::lower_bound(punches.days.begin(), punches.days.end(), day,
                                [](const DayRange& r, int32_t d) { return r.day < d; });
@@ -431,24 +449,20 @@ void CalcAttendanceDate::CollectDayPunches(std::vector<PunchWorkRecord>& out, in
                                            int64_t after) const
 {
     auto it = m_punchIndex.find(personId);
-    if (it == m_punchIndex.end())
-        return;
+    if (it == m_punchIndex.end()) return;
     const DayRange* range = FindDay(it->second, m_clock.DayNumber(day));
-    if (!range)
-        return;
+    if (!range) return;
     for (uint32_t i = range->begin; i < range->end; ++i) {
         const PunchWorkRecord& p = m_punches[it->second.order[i]];
-        if (p.msOfDay > after)
-            out.push_back(p);
+        if (p.msOfDay > after) out.push_back(p);
     }
 }
 
-void CalcAttendanceDate::CollectOvernightPunches(std::vector<PunchWorkRecord>& out, int64_t day, uint32_t personId,
-                                                 int64_t lower, int64_t upper) const
+void CalcAttendanceDate::CollectOvernightPunches(std::vector<PunchWorkRecord>& out, int64_t day,
+                                                 uint32_t personId, int64_t lower, int64_t upper) const
 {
     auto it = m_punchIndex.find(personId);
-    if (it == m_punchIndex.end())
-        return;
+    if (it == m_punchIndex.end()) return;
     const PersonPunches& pp = it->second;
     const int32_t dayNumber = m_clock.DayNumber(day);
     const DayRange* today = FindDay(pp, dayNumber);
@@ -456,27 +470,23 @@ void CalcAttendanceDate::CollectOvernightPunches(std::vector<PunchWorkRecord>& o
     std::vector<uint32_t> picked;
     if (today) {
         for (uint32_t i = today->begin; i < today->end; ++i) {
-            if (m_punches[pp.order[i]].msOfDay > lower)
-                picked.push_back(pp.order[i]);
+            if (m_punches[pp.order[i]].msOfDay > lower) picked.push_back(pp.order[i]);
         }
     }
     if (tomorrow) {
         for (uint32_t i = tomorrow->begin; i < tomorrow->end; ++i) {
-            if (m_punches[pp.order[i]].msOfDay <= upper)
-                picked.push_back(pp.order[i]);
+            if (m_punches[pp.order[i]].msOfDay <= upper) picked.push_back(pp.order[i]);
         }
     }
     std::sort(picked.begin(), picked.end());  // record order
-    for (uint32_t index : picked)
-        out.push_back(m_punches[index]);
+    for (uint32_t index : picked) out.push_back(m_punches[index]);
 }
 
 int64_t CalcAttendanceDate::GetOvernightSlotEnd(const Periods& periods, int64_t end) const
 {
     for (const PeriodInfo* period : periods) {
         for (const CalcPeriodSlot& slot : PeriodSlots(period->id)) {
-            if (slot.CrossesMidnight())
-                end = NightBound(slot);
+            if (slot.CrossesMidnight()) end = NightBound(slot);
         }
     }
     return end;
@@ -484,7 +494,8 @@ int64_t CalcAttendanceDate::GetOvernightSlotEnd(const Periods& periods, int64_t 
 
 bool CalcAttendanceDate::HasOvernightSlot(const std::vector<CalcPeriodSlot>& slotList)
 {
-    return std::any_of(slotList.begin(), slotList.end(), [](const CalcPeriodSlot& s) { return s.CrossesMidnight(); });
+    return std::any_of(slotList.begin(), slotList.end(),
+                       [](const CalcPeriodSlot& s) { return s.CrossesMidnight(); });
 }
 
 void CalcAttendanceDate::IndexRows()
@@ -520,8 +531,7 @@ void CalcAttendanceDate::GetPunchPairRows(std::vector<PunchPairRow>& out) const
     for (PunchPairRow& row : out) {
         row.checkIn = RoundToMinute(row.checkIn, roundRule);
         row.checkOut = RoundToMinute(row.checkOut, roundRule);
-        if (row.periodId == 0)
-            row.periodName = restName;
+        if (row.periodId == 0) row.periodName = restName;
     }
 }
 
@@ -534,8 +544,7 @@ void CalcAttendanceDate::GetPeriodRule(int32_t periodId, CalcPeriodRule& out) co
 void CalcAttendanceDate::GetSlot(int32_t periodId, CalcPeriodSlot& out, int32_t slotIndex) const
 {
     const CalcPeriodSlot* slot = FindSlot(periodId, slotIndex);
-    if (!slot)
-        return;
+    if (!slot) return;
     out = *slot;
     out.periodId = periodId;
 }
@@ -550,8 +559,7 @@ std::vector<CalcPeriodSlot>& CalcAttendanceDate::GetPeriodSlots(std::vector<Calc
 const CalcPeriodSlot* CalcAttendanceDate::FindSlot(int64_t periodId, int64_t slotIndex) const
 {
     auto it = m_periodSlots.find(periodId);
-    if (it == m_periodSlots.end() || slotIndex < 0 || slotIndex >= int64_t(it->second.size()))
-        return nullptr;
+    if (it == m_periodSlots.end() || slotIndex < 0 || slotIndex >= int64_t(it->second.size())) return nullptr;
     return &it->second[size_t(slotIndex)];
 }
 
@@ -576,20 +584,16 @@ const PeriodInfo* CalcAttendanceDate::FindPeriod(int64_t periodId) const
 
 double CalcAttendanceDate::GetPeriodHours(uint32_t periodId) const
 {
-    if (const CalcPeriodRule* rule = FindRule(periodId))
-        return rule->hours;
+    if (const CalcPeriodRule* rule = FindRule(periodId)) return rule->hours;
     double hours = 0.0;
-    for (const CalcPeriodSlot& slot : PeriodSlots(periodId))
-        hours += slot.hours;
+    for (const CalcPeriodSlot& slot : PeriodSlots(periodId)) hours += slot.hours;
     return hours;
 }
 
 double CalcAttendanceDate::GetSlotHours(uint32_t periodId, uint32_t slotIndex) const
 {
-    if (const CalcPeriodSlot* slot = FindSlot(periodId, slotIndex))
-        return slot->hours;
-    if (const CalcPeriodRule* rule = FindRule(periodId))
-        return rule->hours;
+    if (const CalcPeriodSlot* slot = FindSlot(periodId, slotIndex)) return slot->hours;
+    if (const CalcPeriodRule* rule = FindRule(periodId)) return rule->hours;
     return 0.0;
 }
 

@@ -35,7 +35,8 @@ class IAccessControl;
 }
 namespace CorvModel {
 class ACSUserDataManager;
-}
+struct _PERSON;
+}  // namespace CorvModel
 
 namespace Horalux {
 
@@ -70,8 +71,10 @@ public:
     const PeriodInfo* FindPeriod(int64_t periodId) const;
     double GetPeriodHours(uint32_t periodId) const;
     double GetSlotHours(uint32_t periodId, uint32_t slotIndex) const;
-    bool GetSlotTimes(const uint32_t& periodId, const uint32_t& slotIndex, int64_t& begin, int64_t& end) const;
-    bool GetSlotWindow(int32_t periodId, uint32_t slotIndex, int64_t& begin, int64_t& end, const QDate& date) const;
+    bool GetSlotTimes(const uint32_t& periodId, const uint32_t& slotIndex, int64_t& begin,
+                      int64_t& end) const;
+    bool GetSlotWindow(int32_t periodId, uint32_t slotIndex, int64_t& begin, int64_t& end,
+                       const QDate& date) const;
 
     static int MonthsBetween(int64_t first, int64_t second);
     static bool HasOvernightSlot(const std::vector<CalcPeriodSlot>& slotList);
@@ -104,19 +107,22 @@ private:
     using Periods = std::vector<const PeriodInfo*>;
 
     void LoadPeriods();
+    void PrepareClock(const QDate& first, const QDate& last);
     void LoadPunches(const AttendanceQueryParam& query);
     void LoadPunchesByDepartment(const AttendanceQueryParam& query);
     void LoadPunchRecords(const AttendanceQueryParam& query, bool byDepartment);
     void IndexPunches();
+    void SeedPersons(const std::vector<CorvModel::_PERSON>& persons);
     void CollectDepartmentPersonIds(const std::vector<uint32_t>& departments, std::vector<uint32_t>& out);
     void CalculateRange(int page);
     void CalculateMonth(int year, int month, int page, bool withEve);
     void EvaluateDay(uint32_t personId, const CalculationCache::ScheduledDay& day, const Periods& previous,
                      int page, bool secondDayOnly);
     const DayRange* FindDay(const PersonPunches& punches, int32_t day) const;
-    void CollectDayPunches(std::vector<PunchWorkRecord>& out, int64_t day, uint32_t personId, int64_t after) const;
-    void CollectOvernightPunches(std::vector<PunchWorkRecord>& out, int64_t day, uint32_t personId, int64_t lower,
-                                 int64_t upper) const;
+    void CollectDayPunches(std::vector<PunchWorkRecord>& out, int64_t day, uint32_t personId,
+                           int64_t after) const;
+    void CollectOvernightPunches(std::vector<PunchWorkRecord>& out, int64_t day, uint32_t personId,
+                                 int64_t lower, int64_t upper) const;
     int64_t GetOvernightSlotEnd(const Periods& periods, int64_t end) const;
     bool IsNightPeriod(const PeriodInfo& period) const;
     void IndexRows();

@@ -11,7 +11,7 @@ struct CalcPeriodSlot {
     int64_t periodId = 0;
     std::string periodName;
     int64_t workBegin = 0;
-    int64_t workEnd = 0;       // earlier than workBegin when the slot crosses midnight
+    int64_t workEnd = 0;  // earlier than workBegin when the slot crosses midnight
     double hours = 0.0;
     int64_t signInBegin = 0;
     int64_t signInEnd = 0;
@@ -22,7 +22,7 @@ struct CalcPeriodSlot {
     int32_t overtimeAfter = 0;
     int32_t permitEarlyLeave = 0;
     int32_t earlyLeaveAsAbsence = 0;
-    uint8_t overDay = 0;       // OverDayAs: 0 FirstDay, 1 SecondDay
+    uint8_t overDay = 0;  // OverDayAs: 0 FirstDay, 1 SecondDay
     uint8_t mustCheckIn = 0;
     uint8_t mustCheckOut = 0;
     uint8_t breakCounted = 0;

@@ -39,8 +39,7 @@ void CalculationCache::Reset(CorvLogic::IAccessControl* logic, CorvModel::ACSUse
 const CalculationCache::PersonInfo& CalculationCache::Person(uint32_t personId)
 {
     auto it = m_persons.find(personId);
-    if (it != m_persons.end())
-        return it->second;
+    if (it != m_persons.end()) return it->second;
     PersonInfo info;
     if (m_users) {
         CorvModel::_PERSON person;
@@ -52,11 +51,20 @@ const CalculationCache::PersonInfo& CalculationCache::Person(uint32_t personId)
     return m_persons.emplace(personId, std::move(info)).first->second;
 }
 
+void CalculationCache::SeedPerson(const CorvModel::_PERSON& person)
+{
+    if (m_persons.count(person.uPersonCode)) return;
+    PersonInfo info;
+    info.number = person.strPersonID;
+    info.name = person.strName;
+    info.departmentId = person.uDepartmentID;
+    m_persons.emplace(person.uPersonCode, std::move(info));
+}
+
 const QString& CalculationCache::DepartmentPath(uint32_t personId)
 {
     PersonInfo& info = const_cast<PersonInfo&>(Person(personId));
-    if (info.pathResolved)
-        return info.departmentPath;
+    if (info.pathResolved) return info.departmentPath;
     info.pathResolved = true;
     auto it = m_departmentPaths.find(info.departmentId);
     if (it == m_departmentPaths.end()) {
@@ -74,8 +82,7 @@ const std::vector<HolidayInfo>& CalculationCache::HolidayList()
 {
     if (!m_holidaysLoaded) {
         m_holidaysLoaded = true;
-        if (m_logic)
-            m_logic->QueryHolidayInfo(m_holidayList);
+        if (m_logic) m_logic->QueryHolidayInfo(m_holidayList);
         m_holidays = HolidayCalendar(m_holidayList);
     }
     return m_holidayList;
@@ -91,8 +98,7 @@ void CalculationCache::ApplyHolidays(std::vector<CalendarDayRecord>& days, const
 {
     for (CalendarDayRecord& record : days) {
         const int year = QDateTime::fromMSecsSinceEpoch(record.day).date().year();
-        if (record.dayType == DayTemporary || !holidays.Contains(record.day, year))
-            continue;
+        if (record.dayType == DayTemporary || !holidays.Contains(record.day, year)) continue;
         record.dayType = DayHoliday;
         record.periods.clear();
     }
@@ -101,20 +107,19 @@ void CalculationCache::ApplyHolidays(std::vector<CalendarDayRecord>& days, const
 const PeriodInfo* CalculationCache::Intern(const PeriodInfo& period)
 {
     auto it = m_periods.find(period.id);
-    if (it != m_periods.end())
-        return it->second.get();
+    if (it != m_periods.end()) return it->second.get();
     std::vector<PeriodInfo> one{period};
-    if (m_definitions)
-        m_definitions->TranslateDefaultTime(one);
-    return m_periods.emplace(period.id, std::make_unique<PeriodInfo>(std::move(one.front()))).first->second.get();
+    if (m_definitions) m_definitions->TranslateDefaultTime(one);
+    return m_periods.emplace(period.id, std::make_unique<PeriodInfo>(std::move(one.front())))
+        .first->second.get();
 }
 
-const std::vector<CalculationCache::ScheduledDay>& CalculationCache::MonthDays(uint32_t personId, int year, int month)
+const std::vector<CalculationCache::ScheduledDay>& CalculationCache::MonthDays(uint32_t personId, int year,
+                                                                               int month)
 {
     const int64_t key = MonthKey(personId, year, month);
     auto it = m_months.find(key);
-    if (it != m_months.end())
-        return it->second;
+    if (it != m_months.end()) return it->second;
     std::vector<ScheduledDay> days;
     if (m_logic) {
         std::vector<CalendarDayRecord> records;
@@ -132,8 +137,7 @@ const std::vector<CalculationCache::ScheduledDay>& CalculationCache::MonthDays(u
                 day.dayType = DayHoliday;
             } else {
                 day.periods.reserve(record.periods.size());
-                for (const PeriodInfo& period : record.periods)
-                    day.periods.push_back(Intern(period));
+                for (const PeriodInfo& period : record.periods) day.periods.push_back(Intern(period));
             }
             days.push_back(std::move(day));
         }
@@ -146,11 +150,9 @@ const CalculationCache::ScheduledDay* CalculationCache::Day(uint32_t personId, i
     const QDate date = LocalDayClock::DateOf(dayNumber);
     const std::vector<ScheduledDay>& days = MonthDays(personId, date.year(), date.month());
     const size_t guess = size_t(date.day() - 1);
-    if (guess < days.size() && days[guess].dayNumber == dayNumber)
-        return &days[guess];
+    if (guess < days.size() && days[guess].dayNumber == dayNumber) return &days[guess];
     for (const ScheduledDay& day : days) {
-        if (day.dayNumber == dayNumber)
-            return &day;
+        if (day.dayNumber == dayNumber) return &day;
     }
     return nullptr;
 }

@@ -19,7 +19,8 @@ class IAccessControl;
 }
 namespace CorvModel {
 class ACSUserDataManager;
-}
+struct _PERSON;
+}  // namespace CorvModel
 
 namespace Horalux {
 
@@ -36,9 +37,9 @@ public:
         QString departmentPath;
     };
     struct ScheduledDay {
-        int64_t day = 0;         // the record's instant
-        int32_t dayNumber = 0;   // its local calendar day
-        uint32_t dayType = 0;    // DayType, after the holidays
+        int64_t day = 0;        // the record's instant
+        int32_t dayNumber = 0;  // its local calendar day
+        uint32_t dayType = 0;   // DayType, after the holidays
         uint32_t marker = 0;
         std::vector<const PeriodInfo*> periods;
     };
@@ -50,6 +51,8 @@ public:
                AttendanceSetDataManage* definitions, const LocalDayClock* clock);
 
     const PersonInfo& Person(uint32_t personId);
+    // Keeps a person record the host gave in a person query, so that it is not asked again.
+    void SeedPerson(const CorvModel::_PERSON& person);
     const QString& DepartmentPath(uint32_t personId);
     const HolidayCalendar& Holidays();
     const std::vector<HolidayInfo>& HolidayList();

@@ -20,8 +20,7 @@ void DayEvaluator::BeginPersonDay(size_t pairRowStart, size_t firstLastRowStart)
 
 int64_t DayEvaluator::MsOfDay(int64_t instant) const
 {
-    if (instant == 0)
-        return 0;
+    if (instant == 0) return 0;
     return m_clock ? m_clock->MsOfDay(instant) : LocalDayClock().MsOfDay(instant);
 }
 
@@ -51,8 +50,7 @@ bool DayEvaluator::IsEndMarker(uint32_t code)
 
 void DayEvaluator::DropRepeatedPunches(const QVector<int64_t>& in, QVector<int64_t>& out) const
 {
-    if (in.isEmpty())
-        return;
+    if (in.isEmpty()) return;
     const int64_t window = int64_t(m_limitedMinutes) * 60000;
     int64_t lastKept = in.first();
     out.push_back(lastKept);
@@ -80,19 +78,16 @@ void DayEvaluator::PairPunches(const PunchPairRow& row, QList<int64_t>& goOuts, 
     int used = 0;
     for (int64_t c : comeBacks) {
         int last = used;
-        while (last < goOuts.size() && goOuts[last] <= c)
-            ++last;
+        while (last < goOuts.size() && goOuts[last] <= c) ++last;
         if (last == used) {
             append(0, c);
             continue;
         }
-        for (int g = used; g < last - 1; ++g)
-            append(goOuts[g], 0);
+        for (int g = used; g < last - 1; ++g) append(goOuts[g], 0);
         append(goOuts[last - 1], c);
         used = last;
     }
-    for (int g = used; g < goOuts.size(); ++g)
-        append(goOuts[g], 0);
+    for (int g = used; g < goOuts.size(); ++g) append(goOuts[g], 0);
 }
 
 bool DayEvaluator::HasIdenticalRow(const std::vector<PunchPairRow>& rows, const PunchPairRow& row) const
@@ -106,7 +101,8 @@ bool DayEvaluator::HasIdenticalRow(const std::vector<PunchPairRow>& rows, const 
     return false;
 }
 
-bool DayEvaluator::HasIdenticalRow(const std::vector<FirstLastPunchRow>& rows, const FirstLastPunchRow& row) const
+bool DayEvaluator::HasIdenticalRow(const std::vector<FirstLastPunchRow>& rows,
+                                   const FirstLastPunchRow& row) const
 {
     for (size_t i = std::min(m_firstLastRowStart, rows.size()); i < rows.size(); ++i) {
         const FirstLastPunchRow& r = rows[i];
@@ -120,20 +116,16 @@ bool DayEvaluator::HasIdenticalRow(const std::vector<FirstLastPunchRow>& rows, c
 void DayEvaluator::AppendRow(PunchPairRow& row, QList<int64_t>& goOuts, QList<int64_t>& comeBacks,
                              std::vector<PunchPairRow>& rows) const
 {
-    if (HasIdenticalRow(rows, row))
-        return;
-    if (!goOuts.isEmpty() || !comeBacks.isEmpty())
-        PairPunches(row, goOuts, comeBacks, rows);
+    if (HasIdenticalRow(rows, row)) return;
+    if (!goOuts.isEmpty() || !comeBacks.isEmpty()) PairPunches(row, goOuts, comeBacks, rows);
     rows.push_back(row);
 }
 
 int64_t DayEvaluator::SecondPeriodSignInBegin(const std::vector<int64_t>& dayPeriods) const
 {
-    if (dayPeriods.size() < 2)
-        return -1;
+    if (dayPeriods.size() < 2) return -1;
     auto it = m_periodSlots.find(dayPeriods[1]);
-    if (it == m_periodSlots.end() || it->second.empty())
-        return -1;
+    if (it == m_periodSlots.end() || it->second.empty()) return -1;
     return it->second.front().signInBegin;
 }
 
@@ -143,15 +135,14 @@ void DayEvaluator::BuildPairs(const QVector<int64_t>& times, QVector<QPair<int64
         pairs.push_back(qMakePair(times[i], i + 1 < times.size() ? times[i + 1] : int64_t(0)));
 }
 
-void DayEvaluator::EvaluateFixed(const std::vector<CalcPeriodSlot>& slotList, const std::vector<PunchWorkRecord>& punches,
-                                 const QString& periodName, const int64_t& day, const uint32_t& periodId,
-                                 int periodIndex, const std::vector<int64_t>& dayPeriods,
-                                 std::vector<PunchPairRow>& rows)
+void DayEvaluator::EvaluateFixed(const std::vector<CalcPeriodSlot>& slotList,
+                                 const std::vector<PunchWorkRecord>& punches, const QString& periodName,
+                                 const int64_t& day, const uint32_t& periodId, int periodIndex,
+                                 const std::vector<int64_t>& dayPeriods, std::vector<PunchPairRow>& rows)
 {
     Q_UNUSED(periodIndex);
     Q_UNUSED(dayPeriods);
-    if (punches.empty())
-        return;
+    if (punches.empty()) return;
     std::vector<bool> used(punches.size(), false);
     int64_t pending = 0;
     const PunchWorkRecord& person = punches.front();
@@ -171,8 +162,7 @@ void DayEvaluator::EvaluateFixed(const std::vector<CalcPeriodSlot>& slotList, co
                 !InPlain(p.msOfDay, s.workBegin, s.workEnd))
                 continue;
             QList<int64_t>& list = p.eventCode == GoOut ? goOuts : comeBacks;
-            if (!list.contains(p.time))
-                list.push_back(p.time);
+            if (!list.contains(p.time)) list.push_back(p.time);
             used[i] = true;
         }
 
@@ -182,20 +172,16 @@ void DayEvaluator::EvaluateFixed(const std::vector<CalcPeriodSlot>& slotList, co
         SplitLists split;
         for (const PunchWorkRecord& p : punches) {
             const int64_t t = p.msOfDay;
-            if (s.breakCounted && InPlain(t, s.breakBegin, s.breakEnd))
-                breakPunches.push_back(t);
+            if (s.breakCounted && InPlain(t, s.breakBegin, s.breakEnd)) breakPunches.push_back(t);
             if (IsBeginMarker(p.eventCode)) {
-                if (InPlain(t, ib, ie) && t < earliestBegin)
-                    earliestBegin = t;
+                if (InPlain(t, ib, ie) && t < earliestBegin) earliestBegin = t;
                 continue;
             }
             if (IsEndMarker(p.eventCode)) {
-                if (InPlain(t, ob, oe) && t > latestEnd)
-                    latestEnd = t;
+                if (InPlain(t, ob, oe) && t > latestEnd) latestEnd = t;
                 continue;
             }
-            if (t < ib)
-                continue;
+            if (t < ib) continue;
             MoveBoth(c, t, ib, ie, ob, oe);
             SplitPunch(split, t, s, next);
         }
@@ -212,8 +198,7 @@ void DayEvaluator::EvaluateFixed(const std::vector<CalcPeriodSlot>& slotList, co
         ApplyMustCheckRules(s, c.in, c.out);
 
         // Markers: an end marker also wins over a check-out outside the sign-out window.
-        if (earliestBegin != kNoBeginMarker && (c.in == 0 || earliestBegin < c.in))
-            c.in = earliestBegin;
+        if (earliestBegin != kNoBeginMarker && (c.in == 0 || earliestBegin < c.in)) c.in = earliestBegin;
         if (latestEnd != kNoEndMarker && (c.out == 0 || c.out < latestEnd || !InPlain(c.out, ob, oe)))
             c.out = latestEnd;
 

@@ -61,29 +61,33 @@ public:
     // Every routine takes the period's slots, the day (or night) list, the period's name, the
     // schedule day (an instant on it), the period id, its index among the day's periods and the
     // ids of the day's periods, and appends to its row list.
-    void EvaluateFixed(const std::vector<CalcPeriodSlot>& slotList, const std::vector<PunchWorkRecord>& punches,
-                       const QString& periodName, const int64_t& day, const uint32_t& periodId, int periodIndex,
+    void EvaluateFixed(const std::vector<CalcPeriodSlot>& slotList,
+                       const std::vector<PunchWorkRecord>& punches, const QString& periodName,
+                       const int64_t& day, const uint32_t& periodId, int periodIndex,
                        const std::vector<int64_t>& dayPeriods, std::vector<PunchPairRow>& rows);
-    void EvaluateOvernight(const std::vector<CalcPeriodSlot>& slotList, const std::vector<PunchWorkRecord>& night,
-                           const QString& periodName, const int64_t& day, const uint32_t& periodId, int periodIndex,
+    void EvaluateOvernight(const std::vector<CalcPeriodSlot>& slotList,
+                           const std::vector<PunchWorkRecord>& night, const QString& periodName,
+                           const int64_t& day, const uint32_t& periodId, int periodIndex,
                            const std::vector<int64_t>& dayPeriods, std::vector<PunchPairRow>& rows);
     // inFromNext/outFromNext (optional) tell whether the chosen value is a time of the next date.
     static void ChooseOvernightPunches(const CalcPeriodSlot& slot, const int64_t& in, const int64_t& out,
                                        const int64_t& in2, const int64_t& out2, int64_t& finalIn,
-                                       int64_t& finalOut, int slotCount, int slotIndex, bool* inFromNext = nullptr,
-                                       bool* outFromNext = nullptr);
-    void EvaluateOvernightFirstLast(std::vector<CalcPeriodSlot> slotList, const std::vector<PunchWorkRecord>& night,
-                                    const QString& periodName, const int64_t& day, const uint32_t& periodId,
-                                    int periodIndex, const std::vector<int64_t>& dayPeriods,
+                                       int64_t& finalOut, int slotCount, int slotIndex,
+                                       bool* inFromNext = nullptr, bool* outFromNext = nullptr);
+    void EvaluateOvernightFirstLast(std::vector<CalcPeriodSlot> slotList,
+                                    const std::vector<PunchWorkRecord>& night, const QString& periodName,
+                                    const int64_t& day, const uint32_t& periodId, int periodIndex,
+                                    const std::vector<int64_t>& dayPeriods,
                                     std::vector<FirstLastPunchRow>& rows);
     void EvaluateFree(const std::vector<PunchWorkRecord>& punches, std::vector<PunchPairRow>& rows,
                       const uint32_t& periodId, const QString& periodName);
-    void EvaluateFreeFirstLast(const std::vector<PunchWorkRecord>& punches, std::vector<FirstLastPunchRow>& rows,
-                               const uint32_t& periodId, const QString& periodName);
-    void EvaluateFixedFirstLast(const std::vector<CalcPeriodSlot>& slotList, const std::vector<PunchWorkRecord>& punches,
-                                const QString& periodName, const int64_t& day, const uint32_t& periodId,
-                                int periodIndex, const std::vector<int64_t>& dayPeriods,
-                                std::vector<FirstLastPunchRow>& rows);
+    void EvaluateFreeFirstLast(const std::vector<PunchWorkRecord>& punches,
+                               std::vector<FirstLastPunchRow>& rows, const uint32_t& periodId,
+                               const QString& periodName);
+    void EvaluateFixedFirstLast(const std::vector<CalcPeriodSlot>& slotList,
+                                const std::vector<PunchWorkRecord>& punches, const QString& periodName,
+                                const int64_t& day, const uint32_t& periodId, int periodIndex,
+                                const std::vector<int64_t>& dayPeriods, std::vector<FirstLastPunchRow>& rows);
 
     static bool IsBeginMarker(uint32_t code);
     static bool IsEndMarker(uint32_t code);

@@ -17,16 +17,16 @@ struct FirstAndLast {
 
 FirstAndLast FindFirstAndLast(const std::vector<PunchWorkRecord>& punches)
 {
-    auto [lo, hi] = std::minmax_element(punches.begin(), punches.end(),
-                                        [](const PunchWorkRecord& a, const PunchWorkRecord& b) { return a.time < b.time; });
+    auto [lo, hi] = std::minmax_element(
+        punches.begin(), punches.end(),
+        [](const PunchWorkRecord& a, const PunchWorkRecord& b) { return a.time < b.time; });
     return {lo->time, punches.size() >= 2 ? hi->time : 0};
 }
 
 int64_t MsOfDayOf(const std::vector<PunchWorkRecord>& punches, int64_t instant)
 {
     for (const PunchWorkRecord& p : punches) {
-        if (p.time == instant)
-            return p.msOfDay;
+        if (p.time == instant) return p.msOfDay;
     }
     return 0;
 }
@@ -35,15 +35,12 @@ int64_t MsOfDayOf(const std::vector<PunchWorkRecord>& punches, int64_t instant)
 void DayEvaluator::EvaluateFree(const std::vector<PunchWorkRecord>& punches, std::vector<PunchPairRow>& rows,
                                 const uint32_t& periodId, const QString& periodName)
 {
-    if (punches.empty())
-        return;
+    if (punches.empty()) return;
     QList<int64_t> goOuts, comeBacks;
     for (const PunchWorkRecord& p : punches) {
-        if (p.eventCode != GoOut && p.eventCode != ComeBack)
-            continue;
+        if (p.eventCode != GoOut && p.eventCode != ComeBack) continue;
         QList<int64_t>& list = p.eventCode == GoOut ? goOuts : comeBacks;
-        if (!list.contains(p.time))
-            list.push_back(p.time);
+        if (!list.contains(p.time)) list.push_back(p.time);
     }
     const FirstAndLast span = FindFirstAndLast(punches);
     const PunchWorkRecord& person = punches.front();
@@ -58,8 +55,7 @@ void DayEvaluator::EvaluateFree(const std::vector<PunchWorkRecord>& punches, std
     row.periodId = periodId;
     row.day = person.time;
     row.freeAttendance = true;
-    if (!goOuts.isEmpty() || !comeBacks.isEmpty())
-        PairPunches(row, goOuts, comeBacks, rows);
+    if (!goOuts.isEmpty() || !comeBacks.isEmpty()) PairPunches(row, goOuts, comeBacks, rows);
     rows.push_back(row);
 }
 
@@ -67,8 +63,7 @@ void DayEvaluator::EvaluateFreeFirstLast(const std::vector<PunchWorkRecord>& pun
                                          std::vector<FirstLastPunchRow>& rows, const uint32_t& periodId,
                                          const QString& periodName)
 {
-    if (punches.empty())
-        return;
+    if (punches.empty()) return;
     const FirstAndLast span = FindFirstAndLast(punches);
     const PunchWorkRecord& person = punches.front();
     FirstLastPunchRow row;
@@ -79,8 +74,7 @@ void DayEvaluator::EvaluateFreeFirstLast(const std::vector<PunchWorkRecord>& pun
     row.firstIn = MsOfDayOf(punches, span.first);
     row.lastOut = span.last ? MsOfDayOf(punches, span.last) : 0;
     QVector<int64_t> times;
-    for (const PunchWorkRecord& p : punches)
-        times.push_back(p.msOfDay);
+    for (const PunchWorkRecord& p : punches) times.push_back(p.msOfDay);
     QVector<int64_t> taken;
     DropRepeatedPunches(times, taken);
     BuildPairs(taken, row.pairs);
@@ -91,12 +85,13 @@ void DayEvaluator::EvaluateFreeFirstLast(const std::vector<PunchWorkRecord>& pun
 }
 
 void DayEvaluator::EvaluateFixedFirstLast(const std::vector<CalcPeriodSlot>& slotList,
-                                          const std::vector<PunchWorkRecord>& punches, const QString& periodName,
-                                          const int64_t& day, const uint32_t& periodId, int periodIndex,
-                                          const std::vector<int64_t>& dayPeriods, std::vector<FirstLastPunchRow>& rows)
+                                          const std::vector<PunchWorkRecord>& punches,
+                                          const QString& periodName, const int64_t& day,
+                                          const uint32_t& periodId, int periodIndex,
+                                          const std::vector<int64_t>& dayPeriods,
+                                          std::vector<FirstLastPunchRow>& rows)
 {
-    if (punches.empty())
-        return;
+    if (punches.empty()) return;
     const PunchWorkRecord& person = punches.front();
     const int n = int(slotList.size());
     const int64_t secondBegin = SecondPeriodSignInBegin(dayPeriods);
@@ -117,15 +112,13 @@ void DayEvaluator::EvaluateFixedFirstLast(const std::vector<CalcPeriodSlot>& slo
                     counts = secondBegin < 0 || t < secondBegin;
                 else if (!firstOfDay)
                     counts = t >= ib;
-                if (counts)
-                    MoveBoth(c, t, ib, ie, ob, oe);
+                if (counts) MoveBoth(c, t, ib, ie, ob, oe);
             } else if (n == 2 && k == 0) {
                 if (!s.mustCheckOut) {
                     MoveIn(c, t, ib, ie);
                 } else if ((firstOfDay || t > ib) && t < oe && next && t < next->workBegin) {
                     MoveBoth(c, t, ib, ie, ob, oe);
-                    if (ob < t && t < oe && next->signInBegin < t && t < next->signInEnd)
-                        break;
+                    if (ob < t && t < oe && next->signInBegin < t && t < next->signInEnd) break;
                 }
             } else if (n == 2 && k == 1) {
                 if (!s.mustCheckIn) {
@@ -133,8 +126,7 @@ void DayEvaluator::EvaluateFixedFirstLast(const std::vector<CalcPeriodSlot>& slo
                 } else if (t >= ib && !(InPlain(c.out, ob, oe) && t > oe)) {
                     c.out = std::max(c.out, t);
                     c.in = std::min(c.in, t);
-                    if (c.out > oe && InPlain(t, ob, oe))
-                        c.out = t;
+                    if (c.out > oe && InPlain(t, ob, oe)) c.out = t;
                 }
             }
         }
@@ -143,13 +135,11 @@ void DayEvaluator::EvaluateFixedFirstLast(const std::vector<CalcPeriodSlot>& slo
 
         QVector<int64_t> times;
         for (const PunchWorkRecord& p : punches) {
-            if (InPlain(p.msOfDay, ib, oe))
-                times.push_back(p.msOfDay);
+            if (InPlain(p.msOfDay, ib, oe)) times.push_back(p.msOfDay);
         }
         QVector<int64_t> taken;
         DropRepeatedPunches(times, taken);
-        if (taken.isEmpty())
-            continue;  // only this slot yields no row
+        if (taken.isEmpty()) continue;  // only this slot yields no row
         FirstLastPunchRow row;
         row.personId = person.personId;
         row.personNumber = person.personNumber;
@@ -161,8 +151,7 @@ void DayEvaluator::EvaluateFixedFirstLast(const std::vector<CalcPeriodSlot>& slo
         BuildPairs(taken, row.pairs);
         row.periodId = periodId;
         row.day = day;
-        if (!HasIdenticalRow(rows, row))
-            rows.push_back(row);
+        if (!HasIdenticalRow(rows, row)) rows.push_back(row);
     }
 }
 

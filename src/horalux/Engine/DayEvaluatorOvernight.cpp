@@ -28,8 +28,7 @@ size_t OwnerSlot(const std::vector<CalcPeriodSlot>& slotList, int64_t position)
         const CalcPeriodSlot& s = slotList[k];
         const int64_t begin = s.workBegin;
         const int64_t end = s.CrossesMidnight() ? s.workEnd + DayEvaluator::kDayMs : s.workEnd;
-        if (begin <= position && position <= end)
-            return k;
+        if (begin <= position && position <= end) return k;
         const int64_t distance = position < begin ? begin - position : position - end;
         if (distance < bestDistance) {
             bestDistance = distance;
@@ -44,22 +43,16 @@ void MoveNextDate(int64_t& in2, int64_t& out2, int64_t t, const CalcPeriodSlot& 
 {
     const int64_t ib = s.signInBegin, ie = s.signInEnd, ob = s.signOutBegin, oe = s.signOutEnd;
     if (ie < ib || !(oe < ob)) {
-        if (InPlain(out2, ob, oe) && t > oe)
-            return;
+        if (InPlain(out2, ob, oe) && t > oe) return;
         out2 = std::max(out2, t);
-        if (moveIn)
-            in2 = std::min(in2, t);
-        if (out2 > oe && InPlain(t, ob, oe))
-            out2 = t;
+        if (moveIn) in2 = std::min(in2, t);
+        if (out2 > oe && InPlain(t, ob, oe)) out2 = t;
         return;
     }
-    if (out2 <= oe && t > oe)
-        return;
+    if (out2 <= oe && t > oe) return;
     out2 = std::max(out2, t);
-    if (moveIn)
-        in2 = std::min(in2, t);
-    if (out2 >= oe && t <= oe)
-        out2 = t;
+    if (moveIn) in2 = std::min(in2, t);
+    if (out2 >= oe && t <= oe) out2 = t;
 }
 
 }  // namespace
@@ -117,21 +110,18 @@ void DayEvaluator::ChooseOvernightPunches(const CalcPeriodSlot& slot, const int6
     } else {
         finalOut = outOrNone();
     }
-    if (inFromNext)
-        *inFromNext = inNext && finalIn != 0;
-    if (outFromNext)
-        *outFromNext = outNext && finalOut != 0;
+    if (inFromNext) *inFromNext = inNext && finalIn != 0;
+    if (outFromNext) *outFromNext = outNext && finalOut != 0;
 }
 
-void DayEvaluator::EvaluateOvernight(const std::vector<CalcPeriodSlot>& slotList, const std::vector<PunchWorkRecord>& night,
-                                     const QString& periodName, const int64_t& day, const uint32_t& periodId,
-                                     int periodIndex, const std::vector<int64_t>& dayPeriods,
-                                     std::vector<PunchPairRow>& rows)
+void DayEvaluator::EvaluateOvernight(const std::vector<CalcPeriodSlot>& slotList,
+                                     const std::vector<PunchWorkRecord>& night, const QString& periodName,
+                                     const int64_t& day, const uint32_t& periodId, int periodIndex,
+                                     const std::vector<int64_t>& dayPeriods, std::vector<PunchPairRow>& rows)
 {
     Q_UNUSED(periodIndex);
     Q_UNUSED(dayPeriods);
-    if (night.empty())
-        return;
+    if (night.empty()) return;
     const LocalDayClock fallback;
     const int32_t dayNumber = (m_clock ? *m_clock : fallback).DayNumber(day);
     const PunchWorkRecord& person = night.front();
@@ -160,20 +150,16 @@ void DayEvaluator::EvaluateOvernight(const std::vector<CalcPeriodSlot>& slotList
             const int64_t pos = NightPosition(p, dayNumber);
             if ((p.eventCode == GoOut || p.eventCode == ComeBack) && owner[i] == size_t(k)) {
                 QList<int64_t>& list = p.eventCode == GoOut ? goOuts : comeBacks;
-                if (!list.contains(p.time))
-                    list.push_back(p.time);
+                if (!list.contains(p.time)) list.push_back(p.time);
             }
-            if (s.breakCounted && InPlain(t, s.breakBegin, s.breakEnd))
-                breakPunches.push_back(t);
+            if (s.breakCounted && InPlain(t, s.breakBegin, s.breakEnd)) breakPunches.push_back(t);
             // Markers use the crossing window test and compare on the timeline.
             if (IsBeginMarker(p.eventCode)) {
-                if (InCrossing(t, ib, ie) && (beginPos < 0 || pos < beginPos))
-                    beginPos = pos;
+                if (InCrossing(t, ib, ie) && (beginPos < 0 || pos < beginPos)) beginPos = pos;
                 continue;
             }
             if (IsEndMarker(p.eventCode)) {
-                if (InCrossing(t, ob, oe) && (endPos < 0 || pos > endPos))
-                    endPos = pos;
+                if (InCrossing(t, ob, oe) && (endPos < 0 || pos > endPos)) endPos = pos;
                 continue;
             }
             if (!nextDate) {
@@ -196,7 +182,8 @@ void DayEvaluator::EvaluateOvernight(const std::vector<CalcPeriodSlot>& slotList
         split.Sort();
         std::sort(breakPunches.begin(), breakPunches.end());
 
-        if (k > 0 && slotList[size_t(k) - 1].workEnd == s.workBegin && c.in != kNoBeginMarker && InPlain(c.in, ib, ie))
+        if (k > 0 && slotList[size_t(k) - 1].workEnd == s.workBegin && c.in != kNoBeginMarker &&
+            InPlain(c.in, ib, ie))
             c.in = s.workBegin;
         if (pending > 0) {
             c.in = pending;
@@ -211,8 +198,7 @@ void DayEvaluator::EvaluateOvernight(const std::vector<CalcPeriodSlot>& slotList
         // Markers; an end marker also wins over a check-out outside the sign-out window.
         const int64_t inPos = finalIn + (inNext ? kDayMs : 0);
         const int64_t outPos = finalOut + (outNext ? kDayMs : 0);
-        if (beginPos >= 0 && (finalIn == 0 || beginPos < inPos))
-            finalIn = beginPos % kDayMs;
+        if (beginPos >= 0 && (finalIn == 0 || beginPos < inPos)) finalIn = beginPos % kDayMs;
         if (endPos >= 0 && (finalOut == 0 || outPos < endPos || !InCrossing(finalOut, ob, oe)))
             finalOut = endPos % kDayMs;
 
@@ -234,13 +220,13 @@ void DayEvaluator::EvaluateOvernight(const std::vector<CalcPeriodSlot>& slotList
 }
 
 void DayEvaluator::EvaluateOvernightFirstLast(std::vector<CalcPeriodSlot> slotList,
-                                              const std::vector<PunchWorkRecord>& night, const QString& periodName,
-                                              const int64_t& day, const uint32_t& periodId, int periodIndex,
+                                              const std::vector<PunchWorkRecord>& night,
+                                              const QString& periodName, const int64_t& day,
+                                              const uint32_t& periodId, int periodIndex,
                                               const std::vector<int64_t>& dayPeriods,
                                               std::vector<FirstLastPunchRow>& rows)
 {
-    if (night.empty())
-        return;
+    if (night.empty()) return;
     const LocalDayClock fallback;
     const int32_t dayNumber = (m_clock ? *m_clock : fallback).DayNumber(day);
     const PunchWorkRecord& person = night.front();
@@ -251,8 +237,7 @@ void DayEvaluator::EvaluateOvernightFirstLast(std::vector<CalcPeriodSlot> slotLi
 
     for (int k = 0; k < n; ++k) {
         CalcPeriodSlot& s = slotList[size_t(k)];
-        if (s.signOutEnd < s.signInBegin)
-            s.signOutEnd += kDayMs;
+        if (s.signOutEnd < s.signInBegin) s.signOutEnd += kDayMs;
         const CalcPeriodSlot* next = k + 1 < n ? &slotList[size_t(k) + 1] : nullptr;
         const int64_t ib = s.signInBegin, ie = s.signInEnd, ob = s.signOutBegin, oe = s.signOutEnd;
         Candidates c;
@@ -269,19 +254,15 @@ void DayEvaluator::EvaluateOvernightFirstLast(std::vector<CalcPeriodSlot> slotLi
         // The n = 1 counting rule of step 3.2.
         const auto countSingle = [&](int64_t t) {
             if (ib < ie) {
-                if (InPlain(c.in, ib, ie) && t < ib)
-                    return;
+                if (InPlain(c.in, ib, ie) && t < ib) return;
                 c.out = std::max(c.out, t);
                 c.in = std::min(c.in, t);
-                if (c.in < ib && InPlain(t, ib, ie))
-                    c.in = t;
+                if (c.in < ib && InPlain(t, ib, ie)) c.in = t;
             } else {
-                if (c.in >= ib && c.in != kNoBeginMarker && t < ib)
-                    return;
+                if (c.in >= ib && c.in != kNoBeginMarker && t < ib) return;
                 c.out = std::max(c.out, t);
                 c.in = std::min(c.in, t);
-                if (c.in < ib && ib <= t)
-                    c.in = t;
+                if (c.in < ib && ib <= t) c.in = t;
             }
         };
 
@@ -303,11 +284,9 @@ void DayEvaluator::EvaluateOvernightFirstLast(std::vector<CalcPeriodSlot> slotLi
                     counts = secondBegin < 0 || t < secondBegin;
                 else if (!firstOfDay)
                     counts = t >= ib;
-                if (counts)
-                    countSingle(t);
+                if (counts) countSingle(t);
             } else if (n == 2 && k == 0) {
-                if (nextDate)
-                    continue;
+                if (nextDate) continue;
                 if (!s.mustCheckOut) {
                     if (!daySeen) {
                         c.in = ob;
@@ -341,8 +320,7 @@ void DayEvaluator::EvaluateOvernightFirstLast(std::vector<CalcPeriodSlot> slotLi
                         c.out = ib;
                         daySeen = true;
                     }
-                    if (t >= ib)
-                        countSingle(t);
+                    if (t >= ib) countSingle(t);
                 }
             }
         }
@@ -353,13 +331,11 @@ void DayEvaluator::EvaluateOvernightFirstLast(std::vector<CalcPeriodSlot> slotLi
         QVector<int64_t> times;
         for (const PunchWorkRecord& p : night) {
             const int64_t t = NightPosition(p, dayNumber);
-            if (ib <= t && t <= oe)
-                times.push_back(t);
+            if (ib <= t && t <= oe) times.push_back(t);
         }
         QVector<int64_t> taken;
         DropRepeatedPunches(times, taken);
-        if (taken.isEmpty())
-            continue;  // only this slot yields no row
+        if (taken.isEmpty()) continue;  // only this slot yields no row
         FirstLastPunchRow row;
         row.personId = person.personId;
         row.personNumber = person.personNumber;
@@ -372,8 +348,7 @@ void DayEvaluator::EvaluateOvernightFirstLast(std::vector<CalcPeriodSlot> slotLi
         row.periodId = periodId;
         row.day = day;
         row.crossMidnight = true;
-        if (!HasIdenticalRow(rows, row))
-            rows.push_back(row);
+        if (!HasIdenticalRow(rows, row)) rows.push_back(row);
     }
 }
 

@@ -10,7 +10,10 @@
 namespace Horalux {
 namespace EvalSteps {
 
-inline bool InPlain(int64_t t, int64_t begin, int64_t end) { return begin <= t && t <= end; }
+inline bool InPlain(int64_t t, int64_t begin, int64_t end)
+{
+    return begin <= t && t <= end;
+}
 // A window whose begin is not before its end crosses midnight (or is empty).
 inline bool InCrossing(int64_t t, int64_t begin, int64_t end)
 {
@@ -45,32 +48,26 @@ struct Candidates {
 // punch widens the pair, and a punch inside a window pulls the value there.
 inline void MoveBoth(Candidates& c, int64_t t, int64_t ib, int64_t ie, int64_t ob, int64_t oe)
 {
-    if (InPlain(c.out, ob, oe) && t > oe)
-        return;
+    if (InPlain(c.out, ob, oe) && t > oe) return;
     c.out = std::max(c.out, t);
-    if (InPlain(c.in, ib, ie) && t < ib)
-        return;
+    if (InPlain(c.in, ib, ie) && t < ib) return;
     c.TakeSmallerIn(t);
-    if (c.out > oe && InPlain(t, ob, oe))
-        c.out = t;
+    if (c.out > oe && InPlain(t, ob, oe)) c.out = t;
     c.ReplaceInAtWindow(t, ib, ie);
 }
 
 // Only the check-out moves (a slot without must check in, followed by nothing).
 inline void MoveOut(Candidates& c, int64_t t, int64_t ob, int64_t oe)
 {
-    if (InPlain(c.out, ob, oe) && t > oe)
-        return;
+    if (InPlain(c.out, ob, oe) && t > oe) return;
     c.out = std::max(c.out, t);
-    if (c.out > oe && InPlain(t, ob, oe))
-        c.out = t;
+    if (c.out > oe && InPlain(t, ob, oe)) c.out = t;
 }
 
 // Only the check-in moves, with the strict window correction.
 inline void MoveIn(Candidates& c, int64_t t, int64_t ib, int64_t ie)
 {
-    if (InPlain(c.in, ib, ie) && t < ib)
-        return;
+    if (InPlain(c.in, ib, ie) && t < ib) return;
     c.TakeSmallerIn(t);
     if (c.in < ib && InPlain(t, ib, ie)) {
         c.in = t;
@@ -91,8 +88,7 @@ struct SplitLists {
 
 inline void SplitPunch(SplitLists& lists, int64_t t, const CalcPeriodSlot& slot, const CalcPeriodSlot* next)
 {
-    if (!next || !(next->signInBegin < slot.signOutEnd) || !(t > slot.signInEnd))
-        return;
+    if (!next || !(next->signInBegin < slot.signOutEnd) || !(t > slot.signInEnd)) return;
     if (t < slot.workEnd)
         lists.a.push_back(t);
     else if (t > next->workBegin && t <= next->signOutBegin)
@@ -103,21 +99,18 @@ inline void SplitPunch(SplitLists& lists, int64_t t, const CalcPeriodSlot& slot,
 
 // Joined or overlapping end; returns the pending check-in of the next slot,
 // or 0 for none. The next check-in after a non-empty B falls back to the first of C.
-inline int64_t ResolveJoinedEnd(const CalcPeriodSlot& slot, const CalcPeriodSlot* next, const SplitLists& lists,
-                                int64_t& out)
+inline int64_t ResolveJoinedEnd(const CalcPeriodSlot& slot, const CalcPeriodSlot* next,
+                                const SplitLists& lists, int64_t& out)
 {
-    if (!next)
-        return 0;
+    if (!next) return 0;
     const int64_t ib = slot.signInBegin;
     const int64_t ob = slot.signOutBegin;
     const int64_t oe = slot.signOutEnd;
     if (slot.workEnd == next->workBegin) {
-        if (out != ib && InPlain(out, ob, oe))
-            out = slot.workEnd;
+        if (out != ib && InPlain(out, ob, oe)) out = slot.workEnd;
         return 0;
     }
-    if (!(next->signInBegin < oe))
-        return 0;
+    if (!(next->signInBegin < oe)) return 0;
     int64_t candidate = 0;
     if (lists.b.isEmpty()) {
         if (!lists.a.isEmpty())
@@ -147,16 +140,12 @@ inline void ApplyMustCheckRules(const CalcPeriodSlot& slot, int64_t& in, int64_t
     const int64_t in0 = in;
     const int64_t out0 = out;
     if (slot.mustCheckIn && slot.mustCheckOut) {
-        if (out0 == in0 || out0 == slot.signInBegin)
-            out = 0;
-        if (in0 == slot.signOutBegin)
-            in = 0;
+        if (out0 == in0 || out0 == slot.signInBegin) out = 0;
+        if (in0 == slot.signOutBegin) in = 0;
     } else if (slot.mustCheckIn) {
-        if (in0 == slot.workEnd)
-            in = 0;
+        if (in0 == slot.workEnd) in = 0;
     } else if (slot.mustCheckOut) {
-        if (out0 == in0 || out0 == slot.workBegin)
-            out = 0;
+        if (out0 == in0 || out0 == slot.workBegin) out = 0;
     }
 }
 

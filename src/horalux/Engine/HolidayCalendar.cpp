@@ -17,13 +17,11 @@ HolidayCalendar::HolidayCalendar(std::vector<HolidayInfo> holidays) : m_holidays
 const std::vector<HolidayCalendar::Range>& HolidayCalendar::RecurringIn(int year) const
 {
     auto it = m_recurringByYear.find(year);
-    if (it != m_recurringByYear.end())
-        return it->second;
+    if (it != m_recurringByYear.end()) return it->second;
     std::vector<Range> ranges;
     const int64_t moment = QDateTime(QDate(year, 7, 1), QTime(12, 0)).toMSecsSinceEpoch();
     for (const HolidayInfo& h : m_holidays) {
-        if (h.mode != DateCycle && h.mode != YearCycle)
-            continue;
+        if (h.mode != DateCycle && h.mode != YearCycle) continue;
         HolidayInfo placed = h;
         if (ATTCommon::ResolveHolidayDate(placed, moment) && placed.end > placed.start)
             ranges.emplace_back(placed.start, placed.end);
@@ -35,13 +33,11 @@ bool HolidayCalendar::Contains(int64_t instant, int year) const
 {
     const auto inside = [instant](const Range& r) { return r.first <= instant && instant < r.second; };
     for (const Range& r : m_fixed) {
-        if (inside(r))
-            return true;
+        if (inside(r)) return true;
     }
     for (int y : {year, year - 1}) {
         for (const Range& r : RecurringIn(y)) {
-            if (inside(r))
-                return true;
+            if (inside(r)) return true;
         }
     }
     return false;

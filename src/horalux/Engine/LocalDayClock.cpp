@@ -6,8 +6,14 @@
 namespace Horalux {
 
 namespace {
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-int64_t LocalMidnight(const QDate& date) { return QDateTime(date, QTime(0, 0)).toMSecsSinceEpoch(); }
+int64_t FloorDiv(int64_t a, int64_t b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+int64_t LocalMidnight(const QDate& date)
+{
+    return QDateTime(date, QTime(0, 0)).toMSecsSinceEpoch();
+}
 }  // namespace
 
 int64_t LocalDayClock::SlowOffset(int64_t instant) const
@@ -29,8 +35,7 @@ void LocalDayClock::Prepare(int64_t from, int64_t to, int marginDays)
     for (int i = 0; i <= days; ++i) {
         const QDate date = first.addDays(i);
         m_midnights.push_back(LocalMidnight(date));
-        if (i < days)
-            m_dateTexts.push_back(date.toString(QStringLiteral("yyyy-MM-dd")));
+        if (i < days) m_dateTexts.push_back(date.toString(QStringLiteral("yyyy-MM-dd")));
     }
     m_from = m_midnights.front();
     m_to = m_midnights.back();
@@ -38,8 +43,7 @@ void LocalDayClock::Prepare(int64_t from, int64_t to, int marginDays)
     m_segments.push_back({m_from, offset});
     for (int i = 1; i <= days; ++i) {
         const int64_t next = SlowOffset(m_midnights[i]);
-        if (next == offset)
-            continue;
+        if (next == offset) continue;
         // The offset changed during day i - 1: find the first instant (whole second) of the new one.
         int64_t lo = m_midnights[i - 1] / 1000;
         int64_t hi = m_midnights[i] / 1000;
@@ -57,8 +61,7 @@ void LocalDayClock::Prepare(int64_t from, int64_t to, int marginDays)
 
 int64_t LocalDayClock::OffsetAt(int64_t instant) const
 {
-    if (!Covers(instant))
-        return SlowOffset(instant);
+    if (!Covers(instant)) return SlowOffset(instant);
     auto it = std::upper_bound(m_segments.begin(), m_segments.end(), instant,
                                [](int64_t t, const Segment& s) { return t < s.begin; });
     return std::prev(it)->offset;
@@ -71,8 +74,7 @@ int32_t LocalDayClock::DayNumber(int64_t instant) const
 
 int64_t LocalDayClock::MsOfDay(int64_t instant) const
 {
-    if (instant == 0)
-        return 0;
+    if (instant == 0) return 0;
     const int64_t wall = instant + OffsetAt(instant);
     const int64_t ms = wall - FloorDiv(wall, kDayMs) * kDayMs;
     return ms - ms % 1000;
@@ -81,8 +83,7 @@ int64_t LocalDayClock::MsOfDay(int64_t instant) const
 int64_t LocalDayClock::Midnight(int32_t dayNumber) const
 {
     const int64_t index = int64_t(dayNumber) - m_firstDay;
-    if (index >= 0 && index < int64_t(m_midnights.size()))
-        return m_midnights[size_t(index)];
+    if (index >= 0 && index < int64_t(m_midnights.size())) return m_midnights[size_t(index)];
     return LocalMidnight(DateOf(dayNumber));
 }
 
@@ -98,8 +99,7 @@ int64_t LocalDayClock::AtTimeOfDay(int32_t dayNumber, int64_t msOfDay) const
 QString LocalDayClock::DateText(int32_t dayNumber) const
 {
     const int64_t index = int64_t(dayNumber) - m_firstDay;
-    if (index >= 0 && index < int64_t(m_dateTexts.size()))
-        return m_dateTexts[size_t(index)];
+    if (index >= 0 && index < int64_t(m_dateTexts.size())) return m_dateTexts[size_t(index)];
     return DateOf(dayNumber).toString(QStringLiteral("yyyy-MM-dd"));
 }
 

@@ -21,12 +21,12 @@ public:
     // Prepares the days from the day of `from` minus margin to the day of `to` plus margin.
     void Prepare(int64_t from, int64_t to, int marginDays = 3);
 
-    int64_t OffsetAt(int64_t instant) const;      // local minus UTC, ms
-    int32_t DayNumber(int64_t instant) const;     // local calendar day of the instant
-    int64_t MsOfDay(int64_t instant) const;       // whole seconds of the local time of day, ms; 0 for 0
-    int64_t Midnight(int32_t dayNumber) const;    // first instant of that local day
+    int64_t OffsetAt(int64_t instant) const;    // local minus UTC, ms
+    int32_t DayNumber(int64_t instant) const;   // local calendar day of the instant
+    int64_t MsOfDay(int64_t instant) const;     // whole seconds of the local time of day, ms; 0 for 0
+    int64_t Midnight(int32_t dayNumber) const;  // first instant of that local day
     int64_t AtTimeOfDay(int32_t dayNumber, int64_t msOfDay) const;  // local wall time on that day
-    QString DateText(int32_t dayNumber) const;    // "yyyy-MM-dd"
+    QString DateText(int32_t dayNumber) const;                      // "yyyy-MM-dd"
 
     static QDate DateOf(int32_t dayNumber) { return QDate::fromJulianDay(dayNumber + kJulianOfEpoch); }
     static int32_t DayOfDate(const QDate& date) { return int32_t(date.toJulianDay() - kJulianOfEpoch); }

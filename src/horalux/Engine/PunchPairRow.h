@@ -11,10 +11,10 @@ namespace Horalux {
 struct PunchPairRow {
     uint32_t personId = 0;
     QString personNumber;
-    int32_t slotIndex = 0;        // 0 for free-attendance rows
+    int32_t slotIndex = 0;  // 0 for free-attendance rows
     QString personName;
     QString periodName;
-    int64_t checkIn = 0;          // ms since local midnight; 0 = none
+    int64_t checkIn = 0;  // ms since local midnight; 0 = none
     int64_t checkOut = 0;
     int64_t periodId = 0;
     int64_t day = 0;              // fixed rows: the evaluated schedule day; free rows: the first punch
@@ -22,8 +22,8 @@ struct PunchPairRow {
     bool freeAttendance = false;  // set by the free evaluation only
     bool breakCounted = false;
     QVector<int64_t> breakPunches;  // ms since local midnight, ascending
-    int64_t goOut = 0;            // instant, on a go-out row
-    int64_t comeBack = 0;         // instant, on a go-out row
+    int64_t goOut = 0;              // instant, on a go-out row
+    int64_t comeBack = 0;           // instant, on a go-out row
 
     bool IsGoOutRow() const { return goOut != 0 || comeBack != 0; }
 };

@@ -13,9 +13,9 @@ struct PunchWorkRecord {
     QString personNumber;
     uint32_t eventCode = 0;  // PunchEventType
     QString personName;
-    int64_t time = 0;        // ms since the epoch
-    int32_t localDay = 0;    // local calendar day number (LocalDayClock)
-    int64_t msOfDay = 0;     // whole seconds since local midnight, in ms
+    int64_t time = 0;      // ms since the epoch
+    int32_t localDay = 0;  // local calendar day number (LocalDayClock)
+    int64_t msOfDay = 0;   // whole seconds since local midnight, in ms
 };
 
 }  // namespace Horalux

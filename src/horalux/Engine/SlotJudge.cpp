@@ -7,7 +7,10 @@ constexpr int64_t kDayMs = 86400000;
 constexpr int64_t kMinuteMs = 60000;
 }  // namespace
 
-int64_t SlotJudge::WholeMinutes(int64_t ms) { return ms / kMinuteMs + (ms % kMinuteMs != 0 ? 1 : 0); }
+int64_t SlotJudge::WholeMinutes(int64_t ms)
+{
+    return ms / kMinuteMs + (ms % kMinuteMs != 0 ? 1 : 0);
+}
 
 bool SlotJudge::InCrossing(int64_t t, int64_t begin, int64_t end)
 {
@@ -31,18 +34,15 @@ struct SlotJudge::State {
     }
     void Absent()
     {
-        if (periodId != 0)
-            o.absent = true;
+        if (periodId != 0) o.absent = true;
         slotCounts = false;
     }
     // The late rule; crossForm counts exactly late-as-absence as absence in the statistics.
     void Late(int64_t in, bool crossForm)
     {
-        if (periodId == 0 || in <= s.workBegin)
-            return;
+        if (periodId == 0 || in <= s.workBegin) return;
         const int64_t m = WholeMinutes(in - s.workBegin);
-        if (m <= s.permitLate)
-            return;
+        if (m <= s.permitLate) return;
         const bool strict = crossForm && purpose == Purpose::Statistics;
         if (strict ? m < s.lateAsAbsence : m <= s.lateAsAbsence) {
             o.lateMinutes = m;
@@ -53,11 +53,9 @@ struct SlotJudge::State {
     }
     void Early(int64_t out, int64_t workEnd)
     {
-        if (periodId == 0 || out >= workEnd)
-            return;
+        if (periodId == 0 || out >= workEnd) return;
         const int64_t m = WholeMinutes(workEnd - out);
-        if (m <= s.permitEarlyLeave || !lateEarly)
-            return;
+        if (m <= s.permitEarlyLeave || !lateEarly) return;
         if (m <= s.earlyLeaveAsAbsence) {
             o.earlyMinutes = m;
         } else {
@@ -67,13 +65,11 @@ struct SlotJudge::State {
     }
     void Overtime(int64_t out, int64_t workEnd)
     {
-        if (!lastSlot || !slotCounts)
-            return;
+        if (!lastSlot || !slotCounts) return;
         o.overtimeRuns = true;
         if (out > workEnd) {
             const int64_t m = WholeMinutes(out - workEnd);
-            if (m > s.overtimeAfter)
-                o.overtimeMinutes = m - s.overtimeAfter;
+            if (m > s.overtimeAfter) o.overtimeMinutes = m - s.overtimeAfter;
         }
     }
     // The work end that early leave and overtime compare with.
@@ -124,8 +120,7 @@ struct SlotJudge::State {
             return;
         }
         CrossLate(in);
-        if (emptySignIn)
-            return;
+        if (emptySignIn) return;
         Early(out, WorkEndFor(out));
         Overtime(out, WorkEndFor(out));
     }

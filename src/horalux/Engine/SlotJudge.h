@@ -23,14 +23,14 @@ public:
     enum class Purpose { DayResult, Statistics };
 
     struct Outcome {
-        int64_t checkIn = 0;        // the result's times: the row's when inside the window, else 0
+        int64_t checkIn = 0;  // the result's times: the row's when inside the window, else 0
         int64_t checkOut = 0;
         int64_t lateMinutes = 0;
         int64_t earlyMinutes = 0;
-        bool absent = false;        // the slot counts as absence (its hours)
-        bool overtimeRuns = false;  // the overtime rule ran (last slot, slot still counting)
+        bool absent = false;          // the slot counts as absence (its hours)
+        bool overtimeRuns = false;    // the overtime rule ran (last slot, slot still counting)
         int64_t overtimeMinutes = 0;  // before classification and weighting
-        bool countsActual = false;  // statistics: the slot's hours count as worked
+        bool countsActual = false;    // statistics: the slot's hours count as worked
     };
 
     static int64_t WholeMinutes(int64_t ms);

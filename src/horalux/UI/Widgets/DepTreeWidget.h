@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QModelIndex>
+#include <QPointer>
 #include <QTreeView>
 #include <QWidget>
 
@@ -54,6 +55,8 @@ public:
     // The row-menu actions (also reachable without the menu).
     void EditName(QStandardItem* item);
     void DeleteDepartment(QStandardItem* item);
+    // "Add Department" on empty space: the name dialog for a department at the top.
+    void AddTopLevelDepartment();
 
     CorvModel::DepTreeModel* TreeModel() const { return m_treeModel; }
     CorvModel::DepTreeProxyModel* FilterModel() const { return m_filterModel; }
@@ -129,7 +132,8 @@ private:
     bool m_topLevelAdd = false;
     CorvModel::_DepartmentnodeInfo m_currentDepartment;
     Lumenkit::VNAddGroup* m_nameDialog;
-    CorvModel::ACSUserDataManager* m_manager = nullptr;
+    // Guarded: the host's manager may go first at the host's exit.
+    QPointer<CorvModel::ACSUserDataManager> m_manager;
     bool m_skipNextClick = false;
     int32_t m_totalPersons = 0;
     int32_t m_treeType = PlainTree;
