@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <mutex>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -137,10 +139,19 @@ bool Exec(sqlite3* db, const char* sql)
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// SQLite's allocation statistics take a global mutex on every allocation; nothing reads them.
+// Only possible before SQLite is first used in the process; later it stays as it is.
+void ConfigureSqliteOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 }  // namespace
 
 std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* error)
 {
+    ConfigureSqliteOnce();
     QString ignored;
     QString& message = error ? *error : ignored;
     const QString path = QFileInfo(filePath).absoluteFilePath();
