@@ -6,12 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <mutex>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <mutex>
 
 #include "store/SqlStatement.h"
 #include "store/StoreSchema.h"
@@ -213,12 +212,16 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
 }
 
 HostStore::HostStore(QString filePath, sqlite3* db, int lockFd)
-    : m_filePath(std::move(filePath)), m_db(db), m_lockFd(lockFd)
+    : m_filePath(std::move(filePath)),
+      m_db(db),
+      m_statements(std::make_unique<StatementCache>(db)),
+      m_lockFd(lockFd)
 {
 }
 
 HostStore::~HostStore()
 {
+    m_statements.reset();
     sqlite3_close_v2(m_db);
     if (m_lockFd >= 0) ::close(m_lockFd);
 }
@@ -263,6 +266,12 @@ bool HostStore::Migrate(QString* error)
     return true;
 }
 
+bool HostStore::RunCached(const char* sql)
+{
+    SqlStatement statement(*m_statements, sql);
+    return statement.Run();
+}
+
 bool HostStore::CheckIntegrity(QString* report)
 {
     Reader reader(*this);
@@ -276,12 +285,12 @@ bool HostStore::CheckIntegrity(QString* report)
 HostStore::Reader::Reader(HostStore& store) : m_lock(store.m_mutex), m_store(store)
 {
     m_nested = m_store.m_depth++ > 0;
-    if (!m_nested) m_began = Exec(m_store.m_db, "BEGIN");
+    if (!m_nested) m_began = m_store.RunCached("BEGIN");
 }
 
 HostStore::Reader::~Reader()
 {
-    if (--m_store.m_depth == 0 && m_began) Exec(m_store.m_db, "COMMIT");
+    if (--m_store.m_depth == 0 && m_began) m_store.RunCached("COMMIT");
 }
 
 HostStore::Writer::Writer(HostStore& store) : m_lock(store.m_mutex), m_store(store)
@@ -289,7 +298,7 @@ HostStore::Writer::Writer(HostStore& store) : m_lock(store.m_mutex), m_store(sto
     // Nested inside another operation of this thread, the write is a savepoint of the outer
     // transaction: it rolls back alone, and the outer transaction makes it durable.
     m_nested = m_store.m_depth++ > 0;
-    m_began = Exec(m_store.m_db, m_nested ? "SAVEPOINT nested_write" : "BEGIN IMMEDIATE");
+    m_began = m_store.RunCached(m_nested ? "SAVEPOINT nested_write" : "BEGIN IMMEDIATE");
 }
 
 HostStore::Writer::~Writer()
@@ -297,10 +306,10 @@ HostStore::Writer::~Writer()
     --m_store.m_depth;
     if (!m_began || m_done) return;
     if (m_nested) {
-        Exec(m_store.m_db, "ROLLBACK TO nested_write");
-        Exec(m_store.m_db, "RELEASE nested_write");
+        m_store.RunCached("ROLLBACK TO nested_write");
+        m_store.RunCached("RELEASE nested_write");
     } else {
-        Exec(m_store.m_db, "ROLLBACK");
+        m_store.RunCached("ROLLBACK");
     }
 }
 
@@ -308,12 +317,12 @@ bool HostStore::Writer::Commit()
 {
     if (!m_began || m_done) return false;
     m_done = true;
-    if (Exec(m_store.m_db, m_nested ? "RELEASE nested_write" : "COMMIT")) return true;
+    if (m_store.RunCached(m_nested ? "RELEASE nested_write" : "COMMIT")) return true;
     if (m_nested) {
-        Exec(m_store.m_db, "ROLLBACK TO nested_write");
-        Exec(m_store.m_db, "RELEASE nested_write");
+        m_store.RunCached("ROLLBACK TO nested_write");
+        m_store.RunCached("RELEASE nested_write");
     } else {
-        Exec(m_store.m_db, "ROLLBACK");
+        m_store.RunCached("ROLLBACK");
     }
     return false;
 }

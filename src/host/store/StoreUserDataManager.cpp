@@ -249,7 +249,7 @@ _PERSON StoreUserDataManager::Unseal(_PERSON person) const
 void StoreUserDataManager::GetPersonByID(uint32_t personId, _PERSON& out)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), SelectPersons("WHERE o.OWNER_CODE = ?").c_str());
+    SqlStatement s(reader.Statements(), SelectPersons("WHERE o.OWNER_CODE = ?").c_str());
     s.Bind(1, personId);
     out = s.Next() ? Unseal(ReadPerson(s)) : _PERSON();
 }
@@ -258,7 +258,7 @@ bool StoreUserDataManager::GetPersonByID(const QString& card, unsigned long& per
 {
     if (card.trimmed().isEmpty()) return false;
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
+    SqlStatement s(reader.Statements(),
                    "SELECT OWNER_CODE, OWNER_Name FROM ACM_owner WHERE upper(CARD_NUMBER) = upper(?) "
                    "ORDER BY OWNER_CODE LIMIT 1");
     s.Bind(1, card.trimmed());
@@ -272,7 +272,7 @@ uint32_t StoreUserDataManager::GetPersonCode(const QString& number)
 {
     if (number.isEmpty()) return 0;
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT min(OWNER_CODE) FROM ACM_owner WHERE OWNER_ID = ?");
+    SqlStatement s(reader.Statements(), "SELECT min(OWNER_CODE) FROM ACM_owner WHERE OWNER_ID = ?");
     s.Bind(1, number);
     return (s.Next() && !s.IsNull(0)) ? static_cast<uint32_t>(s.Int(0)) : 0;
 }
@@ -280,7 +280,7 @@ uint32_t StoreUserDataManager::GetPersonCode(const QString& number)
 QString StoreUserDataManager::GetPersonID(uint32_t personCode)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT OWNER_ID FROM ACM_owner WHERE OWNER_CODE = ?");
+    SqlStatement s(reader.Statements(), "SELECT OWNER_ID FROM ACM_owner WHERE OWNER_CODE = ?");
     s.Bind(1, personCode);
     return s.Next() ? s.QText(0) : QString();
 }
@@ -331,14 +331,14 @@ int StoreUserDataManager::GetPersonDepSzie(uint32_t departmentId)
 int StoreUserDataManager::GetAllPersonCount()
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT count(*) FROM ACM_owner");
+    SqlStatement s(reader.Statements(), "SELECT count(*) FROM ACM_owner");
     return s.Next() ? static_cast<int>(s.Int(0)) : 0;
 }
 
 int StoreUserDataManager::CountMembers(const std::vector<uint32_t>& departments)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
+    SqlStatement s(reader.Statements(),
                    "SELECT count(*) FROM ACM_owner WHERE DEPT_ID = ?1 OR (?1 = 1 AND DEPT_ID = 0)");
     int count = 0;
     for (const uint32_t id : departments) {
@@ -354,9 +354,9 @@ int StoreUserDataManager::AddPersonInfoToDB(QVector<_PERSON>& persons, bool noti
     HostStore::Writer writer(m_store);
     int64_t next = NextPersonCode(writer.Db());
     if (next < 1) return -1;
-    SqlStatement insert(writer.Db(), (std::string("INSERT INTO ACM_owner(") + kOwnerColumns + ") VALUES (" +
-                                      Placeholders(kOwnerColumnCount) + ")")
-                                         .c_str());
+    SqlStatement insert(writer.Statements(), (std::string("INSERT INTO ACM_owner(") + kOwnerColumns +
+                                              ") VALUES (" + Placeholders(kOwnerColumnCount) + ")")
+                                                 .c_str());
     QVector<uint32_t> codes;
     codes.reserve(persons.size());
     for (const _PERSON& person : persons) {
@@ -383,7 +383,7 @@ int StoreUserDataManager::UpdatePersonInfoToDB(uint32_t personCode, const _PERSO
     HostStore::Writer writer(m_store);
     std::string sql = std::string("UPDATE ACM_owner SET (") + kOwnerColumns + ") = (" +
                       Placeholders(kOwnerColumnCount) + ") WHERE OWNER_CODE = ?";
-    SqlStatement update(writer.Db(), sql.c_str());
+    SqlStatement update(writer.Statements(), sql.c_str());
     StoredSecrets secrets;
     if (!SealSecrets(person, &secrets)) return -1;
     BindPerson(update, person, personCode, secrets);
@@ -395,8 +395,8 @@ int StoreUserDataManager::UpdatePersonInfoToDB(uint32_t personCode, const _PERSO
 int StoreUserDataManager::DeletePersonInfoInDB(const std::vector<uint32_t>& personCodes)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement owner(writer.Db(), "DELETE FROM ACM_owner WHERE OWNER_CODE = ?");
-    SqlStatement finger(writer.Db(), "DELETE FROM Finger_table WHERE OWNER_CODE = ?");
+    SqlStatement owner(writer.Statements(), "DELETE FROM ACM_owner WHERE OWNER_CODE = ?");
+    SqlStatement finger(writer.Statements(), "DELETE FROM Finger_table WHERE OWNER_CODE = ?");
     for (const uint32_t code : personCodes) {
         owner.Reset();
         finger.Reset();
@@ -426,7 +426,8 @@ std::map<uint32_t, StoreUserDataManager::Department> StoreUserDataManager::LoadD
 {
     std::map<uint32_t, Department> all;
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT DEPT_ID, PARENT_ID, DEPT_NAME, DEPT_LEVEL FROM ACM_department");
+    SqlStatement s(reader.Statements(),
+                   "SELECT DEPT_ID, PARENT_ID, DEPT_NAME, DEPT_LEVEL FROM ACM_department");
     while (s.Next()) {
         Department d;
         d.id = static_cast<uint32_t>(s.Int(0));
@@ -507,10 +508,10 @@ uint32_t StoreUserDataManager::AddDepartment(uint32_t parentId, const QString& n
     uint32_t id = 0;
     {
         HostStore::Writer writer(m_store);
-        SqlStatement level(writer.Db(), "SELECT DEPT_LEVEL FROM ACM_department WHERE DEPT_ID = ?");
+        SqlStatement level(writer.Statements(), "SELECT DEPT_LEVEL FROM ACM_department WHERE DEPT_ID = ?");
         level.Bind(1, parent);
         if (!level.Next() || level.Int(0) >= kMaxLevels) return 0;
-        SqlStatement add(writer.Db(),
+        SqlStatement add(writer.Statements(),
                          "INSERT INTO ACM_department(PARENT_ID, DEPT_NAME, DEPT_LEVEL) VALUES (?,?,?)");
         add.Bind(1, parent).Bind(2, name.isNull() ? QString("") : name).Bind(3, level.Int(0) + 1);
         if (!add.Run()) return 0;
@@ -529,11 +530,11 @@ bool StoreUserDataManager::ModifyDepartment(uint32_t departmentId, const QString
     {
         HostStore::Writer writer(m_store);
         const QString text = name.isNull() ? QString("") : name;
-        SqlStatement s(writer.Db(), "UPDATE ACM_department SET DEPT_NAME = ? WHERE DEPT_ID = ?");
+        SqlStatement s(writer.Statements(), "UPDATE ACM_department SET DEPT_NAME = ? WHERE DEPT_ID = ?");
         s.Bind(1, text).Bind(2, departmentId);
         if (!s.Run() || sqlite3_changes(writer.Db()) != 1) return false;
         if (departmentId == kCompanyDepartment) {
-            SqlStatement company(writer.Db(), "UPDATE ACM_company SET name = ? WHERE id = 1");
+            SqlStatement company(writer.Statements(), "UPDATE ACM_company SET name = ? WHERE id = 1");
             company.Bind(1, text);
             if (!company.Run()) return false;
         }
@@ -552,7 +553,7 @@ bool StoreUserDataManager::DeleteDepartment(uint32_t departmentId)
         if (!all.count(departmentId)) return false;
         const std::vector<uint32_t> subtree = Subtree(all, departmentId);
         if (CountMembers(subtree) > 0) return false;
-        SqlStatement s(writer.Db(), "DELETE FROM ACM_department WHERE DEPT_ID = ?");
+        SqlStatement s(writer.Statements(), "DELETE FROM ACM_department WHERE DEPT_ID = ?");
         for (const uint32_t id : subtree) {
             s.Reset();
             s.Bind(1, id);
@@ -567,7 +568,7 @@ bool StoreUserDataManager::DeleteDepartment(uint32_t departmentId)
 QString StoreUserDataManager::CompanyName()
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT name FROM ACM_company WHERE id = 1");
+    SqlStatement s(reader.Statements(), "SELECT name FROM ACM_company WHERE id = 1");
     return s.Next() ? s.QText(0) : QString();
 }
 
