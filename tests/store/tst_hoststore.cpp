@@ -227,6 +227,7 @@ void TestHostStore::refusesStoreInUse()
         holiday.name = "New Year";
         QVERIFY(access.AddHolidayInfo(holiday) > 0);
     }
+    const QByteArray before = FileDigest(path);
     // Another running instance: a second process opening the same file.
     QProcess other;
     other.start(QCoreApplication::applicationFilePath(), {kWriterFlag, path, "1"});
@@ -236,6 +237,7 @@ void TestHostStore::refusesStoreInUse()
     // And a second opening in this process.
     QVERIFY(!HostStore::Open(path, &error));
     QVERIFY(error.contains("in use"));
+    QCOMPARE(FileDigest(path), before);
     first.reset();
     QVERIFY2(HostStore::Open(path, &error), qPrintable(error));
 }
