@@ -128,11 +128,18 @@ void TestStoreUserData::deleteRefusesPersonsBelow()
     QCOMPARE(f.users->GetPersonDepSzie(sales), 0);  // direct members only
     QCOMPARE(f.users->GetPersonDepSzie(deep), 1);
 
+    DepartmentScheduleRecord entry;
+    entry.departmentId = north;
+    entry.shiftId = 1;
+    QCOMPARE(f.access->AddDepartmentSchedule(entry), 0);
+    QVERIFY(f.access->IsClassInfoUsed(1));
+
     QCOMPARE(f.users->DeletePersonInfoInDB({persons[0].uPersonCode}), 0);
     QVERIFY(!f.users->CheckPersonIsExist(sales));
     QVERIFY(f.users->DeleteDepartment(sales));  // takes its empty sub-departments with it
     _DepartmentnodeInfo info;
     QVERIFY(!f.users->GetDepartmentByDepID(deep, info));
+    QVERIFY(!f.access->IsClassInfoUsed(1));  // the entries went with the departments
 }
 
 void TestStoreUserData::queriesByKind_data()

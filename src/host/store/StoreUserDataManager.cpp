@@ -553,11 +553,15 @@ bool StoreUserDataManager::DeleteDepartment(uint32_t departmentId)
         if (!all.count(departmentId)) return false;
         const std::vector<uint32_t> subtree = Subtree(all, departmentId);
         if (CountMembers(subtree) > 0) return false;
+        // The departments' schedule entries go with them: no person can use them any more.
         SqlStatement s(writer.Statements(), "DELETE FROM ACM_department WHERE DEPT_ID = ?");
+        SqlStatement entries(writer.Statements(), "DELETE FROM department_schedule WHERE department_id = ?");
         for (const uint32_t id : subtree) {
             s.Reset();
+            entries.Reset();
             s.Bind(1, id);
-            if (!s.Run()) return false;
+            entries.Bind(1, id);
+            if (!s.Run() || !entries.Run()) return false;
         }
         if (!writer.Commit()) return false;
     }

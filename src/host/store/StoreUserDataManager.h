@@ -50,7 +50,7 @@ public:
     // Renaming department 1 renames the company.
     bool ModifyDepartment(uint32_t departmentId, const QString& name) override;
     // Refuses department 1 and a department with persons in it or below; removes the
-    // department's empty sub-departments with it.
+    // department's empty sub-departments and their schedule entries with it.
     bool DeleteDepartment(uint32_t departmentId) override;
 
     int AddPersonInfoToDB(QVector<CorvModel::_PERSON>& persons, bool notify) override;
