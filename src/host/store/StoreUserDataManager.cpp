@@ -176,9 +176,9 @@ std::string SelectPersons(const char* where)
     return sql;
 }
 
-bool WriteFingers(sqlite3* db, const _PERSON& p, uint32_t code)
+bool WriteFingers(StatementCache& statements, const _PERSON& p, uint32_t code)
 {
-    SqlStatement s(db,
+    SqlStatement s(statements,
                    "INSERT OR REPLACE INTO Finger_table(OWNER_CODE, FingerPrint1Name, FingerPrint1Property, "
                    "FingerPrint2Name, FingerPrint2Property, FingerPrint3Name, FingerPrint3Property) "
                    "VALUES (?,?,?,?,?,?,?)");
@@ -366,7 +366,7 @@ int StoreUserDataManager::AddPersonInfoToDB(QVector<_PERSON>& persons, bool noti
         if (!SealSecrets(person, &secrets)) return -1;
         insert.Reset();
         BindPerson(insert, person, static_cast<uint32_t>(code), secrets);
-        if (!insert.Run() || !WriteFingers(writer.Db(), person, static_cast<uint32_t>(code))) return -1;
+        if (!insert.Run() || !WriteFingers(writer.Statements(), person, static_cast<uint32_t>(code))) return -1;
         next = std::max(next, code + 1);
         codes.push_back(static_cast<uint32_t>(code));
     }
@@ -389,7 +389,7 @@ int StoreUserDataManager::UpdatePersonInfoToDB(uint32_t personCode, const _PERSO
     BindPerson(update, person, personCode, secrets);
     update.Bind(kOwnerColumnCount + 1, personCode);
     if (!update.Run() || sqlite3_changes(writer.Db()) != 1) return -1;
-    return (WriteFingers(writer.Db(), person, personCode) && writer.Commit()) ? 0 : -1;
+    return (WriteFingers(writer.Statements(), person, personCode) && writer.Commit()) ? 0 : -1;
 }
 
 int StoreUserDataManager::DeletePersonInfoInDB(const std::vector<uint32_t>& personCodes)
