@@ -205,6 +205,62 @@ bool StoreNextPersonCode(sqlite3* db, int64_t next)
     return s.Run();
 }
 
+// Lets an import's statement insert into the person tables and do nothing else. Rows of
+// several VALUES groups compile as a SELECT without tables; reading any table is refused.
+int AuthorisePersonInsert(void*, int action, const char* table, const char*, const char*, const char*)
+{
+    if (action == SQLITE_SELECT) return SQLITE_OK;
+    if (action != SQLITE_INSERT || !table) return SQLITE_DENY;
+    const QByteArray name(table);
+    return (name == "ACM_owner" || name == "Finger_table") ? SQLITE_OK : SQLITE_DENY;
+}
+
+// Prepares one import statement under the insert-only authoriser, binds its values and runs it.
+bool RunImportStatement(sqlite3* db, const QString& sql, const QVariantList& values)
+{
+    if (sql.trimmed().isEmpty()) return values.isEmpty();
+    sqlite3_set_authorizer(db, AuthorisePersonInsert, nullptr);
+    const QByteArray text = sql.toUtf8();
+    const char* rest = nullptr;
+    sqlite3_stmt* raw = nullptr;
+    const bool compiled =
+        sqlite3_prepare_v2(db, text.constData(), text.size(), &raw, &rest) == SQLITE_OK && raw;
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    const bool single = compiled && QByteArray(rest).trimmed().isEmpty();  // one statement, nothing behind it
+    const bool fits = compiled && sqlite3_bind_parameter_count(raw) == values.size();
+    bool ok = single && fits;
+    for (int k = 0; ok && k < values.size(); ++k) {
+        const QVariant& value = values.at(k);
+        int rc = SQLITE_OK;
+        switch (value.isNull() ? QMetaType::UnknownType : QMetaType::Type(value.userType())) {
+            case QMetaType::UnknownType:
+                rc = sqlite3_bind_null(raw, k + 1);
+                break;
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::ULong:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+                rc = sqlite3_bind_int64(raw, k + 1, value.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(raw, k + 1, value.toDouble());
+                break;
+            default: {
+                const QByteArray bound = value.toString().toUtf8();
+                rc = sqlite3_bind_text(raw, k + 1, bound.constData(), bound.size(), SQLITE_TRANSIENT);
+            }
+        }
+        ok = rc == SQLITE_OK;
+    }
+    ok = ok && sqlite3_step(raw) == SQLITE_DONE;
+    sqlite3_finalize(raw);
+    return ok;
+}
+
 bool Contains(const QString& text, const QString& keyword)
 {
     return !keyword.isEmpty() && text.contains(keyword, Qt::CaseInsensitive);
@@ -366,7 +422,8 @@ int StoreUserDataManager::AddPersonInfoToDB(QVector<_PERSON>& persons, bool noti
         if (!SealSecrets(person, &secrets)) return -1;
         insert.Reset();
         BindPerson(insert, person, static_cast<uint32_t>(code), secrets);
-        if (!insert.Run() || !WriteFingers(writer.Statements(), person, static_cast<uint32_t>(code))) return -1;
+        if (!insert.Run() || !WriteFingers(writer.Statements(), person, static_cast<uint32_t>(code)))
+            return -1;
         next = std::max(next, code + 1);
         codes.push_back(static_cast<uint32_t>(code));
     }
@@ -375,6 +432,19 @@ int StoreUserDataManager::AddPersonInfoToDB(QVector<_PERSON>& persons, bool noti
     if (notify)
         QMetaObject::invokeMethod(
             this, [this] { emit SignalRefreshPerson(); }, Qt::QueuedConnection);
+    return 0;
+}
+
+int StoreUserDataManager::AddPersonInfoToDB(const QString& personSql, const QVariantList& personValues,
+                                            const QString& fingerSql, const QVariantList& fingerValues)
+{
+    HostStore::Writer writer(m_store);
+    if (!RunImportStatement(writer.Db(), personSql, personValues) ||
+        !RunImportStatement(writer.Db(), fingerSql, fingerValues))
+        return -1;
+    // Codes the import chose are never given out again.
+    const int64_t next = NextPersonCode(writer.Db());
+    if (next < 1 || !StoreNextPersonCode(writer.Db(), next) || !writer.Commit()) return -1;
     return 0;
 }
 

@@ -54,6 +54,10 @@ public:
     bool DeleteDepartment(uint32_t departmentId) override;
 
     int AddPersonInfoToDB(QVector<CorvModel::_PERSON>& persons, bool notify) override;
+    // Only INSERT statements into the two person tables are run; anything else is refused
+    // before it runs. Values bind in order (numbers as numbers, null as NULL, the rest as text).
+    int AddPersonInfoToDB(const QString& personSql, const QVariantList& personValues,
+                          const QString& fingerSql, const QVariantList& fingerValues) override;
     int UpdatePersonInfoToDB(uint32_t personCode, const CorvModel::_PERSON& person) override;
     int DeletePersonInfoInDB(const std::vector<uint32_t>& personCodes) override;
     uint32_t GetTableAutoIncrementID(int tableType) override;

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 #include <map>
 #include <vector>
@@ -52,6 +53,13 @@ public:
     // gets the next free code (written back into the list), a preset code is kept; codes are
     // never given twice. 0 on success, non-zero when nothing was stored.
     virtual int AddPersonInfoToDB(QVector<_PERSON>& persons, bool notify) { return -1; }
+    // Runs a person import's two statements with their values in one transaction: one INSERT
+    // into ACM_owner and one into Finger_table (either may be empty). 0 on success.
+    virtual int AddPersonInfoToDB(const QString& personSql, const QVariantList& personValues,
+                                  const QString& fingerSql, const QVariantList& fingerValues)
+    {
+        return -1;
+    }
     // Overwrites the stored person with that code; 0 on success.
     virtual int UpdatePersonInfoToDB(uint32_t personCode, const _PERSON& person) { return -1; }
     // Removes the persons with their fingerprints; 0 on success.
