@@ -266,6 +266,13 @@ void TestStoreUserData::personRoundTripAndCodes()
     QCOMPARE(holder, 1ul);
     QCOMPARE(holderName, QString("Ann B."));
     QVERIFY(!f.users->GetPersonByID(QString(""), holder, holderName));  // no card is nobody's card
+    QVERIFY(f.users->bCheckCardIsExist(0, "00ab12"));
+    QVERIFY(!f.users->bCheckCardIsExist(1, "00AB12"));  // his own card
+    QVERIFY(!f.users->bCheckCardIsExist(0, ""));
+    uint32_t found = 0;
+    QVERIFY(f.users->bCheckPersonIDIsExist("0042", found));
+    QCOMPARE(found, 1u);
+    QVERIFY(!f.users->bCheckPersonIDIsExist("0043"));
 
     QCOMPARE(f.users->DeletePersonInfoInDB({41}), 0);
     QVERIFY(f.users->SetTableAutoIncrementID(0, 30));  // never moves down
@@ -317,6 +324,11 @@ void TestStoreUserData::passwordsAreStoredSealed()
     QCOMPARE(read.strPassword2, QString("Zweites Geheimnis"));
     f.users->GetPersonByID(persons[1].uPersonCode, read);
     QVERIFY(read.strCardPassword.isEmpty());
+
+    QVERIFY(f.users->CheckOpenDoowPwdIsExist("482913"));
+    QVERIFY(!f.users->CheckOpenDoowPwdIsExist("482914"));
+    QVERIFY(!f.users->CheckOpenDoowPwdIsExist(""));
+    QVERIFY(!f.users->CheckOpenDoorPwdIsMaxCount());
 
     // On disk: sealed, and the key is readable by the owner only.
     sqlite3* db = nullptr;

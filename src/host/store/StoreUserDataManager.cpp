@@ -341,6 +341,51 @@ QString StoreUserDataManager::GetPersonID(uint32_t personCode)
     return s.Next() ? s.QText(0) : QString();
 }
 
+bool StoreUserDataManager::bCheckPersonIDIsExist(const QString& number)
+{
+    uint32_t ignored = 0;
+    return bCheckPersonIDIsExist(number, ignored);
+}
+
+bool StoreUserDataManager::bCheckPersonIDIsExist(const QString& number, uint32_t& personCode)
+{
+    const uint32_t code = GetPersonCode(number);
+    if (code == 0) return false;
+    personCode = code;
+    return true;
+}
+
+bool StoreUserDataManager::bCheckCardIsExist(uint32_t personCode, const QString& card)
+{
+    if (card.trimmed().isEmpty()) return false;
+    HostStore::Reader reader(m_store);
+    SqlStatement s(
+        reader.Statements(),
+        "SELECT EXISTS(SELECT 1 FROM ACM_owner WHERE upper(CARD_NUMBER) = upper(?) AND OWNER_CODE <> ?)");
+    s.Bind(1, card.trimmed()).Bind(2, personCode);
+    return s.Next() && s.Int(0) != 0;
+}
+
+bool StoreUserDataManager::CheckOpenDoorPwdIsMaxCount()
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Statements(),
+                   "SELECT count(*) FROM ACM_owner WHERE coalesce(CARD_PASSWORD, '') <> ''");
+    return s.Next() && s.Int(0) >= kMaxDoorPasswords;
+}
+
+bool StoreUserDataManager::CheckOpenDoowPwdIsExist(const QString& password)
+{
+    if (password.isEmpty() || !m_cipher) return false;
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Statements(),
+                   "SELECT CARD_PASSWORD FROM ACM_owner WHERE coalesce(CARD_PASSWORD, '') <> ''");
+    while (s.Next()) {
+        if (m_cipher->Open(s.QText(0)) == password) return true;
+    }
+    return false;
+}
+
 int StoreUserDataManager::QueryPersonInfoFromDBEx(const _PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind,
                                                   int reserved, std::vector<_PERSON>& out)
 {

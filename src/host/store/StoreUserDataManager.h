@@ -21,6 +21,7 @@ class StoreUserDataManager : public CorvModel::ACSUserDataManager {
 public:
     static constexpr uint32_t kCompanyDepartment = 1;
     static constexpr int kMaxLevels = 5;
+    static constexpr int kMaxDoorPasswords = 500;
 
     explicit StoreUserDataManager(HostStore& store, QObject* parent = nullptr);
     ~StoreUserDataManager() override;
@@ -30,6 +31,13 @@ public:
     // The lowest code among persons sharing the number (numbers are unique when entered here).
     uint32_t GetPersonCode(const QString& number) override;
     QString GetPersonID(uint32_t personCode) override;
+    bool bCheckPersonIDIsExist(const QString& number) override;
+    bool bCheckPersonIDIsExist(const QString& number, uint32_t& personCode) override;
+    // Cards compare in their stored form, letter case ignored; an empty card is nobody's.
+    bool bCheckCardIsExist(uint32_t personCode, const QString& card) override;
+    bool CheckOpenDoorPwdIsMaxCount() override;
+    // Door passwords are sealed: each is opened and compared here, never in SQL.
+    bool CheckOpenDoowPwdIsExist(const QString& password) override;
     // Kind 0: everyone; kind 3: direct members of the filter's department; kind 5: persons whose
     // number contains the filter's number text or whose name contains its name text (letter case
     // ignored; an empty text matches nobody), among the direct members of the filter's department

@@ -49,6 +49,15 @@ public:
     virtual QString GetPersonID(uint32_t personCode) { return QString(); }
     virtual bool GetPersonByID(const QString& card, unsigned long& personCode, QString& name) { return false; }
 
+    // Uniqueness checks. A person with that number (his code written out); a card held by a
+    // person other than personCode (0: by anyone); the door-password limit (500) reached; a door
+    // password held by anyone.
+    virtual bool bCheckPersonIDIsExist(const QString& number) { return false; }
+    virtual bool bCheckPersonIDIsExist(const QString& number, uint32_t& personCode) { return false; }
+    virtual bool bCheckCardIsExist(uint32_t personCode, const QString& card) { return false; }
+    virtual bool CheckOpenDoorPwdIsMaxCount() { return false; }
+    virtual bool CheckOpenDoowPwdIsExist(const QString& password) { return false; }
+
     // Person storage. Adds store the persons in one transaction: a person whose uPersonCode is 0
     // gets the next free code (written back into the list), a preset code is kept; codes are
     // never given twice. 0 on success, non-zero when nothing was stored.
