@@ -112,15 +112,19 @@ Inspection InspectExisting(const QString& path)
     return result;
 }
 
-// Takes the instance lock beside the store; -1 when another process (or connection) holds it.
+constexpr int kLockBusy = -1;
+constexpr int kLockUnavailable = -2;
+
+// Takes the instance lock beside the store: its descriptor, kLockBusy when another process (or
+// another opening in this one) holds it, kLockUnavailable when the lock file cannot be made.
 int LockInstance(const QString& path)
 {
     const QByteArray lockPath = (path + QLatin1String(".lock")).toUtf8();
     const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnlyFile);
-    if (fd < 0) return -1;
+    if (fd < 0) return kLockUnavailable;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
-        return -1;
+        return kLockBusy;
     }
     return fd;
 }
@@ -165,8 +169,12 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
     }
 
     const int lockFd = LockInstance(path);
-    if (lockFd < 0) {
+    if (lockFd == kLockBusy) {
         message = Tr("The store %1 is in use by another running Horalux.").arg(shown);
+        return nullptr;
+    }
+    if (lockFd < 0) {
+        message = Tr("The store %1 cannot be locked: its folder is not writable.").arg(shown);
         return nullptr;
     }
 
