@@ -205,8 +205,9 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
         return nullptr;
     }
 
+    // The store's own lock serialises every use of this connection.
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         message = Tr("The store %1 cannot be opened: %2").arg(shown, SqliteMessage(db));
         sqlite3_close_v2(db);  // closes once the statements here are finalised
