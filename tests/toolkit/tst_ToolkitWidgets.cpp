@@ -90,6 +90,16 @@ private slots:
         QCOMPARE(headerState(), int(Qt::PartiallyChecked));
     }
 
+    void headerCheckColumnDeclaredBeforeRows()
+    {
+        KWTableView view;
+        KWStandardItemModel model(0, 4);
+        view.setModel(&model);
+        QVERIFY(!view.HasHeaderCheckBox());
+        model.setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);  // as the list pages do
+        QVERIFY(view.HasHeaderCheckBox());
+    }
+
     void headerClickTogglesEveryRow()
     {
         KWTableView view;
