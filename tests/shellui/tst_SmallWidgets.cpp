@@ -175,6 +175,12 @@ private slots:
         picker.OnClickDepartCombox();
         QVERIFY(!picker.Popup()->isVisible());
         picker.setEnabled(true);
+        picker.show();
+        picker.OnClickDepartCombox();
+        QVERIFY(picker.Popup()->isVisible());
+        QCOMPARE(picker.Popup()->size(), QSize(200, 210));
+        picker.OnClickDepartCombox();  // a second press closes it
+        QVERIFY(!picker.Popup()->isVisible());
         // A click that hits no department leaves no current row, and clears the text.
         picker.GetDepTreeWidget()->View()->setCurrentIndex(QModelIndex());
         picker.OnClickDepartTreeItem(0);
