@@ -44,6 +44,7 @@ private slots:
     void queriesByKind();
     void personRoundTripAndCodes();
     void rowsWrittenDirectlyShowAtOnce();
+    void passwordsAreStoredSealed();
 };
 
 void TestStoreUserData::companyDepartmentAlwaysExists()
@@ -143,17 +144,28 @@ void TestStoreUserData::queriesByKind_data()
     QTest::addColumn<QString>("expected");  // person numbers, comma separated
     // Persons: 007 Ann (2), 17 Bob (2), 70 Jürgen (3, a sub-department), 8 Zoë (0 = no department),
     // 9 "50%_off" (1).
-    QTest::newRow("all") << 0 << "" << "" << 0u << "007,17,70,8,9";
-    QTest::newRow("department: direct members") << 3 << "" << "" << 2u << "007,17";
-    QTest::newRow("company holds the department-less") << 3 << "" << "" << 1u << "8,9";
-    QTest::newRow("number or name, everywhere") << 5 << "7" << "7" << 0u << "007,17,70";
-    QTest::newRow("number or name, in a department") << 5 << "7" << "7" << 2u << "007,17";
-    QTest::newRow("name only, letter case ignored") << 5 << "" << "JÜRGEN" << 0u << "70";
-    QTest::newRow("name only, one letter") << 5 << "" << "b" << 0u << "17";
-    QTest::newRow("wildcards are plain text") << 5 << "%" << "_" << 0u << "9";
-    QTest::newRow("quote is plain text") << 5 << "' OR 1=1 --" << "" << 0u << "";
-    QTest::newRow("empty keyword matches nobody") << 5 << "" << "" << 0u << "";
-    QTest::newRow("blank keyword matches nobody") << 5 << " " << " " << 0u << "";
+    QTest::newRow("all") << 0 << ""
+                         << "" << 0u << "007,17,70,8,9";
+    QTest::newRow("department: direct members") << 3 << ""
+                                                << "" << 2u << "007,17";
+    QTest::newRow("company holds the department-less") << 3 << ""
+                                                       << "" << 1u << "8,9";
+    QTest::newRow("number or name, everywhere") << 5 << "7"
+                                                << "7" << 0u << "007,17,70";
+    QTest::newRow("number or name, in a department") << 5 << "7"
+                                                     << "7" << 2u << "007,17";
+    QTest::newRow("name only, letter case ignored") << 5 << ""
+                                                    << "JÜRGEN" << 0u << "70";
+    QTest::newRow("name only, one letter") << 5 << ""
+                                           << "b" << 0u << "17";
+    QTest::newRow("wildcards are plain text") << 5 << "%"
+                                              << "_" << 0u << "9";
+    QTest::newRow("quote is plain text") << 5 << "' OR 1=1 --"
+                                         << "" << 0u << "";
+    QTest::newRow("empty keyword matches nobody") << 5 << ""
+                                                  << "" << 0u << "";
+    QTest::newRow("blank keyword matches nobody") << 5 << " "
+                                                  << " " << 0u << "";
 }
 
 void TestStoreUserData::queriesByKind()
@@ -176,11 +188,11 @@ void TestStoreUserData::queriesByKind()
     filter.strName = name;
     filter.uDepartmentID = department;
     std::vector<_PERSON> found(1);  // appended
-    const int count = f.users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERYPERSONDB_TYPE_e(kind), 0, found);
+    const int count =
+        f.users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERYPERSONDB_TYPE_e(kind), 0, found);
     found.erase(found.begin());
     QStringList numbers;
-    for (const _PERSON& p : found)
-        numbers << p.strPersonID;
+    for (const _PERSON& p : found) numbers << p.strPersonID;
     QCOMPARE(numbers.join(','), expected);
     QCOMPARE(count, int(found.size()));
 }
@@ -256,7 +268,8 @@ void TestStoreUserData::rowsWrittenDirectlyShowAtOnce()
     RunRaw(f.Path(),
            "INSERT INTO ACM_owner(OWNER_CODE, OWNER_ID, OWNER_Name, DEPT_ID, OWNER_SEX, CERTIFICATE_TYPE, "
            "IDENTITY_CARD) VALUES (7, '0007', 'Imported', 0, 1, 0, 'X123');"
-           "INSERT INTO Finger_table(OWNER_CODE, FingerPrint1Name, FingerPrint1Property) VALUES (7, 'F1', 'TPL');");
+           "INSERT INTO Finger_table(OWNER_CODE, FingerPrint1Name, FingerPrint1Property) VALUES (7, 'F1', "
+           "'TPL');");
     _PERSON p;
     f.users->GetPersonByID(7, p);
     QCOMPARE(p.strPersonID, QString("0007"));
@@ -269,6 +282,55 @@ void TestStoreUserData::rowsWrittenDirectlyShowAtOnce()
     QCOMPARE(p.strFingerPrint1Property, QString("TPL"));
     QCOMPARE(f.users->GetPersonDepSzie(1), 1);
     QCOMPARE(f.users->GetTableAutoIncrementID(0), 8u);  // a code in use is never given again
+}
+
+void TestStoreUserData::passwordsAreStoredSealed()
+{
+    StoreFixture f;
+    _PERSON ann = Person("1", "Ann", 1);
+    ann.strCardPassword = "482913";
+    ann.strPassword2 = "Zweites Geheimnis";
+    QVector<_PERSON> persons{ann, Person("2", "Bob", 1)};
+    QCOMPARE(f.users->AddPersonInfoToDB(persons, false), 0);
+    _PERSON read;
+    f.users->GetPersonByID(persons[0].uPersonCode, read);
+    QCOMPARE(read.strCardPassword, QString("482913"));
+    QCOMPARE(read.strPassword2, QString("Zweites Geheimnis"));
+    f.users->GetPersonByID(persons[1].uPersonCode, read);
+    QVERIFY(read.strCardPassword.isEmpty());
+
+    // On disk: sealed, and the key is readable by the owner only.
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(f.Path().toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT CARD_PASSWORD, PASSWORD2 FROM ACM_owner WHERE OWNER_CODE = 1", -1,
+                       &statement, nullptr);
+    QCOMPARE(sqlite3_step(statement), SQLITE_ROW);
+    const QString stored =
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    const QString stored2 =
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    QVERIFY(stored.startsWith("aes1:"));
+    QVERIFY(!stored.contains("482913"));
+    QVERIFY(!stored2.contains("Geheimnis"));
+    QFile key(f.Path() + ".key");
+    QVERIFY(key.exists());
+    QCOMPARE(
+        key.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+        QFile::Permissions());
+
+    // A password written in the clear by another tool reads as it is; an altered one reads empty.
+    RunRaw(
+        f.Path(),
+        "UPDATE ACM_owner SET CARD_PASSWORD = '1234' WHERE OWNER_CODE = 2;"
+        "UPDATE ACM_owner SET PASSWORD2 = 'aes1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA' WHERE OWNER_CODE = 1;");
+    f.users->GetPersonByID(2, read);
+    QCOMPARE(read.strCardPassword, QString("1234"));
+    f.users->GetPersonByID(1, read);
+    QCOMPARE(read.strCardPassword, QString("482913"));
+    QVERIFY(read.strPassword2.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestStoreUserData)

@@ -16,8 +16,6 @@
 
 namespace HoraluxHost {
 
-static_assert(HostStore::kSchemaVersion == 1, "add the step to StoreSchema with the version");
-
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
@@ -26,9 +24,15 @@ constexpr mode_t kOwnerOnlyFolder = 0700;
 const char kSqliteMagic[] = "SQLite format 3";  // followed by a NUL in the 16-byte header
 constexpr int kSqliteHeaderSize = 100;
 
-QString Tr(const char* text) { return QCoreApplication::translate("HoraluxHost::HostStore", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("HoraluxHost::HostStore", text);
+}
 
-QString SqliteMessage(sqlite3* db) { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString(); }
+QString SqliteMessage(sqlite3* db)
+{
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+}
 
 // What the pre-write inspection of an existing file found.
 struct Inspection {
@@ -38,11 +42,9 @@ struct Inspection {
 
 bool HasSqliteHeader(const QString& path, qint64 size)
 {
-    if (size < kSqliteHeaderSize)
-        return false;
+    if (size < kSqliteHeaderSize) return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray header = file.read(sizeof kSqliteMagic);
     return header == QByteArray(kSqliteMagic, sizeof kSqliteMagic);
 }
@@ -64,8 +66,8 @@ Inspection InspectExisting(const QString& path)
     Inspection result;
     const QString shown = QDir::toNativeSeparators(path);
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
         result.error = Tr("The store %1 cannot be opened: %2").arg(shown, SqliteMessage(db));
         sqlite3_close(db);
         return result;
@@ -97,11 +99,12 @@ Inspection InspectExisting(const QString& path)
     } else if (applicationId != HostStore::kApplicationId && !(applicationId == 0 && tables == 0)) {
         result.error = Tr("The file %1 is not a Horalux store. It was left as it is.").arg(shown);
     } else if (version > HostStore::kSchemaVersion) {
-        result.error = Tr("The store %1 was written by a newer version of Horalux (schema %2; this version reads "
-                          "up to %3). It was left as it is.")
-                           .arg(shown)
-                           .arg(version)
-                           .arg(HostStore::kSchemaVersion);
+        result.error =
+            Tr("The store %1 was written by a newer version of Horalux (schema %2; this version reads "
+               "up to %3). It was left as it is.")
+                .arg(shown)
+                .arg(version)
+                .arg(HostStore::kSchemaVersion);
     } else {
         result.ok = true;
     }
@@ -113,8 +116,7 @@ int LockInstance(const QString& path)
 {
     const QByteArray lockPath = (path + QLatin1String(".lock")).toUtf8();
     const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnlyFile);
-    if (fd < 0)
-        return -1;
+    if (fd < 0) return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return -1;
@@ -125,13 +127,15 @@ int LockInstance(const QString& path)
 bool CreateOwnerOnlyFile(const QString& path)
 {
     const int fd = ::open(path.toUtf8().constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnlyFile);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     ::close(fd);
     return true;
 }
 
-bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool Exec(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 }  // namespace
 
@@ -165,7 +169,8 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
         }
         if (info.size() > 0) {
             if (!HasSqliteHeader(path, info.size())) {
-                message = Tr("The file %1 is not a Horalux store, or it is damaged. It was left as it is.").arg(shown);
+                message = Tr("The file %1 is not a Horalux store, or it is damaged. It was left as it is.")
+                              .arg(shown);
                 ::close(lockFd);
                 return nullptr;
             }
@@ -183,8 +188,8 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
     }
 
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
         message = Tr("The store %1 cannot be opened: %2").arg(shown, SqliteMessage(db));
         sqlite3_close(db);
         ::close(lockFd);
@@ -192,8 +197,7 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     std::unique_ptr<HostStore> store(new HostStore(path, db, lockFd));
-    if (!store->Migrate(&message))
-        return nullptr;
+    if (!store->Migrate(&message)) return nullptr;
     return store;
 }
 
@@ -205,12 +209,15 @@ HostStore::HostStore(QString filePath, sqlite3* db, int lockFd)
 HostStore::~HostStore()
 {
     sqlite3_close_v2(m_db);
-    if (m_lockFd >= 0)
-        ::close(m_lockFd);
+    if (m_lockFd >= 0) ::close(m_lockFd);
 }
 
 bool HostStore::Migrate(QString* error)
 {
+    if (StoreSchema::StepCount() != kSchemaVersion) {
+        *error = Tr("This build's schema steps do not match its version.");
+        return false;
+    }
     const QString shown = QDir::toNativeSeparators(m_filePath);
     {
         SqlStatement mode(m_db, "PRAGMA journal_mode=WAL");
@@ -219,7 +226,9 @@ bool HostStore::Migrate(QString* error)
             return false;
         }
     }
-    if (!Exec(m_db, "PRAGMA synchronous=FULL") || !Exec(m_db, "PRAGMA foreign_keys=ON")) {
+    // A larger page cache keeps index updates of bulk writes in memory (64 MiB; a negative value is KiB).
+    if (!Exec(m_db, "PRAGMA synchronous=FULL") || !Exec(m_db, "PRAGMA foreign_keys=ON") ||
+        !Exec(m_db, "PRAGMA cache_size=-65536") || !Exec(m_db, "PRAGMA temp_store=MEMORY")) {
         *error = Tr("The store %1 cannot be set up: %2").arg(shown, SqliteMessage(m_db));
         return false;
     }
@@ -229,8 +238,7 @@ bool HostStore::Migrate(QString* error)
     }
     bool ok = true;
     int version = ReadPragmaInt(m_db, "PRAGMA user_version", &ok);
-    for (; ok && version < StoreSchema::StepCount(); ++version)
-        ok = Exec(m_db, StoreSchema::Step(version));
+    for (; ok && version < StoreSchema::StepCount(); ++version) ok = Exec(m_db, StoreSchema::Step(version));
     if (ok) {
         const QByteArray setVersion = "PRAGMA user_version=" + QByteArray::number(version);
         const QByteArray setId = "PRAGMA application_id=" + QByteArray::number(kApplicationId);
@@ -250,21 +258,18 @@ bool HostStore::CheckIntegrity(QString* report)
     SqlStatement check(m_db, "PRAGMA integrity_check(1)");
     const bool ran = check.Next();
     const QString verdict = ran ? check.QText(0) : SqliteMessage(m_db);
-    if (report)
-        *report = verdict;
+    if (report) *report = verdict;
     return ran && verdict == QLatin1String("ok");
 }
 
 HostStore::Reader::Reader(HostStore& store) : m_lock(store.m_mutex), m_store(store)
 {
-    if (m_store.m_depth++ == 0)
-        m_began = Exec(m_store.m_db, "BEGIN");
+    if (m_store.m_depth++ == 0) m_began = Exec(m_store.m_db, "BEGIN");
 }
 
 HostStore::Reader::~Reader()
 {
-    if (--m_store.m_depth == 0 && m_began)
-        Exec(m_store.m_db, "COMMIT");
+    if (--m_store.m_depth == 0 && m_began) Exec(m_store.m_db, "COMMIT");
 }
 
 HostStore::Writer::Writer(HostStore& store) : m_lock(store.m_mutex), m_store(store)
@@ -276,19 +281,15 @@ HostStore::Writer::Writer(HostStore& store) : m_lock(store.m_mutex), m_store(sto
 HostStore::Writer::~Writer()
 {
     const bool outermost = --m_store.m_depth == 0;
-    if (outermost && m_began && !m_done)
-        Exec(m_store.m_db, "ROLLBACK");
+    if (outermost && m_began && !m_done) Exec(m_store.m_db, "ROLLBACK");
 }
 
 bool HostStore::Writer::Commit()
 {
-    if (!m_began || m_done)
-        return false;
+    if (!m_began || m_done) return false;
     m_done = true;
-    if (m_store.m_depth > 1)
-        return true;
-    if (Exec(m_store.m_db, "COMMIT"))
-        return true;
+    if (m_store.m_depth > 1) return true;
+    if (Exec(m_store.m_db, "COMMIT")) return true;
     Exec(m_store.m_db, "ROLLBACK");
     return false;
 }

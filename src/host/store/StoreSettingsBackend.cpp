@@ -42,8 +42,7 @@ QVariantMap StoreSettingsBackend::LoadSettings(const QString& group)
     s.Bind(1, group);
     while (s.Next()) {
         const QVariant value = Deserialise(s.Blob(1));
-        if (value.isValid())
-            values.insert(s.QText(0), value);
+        if (value.isValid()) values.insert(s.QText(0), value);
     }
     return values;
 }
@@ -55,8 +54,7 @@ bool StoreSettingsBackend::SaveSettings(const QString& group, const QVariantMap&
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         s.Reset();
         s.Bind(1, group).Bind(2, it.key()).BindBlob(3, Serialise(it.value()));
-        if (!s.Run())
-            return false;
+        if (!s.Run()) return false;
     }
     return writer.Commit();
 }

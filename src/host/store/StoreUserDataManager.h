@@ -3,14 +3,18 @@
 // department table. Department 1 always exists, carries the company's name and cannot be deleted;
 // persons without a department (0) count as members of department 1. At most five levels.
 // Every operation may run on any thread; signals are emitted on the thread that owns the object.
+// Card and door passwords are stored sealed (SecretCipher), the key in "<store>.key".
 
 #include <map>
+#include <memory>
 
 #include "CorvModel/ACSUserDataManager.h"
 
 namespace HoraluxHost {
 
 class HostStore;
+class SecretCipher;
+struct StoredSecrets;
 
 class StoreUserDataManager : public CorvModel::ACSUserDataManager {
     Q_OBJECT
@@ -64,8 +68,12 @@ private:
     CorvModel::_DepartmentnodeInfo NodeInfo(const std::map<uint32_t, Department>& all, uint32_t id) const;
     std::vector<uint32_t> Subtree(const std::map<uint32_t, Department>& all, uint32_t id) const;
     int CountMembers(const std::vector<uint32_t>& departments);
+    // The passwords sealed for storage; false when a password cannot be protected.
+    bool SealSecrets(const CorvModel::_PERSON& person, StoredSecrets* out) const;
+    CorvModel::_PERSON Unseal(CorvModel::_PERSON person) const;
 
     HostStore& m_store;
+    std::unique_ptr<SecretCipher> m_cipher;
 };
 
 }  // namespace HoraluxHost

@@ -27,3 +27,11 @@ ITKLSDKFuncBase::~ITKLSDKFuncBase() = default;
 }
 ITKLSDKManager::~ITKLSDKManager() = default;
 ILoginManager::~ILoginManager() = default;
+
+#include "KWPluginAPI/HostCommandEvent.h"
+
+QRecoverSubWndBase::~QRecoverSubWndBase() = default;
+
+void QRecoverSubWndBase::write(QDataStream& stream) const { stream << parameter << name << type << visible; }
+
+void QRecoverSubWndBase::read(QDataStream& stream) { stream >> parameter >> name >> type >> visible; }

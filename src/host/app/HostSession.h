@@ -1,0 +1,47 @@
+#pragma once
+// One running host: the store and host objects over a data folder, the configuration folder, the
+// resources as working directory, and the attendance plug-in on top. Used by the program and by
+// the tests' harness alike. Tear-down order: plug-in, workspace, host objects.
+
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+#include "PluginHost.h"
+
+class QWidget;
+namespace HoraluxHost {
+class HostServices;
+}
+
+class HostSession {
+public:
+    struct Options {
+        QString dataDir;      // absolute; created owner-only when missing
+        bool demo = false;    // simulated devices, and the sample company on a new store
+        QString pluginPath;   // empty: the plug-in beside the executable
+    };
+
+    HostSession();
+    ~HostSession();
+    HostSession(const HostSession&) = delete;
+    HostSession& operator=(const HostSession&) = delete;
+
+    // False with a text for the user when the store is refused or the plug-in cannot be loaded.
+    bool Start(const Options& options, QString* error);
+    // The attendance workspace (built on first call).
+    QWidget* Workspace();
+    // The plug-in's tear-down; the workspace stays alive until the session ends.
+    void StopPlugin();
+
+    HoraluxHost::HostServices* Services() const { return m_services.get(); }
+    PluginHost& Plugin() { return m_plugin; }
+
+    // Points the working directory at the resources folder (skin paths are relative to it).
+    static bool EnterResourceFolder(QString* error);
+
+private:
+    std::unique_ptr<HoraluxHost::HostServices> m_services;
+    PluginHost m_plugin;
+    QPointer<QWidget> m_workspace;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// A range calendar: the first click picks the first day, the second the last day (swapped when
+// earlier); the range is highlighted. SetRestrcitDateRange(n) limits a range to n days: a second click
+// further away moves the last day to the first day + n - 1. SgnDateTimeChanged() follows each change.
+
+#include <QDateTime>
+#include <QWidget>
+
+#include "platform_toolkit_export.h"
+
+class QCalendarWidget;
+
+namespace RUZAR {
+
+class KWTimeEdit;
+
+class PLATFORM_TOOLKIT_EXPORT KWCalendarEx : public QWidget {
+    Q_OBJECT
+public:
+    explicit KWCalendarEx(QWidget* parent = nullptr);
+    ~KWCalendarEx() override;
+
+    // Dates of begin and end (times kept as given; the end defaults to 23:59:59).
+    void SetSelDate(const QDateTime& begin, const QDateTime& end);
+    void DateTimeRange(QDateTime& begin, QDateTime& end) const;
+    QDate GetBeginDate() const;
+    QDate GetEndDate() const;
+    void SetRestrcitDateRange(int days);  // 0 = no limit
+    int GetRestrictDays() const;
+    void SetTimeEditVisible(bool visible);
+    QCalendarWidget* GetCalendarWidget() const;
+
+signals:
+    void SgnDateTimeChanged();
+    void SgnRangeChosen();  // the second click of a range
+
+private:
+    void OnClicked(const QDate& date);
+    void Highlight();
+
+    QCalendarWidget* m_calendar = nullptr;
+    KWTimeEdit* m_beginTime = nullptr;
+    KWTimeEdit* m_endTime = nullptr;
+    QWidget* m_timeRow = nullptr;
+    QDate m_begin;
+    QDate m_end;
+    QDate m_prevBegin;
+    QDate m_prevEnd;
+    bool m_waitingForEnd = false;
+    int m_restrictDays = 0;
+};
+
+}  // namespace RUZAR

@@ -1,0 +1,76 @@
+// The host as a whole: the real plug-in on a real store, started and stopped as at run time.
+#include <QFile>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "PluginHarness.h"
+#include "app/HostOptions.h"
+
+class tst_HostSession : public QObject {
+    Q_OBJECT
+private slots:
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("demo");
+        QTest::addColumn<QString>("dataDirEnd");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<bool>("bad");
+        QTest::newRow("plain") << QStringList() << false << "/Horalux" << false << false;
+        QTest::newRow("demo") << QStringList{"--demo"} << true << "/Horalux/demo" << false << false;
+        QTest::newRow("data dir") << QStringList{"--data-dir", "/tmp/x"} << false << "/tmp/x" << false << false;
+        QTest::newRow("demo in data dir") << QStringList{"--data-dir=/tmp/x", "--demo"} << true << "/tmp/x/demo"
+                                          << false << false;
+        QTest::newRow("help") << QStringList{"--help"} << false << "/Horalux" << true << false;
+        QTest::newRow("missing folder") << QStringList{"--data-dir"} << false << "" << false << true;
+        QTest::newRow("unknown") << QStringList{"--frobnicate"} << false << "" << false << true;
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, demo);
+        QFETCH(QString, dataDirEnd);
+        QFETCH(bool, help);
+        QFETCH(bool, bad);
+        const HostOptions options = HostOptions::Parse(arguments);
+        QCOMPARE(!options.error.isEmpty(), bad);
+        if (bad)
+            return;
+        QCOMPARE(options.demo, demo);
+        QCOMPARE(options.showHelp, help);
+        QVERIFY2(options.dataDir.endsWith(dataDirEnd), qPrintable(options.dataDir));
+    }
+
+    void bootsThePluginOnARealStoreAndStopsCleanly()
+    {
+        PluginHarness harness;
+        QVERIFY2(harness.Boot(), qPrintable(harness.Error()));
+        QVERIFY(harness.Access());
+        QVERIFY(harness.Users());
+        auto* stack = harness.Find<QStackedWidget>(QStringLiteral("stackedWidget"));
+        QVERIFY(stack);
+        QCOMPARE(stack->count(), 10);
+        QCOMPARE(stack->currentIndex(), 0);
+        harness.Shutdown();
+    }
+
+    void refusedStoreIsReportedAndLeftUntouched()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("horalux.db")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray garbage("this is not a store, and must stay exactly as it is\n");
+        file.write(garbage);
+        file.close();
+        PluginHarness::Options options;
+        options.dataDir = dir.path();
+        PluginHarness harness(options);
+        QVERIFY(!harness.Boot());
+        QVERIFY(!harness.Error().isEmpty());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), garbage);
+    }
+};
+
+QTEST_MAIN(tst_HostSession)
+#include "tst_HostSession.moc"

@@ -1,0 +1,61 @@
+// Saves a PNG of every page and dialog of the workspace on demo data into the given folder.
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+
+#include "Lumenkit/CNavigationBarCtrl.h"
+#include "RUZAR/KWMessageBox.h"
+#include "RUZAR/KWWaitDialog.h"
+#include "PluginHarness.h"
+#include "app/HostWindow.h"
+#include "ScreenShooter.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: horalux-screens DIR\n");
+        return 1;
+    }
+    QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    PluginHarness::Options options;
+    options.demo = true;
+    PluginHarness harness(options);
+    if (!harness.Boot()) {
+        std::fprintf(stderr, "horalux-screens: %s\n", qPrintable(harness.Error()));
+        return 2;
+    }
+    ScreenShooter shooter(harness, folder);
+    shooter.SavePages();
+    if (auto* bar = harness.Find<Lumenkit::CNavigationBarCtrl>(QStringLiteral("TabList"))) {
+        harness.ShowPage(0);
+        bar->ShowOverlay(true);
+        shooter.Save(harness.Workspace(), QStringLiteral("navigation-expanded"));
+        bar->ShowOverlay(false);
+    }
+    shooter.SaveDialog(QStringLiteral("dialog-message-box"), [&harness] {
+        RUZAR::KWMessageBox::ShowInformation(harness.Workspace(), QObject::tr("Prompt"),
+                                             QObject::tr("Are you sure to delete the department?"), 0x14000);
+    });
+    shooter.SaveDialog(QStringLiteral("dialog-wait"), [&harness] {
+        RUZAR::KWWaitDialog wait(harness.Workspace());
+        wait.OnWaitRateValue(40);
+        wait.exec();
+    });
+    {
+        // The host's own window around the workspace, as the program shows it.
+        HostWindow window(harness.Workspace(), QStringLiteral("demo"));
+        window.resize(1280, 800);
+        window.show();
+        harness.ShowPage(4);
+        shooter.Save(&window, QStringLiteral("host-window"));
+        window.takeCentralWidget();
+    }
+    std::printf("%d pictures saved, %d failed\n", shooter.Saved(), shooter.Failed());
+    harness.Shutdown();
+    return shooter.Failed() == 0 ? 0 : 3;
+}
