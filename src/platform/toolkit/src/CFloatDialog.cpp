@@ -17,9 +17,10 @@ CFloatDialog::CFloatDialog(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Widget);  // a child of the page, not a window
     setObjectName(QStringLiteral("CFloatDialog"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("QDialog#CFloatDialog{background:#ffffff;border-left:1px solid #d5dbe3;}"
-                                 "QWidget#CFloatDialogTitleBar{background:#f6f8fa;border-bottom:1px solid #e3e7ec;}"
-                                 "QLabel#CFloatDialogTitle{font-size:14px;font-weight:bold;color:#2b2f36;}"));
+    setStyleSheet(
+        QStringLiteral("QDialog#CFloatDialog{background:#ffffff;border-left:1px solid #d5dbe3;}"
+                       "QWidget#CFloatDialogTitleBar{background:#f6f8fa;border-bottom:1px solid #e3e7ec;}"
+                       "QLabel#CFloatDialogTitle{font-size:14px;font-weight:bold;color:#2b2f36;}"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 0, 0, 0);
     layout->setSpacing(0);
@@ -47,8 +48,7 @@ CFloatDialog::CFloatDialog(QWidget* parent) : QDialog(parent)
     m_animation = new QPropertyAnimation(this, "geometry", this);
     m_animation->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_animation, &QPropertyAnimation::finished, this, &CFloatDialog::OnAnimationEnd);
-    if (parent)
-        parent->installEventFilter(this);
+    if (parent) parent->installEventFilter(this);
     QDialog::setVisible(false);
 }
 
@@ -60,43 +60,54 @@ void CFloatDialog::SetTitle(const QString& title)
     setWindowTitle(title);
 }
 
-QString CFloatDialog::GetTitle() const { return m_title->text(); }
+QString CFloatDialog::GetTitle() const
+{
+    return m_title->text();
+}
 
 void CFloatDialog::SetFixWidth(int width)
 {
     m_width = width;
-    if (isVisible() && !IsAnimating())
-        setGeometry(ShownGeometry());
+    if (isVisible() && !IsAnimating()) setGeometry(ShownGeometry());
 }
 
-QWidget* CFloatDialog::GetCentralWidget() const { return m_central; }
+QWidget* CFloatDialog::GetCentralWidget() const
+{
+    return m_central;
+}
 
-void CFloatDialog::SetCentralWidgetStyle(const QString& styleSheet) { m_central->setStyleSheet(styleSheet); }
+void CFloatDialog::SetCentralWidgetStyle(const QString& styleSheet)
+{
+    m_central->setStyleSheet(styleSheet);
+}
 
-bool CFloatDialog::IsAnimating() const { return m_animation->state() == QAbstractAnimation::Running; }
+bool CFloatDialog::IsAnimating() const
+{
+    return m_animation->state() == QAbstractAnimation::Running;
+}
 
-void CFloatDialog::SetAnimationDuration(int ms) { m_duration = qMax(0, ms); }
+void CFloatDialog::SetAnimationDuration(int ms)
+{
+    m_duration = qMax(0, ms);
+}
 
 QRect CFloatDialog::ShownGeometry() const
 {
     const QWidget* p = parentWidget();
-    if (!p)
-        return QRect(0, 0, m_width, height());
+    if (!p) return QRect(0, 0, m_width, height());
     const int width = qMin(m_width, p->width());
     return QRect(p->width() - width, 0, width, p->height());
 }
 
 void CFloatDialog::AnimaShow(bool show)
 {
-    if (!show && (!isVisible() || m_slidingOut))
-        return;  // a closed panel shows nothing
+    if (!show && (!isVisible() || m_slidingOut)) return;  // a closed panel shows nothing
     m_animation->stop();
     m_slidingOut = !show;
     const QRect shown = ShownGeometry();
     const QRect hidden = shown.translated(shown.width(), 0);
     if (show) {
-        if (!isVisible())
-            setGeometry(hidden);
+        if (!isVisible()) setGeometry(hidden);
         QDialog::setVisible(true);
         raise();
     }
@@ -122,17 +133,14 @@ void CFloatDialog::OnAnimationEnd()
 
 int CFloatDialog::exec()
 {
-    if (m_loop)
-        return -1;  // already running
-    if (!isVisible())
-        AnimaShow(true);
+    if (m_loop) return -1;  // already running
+    if (!isVisible()) AnimaShow(true);
     setResult(0);
     QEventLoop loop;
     m_loop = &loop;
     QPointer<CFloatDialog> guard(this);
     loop.exec(QEventLoop::DialogExec);
-    if (!guard)
-        return QDialog::Rejected;
+    if (!guard) return QDialog::Rejected;
     m_loop = nullptr;
     return result();
 }
@@ -145,10 +153,8 @@ void CFloatDialog::done(int r)
     else if (r == QDialog::Rejected)
         emit rejected();
     emit finished(r);
-    if (isVisible() && !m_slidingOut && !IsAnimating())
-        QDialog::setVisible(false);
-    if (m_loop)
-        m_loop->quit();
+    if (isVisible() && !m_slidingOut && !IsAnimating()) QDialog::setVisible(false);
+    if (m_loop) m_loop->quit();
 }
 
 bool CFloatDialog::eventFilter(QObject* watched, QEvent* event)

@@ -12,25 +12,20 @@ namespace {
 QStringList ReadLines(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     QString text = QString::fromUtf8(file.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     return lines;
 }
 
 bool IsSectionLine(const QString& line, QString* name)
 {
     const QString t = line.trimmed();
-    if (t.size() < 2 || !t.startsWith(QLatin1Char('[')) || !t.endsWith(QLatin1Char(']')))
-        return false;
-    if (name)
-        *name = t.mid(1, t.size() - 2).trimmed();
+    if (t.size() < 2 || !t.startsWith(QLatin1Char('[')) || !t.endsWith(QLatin1Char(']'))) return false;
+    if (name) *name = t.mid(1, t.size() - 2).trimmed();
     return true;
 }
 
@@ -42,11 +37,9 @@ bool IsComment(const QString& line)
 
 bool SplitKeyValue(const QString& line, QString* key, QString* value)
 {
-    if (IsComment(line))
-        return false;
+    if (IsComment(line)) return false;
     const int eq = line.indexOf(QLatin1Char('='));
-    if (eq <= 0)
-        return false;
+    if (eq <= 0) return false;
     *key = line.left(eq).trimmed();
     *value = line.mid(eq + 1).trimmed();
     if (value->size() >= 2 && value->startsWith(QLatin1Char('"')) && value->endsWith(QLatin1Char('"')))
@@ -56,8 +49,8 @@ bool SplitKeyValue(const QString& line, QString* key, QString* value)
 
 // Finds [section] and key: the line of the key (-1 when absent) and of the section header (-1 when
 // absent); sectionEnd is the line after the section's last key line.
-void Locate(const QStringList& lines, const QString& section, const QString& key, int* keyLine, int* sectionLine,
-            int* sectionEnd)
+void Locate(const QStringList& lines, const QString& section, const QString& key, int* keyLine,
+            int* sectionLine, int* sectionEnd)
 {
     *keyLine = -1;
     *sectionLine = -1;
@@ -66,8 +59,7 @@ void Locate(const QStringList& lines, const QString& section, const QString& key
     for (int i = 0; i < lines.size(); ++i) {
         QString name;
         if (IsSectionLine(lines.at(i), &name)) {
-            if (inSection)
-                return;
+            if (inSection) return;
             inSection = name.compare(section, Qt::CaseInsensitive) == 0;
             if (inSection) {
                 *sectionLine = i;
@@ -75,13 +67,11 @@ void Locate(const QStringList& lines, const QString& section, const QString& key
             }
             continue;
         }
-        if (!inSection)
-            continue;
+        if (!inSection) continue;
         QString k, v;
         if (SplitKeyValue(lines.at(i), &k, &v)) {
             *sectionEnd = i + 1;
-            if (*keyLine < 0 && k.compare(key, Qt::CaseInsensitive) == 0)
-                *keyLine = i;
+            if (*keyLine < 0 && k.compare(key, Qt::CaseInsensitive) == 0) *keyLine = i;
         }
     }
 }
@@ -91,12 +81,10 @@ bool WriteLines(const QString& path, const QStringList& lines)
     const QFileInfo info(path);
     QDir().mkpath(info.absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     QByteArray data = lines.join(QLatin1Char('\n')).toUtf8();
     data.append('\n');
-    if (file.write(data) != data.size())
-        return false;
+    if (file.write(data) != data.size()) return false;
     return file.commit();
 }
 
@@ -106,17 +94,21 @@ CIniFile::CIniFile(const QString& path) : m_path(path) {}
 
 CIniFile::CIniFile(const std::string& path) : m_path(QString::fromStdString(path)) {}
 
+CIniFile::CIniFile(const char* path) : m_path(QString::fromUtf8(path)) {}
+
 CIniFile::~CIniFile() = default;
 
-QString CIniFile::GetPath() const { return m_path; }
+QString CIniFile::GetPath() const
+{
+    return m_path;
+}
 
 QVariant CIniFile::ReadValue(const QString& section, const QString& key, const QVariant& defaultValue) const
 {
     const QStringList lines = ReadLines(m_path);
     int keyLine, sectionLine, sectionEnd;
     Locate(lines, section, key, &keyLine, &sectionLine, &sectionEnd);
-    if (keyLine < 0)
-        return defaultValue;
+    if (keyLine < 0) return defaultValue;
     QString k, v;
     SplitKeyValue(lines.at(keyLine), &k, &v);
     return QVariant(v);
@@ -147,8 +139,7 @@ bool CIniFile::WriteValue(const QString& section, const QString& key, const QVar
     } else if (sectionLine >= 0) {
         lines.insert(sectionEnd, line);
     } else {
-        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
-            lines.append(QString());
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines.append(QString());
         lines.append(QLatin1Char('[') + section + QLatin1Char(']'));
         lines.append(line);
     }
@@ -160,8 +151,7 @@ bool CIniFile::RemoveKey(const QString& section, const QString& key)
     QStringList lines = ReadLines(m_path);
     int keyLine, sectionLine, sectionEnd;
     Locate(lines, section, key, &keyLine, &sectionLine, &sectionEnd);
-    if (keyLine < 0)
-        return true;
+    if (keyLine < 0) return true;
     lines.removeAt(keyLine);
     return WriteLines(m_path, lines);
 }
@@ -171,8 +161,7 @@ QStringList CIniFile::Sections() const
     QStringList sections;
     for (const QString& line : ReadLines(m_path)) {
         QString name;
-        if (IsSectionLine(line, &name) && !sections.contains(name))
-            sections.append(name);
+        if (IsSectionLine(line, &name) && !sections.contains(name)) sections.append(name);
     }
     return sections;
 }
@@ -188,8 +177,7 @@ QStringList CIniFile::Keys(const QString& section) const
             continue;
         }
         QString k, v;
-        if (inSection && SplitKeyValue(line, &k, &v) && !keys.contains(k))
-            keys.append(k);
+        if (inSection && SplitKeyValue(line, &k, &v) && !keys.contains(k)) keys.append(k);
     }
     return keys;
 }

@@ -35,15 +35,15 @@ public:
 
     int RowAt(const QPoint& pos) const
     {
-        if (pos.y() < kTopMargin)
-            return -1;
+        if (pos.y() < kTopMargin) return -1;
         const int row = (pos.y() - kTopMargin) / CNavigationBarCtrl::kRowHeight;
         return row < m_bar->m_items.size() ? row : -1;
     }
 
     QRect RowRect(int row) const
     {
-        return QRect(0, kTopMargin + row * CNavigationBarCtrl::kRowHeight, width(), CNavigationBarCtrl::kRowHeight);
+        return QRect(0, kTopMargin + row * CNavigationBarCtrl::kRowHeight, width(),
+                     CNavigationBarCtrl::kRowHeight);
     }
 
 protected:
@@ -63,10 +63,10 @@ protected:
                 painter.fillRect(r.adjusted(0, 0, -1, 0), kCurrent);
             else if (hover)
                 painter.fillRect(r.adjusted(0, 0, -1, 0), kHover);
-            if (current)
-                painter.fillRect(QRect(r.left(), r.top() + 8, 3, r.height() - 16), kAccent);
+            if (current) painter.fillRect(QRect(r.left(), r.top() + 8, 3, r.height() - 16), kAccent);
             const QIcon::Mode mode = current ? QIcon::Selected : (hover ? QIcon::Active : QIcon::Normal);
-            const int iconLeft = m_expanded ? kExpandedIconLeft : (CNavigationBarCtrl::kBarWidth - kIconSize) / 2;
+            const int iconLeft =
+                m_expanded ? kExpandedIconLeft : (CNavigationBarCtrl::kBarWidth - kIconSize) / 2;
             const QRect iconRect(iconLeft, r.top() + (r.height() - kIconSize) / 2, kIconSize, kIconSize);
             items.at(row).icon.paint(&painter, iconRect, Qt::AlignCenter, mode, QIcon::Off);
             if (m_expanded) {
@@ -74,7 +74,8 @@ protected:
                 f.setBold(current);
                 painter.setFont(f);
                 painter.setPen(current ? kAccent : kText);
-                const QRect textRect(iconRect.right() + kTextGap, r.top(), width() - iconRect.right() - kTextGap, r.height());
+                const QRect textRect(iconRect.right() + kTextGap, r.top(),
+                                     width() - iconRect.right() - kTextGap, r.height());
                 painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, items.at(row).text);
             }
         }
@@ -92,19 +93,16 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override
     {
-        if (event->button() != Qt::LeftButton)
-            return;
+        if (event->button() != Qt::LeftButton) return;
         const int row = RowAt(event->pos());
-        if (row >= 0)
-            m_bar->OnRowClicked(row);
+        if (row >= 0) m_bar->OnRowClicked(row);
     }
 
     void leaveEvent(QEvent*) override
     {
         m_hover = -1;
         update();
-        if (m_expanded)
-            hide();
+        if (m_expanded) hide();
     }
 
     bool event(QEvent* event) override
@@ -136,17 +134,14 @@ CNavigationBarCtrl::CNavigationBarCtrl(QWidget* parent) : QWidget(parent)
 
 CNavigationBarCtrl::~CNavigationBarCtrl()
 {
-    if (m_overlay && m_overlay->parent() != this)
-        delete m_overlay;
+    if (m_overlay && m_overlay->parent() != this) delete m_overlay;
 }
 
 void CNavigationBarCtrl::AddItem(int index, const QIcon& icon, const QString& text)
 {
-    if (index < 0 || index > m_items.size())
-        index = m_items.size();
+    if (index < 0 || index > m_items.size()) index = m_items.size();
     m_items.insert(index, {icon, text});
-    if (m_current >= index)
-        ++m_current;
+    if (m_current >= index) ++m_current;
     m_list->update();
     if (m_overlay) {
         m_overlay->resize(OverlayWidth(), m_overlay->height());
@@ -155,7 +150,10 @@ void CNavigationBarCtrl::AddItem(int index, const QIcon& icon, const QString& te
     updateGeometry();
 }
 
-int CNavigationBarCtrl::Count() const { return m_items.size(); }
+int CNavigationBarCtrl::Count() const
+{
+    return m_items.size();
+}
 
 QString CNavigationBarCtrl::ItemText(int index) const
 {
@@ -166,11 +164,13 @@ void CNavigationBarCtrl::SetCurrentIndex(int index)
 {
     m_current = index >= 0 && index < m_items.size() ? index : -1;
     m_list->update();
-    if (m_overlay)
-        m_overlay->update();
+    if (m_overlay) m_overlay->update();
 }
 
-int CNavigationBarCtrl::GetCurrentIndex() const { return m_current; }
+int CNavigationBarCtrl::GetCurrentIndex() const
+{
+    return m_current;
+}
 
 void CNavigationBarCtrl::SetShadeWidgetParent(QWidget* parent)
 {
@@ -181,7 +181,10 @@ void CNavigationBarCtrl::SetShadeWidgetParent(QWidget* parent)
     }
 }
 
-void CNavigationBarCtrl::SetAutoType(bool autoExpand) { m_autoType = autoExpand; }
+void CNavigationBarCtrl::SetAutoType(bool autoExpand)
+{
+    m_autoType = autoExpand;
+}
 
 int CNavigationBarCtrl::OverlayWidth() const
 {
@@ -198,27 +201,26 @@ int CNavigationBarCtrl::OverlayWidth() const
 void CNavigationBarCtrl::SizeChange()
 {
     m_list->setGeometry(rect());
-    if (!m_overlay || !m_overlay->isVisible())
-        return;
+    if (!m_overlay || !m_overlay->isVisible()) return;
     QWidget* host = m_overlay->parentWidget();
     const QPoint origin = host && host->isAncestorOf(this) ? mapTo(host, QPoint(0, 0)) : QPoint(0, 0);
     m_overlay->setGeometry(QRect(origin, QSize(OverlayWidth(), height())));
 }
 
-QWidget* CNavigationBarCtrl::GetOverlay() const { return m_overlay; }
+QWidget* CNavigationBarCtrl::GetOverlay() const
+{
+    return m_overlay;
+}
 
 void CNavigationBarCtrl::ShowOverlay(bool show)
 {
     if (!show) {
-        if (m_overlay)
-            m_overlay->hide();
+        if (m_overlay) m_overlay->hide();
         return;
     }
     QWidget* host = m_shadeParent ? m_shadeParent : parentWidget();
-    if (!host)
-        return;
-    if (!m_overlay)
-        m_overlay = new CNavigationList(this, true, host);
+    if (!host) return;
+    if (!m_overlay) m_overlay = new CNavigationList(this, true, host);
     m_overlay->setFont(font());
     const QPoint origin = host->isAncestorOf(this) ? mapTo(host, QPoint(0, 0)) : QPoint(0, 0);
     m_overlay->setGeometry(QRect(origin, QSize(OverlayWidth(), height())));
@@ -233,8 +235,7 @@ QSize CNavigationBarCtrl::sizeHint() const
 
 void CNavigationBarCtrl::enterEvent(QEvent* event)
 {
-    if (m_autoType)
-        ShowOverlay(true);
+    if (m_autoType) ShowOverlay(true);
     QWidget::enterEvent(event);
 }
 
@@ -246,8 +247,7 @@ void CNavigationBarCtrl::resizeEvent(QResizeEvent* event)
 
 void CNavigationBarCtrl::OnRowClicked(int index)
 {
-    if (m_overlay)
-        m_overlay->hide();
+    if (m_overlay) m_overlay->hide();
     emit SignalClickedItem(index);
 }
 

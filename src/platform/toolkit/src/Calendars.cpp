@@ -33,7 +33,8 @@ QWidget* MakePopup(QWidget* owner, QWidget* content)
     auto* popup = new QWidget(owner, Qt::Popup | Qt::FramelessWindowHint);
     popup->setObjectName(QStringLiteral("KWCalendarPopup"));
     popup->setAttribute(Qt::WA_StyledBackground, true);
-    popup->setStyleSheet(QStringLiteral("QWidget#KWCalendarPopup{background:#ffffff;border:1px solid #cfd6df;}"));
+    popup->setStyleSheet(
+        QStringLiteral("QWidget#KWCalendarPopup{background:#ffffff;border:1px solid #cfd6df;}"));
     auto* layout = new QVBoxLayout(popup);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(content);
@@ -66,8 +67,7 @@ KWCalendar::KWCalendar(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_time);
     connect(m_calendar, &QCalendarWidget::clicked, this, &KWCalendar::OnClicked);
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] {
-        if (!m_updating)
-            emit SgnDateTimeChanged();
+        if (!m_updating) emit SgnDateTimeChanged();
     });
     connect(m_time, &QTimeEdit::timeChanged, this, &KWCalendar::OnTimeChanged);
 }
@@ -84,20 +84,36 @@ void KWCalendar::SetDateTime(const QDateTime& dateTime)
 
 QDateTime KWCalendar::GetDateTime() const
 {
-    const QTime time = m_time->isVisibleTo(const_cast<KWCalendar*>(this)) || !m_time->isHidden() ? m_time->time()
-                                                                                                  : m_time->time();
+    const QTime time = m_time->isVisibleTo(const_cast<KWCalendar*>(this)) || !m_time->isHidden()
+                           ? m_time->time()
+                           : m_time->time();
     return QDateTime(m_calendar->selectedDate(), time);
 }
 
-QDate KWCalendar::GetDate() const { return m_calendar->selectedDate(); }
+QDate KWCalendar::GetDate() const
+{
+    return m_calendar->selectedDate();
+}
 
-void KWCalendar::SetTimeEditVisible(bool visible) { m_time->setVisible(visible); }
+void KWCalendar::SetTimeEditVisible(bool visible)
+{
+    m_time->setVisible(visible);
+}
 
-void KWCalendar::SetDateRange(const QDate& minimum, const QDate& maximum) { m_calendar->setDateRange(minimum, maximum); }
+void KWCalendar::SetDateRange(const QDate& minimum, const QDate& maximum)
+{
+    m_calendar->setDateRange(minimum, maximum);
+}
 
-QCalendarWidget* KWCalendar::GetCalendarWidget() const { return m_calendar; }
+QCalendarWidget* KWCalendar::GetCalendarWidget() const
+{
+    return m_calendar;
+}
 
-KWTimeEdit* KWCalendar::GetTimeEdit() const { return m_time; }
+KWTimeEdit* KWCalendar::GetTimeEdit() const
+{
+    return m_time;
+}
 
 void KWCalendar::OnClicked(const QDate& date)
 {
@@ -106,8 +122,7 @@ void KWCalendar::OnClicked(const QDate& date)
 
 void KWCalendar::OnTimeChanged()
 {
-    if (!m_updating)
-        emit SgnDateTimeChanged();
+    if (!m_updating) emit SgnDateTimeChanged();
 }
 
 // --- KWCalendarEx -------------------------------------------------------------------------------
@@ -142,8 +157,7 @@ void KWCalendarEx::SetSelDate(const QDateTime& begin, const QDateTime& end)
 {
     m_begin = begin.date();
     m_end = end.date().isValid() ? end.date() : m_begin;
-    if (m_end < m_begin)
-        std::swap(m_begin, m_end);
+    if (m_end < m_begin) std::swap(m_begin, m_end);
     m_beginTime->setTime(begin.time());
     m_endTime->setTime(end.time().isValid() ? end.time() : QTime(23, 59, 59));
     m_waitingForEnd = false;
@@ -157,17 +171,35 @@ void KWCalendarEx::DateTimeRange(QDateTime& begin, QDateTime& end) const
     end = QDateTime(m_end, m_endTime->time());
 }
 
-QDate KWCalendarEx::GetBeginDate() const { return m_begin; }
+QDate KWCalendarEx::GetBeginDate() const
+{
+    return m_begin;
+}
 
-QDate KWCalendarEx::GetEndDate() const { return m_end; }
+QDate KWCalendarEx::GetEndDate() const
+{
+    return m_end;
+}
 
-void KWCalendarEx::SetRestrcitDateRange(int days) { m_restrictDays = qMax(0, days); }
+void KWCalendarEx::SetRestrcitDateRange(int days)
+{
+    m_restrictDays = qMax(0, days);
+}
 
-int KWCalendarEx::GetRestrictDays() const { return m_restrictDays; }
+int KWCalendarEx::GetRestrictDays() const
+{
+    return m_restrictDays;
+}
 
-void KWCalendarEx::SetTimeEditVisible(bool visible) { m_timeRow->setVisible(visible); }
+void KWCalendarEx::SetTimeEditVisible(bool visible)
+{
+    m_timeRow->setVisible(visible);
+}
 
-QCalendarWidget* KWCalendarEx::GetCalendarWidget() const { return m_calendar; }
+QCalendarWidget* KWCalendarEx::GetCalendarWidget() const
+{
+    return m_calendar;
+}
 
 void KWCalendarEx::OnClicked(const QDate& date)
 {
@@ -183,8 +215,7 @@ void KWCalendarEx::OnClicked(const QDate& date)
     m_waitingForEnd = false;
     QDate first = m_begin;
     QDate last = date;
-    if (last < first)
-        std::swap(first, last);
+    if (last < first) std::swap(first, last);
     if (m_restrictDays > 0 && first.daysTo(last) + 1 > m_restrictDays) {
         if (date < m_begin)
             first = last.addDays(-(m_restrictDays - 1));
@@ -201,8 +232,7 @@ void KWCalendarEx::OnClicked(const QDate& date)
 void KWCalendarEx::Highlight()
 {
     m_calendar->setDateTextFormat(QDate(), QTextCharFormat());
-    if (!m_begin.isValid() || !m_end.isValid())
-        return;
+    if (!m_begin.isValid() || !m_end.isValid()) return;
     QTextCharFormat inRange;
     inRange.setBackground(QColor(0xdc, 0xea, 0xfb));
     QTextCharFormat edge;
@@ -248,9 +278,15 @@ void KWDateCalendar::InitDate(const QDateTime& dateTime)
     UpdateText();
 }
 
-QDateTime KWDateCalendar::GetDateTime() const { return m_dateTime; }
+QDateTime KWDateCalendar::GetDateTime() const
+{
+    return m_dateTime;
+}
 
-QDate KWDateCalendar::GetDate() const { return m_dateTime.date(); }
+QDate KWDateCalendar::GetDate() const
+{
+    return m_dateTime.date();
+}
 
 void KWDateCalendar::ChangeDisplayType(int type)
 {
@@ -259,15 +295,30 @@ void KWDateCalendar::ChangeDisplayType(int type)
     UpdateText();
 }
 
-int KWDateCalendar::GetDisplayType() const { return m_type; }
+int KWDateCalendar::GetDisplayType() const
+{
+    return m_type;
+}
 
-KWCalendar* KWDateCalendar::GetKWCalendar() const { return m_calendar; }
+KWCalendar* KWDateCalendar::GetKWCalendar() const
+{
+    return m_calendar;
+}
 
-void KWDateCalendar::ShowPopup() { PlacePopup(m_popup, this); }
+void KWDateCalendar::ShowPopup()
+{
+    PlacePopup(m_popup, this);
+}
 
-void KWDateCalendar::HidePopup() { m_popup->hide(); }
+void KWDateCalendar::HidePopup()
+{
+    m_popup->hide();
+}
 
-bool KWDateCalendar::IsPopupVisible() const { return m_popup->isVisible(); }
+bool KWDateCalendar::IsPopupVisible() const
+{
+    return m_popup->isVisible();
+}
 
 void KWDateCalendar::mousePressEvent(QMouseEvent* event)
 {
@@ -297,8 +348,7 @@ void KWDateCalendar::OnCalendarChanged()
 
 void KWDateCalendar::OnDayClicked()
 {
-    if (m_type == DisplayDate)
-        m_popup->hide();
+    if (m_type == DisplayDate) m_popup->hide();
 }
 
 void KWDateCalendar::UpdateText()
@@ -356,7 +406,10 @@ bool KWDateTimeCalendar::GetDateTimeRange(QDateTime& begin, QDateTime& end) cons
     return true;
 }
 
-void KWDateTimeCalendar::SetRestrcitDateRange(int days) { m_calendar->SetRestrcitDateRange(days); }
+void KWDateTimeCalendar::SetRestrcitDateRange(int days)
+{
+    m_calendar->SetRestrcitDateRange(days);
+}
 
 void KWDateTimeCalendar::SetButtonText(const QString& text)
 {
@@ -365,11 +418,20 @@ void KWDateTimeCalendar::SetButtonText(const QString& text)
         m_button->setFixedSize(QSize(m_button->fontMetrics().horizontalAdvance(text) + 12, 20));
 }
 
-KWCalendarEx* KWDateTimeCalendar::GetCalendar() const { return m_calendar; }
+KWCalendarEx* KWDateTimeCalendar::GetCalendar() const
+{
+    return m_calendar;
+}
 
-void KWDateTimeCalendar::ShowPopup() { PlacePopup(m_popup, this); }
+void KWDateTimeCalendar::ShowPopup()
+{
+    PlacePopup(m_popup, this);
+}
 
-void KWDateTimeCalendar::HidePopup() { m_popup->hide(); }
+void KWDateTimeCalendar::HidePopup()
+{
+    m_popup->hide();
+}
 
 QSize KWDateTimeCalendar::sizeHint() const
 {

@@ -15,11 +15,17 @@ namespace Lumenkit {
 
 // --- VNComboBox ---------------------------------------------------------------------------------
 
-VNComboBox::VNComboBox(QWidget* parent) : QComboBox(parent) { RUZAR::Private::UseStyledPopup(this); }
+VNComboBox::VNComboBox(QWidget* parent) : QComboBox(parent)
+{
+    RUZAR::Private::UseStyledPopup(this);
+}
 
 VNComboBox::~VNComboBox() = default;
 
-void VNComboBox::SetPopupEnabled(bool enabled) { m_popupEnabled = enabled; }
+void VNComboBox::SetPopupEnabled(bool enabled)
+{
+    m_popupEnabled = enabled;
+}
 
 void VNComboBox::mousePressEvent(QMouseEvent* event)
 {
@@ -29,8 +35,7 @@ void VNComboBox::mousePressEvent(QMouseEvent* event)
 
 bool VNComboBox::event(QEvent* event)
 {
-    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished)
-        WatchLineEdit();
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) WatchLineEdit();
     return QComboBox::event(event);
 }
 
@@ -44,15 +49,13 @@ void VNComboBox::WatchLineEdit()
 
 bool VNComboBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress)
-        emit SignalMousePress();
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress) emit SignalMousePress();
     return QComboBox::eventFilter(watched, event);
 }
 
 void VNComboBox::showPopup()
 {
-    if (m_popupEnabled)
-        QComboBox::showPopup();
+    if (m_popupEnabled) QComboBox::showPopup();
 }
 
 // --- CEditComboxView ----------------------------------------------------------------------------
@@ -69,8 +72,7 @@ void CEditComboxView::mouseReleaseEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->pos());
     QListView::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && index.isValid())
-        emit SignalClicked(index);
+    if (event->button() == Qt::LeftButton && index.isValid()) emit SignalClicked(index);
 }
 
 // --- CMultipleComboBox --------------------------------------------------------------------------
@@ -123,8 +125,7 @@ QVector<int> CMultipleComboBox::GetSelectIndex() const
 {
     QVector<int> values;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (IsRowChecked(row))
-            values.append(m_model->item(row)->data(kValueRole).toInt());
+        if (IsRowChecked(row)) values.append(m_model->item(row)->data(kValueRole).toInt());
     }
     return values;
 }
@@ -133,8 +134,7 @@ QStringList CMultipleComboBox::GetSelectText() const
 {
     QStringList texts;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (IsRowChecked(row))
-            texts.append(m_model->item(row)->text());
+        if (IsRowChecked(row)) texts.append(m_model->item(row)->text());
     }
     return texts;
 }
@@ -142,8 +142,7 @@ QStringList CMultipleComboBox::GetSelectText() const
 void CMultipleComboBox::SetRowChecked(int row, bool checked)
 {
     QStandardItem* item = m_model->item(row);
-    if (!item)
-        return;
+    if (!item) return;
     item->setData(checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
     UpdateText();
     emit currentIndexChanged(row);

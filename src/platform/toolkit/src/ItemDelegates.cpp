@@ -15,16 +15,14 @@ const struTreeViewData::KWItemDataRole kButtonRoles[] = {struTreeViewData::First
 QPixmap PixmapOf(const ItemPixmapValue& value, int state)
 {
     QVariant v = value.value(state);
-    if (!v.isValid() || v.value<QPixmap>().isNull())
-        v = value.value(ItemPixmapValue::Normal);
+    if (!v.isValid() || v.value<QPixmap>().isNull()) v = value.value(ItemPixmapValue::Normal);
     return v.value<QPixmap>();
 }
 
 ItemPixmapValue ButtonValue(const QModelIndex& index, int role)
 {
     const QVariant v = index.data(role);
-    if (v.canConvert<ItemPixmapValue>())
-        return v.value<ItemPixmapValue>();
+    if (v.canConvert<ItemPixmapValue>()) return v.value<ItemPixmapValue>();
     return ItemPixmapValue();
 }
 
@@ -47,33 +45,28 @@ KWBaseViewItemDelegate::~KWBaseViewItemDelegate() = default;
 
 bool KWBaseViewItemDelegate::HasCellButtons(const QModelIndex& index)
 {
-    if (!index.isValid())
-        return false;
+    if (!index.isValid()) return false;
     for (int role : kButtonRoles) {
-        if (!ButtonValue(index, role).isEmpty())
-            return true;
+        if (!ButtonValue(index, role).isEmpty()) return true;
     }
     return false;
 }
 
 QList<KWBaseViewItemDelegate::CellButton> KWBaseViewItemDelegate::CellButtons(const QRect& cellRect,
-                                                                             const QModelIndex& index)
+                                                                              const QModelIndex& index)
 {
     QList<CellButton> buttons;
-    if (!index.isValid())
-        return buttons;
+    if (!index.isValid()) return buttons;
     QList<QPair<struTreeViewData::KWItemDataRole, QSize>> sizes;
     int total = 0;
     for (struTreeViewData::KWItemDataRole role : kButtonRoles) {
         const ItemPixmapValue value = ButtonValue(index, role);
-        if (value.isEmpty())
-            continue;
+        if (value.isEmpty()) continue;
         const QSize size = ButtonSize(value);
         total += (sizes.isEmpty() ? 0 : kButtonSpacing) + size.width();
         sizes.append({role, size});
     }
-    if (sizes.isEmpty())
-        return buttons;
+    if (sizes.isEmpty()) return buttons;
     const QVariant alignData = index.data(struTreeViewData::ButtonAlignmentRole);
     const Qt::Alignment align =
         alignData.isValid() ? Qt::Alignment(alignData.toInt()) : Qt::Alignment(Qt::AlignCenter);
@@ -107,17 +100,14 @@ void KWBaseViewItemDelegate::PaintCellButtons(QPainter* painter, const QStyleOpt
                                               const QModelIndex& index) const
 {
     const QList<CellButton> buttons = CellButtons(option.rect, index);
-    if (buttons.isEmpty())
-        return;
+    if (buttons.isEmpty()) return;
     const auto* view = qobject_cast<const KWBaseView*>(option.widget);
     const bool enabled = (index.flags() & Qt::ItemIsEnabled) && (option.state & QStyle::State_Enabled);
     for (const CellButton& button : buttons) {
         int state = ItemPixmapValue::Disabled;
-        if (enabled)
-            state = view ? view->ButtonState(index, button.first) : ItemPixmapValue::Normal;
+        if (enabled) state = view ? view->ButtonState(index, button.first) : ItemPixmapValue::Normal;
         const QPixmap pixmap = PixmapOf(ButtonValue(index, button.first), state);
-        if (!pixmap.isNull())
-            painter->drawPixmap(button.second, pixmap);
+        if (!pixmap.isNull()) painter->drawPixmap(button.second, pixmap);
     }
 }
 
@@ -128,8 +118,7 @@ QSize KWBaseViewItemDelegate::sizeHint(const QStyleOptionViewItem& option, const
     const QList<CellButton> buttons = CellButtons(QRect(0, 0, 0, size.height()), index);
     if (!buttons.isEmpty()) {
         int width = 2 * kCellPadding;
-        for (const CellButton& b : buttons)
-            width += b.second.width() + kButtonSpacing;
+        for (const CellButton& b : buttons) width += b.second.width() + kButtonSpacing;
         size.setWidth(qMax(size.width(), width));
     }
     return size;

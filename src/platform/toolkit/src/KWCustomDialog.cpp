@@ -9,7 +9,8 @@
 
 namespace RUZAR {
 
-KWCustomDialog::KWCustomDialog(QWidget* parent, int buttonFlags, int dialogFlags) : KWDialog(parent, dialogFlags)
+KWCustomDialog::KWCustomDialog(QWidget* parent, int buttonFlags, int dialogFlags)
+    : KWDialog(parent, dialogFlags)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -24,12 +25,9 @@ KWCustomDialog::KWCustomDialog(QWidget* parent, int buttonFlags, int dialogFlags
     m_buttonLayout->setSpacing(10);
     m_buttonLayout->addStretch(1);
     layout->addWidget(m_buttonBar);
-    if (buttonFlags & Ok)
-        AddButton(Ok, tr("OK"), "btnOk", true);
-    if (buttonFlags & Other)
-        AddButton(Other, tr("Apply"), "btnOther", false);
-    if (buttonFlags & Cancel)
-        AddButton(Cancel, tr("Cancel"), "btnCancel", false);
+    if (buttonFlags & Ok) AddButton(Ok, tr("OK"), "btnOk", true);
+    if (buttonFlags & Other) AddButton(Other, tr("Apply"), "btnOther", false);
+    if (buttonFlags & Cancel) AddButton(Cancel, tr("Cancel"), "btnCancel", false);
     m_buttonBar->setVisible(!m_buttons.isEmpty());
 }
 
@@ -52,28 +50,34 @@ void KWCustomDialog::AddButton(int code, const QString& text, const char* object
         connect(button, &QPushButton::clicked, this, &KWCustomDialog::SignalCancelButtonClicked);
 }
 
-QWidget* KWCustomDialog::GetCentralWidget() const { return m_central; }
+QWidget* KWCustomDialog::GetCentralWidget() const
+{
+    return m_central;
+}
 
-QPushButton* KWCustomDialog::GetButton(int code) const { return m_buttons.value(code, nullptr); }
+QPushButton* KWCustomDialog::GetButton(int code) const
+{
+    return m_buttons.value(code, nullptr);
+}
 
 void KWCustomDialog::SetButtonText(int code, const QString& text)
 {
-    if (QPushButton* button = GetButton(code))
-        button->setText(text);
+    if (QPushButton* button = GetButton(code)) button->setText(text);
 }
 
 void KWCustomDialog::SetButtonVisible(int code, bool visible)
 {
-    if (QPushButton* button = GetButton(code))
-        button->setVisible(visible);
+    if (QPushButton* button = GetButton(code)) button->setVisible(visible);
 }
 
 void KWCustomDialog::SetButtonEnabled(int code, bool enabled)
 {
-    if (QPushButton* button = GetButton(code))
-        button->setEnabled(enabled);
+    if (QPushButton* button = GetButton(code)) button->setEnabled(enabled);
 }
 
-void KWCustomDialog::SetButtonBarVisible(bool visible) { m_buttonBar->setVisible(visible); }
+void KWCustomDialog::SetButtonBarVisible(bool visible)
+{
+    m_buttonBar->setVisible(visible);
+}
 
 }  // namespace RUZAR

@@ -42,7 +42,10 @@ void KWDialog::SetTitle(const QString& title)
     setWindowTitle(title);
 }
 
-QString KWDialog::GetTitle() const { return m_titleLabel->text(); }
+QString KWDialog::GetTitle() const
+{
+    return m_titleLabel->text();
+}
 
 void KWDialog::SetTitleBarVisible(bool visible)
 {
@@ -51,11 +54,20 @@ void KWDialog::SetTitleBarVisible(bool visible)
     LayoutTitleBar();
 }
 
-void KWDialog::SetCloseButtonVisible(bool visible) { m_closeButton->setVisible(visible); }
+void KWDialog::SetCloseButtonVisible(bool visible)
+{
+    m_closeButton->setVisible(visible);
+}
 
-QWidget* KWDialog::GetTitleBar() const { return m_titleBar; }
+QWidget* KWDialog::GetTitleBar() const
+{
+    return m_titleBar;
+}
 
-void KWDialog::OnCloseBtmClicked() { reject(); }
+void KWDialog::OnCloseBtmClicked()
+{
+    reject();
+}
 
 void KWDialog::resizeEvent(QResizeEvent* event)
 {
@@ -74,21 +86,21 @@ bool KWDialog::eventFilter(QObject* watched, QEvent* event)
     if ((watched == m_titleBar || watched == m_titleLabel) && isWindow()) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            if (mouse->button() == Qt::LeftButton) {
-                m_dragging = true;
-                m_dragOffset = mouse->globalPos() - frameGeometry().topLeft();
-            }
-            break;
-        case QEvent::MouseMove:
-            if (m_dragging && (mouse->buttons() & Qt::LeftButton))
-                move(mouse->globalPos() - m_dragOffset);
-            break;
-        case QEvent::MouseButtonRelease:
-            m_dragging = false;
-            break;
-        default:
-            break;
+            case QEvent::MouseButtonPress:
+                if (mouse->button() == Qt::LeftButton) {
+                    m_dragging = true;
+                    m_dragOffset = mouse->globalPos() - frameGeometry().topLeft();
+                }
+                break;
+            case QEvent::MouseMove:
+                if (m_dragging && (mouse->buttons() & Qt::LeftButton))
+                    move(mouse->globalPos() - m_dragOffset);
+                break;
+            case QEvent::MouseButtonRelease:
+                m_dragging = false;
+                break;
+            default:
+                break;
         }
     }
     return QDialog::eventFilter(watched, event);

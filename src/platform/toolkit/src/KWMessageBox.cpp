@@ -29,14 +29,14 @@ ScriptState& State()
     return *state;
 }
 
-struct ButtonSpec {
+struct ButtonInfo {
     int code;
     const char* text;
     const char* objectName;
 };
 
 // Order of the buttons from left to right; the first present one is the default button.
-const ButtonSpec kButtons[] = {
+const ButtonInfo kButtons[] = {
     {KWMessageBox::Yes, QT_TRANSLATE_NOOP("RUZAR::KWMessageBox", "Yes"), "btnYes"},
     {KWMessageBox::Ok, QT_TRANSLATE_NOOP("RUZAR::KWMessageBox", "OK"), "btnOk"},
     {KWMessageBox::No, QT_TRANSLATE_NOOP("RUZAR::KWMessageBox", "No"), "btnNo"},
@@ -66,20 +66,18 @@ public:
         row->addStretch(1);
         const bool single = (buttons & ~KWMessageBox::Yes) == 0;
         bool first = true;
-        for (const ButtonSpec& spec : kButtons) {
-            if (!(buttons & spec.code))
-                continue;
-            QString caption = QCoreApplication::translate("RUZAR::KWMessageBox", spec.text);
-            if (single && spec.code == KWMessageBox::Yes)
+        for (const ButtonInfo& info : kButtons) {
+            if (!(buttons & info.code)) continue;
+            QString caption = QCoreApplication::translate("RUZAR::KWMessageBox", info.text);
+            if (single && info.code == KWMessageBox::Yes)
                 caption = QCoreApplication::translate("RUZAR::KWMessageBox", "OK");
             QPushButton* button = first ? static_cast<QPushButton*>(new KWPushButton(caption, this))
                                         : static_cast<QPushButton*>(new KWSubPushButton(caption, this));
-            button->setObjectName(QLatin1String(spec.objectName));
+            button->setObjectName(QLatin1String(info.objectName));
             button->setMinimumSize(80, 26);
-            if (first)
-                button->setDefault(true);
+            if (first) button->setDefault(true);
             first = false;
-            const int code = spec.code;
+            const int code = info.code;
             QObject::connect(button, &QPushButton::clicked, this, [this, code] { done(code); });
             row->addWidget(button);
         }
@@ -108,12 +106,10 @@ int KWMessageBox::ShowInformation(QWidget* parent, const QString& title, const Q
     {
         QMutexLocker lock(&state.mutex);
         state.shown.append(text);
-        if (!state.answers.isEmpty())
-            return state.answers.dequeue();
+        if (!state.answers.isEmpty()) return state.answers.dequeue();
         handler = state.handler;
     }
-    if (handler)
-        return handler(title, text, buttons);
+    if (handler) return handler(title, text, buttons);
     MessageBoxDialog box(parent, title, text, buttons);
     return box.exec();
 }

@@ -34,7 +34,8 @@ public:
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_StyledBackground, true);
         setStyleSheet(QStringLiteral(
-            "QWidget#KWMessageNotifyPopup{background:#ffffff;border:1px solid #d5dbe3;border-left:4px solid #2f7de1;"
+            "QWidget#KWMessageNotifyPopup{background:#ffffff;border:1px solid #d5dbe3;border-left:4px solid "
+            "#2f7de1;"
             "border-radius:4px;} QLabel{color:#2b2f36;font-size:13px;background:transparent;border:none;}"
             "QPushButton{color:#2f7de1;background:transparent;border:none;text-decoration:underline;}"));
         setFixedWidth(kPopupWidth);
@@ -45,7 +46,8 @@ public:
         label->setWordWrap(true);
         layout->addWidget(label);
         if (!filePath.isEmpty()) {
-            auto* open = new QPushButton(QCoreApplication::translate("RUZAR::KWMessageNotify", "Open folder"), this);
+            auto* open =
+                new QPushButton(QCoreApplication::translate("RUZAR::KWMessageNotify", "Open folder"), this);
             open->setObjectName(QStringLiteral("KWMessageNotifyOpen"));
             open->setCursor(Qt::PointingHandCursor);
             const QString folder = QFileInfo(filePath).absolutePath();
@@ -69,7 +71,10 @@ struct KWMessageNotify::Private {
 
 KWMessageNotify::KWMessageNotify() : d(new Private) {}
 
-KWMessageNotify::~KWMessageNotify() { delete d; }
+KWMessageNotify::~KWMessageNotify()
+{
+    delete d;
+}
 
 KWMessageNotify& KWMessageNotify::Instance()
 {
@@ -77,7 +82,10 @@ KWMessageNotify& KWMessageNotify::Instance()
     return *instance;
 }
 
-void KWMessageNotify::AddTextNotification(const QString& text) { Instance().Post(text, QString()); }
+void KWMessageNotify::AddTextNotification(const QString& text)
+{
+    Instance().Post(text, QString());
+}
 
 void KWMessageNotify::AddFileNotification(const QString& text, const QString& filePath)
 {
@@ -97,8 +105,7 @@ void KWMessageNotify::ShowPopup(const QString& text, const QString& filePath)
     auto* popup = new NotificationPopup(text, filePath);
     d->popups.prepend(popup);
     while (d->popups.size() > kMaxPopups) {
-        if (QWidget* old = d->popups.takeLast())
-            old->close();
+        if (QWidget* old = d->popups.takeLast()) old->close();
     }
     connect(popup, &QObject::destroyed, this, [this] { RestackPopups(); });
     RestackPopups();
@@ -116,8 +123,7 @@ void KWMessageNotify::RestackPopups()
         area = screen->availableGeometry();
     int bottom = area.bottom() - kPopupMargin;
     for (const QPointer<QWidget>& popup : qAsConst(d->popups)) {
-        if (!popup)
-            continue;
+        if (!popup) continue;
         popup->move(area.right() - kPopupMargin - popup->width(), bottom - popup->height());
         bottom -= popup->height() + kPopupGap;
     }
@@ -134,8 +140,7 @@ void KWMessageNotify::ShowModalProgressBar(bool show)
         d->progress.clear();
         return;
     }
-    if (d->progress)
-        return;
+    if (d->progress) return;
     auto* dialog = new KWDialog(QApplication::activeWindow(), KWDialog::DialogNoTitleBar);
     dialog->setObjectName(QStringLiteral("KWModalProgressBar"));
     dialog->setWindowModality(Qt::ApplicationModal);
@@ -152,20 +157,31 @@ void KWMessageNotify::ShowModalProgressBar(bool show)
     dialog->show();
 }
 
-bool KWMessageNotify::IsModalProgressBarShown() { return !Instance().d->progress.isNull(); }
+bool KWMessageNotify::IsModalProgressBarShown()
+{
+    return !Instance().d->progress.isNull();
+}
 
-QList<KWMessageNotify::Notification> KWMessageNotify::Notifications() { return Instance().d->log; }
+QList<KWMessageNotify::Notification> KWMessageNotify::Notifications()
+{
+    return Instance().d->log;
+}
 
 QStringList KWMessageNotify::NotificationTexts()
 {
     QStringList texts;
-    for (const Notification& n : qAsConst(Instance().d->log))
-        texts.append(n.text);
+    for (const Notification& n : qAsConst(Instance().d->log)) texts.append(n.text);
     return texts;
 }
 
-void KWMessageNotify::ClearNotifications() { Instance().d->log.clear(); }
+void KWMessageNotify::ClearNotifications()
+{
+    Instance().d->log.clear();
+}
 
-void KWMessageNotify::SetPopupsEnabled(bool enabled) { Instance().d->popupsEnabled = enabled; }
+void KWMessageNotify::SetPopupsEnabled(bool enabled)
+{
+    Instance().d->popupsEnabled = enabled;
+}
 
 }  // namespace RUZAR

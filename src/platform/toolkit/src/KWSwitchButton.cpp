@@ -14,11 +14,20 @@ KWSwitchButton::KWSwitchButton(QWidget* parent) : QAbstractButton(parent)
 
 KWSwitchButton::~KWSwitchButton() = default;
 
-void KWSwitchButton::SetSwitchOn(bool on) { setChecked(on); }
+void KWSwitchButton::SetSwitchOn(bool on)
+{
+    setChecked(on);
+}
 
-bool KWSwitchButton::IsSwitchOn() const { return isChecked(); }
+bool KWSwitchButton::IsSwitchOn() const
+{
+    return isChecked();
+}
 
-QSize KWSwitchButton::sizeHint() const { return QSize(38, 20); }
+QSize KWSwitchButton::sizeHint() const
+{
+    return QSize(38, 20);
+}
 
 void KWSwitchButton::paintEvent(QPaintEvent*)
 {
@@ -29,8 +38,7 @@ void KWSwitchButton::paintEvent(QPaintEvent*)
     const QRectF track(0.5, (height() - h) / 2.0 + 0.5, w - 1.0, h - 1.0);
     const bool on = isChecked();
     QColor trackColor = on ? QColor(0x2f, 0x7d, 0xe1) : QColor(0xc9, 0xcf, 0xd8);
-    if (!isEnabled())
-        trackColor = trackColor.lighter(130);
+    if (!isEnabled()) trackColor = trackColor.lighter(130);
     painter.setPen(Qt::NoPen);
     painter.setBrush(trackColor);
     painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);

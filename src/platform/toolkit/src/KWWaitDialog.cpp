@@ -28,7 +28,8 @@ KWWaitDialog::KWWaitDialog(QWidget* parent) : KWDialog(parent, DialogNoTitleBar)
     m_movieLabel = new QLabel(this);
     m_movieLabel->setObjectName(QStringLiteral("KWWaitDialogAnimation"));
     m_movieLabel->setFixedSize(32, 32);
-    const QString gif = Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux"), QStringLiteral("loading.gif"));
+    const QString gif =
+        Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux"), QStringLiteral("loading.gif"));
     if (QFileInfo::exists(gif)) {
         auto* movie = new QMovie(gif, QByteArray(), this);
         movie->setScaledSize(QSize(32, 32));
@@ -56,18 +57,29 @@ KWWaitDialog::KWWaitDialog(QWidget* parent) : KWDialog(parent, DialogNoTitleBar)
 
 KWWaitDialog::~KWWaitDialog() = default;
 
-void KWWaitDialog::SetCancelVisible(bool visible) { m_cancel->setVisible(visible); }
+void KWWaitDialog::SetCancelVisible(bool visible)
+{
+    m_cancel->setVisible(visible);
+}
 
-void KWWaitDialog::SetWaitText(const QString& text) { m_textLabel->setText(text); }
+void KWWaitDialog::SetWaitText(const QString& text)
+{
+    m_textLabel->setText(text);
+}
 
-int KWWaitDialog::GetRateValue() const { return m_rate; }
+int KWWaitDialog::GetRateValue() const
+{
+    return m_rate;
+}
 
-bool KWWaitDialog::IsStopped() const { return m_stopped; }
+bool KWWaitDialog::IsStopped() const
+{
+    return m_stopped;
+}
 
 int KWWaitDialog::exec()
 {
-    if (m_stopped)
-        return result();
+    if (m_stopped) return result();
     return KWDialog::exec();
 }
 
@@ -108,17 +120,22 @@ void KWWaitDialog::closeEvent(QCloseEvent* event)
 void KWWaitDialog::reject()
 {
     // Escape and window close reach here: the dialog ends only when the job has finished.
-    if (m_stopped)
-        KWDialog::reject();
+    if (m_stopped) KWDialog::reject();
 }
 
-void KWWaitDialog::OnCloseBtmClicked() { emit SignalCancelWait(); }
+void KWWaitDialog::OnCloseBtmClicked()
+{
+    emit SignalCancelWait();
+}
 
 // ---------------------------------------------------------------------------------------------
 
 KWWaitDialogWatcher::KWWaitDialogWatcher() = default;
 
-KWWaitDialogWatcher& KWWaitDialogWatcher::Instance() { return KWSingleton<KWWaitDialogWatcher>::Instance(); }
+KWWaitDialogWatcher& KWWaitDialogWatcher::Instance()
+{
+    return KWSingleton<KWWaitDialogWatcher>::Instance();
+}
 
 void KWWaitDialogWatcher::ConnectProgress(KWWaitDialog* dialog, QWidget* parent, QObject* object)
 {

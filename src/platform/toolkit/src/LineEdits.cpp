@@ -23,8 +23,7 @@ void KWLineEdit::showErrorHint(bool show, const QString& text, int position)
     style()->unpolish(this);
     style()->polish(this);
     if (!show) {
-        if (m_hint)
-            m_hint->hide();
+        if (m_hint) m_hint->hide();
         setToolTip(QString());
         return;
     }
@@ -49,12 +48,14 @@ void KWLineEdit::showErrorHint(bool show, const QString& text, int position)
     m_hint->show();
 }
 
-bool KWLineEdit::IsErrorHintShown() const { return property("error").toBool(); }
+bool KWLineEdit::IsErrorHintShown() const
+{
+    return property("error").toBool();
+}
 
 QString KWLineEdit::GetErrorHint() const
 {
-    if (!IsErrorHintShown())
-        return QString();
+    if (!IsErrorHintShown()) return QString();
     return m_hint && m_hint->isVisibleTo(parentWidget()) ? m_hint->text() : toolTip();
 }
 
@@ -83,9 +84,15 @@ KWSearchEdit::KWSearchEdit(QWidget* parent) : QLineEdit(parent)
 
 KWSearchEdit::~KWSearchEdit() = default;
 
-void KWSearchEdit::ClearTextContent() { clear(); }
+void KWSearchEdit::ClearTextContent()
+{
+    clear();
+}
 
-QString KWSearchEdit::GetSearchText() const { return text().trimmed(); }
+QString KWSearchEdit::GetSearchText() const
+{
+    return text().trimmed();
+}
 
 void KWSearchEdit::OnSearch()
 {
@@ -97,12 +104,21 @@ void KWSearchEdit::OnSearch()
 
 namespace Lumenkit {
 
-KWLineEditEx::KWLineEditEx(QWidget* parent) : RUZAR::KWLineEdit(parent) { setClearButtonEnabled(false); }
+KWLineEditEx::KWLineEditEx(QWidget* parent) : RUZAR::KWLineEdit(parent)
+{
+    setClearButtonEnabled(false);
+}
 
 KWLineEditEx::~KWLineEditEx() = default;
 
-void KWLineEditEx::SetTipText(const QString& tip) { setPlaceholderText(tip); }
+void KWLineEditEx::SetTipText(const QString& tip)
+{
+    setPlaceholderText(tip);
+}
 
-QString KWLineEditEx::GetTipText() const { return placeholderText(); }
+QString KWLineEditEx::GetTipText() const
+{
+    return placeholderText();
+}
 
 }  // namespace Lumenkit

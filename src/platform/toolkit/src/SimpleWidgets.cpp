@@ -22,14 +22,20 @@
 
 namespace RUZAR {
 
-KWPushButton::KWPushButton(QWidget* parent) : QPushButton(parent) { setCursor(Qt::PointingHandCursor); }
+KWPushButton::KWPushButton(QWidget* parent) : QPushButton(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
 KWPushButton::KWPushButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
 {
     setCursor(Qt::PointingHandCursor);
 }
 KWPushButton::~KWPushButton() = default;
 
-KWSubPushButton::KWSubPushButton(QWidget* parent) : QPushButton(parent) { setCursor(Qt::PointingHandCursor); }
+KWSubPushButton::KWSubPushButton(QWidget* parent) : QPushButton(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
 KWSubPushButton::KWSubPushButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
 {
     setCursor(Qt::PointingHandCursor);
@@ -44,13 +50,25 @@ KWRadioButton::KWRadioButton(QWidget* parent) : QRadioButton(parent) {}
 KWRadioButton::KWRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
 KWRadioButton::~KWRadioButton() = default;
 
-KWComboBox::KWComboBox(QWidget* parent) : QComboBox(parent) { Private::UseStyledPopup(this); }
+KWComboBox::KWComboBox(QWidget* parent) : QComboBox(parent)
+{
+    Private::UseStyledPopup(this);
+}
 KWComboBox::~KWComboBox() = default;
 
-KWCustomComboBox::KWCustomComboBox(QWidget* parent) : QComboBox(parent) { Private::UseStyledPopup(this); }
+KWCustomComboBox::KWCustomComboBox(QWidget* parent) : QComboBox(parent)
+{
+    Private::UseStyledPopup(this);
+}
 KWCustomComboBox::~KWCustomComboBox() = default;
-void KWCustomComboBox::SetPopupWidget(QWidget* popup) { m_popup = popup; }
-QWidget* KWCustomComboBox::GetPopupWidget() const { return m_popup; }
+void KWCustomComboBox::SetPopupWidget(QWidget* popup)
+{
+    m_popup = popup;
+}
+QWidget* KWCustomComboBox::GetPopupWidget() const
+{
+    return m_popup;
+}
 void KWCustomComboBox::showPopup()
 {
     if (!m_popup) {
@@ -64,8 +82,7 @@ void KWCustomComboBox::showPopup()
 }
 void KWCustomComboBox::hidePopup()
 {
-    if (m_popup)
-        m_popup->hide();
+    if (m_popup) m_popup->hide();
     QComboBox::hidePopup();
 }
 
@@ -81,7 +98,10 @@ KWProgressBar::KWProgressBar(QWidget* parent) : QProgressBar(parent)
 }
 KWProgressBar::~KWProgressBar() = default;
 
-KWDoubleSpinBox::KWDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+KWDoubleSpinBox::KWDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
 KWDoubleSpinBox::~KWDoubleSpinBox() = default;
 void KWDoubleSpinBox::wheelEvent(QWheelEvent* event)
 {
@@ -137,7 +157,10 @@ KWSortFilterProxyModel::~KWSortFilterProxyModel() = default;
 
 namespace Lumenkit {
 
-KWImpPushButton::KWImpPushButton(QWidget* parent) : QPushButton(parent) { setCursor(Qt::PointingHandCursor); }
+KWImpPushButton::KWImpPushButton(QWidget* parent) : QPushButton(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
 KWImpPushButton::KWImpPushButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
 {
     setCursor(Qt::PointingHandCursor);

@@ -50,7 +50,10 @@ void VNAddGroup::SetMaxLen(int maxLen)
     m_edit->setMaxLength(maxLen > 0 && m_lenCheckType == LenCheckCharacters ? maxLen : 32767);
 }
 
-int VNAddGroup::GetMaxLen() const { return m_maxLen; }
+int VNAddGroup::GetMaxLen() const
+{
+    return m_maxLen;
+}
 
 void VNAddGroup::SetNameRegExp(const QString& pattern)
 {
@@ -70,11 +73,20 @@ void VNAddGroup::SetLenCheckType(int type)
     SetMaxLen(m_maxLen);
 }
 
-void VNAddGroup::SetParentGroupID(long long parentId) { m_parentId = parentId; }
+void VNAddGroup::SetParentGroupID(long long parentId)
+{
+    m_parentId = parentId;
+}
 
-long long VNAddGroup::GetParentGroupID() const { return m_parentId; }
+long long VNAddGroup::GetParentGroupID() const
+{
+    return m_parentId;
+}
 
-void VNAddGroup::SetSaveAndNewVisible(bool visible) { SetButtonVisible(Other, visible); }
+void VNAddGroup::SetSaveAndNewVisible(bool visible)
+{
+    SetButtonVisible(Other, visible);
+}
 
 void VNAddGroup::EmptyEditLine()
 {
@@ -82,24 +94,33 @@ void VNAddGroup::EmptyEditLine()
     m_edit->showErrorHint(false);
 }
 
-void VNAddGroup::SetName(const QString& name) { m_edit->setText(name); }
+void VNAddGroup::SetName(const QString& name)
+{
+    m_edit->setText(name);
+}
 
-QString VNAddGroup::GetName() const { return m_edit->text().trimmed(); }
+QString VNAddGroup::GetName() const
+{
+    return m_edit->text().trimmed();
+}
 
-RUZAR::KWLineEdit* VNAddGroup::GetLineEdit() const { return m_edit; }
+RUZAR::KWLineEdit* VNAddGroup::GetLineEdit() const
+{
+    return m_edit;
+}
 
 bool VNAddGroup::CheckName(const QString& name, QString* reason) const
 {
     QString why;
-    const int length = m_lenCheckType == LenCheckUtf8Bytes ? CommonFun::GetLocal8BitByteLen(name) : name.size();
+    const int length =
+        m_lenCheckType == LenCheckUtf8Bytes ? CommonFun::GetLocal8BitByteLen(name) : name.size();
     if (name.isEmpty())
         why = tr("Please input the name!");
     else if (!m_pattern.isEmpty() && !m_pattern.exactMatch(name))
         why = tr("The name contains characters that are not allowed.");
     else if (m_maxLen > 0 && length > m_maxLen)
         why = tr("The name is too long (at most %1).").arg(m_maxLen);
-    if (reason)
-        *reason = why;
+    if (reason) *reason = why;
     return why.isEmpty();
 }
 
@@ -116,8 +137,7 @@ bool VNAddGroup::Confirm()
 
 void VNAddGroup::OnBtnOk()
 {
-    if (!Confirm())
-        return;
+    if (!Confirm()) return;
     const QString name = GetName();
     emit SignalNewName(name);
     emit SignalNewName(m_parentId, name);
@@ -125,11 +145,13 @@ void VNAddGroup::OnBtnOk()
 
 void VNAddGroup::OnBtnSaveAndNew()
 {
-    if (!Confirm())
-        return;
+    if (!Confirm()) return;
     emit SignalSaveAndNew(m_parentId, GetName());
 }
 
-void VNAddGroup::CanCloseDialog() { accept(); }
+void VNAddGroup::CanCloseDialog()
+{
+    accept();
+}
 
 }  // namespace Lumenkit

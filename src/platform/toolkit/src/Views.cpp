@@ -30,12 +30,10 @@ KWBaseView::~KWBaseView() = default;
 QPair<QModelIndex, int> KWBaseView::ButtonAt(const QPoint& viewportPos) const
 {
     const QModelIndex index = indexAt(viewportPos);
-    if (!index.isValid())
-        return {QModelIndex(), 0};
+    if (!index.isValid()) return {QModelIndex(), 0};
     const QRect rect = visualRect(index);
     for (const auto& button : KWBaseViewItemDelegate::CellButtons(rect, index)) {
-        if (button.second.contains(viewportPos))
-            return {index, button.first};
+        if (button.second.contains(viewportPos)) return {index, button.first};
     }
     return {QModelIndex(), 0};
 }
@@ -43,29 +41,25 @@ QPair<QModelIndex, int> KWBaseView::ButtonAt(const QPoint& viewportPos) const
 int KWBaseView::ButtonState(const QModelIndex& index, int role) const
 {
     if (m_pressedIndex.isValid() && m_pressedIndex == index && m_pressedRole == role)
-        return m_hoverIndex == index && m_hoverRole == role ? ItemPixmapValue::Pressed : ItemPixmapValue::Hover;
-    if (m_hoverIndex.isValid() && m_hoverIndex == index && m_hoverRole == role)
-        return ItemPixmapValue::Hover;
+        return m_hoverIndex == index && m_hoverRole == role ? ItemPixmapValue::Pressed
+                                                            : ItemPixmapValue::Hover;
+    if (m_hoverIndex.isValid() && m_hoverIndex == index && m_hoverRole == role) return ItemPixmapValue::Hover;
     return ItemPixmapValue::Normal;
 }
 
 void KWBaseView::ClickCellButton(const QModelIndex& index, struTreeViewData::KWItemDataRole role)
 {
-    if (index.isValid())
-        emit SignalPixmapClicked(index, role);
+    if (index.isValid()) emit SignalPixmapClicked(index, role);
 }
 
 void KWBaseView::SetHover(const QModelIndex& index, int role)
 {
-    if (QModelIndex(m_hoverIndex) == index && m_hoverRole == role)
-        return;
+    if (QModelIndex(m_hoverIndex) == index && m_hoverRole == role) return;
     const QModelIndex old = m_hoverIndex;
     m_hoverIndex = index;
     m_hoverRole = role;
-    if (old.isValid())
-        viewport()->update(visualRect(old));
-    if (index.isValid())
-        viewport()->update(visualRect(index));
+    if (old.isValid()) viewport()->update(visualRect(old));
+    if (index.isValid()) viewport()->update(visualRect(index));
     viewport()->setCursor(index.isValid() ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -90,7 +84,8 @@ void KWBaseView::mouseReleaseEvent(QMouseEvent* event)
     QTreeView::mouseReleaseEvent(event);
     if (pressed.isValid()) {
         viewport()->update(visualRect(pressed));
-        if (event->button() == Qt::LeftButton && hit.first == QModelIndex(pressed) && hit.second == pressedRole)
+        if (event->button() == Qt::LeftButton && hit.first == QModelIndex(pressed) &&
+            hit.second == pressedRole)
             emit SignalPixmapClicked(pressed, static_cast<struTreeViewData::KWItemDataRole>(pressedRole));
     }
 }
@@ -139,16 +134,14 @@ KWTableHeaderView::KWTableHeaderView(QWidget* parent) : QHeaderView(Qt::Horizont
 
 void KWTableHeaderView::SetCheckBoxVisible(bool visible)
 {
-    if (m_visible == visible)
-        return;
+    if (m_visible == visible) return;
     m_visible = visible;
     viewport()->update();
 }
 
 void KWTableHeaderView::SetCheckState(Qt::CheckState state)
 {
-    if (m_state == state)
-        return;
+    if (m_state == state) return;
     m_state = state;
     viewport()->update();
 }
@@ -166,21 +159,20 @@ void KWTableHeaderView::paintSection(QPainter* painter, const QRect& rect, int l
     painter->save();
     QHeaderView::paintSection(painter, rect, logicalIndex);
     painter->restore();
-    if (!m_visible || logicalIndex != 0)
-        return;
+    if (!m_visible || logicalIndex != 0) return;
     QStyleOptionButton option;
-    option.rect = QRect(rect.left() + kBoxLeft, rect.top() + (rect.height() - kBoxSize) / 2, kBoxSize, kBoxSize);
+    option.rect =
+        QRect(rect.left() + kBoxLeft, rect.top() + (rect.height() - kBoxSize) / 2, kBoxSize, kBoxSize);
     option.state = QStyle::State_Enabled;
-    option.state |= m_state == Qt::Checked ? QStyle::State_On
-                                            : (m_state == Qt::PartiallyChecked ? QStyle::State_NoChange
-                                                                                : QStyle::State_Off);
+    option.state |= m_state == Qt::Checked
+                        ? QStyle::State_On
+                        : (m_state == Qt::PartiallyChecked ? QStyle::State_NoChange : QStyle::State_Off);
     style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, painter, this);
 }
 
 bool KWTableHeaderView::HitsCheckBox(const QPoint& pos) const
 {
-    if (!m_visible || logicalIndexAt(pos) != 0)
-        return false;
+    if (!m_visible || logicalIndexAt(pos) != 0) return false;
     const QString text = model() ? model()->headerData(0, Qt::Horizontal).toString() : QString();
     return text.isEmpty() || CheckBoxRect().adjusted(-4, -4, 4, 4).contains(pos);
 }
@@ -199,8 +191,7 @@ void KWTableHeaderView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_pressedOnBox) {
         m_pressedOnBox = false;
-        if (HitsCheckBox(event->pos()))
-            emit SignalCheckBoxClicked();
+        if (HitsCheckBox(event->pos())) emit SignalCheckBoxClicked();
         event->accept();
         return;
     }
@@ -225,8 +216,7 @@ KWTableView::~KWTableView() = default;
 
 void KWTableView::setModel(QAbstractItemModel* model)
 {
-    for (auto& c : m_connections)
-        disconnect(c);
+    for (auto& c : m_connections) disconnect(c);
     KWBaseView::setModel(model);
     ConnectModel();
     ApplyHeaderWidths();
@@ -236,37 +226,39 @@ void KWTableView::setModel(QAbstractItemModel* model)
 void KWTableView::ConnectModel()
 {
     QAbstractItemModel* m = model();
-    if (!m)
-        return;
-    m_connections[0] = connect(m, &QAbstractItemModel::dataChanged, this,
-                               [this](const QModelIndex& topLeft, const QModelIndex&, const QVector<int>& roles) {
-                                   if (topLeft.column() == 0 && !topLeft.parent().isValid() &&
-                                       (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
-                                       RecomputeHeaderState();
-                               });
-    m_connections[1] = connect(m, &QAbstractItemModel::rowsInserted, this, [this] { RecomputeHeaderState(); });
+    if (!m) return;
+    m_connections[0] =
+        connect(m, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& topLeft, const QModelIndex&, const QVector<int>& roles) {
+                    if (topLeft.column() == 0 && !topLeft.parent().isValid() &&
+                        (roles.isEmpty() || roles.contains(Qt::CheckStateRole)))
+                        RecomputeHeaderState();
+                });
+    m_connections[1] =
+        connect(m, &QAbstractItemModel::rowsInserted, this, [this] { RecomputeHeaderState(); });
     m_connections[2] = connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { RecomputeHeaderState(); });
     m_connections[3] = connect(m, &QAbstractItemModel::modelReset, this, [this] {
         ApplyHeaderWidths();
         RecomputeHeaderState();
     });
-    m_connections[4] = connect(m, &QAbstractItemModel::layoutChanged, this, [this] { RecomputeHeaderState(); });
-    m_connections[5] = connect(m, &QAbstractItemModel::headerDataChanged, this,
-                               [this](Qt::Orientation o, int, int) {
-                                   if (o == Qt::Horizontal)
-                                       ApplyHeaderWidths();
-                               });
-    m_connections[6] = connect(m, &QAbstractItemModel::columnsInserted, this, [this] { ApplyHeaderWidths(); });
+    m_connections[4] =
+        connect(m, &QAbstractItemModel::layoutChanged, this, [this] { RecomputeHeaderState(); });
+    m_connections[5] =
+        connect(m, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int, int) {
+            if (o == Qt::Horizontal) ApplyHeaderWidths();
+        });
+    m_connections[6] =
+        connect(m, &QAbstractItemModel::columnsInserted, this, [this] { ApplyHeaderWidths(); });
 }
 
 void KWTableView::ApplyHeaderWidths()
 {
     QAbstractItemModel* m = model();
-    if (!m)
-        return;
+    if (!m) return;
     for (int section = 0; section < m->columnCount(); ++section) {
         bool ok = false;
-        const int width = m->headerData(section, Qt::Horizontal, struTreeViewData::HeaderWidthRole).toInt(&ok);
+        const int width =
+            m->headerData(section, Qt::Horizontal, struTreeViewData::HeaderWidthRole).toInt(&ok);
         if (ok && width > 0 && m_header->sectionSize(section) != width)
             m_header->resizeSection(section, width);
     }
@@ -278,14 +270,19 @@ void KWTableView::SetHeaderCheckMode(int mode)
     RecomputeHeaderState();
 }
 
-bool KWTableView::HasHeaderCheckBox() const { return m_header->IsCheckBoxVisible(); }
+bool KWTableView::HasHeaderCheckBox() const
+{
+    return m_header->IsCheckBoxVisible();
+}
 
-Qt::CheckState KWTableView::GetHeaderCheckState() const { return m_headerState; }
+Qt::CheckState KWTableView::GetHeaderCheckState() const
+{
+    return m_headerState;
+}
 
 void KWTableView::RecomputeHeaderState()
 {
-    if (m_bulkUpdate)
-        return;
+    if (m_bulkUpdate) return;
     QAbstractItemModel* m = model();
     int checkable = 0;
     int checked = 0;
@@ -294,8 +291,7 @@ void KWTableView::RecomputeHeaderState()
         const int rows = m->rowCount();
         for (int row = 0; row < rows; ++row) {
             const QModelIndex index = m->index(row, 0);
-            if (!(m->flags(index) & Qt::ItemIsUserCheckable))
-                continue;
+            if (!(m->flags(index) & Qt::ItemIsUserCheckable)) continue;
             ++checkable;
             const int state = index.data(Qt::CheckStateRole).toInt();
             if (state == Qt::Checked)
@@ -305,7 +301,8 @@ void KWTableView::RecomputeHeaderState()
         }
     }
     m_hasCheckableRows = checkable > 0;
-    const bool visible = m_checkMode == HeaderCheckOn || (m_checkMode == HeaderCheckAuto && m_hasCheckableRows);
+    const bool visible =
+        m_checkMode == HeaderCheckOn || (m_checkMode == HeaderCheckAuto && m_hasCheckableRows);
     m_header->SetCheckBoxVisible(visible);
     Qt::CheckState state = Qt::Unchecked;
     if (checkable > 0 && checked == checkable)
@@ -317,15 +314,13 @@ void KWTableView::RecomputeHeaderState()
     m_header->SetCheckState(state);
     if (m && m->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt() != int(state))
         m->setHeaderData(0, Qt::Horizontal, int(state), Qt::CheckStateRole);
-    if (changed)
-        emit SignalHeaderCheckStateChanged(int(state));
+    if (changed) emit SignalHeaderCheckStateChanged(int(state));
 }
 
 void KWTableView::SetAllRowsChecked(bool checked)
 {
     QAbstractItemModel* m = model();
-    if (!m)
-        return;
+    if (!m) return;
     const int value = checked ? Qt::Checked : Qt::Unchecked;
     // Header first, so that a listener reading the header state on the rows' dataChanged sees it.
     if (m->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt() != value)
@@ -341,7 +336,10 @@ void KWTableView::SetAllRowsChecked(bool checked)
     RecomputeHeaderState();
 }
 
-void KWTableView::OnHeaderCheckClicked() { SetAllRowsChecked(m_headerState != Qt::Checked); }
+void KWTableView::OnHeaderCheckClicked()
+{
+    SetAllRowsChecked(m_headerState != Qt::Checked);
+}
 
 // --- KWTreeView ---------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QMetaType>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -95,3 +96,5 @@ enum QUERYPERSONDB_TYPE_e {
 };
 
 }  // namespace CorvModel
+
+Q_DECLARE_METATYPE(CorvModel::_DepartmentnodeInfo)

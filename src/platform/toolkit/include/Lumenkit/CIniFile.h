@@ -15,12 +15,15 @@ class PLATFORM_TOOLKIT_EXPORT CIniFile {
 public:
     explicit CIniFile(const QString& path);
     explicit CIniFile(const std::string& path);
+    explicit CIniFile(const char* path);
     ~CIniFile();
 
     QString GetPath() const;
     // The value as text in a QVariant, or defaultValue when the file, the section or the key is missing.
-    QVariant ReadValue(const QString& section, const QString& key, const QVariant& defaultValue = QVariant()) const;
-    QString ReadString(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
+    QVariant ReadValue(const QString& section, const QString& key,
+                       const QVariant& defaultValue = QVariant()) const;
+    QString ReadString(const QString& section, const QString& key,
+                       const QString& defaultValue = QString()) const;
     int ReadInt(const QString& section, const QString& key, int defaultValue = 0) const;
     // Creates the file (and its folder) when missing. false when it cannot be written.
     bool WriteValue(const QString& section, const QString& key, const QVariant& value);

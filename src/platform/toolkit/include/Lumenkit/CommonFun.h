@@ -24,7 +24,8 @@ public:
     static QString loadStyleSheet(const QString& path);
     // Sets the sheet "./Skin/ReduvUrid/<module>/<skinFolder>/<file>" on widget; an empty file name
     // takes the folder's default sheet "<skinFolder>.css" (e.g. Attendance.css). false when missing.
-    static bool SetStyleSheet(QWidget* widget, const QString& skinFolder, const QString& file, const QString& module);
+    static bool SetStyleSheet(QWidget* widget, const QString& skinFolder, const QString& file,
+                              const QString& module);
     // Sets "./Skin" + folder + file (folder like "/ReduvUrid/Horalux/MainControl/").
     static bool SetStyleSheetEx(QWidget* widget, const QString& file, const QString& folder);
 
@@ -37,6 +38,9 @@ public:
     // The folder holding Skin/ (the build's or installation's resources folder), found from the
     // executable: <exe>/../resources, <exe>/resources, then the working directory. Empty when none.
     static QString FindResourceRoot();
+    // The application-wide light skin: the Fusion style and ./Skin/theme1/global.qss on qApp, once.
+    // SetStyleSheet applies it on first use when the application has no style sheet yet.
+    static bool ApplyGlobalSkin();
 };
 
 }  // namespace Lumenkit

@@ -22,7 +22,8 @@ public:
     explicit KWBaseViewItemDelegate(QObject* parent = nullptr);
     ~KWBaseViewItemDelegate() override;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // The buttons of a cell: (role 436 or 437, rectangle in the cell's coordinates of `cellRect`).
@@ -33,7 +34,8 @@ public:
 
 protected:
     // Draws the buttons of the cell; state from the view (hover, pressed) and the item's enabled flag.
-    void PaintCellButtons(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    void PaintCellButtons(QPainter* painter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const;
 };
 
 }  // namespace RUZAR

@@ -12,7 +12,6 @@ class PLATFORM_TOOLKIT_EXPORT KWComboBox : public QComboBox {
 public:
     explicit KWComboBox(QWidget* parent = nullptr);
     ~KWComboBox() override;
-
 };
 
 }  // namespace RUZAR

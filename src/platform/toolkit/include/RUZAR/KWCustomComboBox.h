@@ -1,5 +1,6 @@
 #pragma once
-// A combo box whose popup is a widget chosen by its owner (SetPopupWidget); without one it behaves as KWComboBox.
+// A combo box whose popup is a widget chosen by its owner (SetPopupWidget); without one it behaves as
+// KWComboBox.
 
 #include <QComboBox>
 

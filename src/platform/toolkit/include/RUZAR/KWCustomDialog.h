@@ -17,7 +17,8 @@ class PLATFORM_TOOLKIT_EXPORT KWCustomDialog : public KWDialog {
 public:
     enum StandardButton { Ok = 0x400, Other = 0x2000, Cancel = 0x400000 };
 
-    explicit KWCustomDialog(QWidget* parent = nullptr, int buttonFlags = 0, int dialogFlags = DialogCloseButton);
+    explicit KWCustomDialog(QWidget* parent = nullptr, int buttonFlags = 0,
+                            int dialogFlags = DialogCloseButton);
     ~KWCustomDialog() override;
 
     QWidget* GetCentralWidget() const;

@@ -12,7 +12,6 @@ class PLATFORM_TOOLKIT_EXPORT KWDateEdit : public QDateEdit {
 public:
     explicit KWDateEdit(QWidget* parent = nullptr);
     ~KWDateEdit() override;
-
 };
 
 }  // namespace RUZAR

@@ -12,7 +12,6 @@ class PLATFORM_TOOLKIT_EXPORT KWDateTimeEdit : public QDateTimeEdit {
 public:
     explicit KWDateTimeEdit(QWidget* parent = nullptr);
     ~KWDateTimeEdit() override;
-
 };
 
 }  // namespace RUZAR

@@ -12,6 +12,7 @@ class PLATFORM_TOOLKIT_EXPORT KWDoubleSpinBox : public QDoubleSpinBox {
 public:
     explicit KWDoubleSpinBox(QWidget* parent = nullptr);
     ~KWDoubleSpinBox() override;
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
 };

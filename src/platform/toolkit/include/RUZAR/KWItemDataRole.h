@@ -12,13 +12,13 @@ namespace RUZAR {
 
 struct struTreeViewData {
     enum KWItemDataRole {
-        HeaderWidthRole = 366,        // header data, int: section width in pixels
-        HeaderSectionFlagRole = 367,  // header data, bool: section configured by the page
-        ButtonAlignmentRole = 426,    // int, Qt::Alignment of the cell buttons (129 = left | vcenter)
-        FirstButtonPixmapRole = 436,  // ItemPixmapValue of the first cell button
-        SecondButtonPixmapRole = 437, // ItemPixmapValue of the second cell button
-        FirstButtonTipRole = 466,     // QString, tooltip of the first button
-        SecondButtonTipRole = 467,    // QString, tooltip of the second button
+        HeaderWidthRole = 366,         // header data, int: section width in pixels
+        HeaderSectionFlagRole = 367,   // header data, bool: section configured by the page
+        ButtonAlignmentRole = 426,     // int, Qt::Alignment of the cell buttons (129 = left | vcenter)
+        FirstButtonPixmapRole = 436,   // ItemPixmapValue of the first cell button
+        SecondButtonPixmapRole = 437,  // ItemPixmapValue of the second cell button
+        FirstButtonTipRole = 466,      // QString, tooltip of the first button
+        SecondButtonTipRole = 467,     // QString, tooltip of the second button
     };
 };
 

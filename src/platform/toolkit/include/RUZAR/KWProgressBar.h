@@ -12,7 +12,6 @@ class PLATFORM_TOOLKIT_EXPORT KWProgressBar : public QProgressBar {
 public:
     explicit KWProgressBar(QWidget* parent = nullptr);
     ~KWProgressBar() override;
-
 };
 
 }  // namespace RUZAR

@@ -12,7 +12,6 @@ class PLATFORM_TOOLKIT_EXPORT KWTabWidget : public QTabWidget {
 public:
     explicit KWTabWidget(QWidget* parent = nullptr);
     ~KWTabWidget() override;
-
 };
 
 }  // namespace RUZAR

@@ -12,6 +12,7 @@ class PLATFORM_TOOLKIT_EXPORT KWTimeEdit : public QTimeEdit {
 public:
     explicit KWTimeEdit(QWidget* parent = nullptr);
     ~KWTimeEdit() override;
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
 };

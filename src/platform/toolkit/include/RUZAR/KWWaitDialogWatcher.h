@@ -36,7 +36,8 @@ public:
     // Form B: job with one argument, copied when the job starts; cancelSlot is a SLOT() string of
     // object ("1OnCancelExport()") or null (then the cancel button stays hidden).
     template <class T, class A, class Arg>
-    int RunWithWaitDialog(T* object, void (T::*job)(A), Arg&& argument, const char* cancelSlot, QWidget* parent)
+    int RunWithWaitDialog(T* object, void (T::*job)(A), Arg&& argument, const char* cancelSlot,
+                          QWidget* parent)
     {
         using Stored = std::decay_t<A>;
         Stored copy(std::forward<Arg>(argument));
@@ -52,7 +53,8 @@ private:
     {
         KWWaitDialog dialog(parent);
         auto* watcher = new QFutureWatcher<void>();
-        QObject::connect(watcher, &QFutureWatcher<void>::finished, &dialog, &KWWaitDialog::OnStopWaitImmediately);
+        QObject::connect(watcher, &QFutureWatcher<void>::finished, &dialog,
+                         &KWWaitDialog::OnStopWaitImmediately);
         ConnectProgress(&dialog, parent, object);
         if (cancelSlot && object) {
             QObject::connect(&dialog, SIGNAL(SignalCancelWait()), object, cancelSlot);

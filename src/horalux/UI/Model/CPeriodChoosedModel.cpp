@@ -1,0 +1,12 @@
+#include "UI/Model/CPeriodChoosedModel.h"
+
+namespace Horalux {
+
+CPeriodChoosedModel::CPeriodChoosedModel(QObject* parent) : RUZAR::KWStandardItemModel(parent) {}
+
+QVariant CPeriodChoosedModel::data(const QModelIndex& index, int role) const
+{
+    return RUZAR::KWStandardItemModel::data(index, role);
+}
+
+}  // namespace Horalux

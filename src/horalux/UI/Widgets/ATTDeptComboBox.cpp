@@ -1,0 +1,128 @@
+#include "UI/Widgets/ATTDeptComboBox.h"
+
+#include <QLineEdit>
+
+#include "UI/Widgets/ATTDepTreeDlg.h"
+#include "CorvModel/ACSUserDataManager.h"
+#include "UI/Widgets/DepTreeWidget.h"
+#include "Lumenkit/VNComboBox.h"
+
+namespace Horalux {
+
+namespace {
+constexpr int kPopupGap = 5;
+constexpr int kPopupHeight = 210;
+}  // namespace
+
+ATTDeptComboBox::ATTDeptComboBox(QWidget* parent)
+    : QWidget(parent), m_comboBox(nullptr), m_popup(new ATTDepTreeDlg(this))
+{
+    m_popup->hide();
+    m_comboBox = new Lumenkit::VNComboBox(this);
+    m_comboBox->setEditable(true);
+    if (QLineEdit* edit = m_comboBox->lineEdit())
+        edit->setPlaceholderText(tr("Pull down selection"));
+    m_comboBox->setGeometry(0, 0, width(), height());
+    m_pressConnection =
+        connect(m_comboBox, &Lumenkit::VNComboBox::SignalMousePress, this, &ATTDeptComboBox::OnClickDepartCombox);
+    DepTreeWidget* tree = m_popup->Tree();
+    m_treeConnection = connect(tree, &DepTreeWidget::sgnClickDepItem, this, &ATTDeptComboBox::OnClickDepartTreeItem);
+    tree->m_bSearchBar = false;
+    tree->m_bEditing = false;
+    tree->SetCheckable(false);
+    tree->EnablePersonShow(false);
+}
+
+ATTDeptComboBox::~ATTDeptComboBox()
+{
+    disconnect(m_pressConnection);
+    disconnect(m_treeConnection);
+    delete m_popup;
+}
+
+void ATTDeptComboBox::Init(CorvModel::ACSUserDataManager* manager, bool showSearchBar)
+{
+    m_comboBox->setGeometry(0, 0, width(), height());
+    DepTreeWidget* tree = m_popup->Tree();
+    tree->m_bSearchBar = showSearchBar;
+    tree->Init(manager, DepTreeWidget::PlainTree);
+    tree->ResetCurrentIndex();
+    tree->m_bEditing = false;
+    m_manager = manager;
+    m_popup->hide();
+}
+
+void ATTDeptComboBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_comboBox->setGeometry(0, 0, width(), height());
+}
+
+void ATTDeptComboBox::SetText(const QString& text) { m_comboBox->setEditText(text); }
+
+void ATTDeptComboBox::SetCheckable(bool checkable)
+{
+    m_popup->Tree()->SetCheckable(checkable);
+    m_checkBoxMode = checkable;
+}
+
+void ATTDeptComboBox::EnablePersonShow(bool show) { m_popup->Tree()->EnablePersonShow(show); }
+
+void ATTDeptComboBox::SetDefaultCheck(int checkState) { m_popup->Tree()->SetDefaultCheck(checkState); }
+
+DepTreeWidget* ATTDeptComboBox::GetDepTreeWidget() const { return m_popup->Tree(); }
+
+void ATTDeptComboBox::ShowCurrentDepartment()
+{
+    if (!m_manager || m_currentDepartment == 0)
+        return;
+    CorvModel::_DepartmentnodeInfo record;
+    m_manager->GetDepartmentByDepID(m_currentDepartment, record);
+    m_currentText = m_manager->ChangeDepStuToString(record);
+    m_comboBox->setEditText(m_currentText);
+}
+
+void ATTDeptComboBox::Clear()
+{
+    m_comboBox->setEditText(QString());
+    m_popup->hide();
+    m_currentText.clear();
+    m_currentDepartment = 0;
+}
+
+void ATTDeptComboBox::SetCurrentDepId(uint32_t departmentId, bool apply)
+{
+    m_currentDepartment = departmentId;
+    if (apply)
+        OnClickDepartTreeItem(departmentId);
+}
+
+void ATTDeptComboBox::OnClickDepartCombox()
+{
+    if (!isEnabled())
+        return;
+    if (m_popup->isVisible()) {
+        m_popup->hide();
+        return;
+    }
+    const QPoint corner = m_comboBox->mapToGlobal(QPoint(0, m_comboBox->height() + kPopupGap));
+    m_popup->setGeometry(corner.x(), corner.y(), width(), kPopupHeight);
+    m_popup->show();
+}
+
+void ATTDeptComboBox::OnClickDepartTreeItem(ulong uDepID)
+{
+    if (m_checkBoxMode) {
+        emit SignalCheckBoxClicked(uDepID);
+        return;
+    }
+    const QString path = m_popup->Tree()->GetCurrentDepartmentPath();
+    m_comboBox->setEditText(path);
+    m_popup->hide();
+    m_currentText = path;
+    m_currentDepartment = static_cast<uint32_t>(uDepID);
+    emit SignalDepartChange(path);
+    emit SignalDepartChange(uDepID);
+}
+
+}  // namespace Horalux

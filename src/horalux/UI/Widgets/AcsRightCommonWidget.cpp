@@ -1,0 +1,7 @@
+#include "UI/Widgets/AcsRightCommonWidget.h"
+
+namespace Horalux {
+
+AcsRightCommonWidget::AcsRightCommonWidget(QObject* parent) : QObject(parent) {}
+
+}  // namespace Horalux

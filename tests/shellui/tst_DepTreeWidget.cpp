@@ -1,0 +1,240 @@
+// The department tree widget on an in-memory store: labels, renaming, adding, deleting, checking.
+#include <QSignalSpy>
+#include <QStandardItem>
+#include <QtTest>
+
+#include "CorvModel/DepTreeModel.h"
+#include "CorvModel/DepTreeProxyModel.h"
+#include "CorvModel/TreeItemRole.h"
+#include "FakeUserDataManager.h"
+#include "ToolkitProbe.h"
+#include "UI/Widgets/DepTreeWidget.h"
+
+using namespace Horalux;
+using CorvModel::_DepartmentnodeInfo;
+
+namespace {
+// Clicks arrive at a chosen x instead of the cursor's.
+class ScriptedTree : public DepTreeWidget {
+public:
+    int x = 150;
+
+protected:
+    int ClickX() const override { return x; }
+};
+
+// Company(1) > Sales(2) > East(3); Company > Plant(4); two persons in Sales, one in East.
+void Fill(FakeUserDataManager& store)
+{
+    store.AddTestDepartment(2, 1, "Sales");
+    store.AddTestDepartment(3, 2, "East");
+    store.AddTestDepartment(4, 1, "Plant");
+    store.AddTestPerson(2, "001", "Ann");
+    store.AddTestPerson(2, "002", "Bob");
+    store.AddTestPerson(3, "003", "Cid");
+}
+
+QModelIndex ProxyOf(DepTreeWidget& tree, QStandardItem* item)
+{
+    return tree.FilterModel()->mapFromSource(item->index());
+}
+}  // namespace
+
+class TestDepTreeWidget : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ToolkitProbe::TakeNotifications(); }
+
+    void countTreeFollowsPersonChanges()
+    {
+        FakeUserDataManager store;
+        Fill(store);
+        DepTreeWidget tree;
+        QSignalSpy sizes(&tree, &DepTreeWidget::SignalUpdatePersonSize);
+        tree.Init(&store, DepTreeWidget::TreeWithCounts);
+        QCOMPARE(sizes.last().at(0).toULongLong(), 3ULL);
+        CorvModel::DepTreeModel* model = tree.TreeModel();
+        QCOMPARE(model->GetItem(3)->text(), QString("East(1)"));
+        QCOMPARE(model->GetItem(3)->data(CorvModel::TreeNodeTypeRole).toInt(), 3);
+
+        store.AddTestPerson(3, "004", "Dee");
+        tree.OnDepPersonChange(3);
+        QCOMPARE(model->GetItem(3)->text(), QString("East(2)"));
+        QCOMPARE(sizes.last().at(0).toULongLong(), 4ULL);
+        const int signalsBefore = sizes.count();
+        tree.OnDepPersonChange(3);  // unchanged count: nothing but the expansion
+        QCOMPARE(sizes.count(), signalsBefore);
+    }
+
+    void fiveLevelsAtMostInAPlainTree()
+    {
+        FakeUserDataManager store;
+        store.AddTestDepartment(2, 1, "L2");
+        store.AddTestDepartment(3, 2, "L3");
+        store.AddTestDepartment(4, 3, "L4");
+        store.AddTestDepartment(5, 4, "L5");
+        DepTreeWidget tree;
+        tree.Init(&store, DepTreeWidget::PlainTree);
+        QStandardItem* deepest = tree.TreeModel()->GetItem(5);
+        QCOMPARE(deepest->data(CorvModel::TreeNodeTypeRole).toInt(), 0);  // no level in a plain tree
+        tree.OnAddDepartment(deepest);
+        QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"There are most 5 levels."});
+    }
+
+    void refusedRenameKeepsTheOldName()
+    {
+        FakeUserDataManager store;
+        Fill(store);
+        DepTreeWidget tree;
+        tree.Init(&store, DepTreeWidget::TreeWithCounts);
+        QSignalSpy updates(&tree, &DepTreeWidget::sgnUpdateDep);
+        QStandardItem* plant = tree.TreeModel()->GetItem(4);
+        tree.EditName(plant);
+        QCOMPARE(plant->text(), QString("Plant"));
+        store.refuseModify = true;
+        tree.OnEditingFinished(ProxyOf(tree, plant), "Works", "Plant");
+        QCOMPARE(plant->text(), QString("Plant(0)"));
+        QCOMPARE(updates.count(), 0);
+
+        store.refuseModify = false;
+        tree.OnEditingFinished(ProxyOf(tree, plant), " Works ", "Plant");
+        QCOMPARE(plant->text(), QString("Works(0)"));
+        QCOMPARE(updates.count(), 1);
+        const auto after = updates.at(0).at(1).value<CorvModel::Department_NodeInfo_t>();
+        QCOMPARE(after.strLevelName[1], QString("Works"));
+    }
+
+    void renameRefusals()
+    {
+        FakeUserDataManager store;
+        Fill(store);
+        ScriptedTree tree;
+        tree.Init(&store, DepTreeWidget::TreeWithCounts);
+        QSignalSpy clicks(&tree, &DepTreeWidget::sgnClickDepItem);
+        QStandardItem* company = tree.TreeModel()->GetItem(1);
+        QStandardItem* plant = tree.TreeModel()->GetItem(4);
+
+        // Its own name in other letters: a first-level name that exists.
+        tree.OnEditingFinished(ProxyOf(tree, company), "COMPANY", "Company");
+        QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"The one level department already exists."});
+        QCOMPARE(company->text(), QString("Company(0)"));
+        // The click (or edit) after a refused rename is swallowed.
+        tree.OnClicked(ProxyOf(tree, plant), Qt::LeftButton);
+        QCOMPARE(clicks.count(), 0);
+        tree.OnClicked(ProxyOf(tree, plant), Qt::LeftButton);
+        QCOMPARE(clicks.count(), 1);
+        // A sibling's name, ignoring case and the count suffix.
+        tree.OnEditingFinished(ProxyOf(tree, plant), "SALES", "Plant");
+        QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"The department already exists."});
+        QCOMPARE(plant->text(), QString("Plant(0)"));
+        tree.OnEditingFinished(ProxyOf(tree, plant), "Works", "Plant");  // swallowed
+        QCOMPARE(plant->text(), QString("Plant(0)"));
+        tree.OnEditingFinished(ProxyOf(tree, plant), "  ", "Plant");
+        QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"Please input department."});
+    }
+
+    void addingChecksSiblingsAndShowsTheChildLater()
+    {
+        FakeUserDataManager store;
+        Fill(store);
+        DepTreeWidget tree;
+        tree.Init(&store, DepTreeWidget::TreeWithCounts);
+        tree.OnNewDepartment(1, "sales");
+        QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"The department already exists."});
+        tree.OnNewDepartment(1, "Stores");
+        QVERIFY(ToolkitProbe::TakeNotifications().isEmpty());
+        QTRY_VERIFY(tree.TreeModel()->GetItem(100) != nullptr);  // announced from the event loop
+        QCOMPARE(tree.TreeModel()->GetItem(100)->text(), QString("Stores(0)"));
+    }
+
+    void deletingNeedsYesAndNoPersons()
+    {
+        FakeUserDataManager store;
+        Fill(store);
+        DepTreeWidget tree;
+        tree.Init(&store, DepTreeWidget::PlainTree);
+        QSignalSpy clicks(&tree, &DepTreeWidget::sgnClickDepItem);
+        ToolkitProbe::AnswerMessageBoxes(0x10000);
+        tree.DeleteDepartment(tree.TreeModel()->GetItem(4));
+        QVERIFY(tree.TreeModel()->GetItem(4) != nullptr);
+        ToolkitProbe::AnswerMessageBoxes(0x4000);
+        tree.DeleteDepartment(tree.TreeModel()->GetItem(2));
+        QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"Can't delete the department because there are persons."});
+        QVERIFY(tree.TreeModel()->GetItem(2) != nullptr);
+        tree.DeleteDepartment(tree.TreeModel()->GetItem(4));
+        QVERIFY(tree.TreeModel()->GetItem(4) == nullptr);
+        QCOMPARE(clicks.count(), 1);
+        ToolkitProbe::AnswerMessageBoxes(0);
+    }
+
+    void uncheckingOnePersonMakesItsDepartmentPartial()
+    {
+        FakeUserDataManager store;
+        Fill(store);
+        DepTreeWidget tree;
+        tree.m_bEditing = false;
+        tree.Init(&store, DepTreeWidget::PlainTree);
+        tree.SetCheckable(true);
+        tree.EnablePersonShow(true);
+        tree.SetDefaultCheck(Qt::Checked);
+        tree.OnDepPersonChange(0);  // as the processing page: a whole rebuild with persons
+        CorvModel::DepTreeModel* model = tree.TreeModel();
+        QStandardItem* sales = model->GetItem(2);
+        QStandardItem* ann = sales->child(1);
+        QCOMPARE(ann->text(), QString("Ann"));
+        QCOMPARE(ann->checkState(), Qt::Checked);
+        ann->setCheckState(Qt::Unchecked);  // as the delegate writes it
+        tree.OnChecked(ProxyOf(tree, ann), false);
+        QCOMPARE(sales->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(model->GetItem(1)->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(model->GetItem(4)->checkState(), Qt::Checked);
+
+        // A department spreads to all rows below it, then its ancestors follow.
+        sales->setCheckState(Qt::Unchecked);
+        tree.OnChecked(ProxyOf(tree, sales), false);
+        QCOMPARE(model->GetItem(3)->checkState(), Qt::Unchecked);
+        QCOMPARE(model->GetItem(3)->child(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(model->GetItem(1)->checkState(), Qt::PartiallyChecked);
+
+        // With a filter only shown rows count.
+        QString keyword = "Plant";
+        tree.OnClickDepartmentTreeSeartchBtn(keyword);
+        QList<QStandardItem*> checked;
+        tree.GetCheckedItems(checked);
+        QCOMPARE(checked.size(), 1);
+        QCOMPARE(checked.first(), model->GetItem(4));
+    }
+
+    void clicksAndMenus()
+    {
+        FakeUserDataManager store;
+        Fill(store);
+        ScriptedTree tree;
+        tree.m_bEditing = false;
+        tree.Init(&store, DepTreeWidget::PlainTree);
+        tree.EnablePersonShow(true);
+        tree.OnDepPersonChange(0);
+        QSignalSpy departments(&tree, &DepTreeWidget::sgnClickDepItem);
+        QSignalSpy clicked(&tree, &DepTreeWidget::SignalClicked);
+        QStandardItem* ann = tree.TreeModel()->GetItem(2)->child(1);
+        tree.x = 10;  // the check-box zone of a node value 1
+        tree.OnClicked(ProxyOf(tree, ann), Qt::LeftButton);
+        QCOMPARE(departments.count() + clicked.count(), 0);
+        QVERIFY(tree.View()->currentIndex() != ProxyOf(tree, ann));
+
+        tree.x = 150;
+        const QModelIndex plant = ProxyOf(tree, tree.TreeModel()->GetItem(4));
+        tree.OnClicked(plant, Qt::RightButton);  // editing off: the row is current, nothing else
+        QCOMPARE(tree.View()->currentIndex(), plant);
+        QCOMPARE(departments.count() + clicked.count(), 0);
+        tree.OnClicked(plant, Qt::LeftButton);
+        QCOMPARE(departments.count(), 1);
+        QCOMPARE(departments.at(0).at(0).toULongLong(), 4ULL);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(tree.GetCurrentDepId(), 4u);
+        QCOMPARE(tree.GetCurrentDepartmentPath(), QString("Company\\Plant"));
+    }
+};
+
+QTEST_MAIN(TestDepTreeWidget)
+#include "tst_DepTreeWidget.moc"

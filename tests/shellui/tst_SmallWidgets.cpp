@@ -1,0 +1,189 @@
+// Row-operation widgets, the pixmap button, the multi-select combo box, the period-kind selector
+// and the department picker.
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "FakeUserDataManager.h"
+#include "UI/Model/ATTStandardItemModel.h"
+#include "UI/Widgets/ACSTableOperateItemWidget.h"
+#include "UI/Widgets/ATTDepTreeDlg.h"
+#include "UI/Widgets/ATTDeptComboBox.h"
+#include "UI/Widgets/CSelectButton.h"
+#include "UI/Widgets/DepTreeWidget.h"
+#include "UI/Widgets/OperateItemWidget.h"
+#include "UI/Widgets/PixmapButtonEx.h"
+#include "UI/Widgets/QDevNameComboBox.h"
+
+using namespace Horalux;
+
+class TestSmallWidgets : public QObject {
+    Q_OBJECT
+private slots:
+    void operateItemWidgetButtons()
+    {
+        OperateItemWidget editOnly(nullptr, 1);
+        QVERIFY(editOnly.GetButton(1) != nullptr);
+        QVERIFY(editOnly.GetButton(2) == nullptr);
+        QCOMPARE(editOnly.GetButton(1)->objectName(), QString("BtnEdit"));
+        OperateItemWidget none(nullptr, 7);
+        QVERIFY(none.GetButton(1) == nullptr && none.GetButton(2) == nullptr);
+        OperateItemWidget both(nullptr, 3);
+        QCOMPARE(OperateItemWidget::GetButtonType(both.GetButton(2)->objectName()), 2);
+        QCOMPARE(OperateItemWidget::GetButtonType("btnedit"), 0);
+    }
+
+    void typedButtonsOnceEach()
+    {
+        QWidget parent;
+        ACSTableOperateItemWidget* cell = ACSTableOperateItemWidget::CreateEditWidget(&parent);
+        PixmapButtonEx* edit = cell->GetButton(OperateButtonEdit);
+        QVERIFY(edit);
+        QCOMPARE(edit->objectName(), QString("BtnEdit"));
+        QCOMPARE(edit->toolTip(), QString("Modify"));
+        cell->AddButton(OperateButtonEdit);
+        cell->AddButton(OperateButtonNone);
+        cell->AddButton(static_cast<OperateButtonType>(9));
+        QCOMPARE(cell->findChildren<PixmapButtonEx*>().size(), 1);
+        cell->AddButton(OperateButtonEnable);
+        QCOMPARE(cell->GetButton(OperateButtonEnable)->size(), QSize(48, 18));
+        QVERIFY(cell->GetButton(OperateButtonNone) == nullptr);
+    }
+
+    void centredModel()
+    {
+        ATTStandardItemModel model;
+        auto* item = new QStandardItem("x");
+        item->setTextAlignment(Qt::AlignLeft);
+        model.appendRow(item);
+        QCOMPARE(model.index(0, 0).data(Qt::TextAlignmentRole).toInt(), 132);
+    }
+
+    void stretchKeepsCornersAndRepeatsTheMiddle()
+    {
+        QImage image(20, 20, QImage::Format_ARGB32);
+        for (int x = 0; x < 20; ++x)
+            for (int y = 0; y < 20; ++y)
+                image.setPixelColor(x, y, QColor(x * 10, y * 10, 0));
+        const QImage wide =
+            PixmapButtonEx::StretchKeepingCorners(QPixmap::fromImage(image), QSize(30, 20)).toImage();
+        for (int y : {0, 19}) {
+            for (int x = 0; x < 10; ++x)
+                QCOMPARE(wide.pixelColor(x, y), image.pixelColor(x, y));
+            for (int x = 10; x < 20; ++x)
+                QCOMPARE(wide.pixelColor(x, y), image.pixelColor(9, y));
+            for (int x = 20; x < 30; ++x)
+                QCOMPARE(wide.pixelColor(x, y), image.pixelColor(x - 10, y));
+        }
+    }
+
+    void pixmapButtonSignalsAndDisabledImage()
+    {
+        PixmapButtonEx button;
+        QPixmap red(10, 10), green(10, 10), blue(10, 10), grey(10, 10);
+        red.fill(Qt::red);
+        green.fill(Qt::green);
+        blue.fill(Qt::blue);
+        grey.fill(Qt::gray);
+        button.SetPixmaps(red, green, blue, grey);
+        button.SetPixmaps(red, green, blue);  // keeps the disabled image
+        button.resize(10, 10);
+        button.setEnabled(false);
+        QCOMPARE(button.grab().toImage().pixelColor(5, 5), QColor(Qt::gray));
+        button.setEnabled(true);
+        int left = 0, right = 0;
+        connect(&button, &PixmapButtonEx::sgnLeftClicked, this, [&] { ++left; });
+        connect(&button, &PixmapButtonEx::sgnRightClicked, this, [&] { ++right; });
+        QSignalSpy clicked(&button, &QPushButton::clicked);
+        QTest::mouseClick(&button, Qt::RightButton);
+        QCOMPARE(right, 1);
+        QCOMPARE(left, 0);
+        QCOMPARE(clicked.count(), 0);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(left, 1);
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void multiSelectFace()
+    {
+        QDevNameComboBox combo;
+        QCOMPARE(combo.count(), 1);
+        combo.AddItem(1, "Late exception", 0);
+        combo.AddItem(2, "Earlier exception", 1);
+        combo.AddItem(3, "Absent", 2);
+        combo.OnChecked(0, true);
+        combo.UpdateText();
+        QCOMPARE(combo.currentText(), QString("All"));
+        QCOMPARE(combo.m_listSelected.size(), 3);
+        combo.OnChecked(2, false);  // the row widgets are gone since the face was written
+        combo.UpdateText();
+        QCOMPARE(combo.currentText(), QString("Late exception;Absent"));
+        QCOMPARE(combo.m_listSelected.size(), 2);
+        QCOMPARE(combo.m_listSelected.at(1).id, 2);
+        combo.OnChecked(1, false);
+        combo.OnChecked(3, false);
+        combo.UpdateText();
+        QCOMPARE(combo.currentText(), QString("None"));
+        QVERIFY(combo.m_listSelected.isEmpty());
+    }
+
+    void selectButtonKeepsOneChecked()
+    {
+        CSelectButton select;
+        QSignalSpy spy(&select, &CSelectButton::SignalBtnClicked);
+        const QList<QPushButton*> buttons = select.findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 3);
+        auto checked = [&] {
+            QString marks;
+            for (const char* name : {"m_btnFirst", "m_btnSecond", "m_btnThird"})
+                marks += select.findChild<QPushButton*>(name)->isChecked() ? '1' : '0';
+            return marks;
+        };
+        QCOMPARE(checked(), QString("100"));
+        select.SetCurrentButton(1);
+        QCOMPARE(checked(), QString("010"));
+        select.SetCurrentButton(3);
+        QCOMPARE(checked(), QString("010"));
+        QCOMPARE(spy.count(), 0);
+        QPushButton* second = select.findChild<QPushButton*>("m_btnSecond");
+        second->click();  // the checked one again: stays checked and reports again
+        QCOMPARE(checked(), QString("010"));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    }
+
+    void departmentPicker()
+    {
+        FakeUserDataManager store;
+        store.AddTestDepartment(2, 1, "Sales");
+        ATTDeptComboBox picker;
+        picker.resize(200, 24);
+        picker.Init(&store, true);
+        QSignalSpy names(&picker, qOverload<QString>(&ATTDeptComboBox::SignalDepartChange));
+        QSignalSpy ids(&picker, qOverload<ulong>(&ATTDeptComboBox::SignalDepartChange));
+        picker.setEnabled(false);
+        picker.OnClickDepartCombox();
+        QVERIFY(!picker.Popup()->isVisible());
+        picker.setEnabled(true);
+        // A click that hits no department leaves no current row, and clears the text.
+        picker.GetDepTreeWidget()->View()->setCurrentIndex(QModelIndex());
+        picker.OnClickDepartTreeItem(0);
+        QCOMPARE(names.count(), 1);
+        QCOMPARE(names.at(0).at(0).toString(), QString());
+        QCOMPARE(ids.at(0).at(0).toULongLong(), 0ULL);
+        picker.SetCurrentDepId(2, false);
+        picker.ShowCurrentDepartment();
+        QCOMPARE(picker.CurrentText(), QString("Company\\Sales"));
+        QCOMPARE(names.count(), 1);
+        picker.Clear();
+        QCOMPARE(picker.CurrentDepartment(), 0u);
+        picker.SetCheckable(true);
+        QSignalSpy boxes(&picker, &ATTDeptComboBox::SignalCheckBoxClicked);
+        picker.OnClickDepartTreeItem(2);
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(names.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestSmallWidgets)
+#include "tst_SmallWidgets.moc"
