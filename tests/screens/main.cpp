@@ -3,7 +3,9 @@
 #include <QDir>
 #include <cstdio>
 
+#include "Lumenkit/CNavigationBarCtrl.h"
 #include "PluginHarness.h"
+#include "app/HostWindow.h"
 #include "ScreenShooter.h"
 
 int main(int argc, char** argv)
@@ -27,6 +29,21 @@ int main(int argc, char** argv)
     }
     ScreenShooter shooter(harness, folder);
     shooter.SavePages();
+    if (auto* bar = harness.Find<Lumenkit::CNavigationBarCtrl>(QStringLiteral("TabList"))) {
+        harness.ShowPage(0);
+        bar->ShowOverlay(true);
+        shooter.Save(harness.Workspace(), QStringLiteral("navigation-expanded"));
+        bar->ShowOverlay(false);
+    }
+    {
+        // The host's own window around the workspace, as the program shows it.
+        HostWindow window(harness.Workspace(), QStringLiteral("demo"));
+        window.resize(1280, 800);
+        window.show();
+        harness.ShowPage(4);
+        shooter.Save(&window, QStringLiteral("host-window"));
+        window.takeCentralWidget();
+    }
     std::printf("%d pictures saved, %d failed\n", shooter.Saved(), shooter.Failed());
     harness.Shutdown();
     return shooter.Failed() == 0 ? 0 : 3;

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "KWPluginAPI/HostCommandEvent.h"
+#include "Lumenkit/CNavigationBarCtrl.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "store/HostServices.h"
@@ -59,8 +60,14 @@ QWidget* PluginHarness::Page(int index) const
     return stack ? stack->widget(index) : nullptr;
 }
 
+// Navigation items go through the bar, as a click does; pages without an item through the stack.
 void PluginHarness::ShowPage(int index)
 {
+    auto* bar = Find<Lumenkit::CNavigationBarCtrl>(QStringLiteral("TabList"));
+    if (bar && index < bar->Count()) {
+        emit bar->SignalClickedItem(index);
+        return;
+    }
     auto* stack = Find<QStackedWidget>(QStringLiteral("stackedWidget"));
     if (stack)
         stack->setCurrentIndex(index);

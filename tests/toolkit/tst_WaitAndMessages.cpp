@@ -41,6 +41,14 @@ public:
         ++ran;
     }
 
+    std::atomic<int> answer{0};
+    void AskingJob()
+    {
+        KWMessageNotify::AddTextNotification(QStringLiteral("from the job"));
+        answer = KWMessageBox::ShowInformation(nullptr, QStringLiteral("Prompt"),
+                                               QStringLiteral("Overwrite?"), 9216);
+    }
+
 public slots:
     void OnCancelExport() { cancelRequested = true; }
 
@@ -150,6 +158,17 @@ private slots:
                                                           nullptr, &page);
         QVERIFY(!cancelVisible);
         QCOMPARE(page.received, QList<int>{7});
+    }
+
+    void jobsMayNotifyAndAsk()
+    {
+        JobPage page;
+        KWMessageNotify::ClearNotifications();
+        KWMessageBox::PushScriptedAnswer(KWMessageBox::Ok);
+        KWWaitDialogWatcher::Instance().RunWithWaitDialog(&page, &JobPage::AskingJob, &page);
+        QCOMPARE(page.answer.load(), int(KWMessageBox::Ok));
+        QCOMPARE(KWMessageNotify::NotificationTexts(), QStringList{"from the job"});
+        QVERIFY(KWMessageBox::ShownTexts().contains("Overwrite?"));
     }
 
     void waitDialogStopsEvenBeforeExec()

@@ -6,6 +6,7 @@
 #include "CorvModel/GetConfigPath.h"
 #include "Lumenkit/CommonFun.h"
 #include "kwl/DPrintLog.h"
+#include "demo/DemoCompany.h"
 #include "store/HostServices.h"
 
 namespace {
@@ -55,9 +56,8 @@ bool HostSession::Start(const Options& options, QString* error)
     kwl::DPrintLog::SetLogFile(QDir(dataDir).filePath(QStringLiteral("%1/%2").arg(kLogFolder, kLogFile)).toStdString());
     CorvModel::GetConfigPath::instance()->SetRoot(QDir(dataDir).filePath(kConfigFolder));
 
-    HoraluxHost::HostServices::Options serviceOptions;
-    serviceOptions.simulatedDevices = options.demo;
-    m_services = HoraluxHost::HostServices::Open(dataDir, serviceOptions, error);
+    m_services = options.demo ? HoraluxHost::DemoCompany::Open(dataDir, error)
+                              : HoraluxHost::HostServices::Open(dataDir, error);
     if (!m_services)
         return false;
     if (!EnterResourceFolder(error))

@@ -3,10 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSaveFile>
 
 namespace Lumenkit {
 namespace {
+
+// Read-modify-write of one file by two instances (or threads) must not lose an update.
+QMutex g_writeMutex;
 
 // The file as lines; sections and keys are found by scanning (files are small).
 QStringList ReadLines(const QString& path)
@@ -128,6 +133,7 @@ int CIniFile::ReadInt(const QString& section, const QString& key, int defaultVal
 
 bool CIniFile::WriteValue(const QString& section, const QString& key, const QVariant& value)
 {
+    QMutexLocker lock(&g_writeMutex);
     QStringList lines = ReadLines(m_path);
     int keyLine, sectionLine, sectionEnd;
     Locate(lines, section, key, &keyLine, &sectionLine, &sectionEnd);
@@ -148,6 +154,7 @@ bool CIniFile::WriteValue(const QString& section, const QString& key, const QVar
 
 bool CIniFile::RemoveKey(const QString& section, const QString& key)
 {
+    QMutexLocker lock(&g_writeMutex);
     QStringList lines = ReadLines(m_path);
     int keyLine, sectionLine, sectionEnd;
     Locate(lines, section, key, &keyLine, &sectionLine, &sectionEnd);

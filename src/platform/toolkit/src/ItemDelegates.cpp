@@ -115,6 +115,10 @@ QSize KWBaseViewItemDelegate::sizeHint(const QStyleOptionViewItem& option, const
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.setHeight(qMax(size.height(), kMinimumRowHeight));
+    if (option.widget) {
+        const int fixed = option.widget->property("kwRowHeight").toInt();
+        if (fixed > 0) size.setHeight(fixed);
+    }
     const QList<CellButton> buttons = CellButtons(QRect(0, 0, 0, size.height()), index);
     if (!buttons.isEmpty()) {
         int width = 2 * kCellPadding;

@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QQueue>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "RUZAR/KWCustomDialog.h"
@@ -100,7 +101,15 @@ protected:
 int KWMessageBox::ShowInformation(QWidget* parent, const QString& title, const QString& text, int buttons,
                                   bool extra)
 {
-    Q_UNUSED(extra);
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        // Asked from a job: the box is shown on the GUI thread (which runs the wait dialog's loop).
+        int answer = 0;
+        QMetaObject::invokeMethod(
+            app, [&] { answer = ShowInformation(nullptr, title, text, buttons, extra); },
+            Qt::BlockingQueuedConnection);
+        return answer;
+    }
     ScriptState& state = State();
     ScriptHandler handler;
     {

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -78,18 +79,31 @@ KWMessageNotify::~KWMessageNotify()
 
 KWMessageNotify& KWMessageNotify::Instance()
 {
-    static KWMessageNotify* instance = new KWMessageNotify;
+    static KWMessageNotify* instance = [] {
+        auto* created = new KWMessageNotify;
+        if (QCoreApplication* app = QCoreApplication::instance())
+            created->moveToThread(app->thread());  // first use may be on a pool thread
+        return created;
+    }();
     return *instance;
 }
 
 void KWMessageNotify::AddTextNotification(const QString& text)
 {
-    Instance().Post(text, QString());
+    AddFileNotification(text, QString());
 }
 
 void KWMessageNotify::AddFileNotification(const QString& text, const QString& filePath)
 {
-    Instance().Post(text, filePath);
+    KWMessageNotify& self = Instance();
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        // From a job on the thread pool: posted to the GUI thread, where the log and the popups live.
+        QMetaObject::invokeMethod(
+            app, [text, filePath] { Instance().Post(text, filePath); }, Qt::QueuedConnection);
+        return;
+    }
+    self.Post(text, filePath);
 }
 
 void KWMessageNotify::Post(const QString& text, const QString& filePath)

@@ -336,6 +336,42 @@ void KWTableView::SetAllRowsChecked(bool checked)
     RecomputeHeaderState();
 }
 
+QHeaderView* KWTableView::verticalHeader() const
+{
+    if (!m_verticalHeader) {
+        auto* self = const_cast<KWTableView*>(this);
+        self->m_verticalHeader = new QHeaderView(Qt::Vertical, self);
+        self->m_verticalHeader->hide();
+    }
+    return m_verticalHeader;
+}
+
+void KWTableView::selectRow(int row)
+{
+    if (!model() || row < 0 || row >= model()->rowCount()) return;
+    const QModelIndex index = model()->index(row, 0);
+    setCurrentIndex(index);
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void KWTableView::setShowGrid(bool show)
+{
+    m_showGrid = show;
+}
+
+void KWTableView::resizeColumnsToContents()
+{
+    if (!model()) return;
+    for (int column = 0; column < model()->columnCount(); ++column) resizeColumnToContents(column);
+}
+
+void KWTableView::SetRowHeight(int height)
+{
+    m_rowHeight = qMax(0, height);
+    setProperty("kwRowHeight", m_rowHeight);
+    doItemsLayout();
+}
+
 void KWTableView::OnHeaderCheckClicked()
 {
     SetAllRowsChecked(m_headerState != Qt::Checked);

@@ -23,7 +23,16 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
-    QHeaderView* horizontalHeader() const { return header(); }  // QTableView spelling
+    // QTableView spellings, for forms written against a table view.
+    QHeaderView* horizontalHeader() const { return header(); }
+    QHeaderView* verticalHeader() const;  // a hidden header; rows have no header here
+    void selectRow(int row);
+    void setShowGrid(bool show);  // rows are separated by the skin; kept for callers
+    bool showGrid() const { return m_showGrid; }
+    void resizeColumnsToContents();
+    // Height of every row in pixels (default: the delegate's, at least 30).
+    void SetRowHeight(int height);
+    int GetRowHeight() const { return m_rowHeight; }
     void SetHeaderCheckMode(int mode);
     bool HasHeaderCheckBox() const;
     Qt::CheckState GetHeaderCheckState() const;
@@ -45,6 +54,9 @@ private:
     Qt::CheckState m_headerState = Qt::Unchecked;
     bool m_hasCheckableRows = false;
     bool m_bulkUpdate = false;
+    bool m_showGrid = false;
+    int m_rowHeight = 0;
+    QHeaderView* m_verticalHeader = nullptr;
 };
 
 }  // namespace RUZAR
