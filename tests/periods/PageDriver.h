@@ -86,6 +86,18 @@ inline std::vector<ClassInfo> StoredShifts(const PluginHarness& h)
     return out;
 }
 
+constexpr int kPeriodPage = 0;
+constexpr int kShiftPage = 1;
+
+// Adds a period on the period page, names it and saves it as the defaults stand (08:30-17:30).
+inline void AddFixedPeriod(PluginHarness& h, const QString& name)
+{
+    QWidget* page = h.Page(kPeriodPage);
+    Click(page, "m_btnAdd");
+    Type(page, "linePeriodName", name);
+    Click(page, "btnSaveTime");
+}
+
 // Saves a picture of the workspace when HORALUX_SHOTS_DIR names a folder.
 inline void Shot(PluginHarness& h, const QString& name)
 {

@@ -8,7 +8,6 @@
 using namespace PageDriver;
 
 namespace {
-constexpr int kPeriodPage = 0;
 constexpr int kOk = RUZAR::KWMessageBox::Ok;
 constexpr int kYes = RUZAR::KWMessageBox::Yes;
 
@@ -16,13 +15,7 @@ QWidget* Page(PluginHarness& h) { return h.Page(kPeriodPage); }
 QAbstractItemView* List(PluginHarness& h) { return Child<QAbstractItemView>(Page(h), "tvPeriodList"); }
 QWidget* Editor(PluginHarness& h, int i) { return Child(Page(h), QStringLiteral("tsTimeSet%1").arg(i)); }
 
-// Add, name the period and save it as it stands.
-void AddPeriod(PluginHarness& h, const QString& name)
-{
-    Click(Page(h), "m_btnAdd");
-    Type(Page(h), "linePeriodName", name);
-    Click(Page(h), "btnSaveTime");
-}
+void AddPeriod(PluginHarness& h, const QString& name) { AddFixedPeriod(h, name); }
 }  // namespace
 
 class tst_PeriodPage : public QObject {

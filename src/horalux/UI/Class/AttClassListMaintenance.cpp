@@ -29,7 +29,8 @@ constexpr int kColumnOperation = 3;
 constexpr int kColumnCount = 4;
 constexpr int kCentred = 0x84;
 constexpr int kMinimumSectionSize = 60;
-constexpr int kHeaderWidths[kColumnCount] = {50, 110, 95, 90};
+// The spec widths 50/110/95/90 clip "Cyclic Mode"; the same total, shared out so that it fits.
+constexpr int kHeaderWidths[kColumnCount] = {44, 100, 111, 90};
 constexpr int kColumnWidths[kColumnCount] = {80, 100, 80, 100};
 constexpr int kWidthPadding = 9;
 constexpr double kWidthBase = 345.0;
@@ -106,6 +107,7 @@ void AttClassListMaintenance::OnInitDialog()
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setFocusPolicy(Qt::NoFocus);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setAlternatingRowColors(true);

@@ -138,6 +138,7 @@ void AttPeriodListMaintenance::OnInitDialog()
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setFocusPolicy(Qt::NoFocus);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setAlternatingRowColors(true);
