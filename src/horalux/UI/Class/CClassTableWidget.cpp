@@ -52,8 +52,7 @@ void CClassTableWidget::InitTable()
     CycleTableCells::SetUpView(view);
     m_model->setColumnCount(kWeek);
     view->setModel(m_model);
-    for (int c = 0; c < kWeek; ++c)
-        view->setColumnWidth(c, kColumnWidth);
+    CycleTableCells::FitColumns(view, kColumnWidth);
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CClassTableWidget::OnSelectionChanged);
     SetDayCount(kMaxDays);

@@ -79,8 +79,7 @@ void CMonthTableWidget::InitTable()
             m_model->setItem(row + 1, column, CycleTableCells::NewFillerDayCell());
         }
     }
-    for (int c = 0; c < kWeek; ++c)
-        view->setColumnWidth(c, kColumnWidth);
+    CycleTableCells::FitColumns(view, kColumnWidth);
     m_pages = QVector<QVector<PeriodCell>>(kMaxMonths, QVector<PeriodCell>(kDaysPerMonth));
     UpdatePager();
 }

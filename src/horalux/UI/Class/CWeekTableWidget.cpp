@@ -78,8 +78,7 @@ void CWeekTableWidget::InitTable()
         }
         view->setRowHeight(kHeaderRow, kHeaderHeight);
         view->setRowHeight(kDayRow, kDayHeight);
-        for (int c = 0; c < kWeek; ++c)
-            view->setColumnWidth(c, kColumnWidth);
+        CycleTableCells::FitColumns(view, kColumnWidth);
     }
 }
 

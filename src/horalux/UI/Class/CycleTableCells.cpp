@@ -31,6 +31,13 @@ void CycleTableCells::SetUpView(QTableView* view)
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+void CycleTableCells::FitColumns(QTableView* view, int columnWidth)
+{
+    for (int c = 0; c < kColumns; ++c)
+        view->setColumnWidth(c, columnWidth);
+    view->setFixedWidth(kColumns * columnWidth + 2 * view->frameWidth());
+}
+
 QColor CycleTableCells::HeaderColor(bool exactWhite)
 {
     const QString version = RUZAR::GetSkinVersion();

@@ -19,6 +19,8 @@ public:
 
     // The common view settings; header rows and day rows get their delegates per row later.
     static void SetUpView(QTableView* view);
+    // Gives the view exactly the width of its seven columns, so that no day is cut off.
+    static void FitColumns(QTableView* view, int columnWidth);
     // Header colour for the skin: light when the skin is "White" (exactly, or contained in any case).
     static QColor HeaderColor(bool exactWhite);
     static QStandardItem* NewHeaderCell(const QString& label, const QColor& background);
