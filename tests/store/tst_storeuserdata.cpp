@@ -274,7 +274,12 @@ void TestStoreUserData::personRoundTripAndCodes()
     QCOMPARE(found, 1u);
     QVERIFY(!f.users->bCheckPersonIDIsExist("0043"));
 
+    PersonScheduleRecord entry;
+    entry.personId = 41;
+    entry.shiftId = 3;
+    QCOMPARE(f.access->AddPersonSchedule(entry), 0);
     QCOMPARE(f.users->DeletePersonInfoInDB({41}), 0);
+    QVERIFY(!f.access->IsClassInfoUsed(3));            // his schedule went with him
     QVERIFY(f.users->SetTableAutoIncrementID(0, 30));  // never moves down
     QCOMPARE(f.users->GetTableAutoIncrementID(0), 42u);
     QVERIFY(f.users->SetTableAutoIncrementID(0, 100));

@@ -509,15 +509,20 @@ int StoreUserDataManager::UpdatePersonInfoToDB(uint32_t personCode, const _PERSO
 
 int StoreUserDataManager::DeletePersonInfoInDB(const std::vector<uint32_t>& personCodes)
 {
+    // The person's fingers and schedules go with him; punches and processing entries stay as
+    // the history they are.
+    static const char* const kRemovals[] = {"DELETE FROM ACM_owner WHERE OWNER_CODE = ?",
+                                            "DELETE FROM Finger_table WHERE OWNER_CODE = ?",
+                                            "DELETE FROM person_schedule WHERE person_id = ?",
+                                            "DELETE FROM temporary_schedule WHERE person_id = ?"};
     HostStore::Writer writer(m_store);
-    SqlStatement owner(writer.Statements(), "DELETE FROM ACM_owner WHERE OWNER_CODE = ?");
-    SqlStatement finger(writer.Statements(), "DELETE FROM Finger_table WHERE OWNER_CODE = ?");
-    for (const uint32_t code : personCodes) {
-        owner.Reset();
-        finger.Reset();
-        owner.Bind(1, code);
-        finger.Bind(1, code);
-        if (!owner.Run() || !finger.Run()) return -1;
+    for (const char* sql : kRemovals) {
+        SqlStatement s(writer.Statements(), sql);
+        for (const uint32_t code : personCodes) {
+            s.Reset();
+            s.Bind(1, code);
+            if (!s.Run()) return -1;
+        }
     }
     return writer.Commit() ? 0 : -1;
 }

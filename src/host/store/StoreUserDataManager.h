@@ -67,6 +67,7 @@ public:
     int AddPersonInfoToDB(const QString& personSql, const QVariantList& personValues,
                           const QString& fingerSql, const QVariantList& fingerValues) override;
     int UpdatePersonInfoToDB(uint32_t personCode, const CorvModel::_PERSON& person) override;
+    // Removes the persons with their fingers, schedule entries and temporary schedules.
     int DeletePersonInfoInDB(const std::vector<uint32_t>& personCodes) override;
     uint32_t GetTableAutoIncrementID(int tableType) override;
     bool SetTableAutoIncrementID(int tableType, uint32_t nextCode) override;
