@@ -146,6 +146,7 @@ void tst_ShiftPage::namesAndCountsAreCheckedBeforeStoring()
     PluginHarness h;
     Prepare(h);
     AddNamed(h, QStringLiteral("Office"));
+    Shot(h, QStringLiteral("shift-day"));
     PluginHarness::AnswerNext(kOk);
     Click(Page(h), "btnSave");
     // A used name.
