@@ -51,6 +51,8 @@ private slots:
         QVERIFY(stack);
         QCOMPARE(stack->count(), 10);
         QCOMPARE(stack->currentIndex(), 0);
+        // The shipped configuration templates land in the configuration folder once.
+        QVERIFY(QFile::exists(harness.DataDir() + QStringLiteral("/config/SystemConfig.ini")));
         harness.Shutdown();
     }
 

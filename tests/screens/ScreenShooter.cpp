@@ -50,7 +50,10 @@ void ScreenShooter::SaveDialog(const QString& name, const std::function<void()>&
         if (dialog && dialog != m_harness.Workspace()) {
             Save(dialog, name);
             shot = true;
-            if (auto* asDialog = qobject_cast<QDialog*>(dialog))
+            // The wait dialog refuses reject and close: it ends only when its job does.
+            if (dialog->metaObject()->indexOfSlot("OnStopWaitImmediately()") >= 0)
+                QMetaObject::invokeMethod(dialog, "OnStopWaitImmediately");
+            else if (auto* asDialog = qobject_cast<QDialog*>(dialog))
                 asDialog->reject();
             else
                 dialog->close();

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "Lumenkit/CNavigationBarCtrl.h"
+#include "RUZAR/KWMessageBox.h"
+#include "RUZAR/KWWaitDialog.h"
 #include "PluginHarness.h"
 #include "app/HostWindow.h"
 #include "ScreenShooter.h"
@@ -35,6 +37,15 @@ int main(int argc, char** argv)
         shooter.Save(harness.Workspace(), QStringLiteral("navigation-expanded"));
         bar->ShowOverlay(false);
     }
+    shooter.SaveDialog(QStringLiteral("dialog-message-box"), [&harness] {
+        RUZAR::KWMessageBox::ShowInformation(harness.Workspace(), QObject::tr("Prompt"),
+                                             QObject::tr("Are you sure to delete the department?"), 0x14000);
+    });
+    shooter.SaveDialog(QStringLiteral("dialog-wait"), [&harness] {
+        RUZAR::KWWaitDialog wait(harness.Workspace());
+        wait.OnWaitRateValue(40);
+        wait.exec();
+    });
     {
         // The host's own window around the workspace, as the program shows it.
         HostWindow window(harness.Workspace(), QStringLiteral("demo"));

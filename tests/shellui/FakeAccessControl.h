@@ -10,7 +10,10 @@ public:
     std::vector<ClassInfo> classes;
     int64_t nextId = 1;
 
-    void QueryPeriodInfo(std::vector<PeriodInfo>& out) override { out.insert(out.end(), periods.begin(), periods.end()); }
+    void QueryPeriodInfo(std::vector<PeriodInfo>& out) override
+    {
+        out.insert(out.end(), periods.begin(), periods.end());
+    }
     int64_t AddPeriodInfo(const PeriodInfo& record) override
     {
         periods.push_back(record);
@@ -20,7 +23,10 @@ public:
     int32_t DeletePeriodInfo(int64_t) override { return 0; }
     int32_t ModifyPeriodInfo(const PeriodInfo&) override { return 0; }
     bool IsPeriodInfoUsed(int64_t) override { return false; }
-    void QueryClassInfo(std::vector<ClassInfo>& out) override { out.insert(out.end(), classes.begin(), classes.end()); }
+    void QueryClassInfo(std::vector<ClassInfo>& out) override
+    {
+        out.insert(out.end(), classes.begin(), classes.end());
+    }
     int64_t AddClassInfo(const ClassInfo&) override { return -1; }
     int32_t DeleteClassInfo(int64_t) override { return 0; }
     int32_t ModifyClassInfo(const ClassInfo&) override { return 0; }
@@ -38,11 +44,17 @@ public:
     int32_t AddLeaveRecord(const LeaveFormRecord&) override { return -1; }
     int32_t ModifyLeaveRecord(const LeaveFormRecord&) override { return -1; }
     int32_t DeleteLeaveRecord(int64_t, int64_t) override { return -1; }
-    void QueryLeaveRecord(std::vector<LeaveFormRecord>&, int64_t, int64_t, const std::vector<int64_t>&) override {}
+    void QueryLeaveRecord(std::vector<LeaveFormRecord>&, int64_t, int64_t,
+                          const std::vector<int64_t>&) override
+    {
+    }
     int32_t AddProcessRecord(const ProcessRecord&) override { return -1; }
     int32_t ModifyProcessRecord(const ProcessRecord&) override { return -1; }
     int32_t DeleteProcessRecord(int64_t, int64_t) override { return -1; }
-    void QueryProcessRecord(std::vector<ProcessRecord>&, int64_t, int64_t, const std::vector<int64_t>&) override {}
+    void QueryProcessRecord(std::vector<ProcessRecord>&, int64_t, int64_t,
+                            const std::vector<int64_t>&) override
+    {
+    }
     void QueryLeaveType(int, std::map<int, std::string>&) override {}
     int64_t AddLeaveType(int, const std::string&) override { return -1; }
     int32_t ModifyLeaveType(int, int, const std::string&) override { return -1; }

@@ -6,7 +6,10 @@
 using CorvModel::_DepartmentnodeInfo;
 using CorvModel::_PERSON;
 
-FakeUserDataManager::FakeUserDataManager() { AddTestDepartment(1, 0, QStringLiteral("Company")); }
+FakeUserDataManager::FakeUserDataManager()
+{
+    AddTestDepartment(1, 0, QStringLiteral("Company"));
+}
 
 void FakeUserDataManager::AddTestDepartment(uint32_t id, uint32_t parentId, const QString& name)
 {
@@ -39,8 +42,7 @@ QList<uint32_t> FakeUserDataManager::Subtree(uint32_t id) const
     QList<uint32_t> all{id};
     for (int i = 0; i < all.size(); ++i) {
         for (auto it = m_departments.cbegin(); it != m_departments.cend(); ++it) {
-            if (it.value().parent == all[i])
-                all.append(it.key());
+            if (it.value().parent == all[i]) all.append(it.key());
         }
     }
     return all;
@@ -49,8 +51,7 @@ QList<uint32_t> FakeUserDataManager::Subtree(uint32_t id) const
 void FakeUserDataManager::GetPersonByID(uint32_t personId, _PERSON& out)
 {
     for (const _PERSON& person : m_persons) {
-        if (person.uPersonCode == personId)
-            out = person;
+        if (person.uPersonCode == personId) out = person;
     }
 }
 
@@ -64,12 +65,12 @@ int FakeUserDataManager::QueryPersonInfoFromDBEx(const _PERSON& filter, CorvMode
         const bool inDepartment = filter.uDepartmentID == 0 || person.uDepartmentID == filter.uDepartmentID;
         bool matches = inDepartment;
         if (kind == CorvModel::QUERY_PERSON_BY_KEYWORD) {
-            const bool byNumber = !filter.strPersonID.isEmpty() && person.strPersonID.contains(filter.strPersonID);
+            const bool byNumber =
+                !filter.strPersonID.isEmpty() && person.strPersonID.contains(filter.strPersonID);
             const bool byName = !filter.strName.isEmpty() && person.strName.contains(filter.strName);
             matches = inDepartment && (byNumber || byName);
         }
-        if (matches)
-            out.push_back(person);
+        if (matches) out.push_back(person);
     }
     return 0;
 }
@@ -88,12 +89,14 @@ int FakeUserDataManager::GetPersonDepSzie(uint32_t departmentId)
     }));
 }
 
-int FakeUserDataManager::GetAllPersonCount() { return static_cast<int>(m_persons.size()); }
+int FakeUserDataManager::GetAllPersonCount()
+{
+    return static_cast<int>(m_persons.size());
+}
 
 bool FakeUserDataManager::GetDepartmentByDepID(uint32_t departmentId, _DepartmentnodeInfo& out)
 {
-    if (!m_departments.contains(departmentId))
-        return false;
+    if (!m_departments.contains(departmentId)) return false;
     const QStringList path = PathOf(departmentId);
     out = _DepartmentnodeInfo();
     out.uDepartmentID = departmentId;
@@ -107,8 +110,7 @@ QString FakeUserDataManager::ChangeDepStuToString(const _DepartmentnodeInfo& rec
 {
     QStringList names;
     for (const QString& name : record.strLevelName) {
-        if (!name.isEmpty())
-            names << name;
+        if (!name.isEmpty()) names << name;
     }
     return names.join('\\');
 }
@@ -116,21 +118,18 @@ QString FakeUserDataManager::ChangeDepStuToString(const _DepartmentnodeInfo& rec
 void FakeUserDataManager::GetChildDepIDByDepID(uint32_t departmentId, std::vector<uint32_t>& out)
 {
     for (auto it = m_departments.cbegin(); it != m_departments.cend(); ++it) {
-        if (it.value().parent == departmentId)
-            out.push_back(it.key());
+        if (it.value().parent == departmentId) out.push_back(it.key());
     }
 }
 
 void FakeUserDataManager::GetMapDepartmentInfo(std::map<uint32_t, _DepartmentnodeInfo>& out)
 {
-    for (uint32_t id : m_departments.keys())
-        GetDepartmentByDepID(id, out[id]);
+    for (uint32_t id : m_departments.keys()) GetDepartmentByDepID(id, out[id]);
 }
 
 void FakeUserDataManager::GetAllDepartmentID(std::vector<uint32_t>& out)
 {
-    for (uint32_t id : m_departments.keys())
-        out.push_back(id);
+    for (uint32_t id : m_departments.keys()) out.push_back(id);
 }
 
 uint32_t FakeUserDataManager::AddDepartment(uint32_t parentId, const QString& name)
@@ -144,8 +143,7 @@ uint32_t FakeUserDataManager::AddDepartment(uint32_t parentId, const QString& na
 
 bool FakeUserDataManager::ModifyDepartment(uint32_t departmentId, const QString& name)
 {
-    if (refuseModify || !m_departments.contains(departmentId))
-        return false;
+    if (refuseModify || !m_departments.contains(departmentId)) return false;
     m_departments[departmentId].name = name;
     return true;
 }
@@ -154,7 +152,6 @@ bool FakeUserDataManager::DeleteDepartment(uint32_t departmentId)
 {
     if (departmentId == 1 || !m_departments.contains(departmentId) || CheckPersonIsExist(departmentId))
         return false;
-    for (uint32_t id : Subtree(departmentId))
-        m_departments.remove(id);
+    for (uint32_t id : Subtree(departmentId)) m_departments.remove(id);
     return true;
 }

@@ -1,14 +1,17 @@
 // The department tree widget on an in-memory store: labels, renaming, adding, deleting, checking.
 #include <QSignalSpy>
 #include <QStandardItem>
+#include <QTimer>
 #include <QtTest>
 
 #include "CorvModel/DepTreeModel.h"
 #include "CorvModel/DepTreeProxyModel.h"
 #include "CorvModel/TreeItemRole.h"
 #include "FakeUserDataManager.h"
+#include "Lumenkit/VNAddGroup.h"
 #include "ToolkitProbe.h"
 #include "UI/Widgets/DepTreeWidget.h"
+#include "UI/Widgets/TreeItemDelegate.h"
 
 using namespace Horalux;
 using CorvModel::_DepartmentnodeInfo;
@@ -141,10 +144,30 @@ private slots:
         tree.Init(&store, DepTreeWidget::TreeWithCounts);
         tree.OnNewDepartment(1, "sales");
         QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"The department already exists."});
+        // Added on empty space (parent -1): the host files it under the company, beside Sales.
+        // The refused name leaves the dialog open with its text.
+        Lumenkit::VNAddGroup* dialog = tree.NameDialog();
+        bool stillOpen = false;
+        QTimer::singleShot(0, dialog, [&] {
+            dialog->SetName("SALES");
+            dialog->OnBtnOk();
+            stillOpen = dialog->isVisible();
+            dialog->reject();
+        });
+        tree.AddTopLevelDepartment();
+        QVERIFY(stillOpen);
+        QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"The department already exists."});
         tree.OnNewDepartment(1, "Stores");
         QVERIFY(ToolkitProbe::TakeNotifications().isEmpty());
         QTRY_VERIFY(tree.TreeModel()->GetItem(100) != nullptr);  // announced from the event loop
         QCOMPARE(tree.TreeModel()->GetItem(100)->text(), QString("Stores(0)"));
+        QVERIFY(tree.View()->isExpanded(ProxyOf(tree, tree.TreeModel()->GetItem(1))));  // the new row shows
+
+        // Under Sales, opened by the user before: it stays open over the reload.
+        tree.View()->expand(ProxyOf(tree, tree.TreeModel()->GetItem(2)));
+        tree.OnNewDepartment(2, "West");
+        QTRY_VERIFY(tree.TreeModel()->GetItem(101) != nullptr);
+        QVERIFY(tree.View()->isExpanded(ProxyOf(tree, tree.TreeModel()->GetItem(2))));
     }
 
     void deletingNeedsYesAndNoPersons()
@@ -159,7 +182,8 @@ private slots:
         QVERIFY(tree.TreeModel()->GetItem(4) != nullptr);
         ToolkitProbe::AnswerMessageBoxes(0x4000);
         tree.DeleteDepartment(tree.TreeModel()->GetItem(2));
-        QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"Can't delete the department because there are persons."});
+        QCOMPARE(ToolkitProbe::TakeNotifications(),
+                 QStringList{"Can't delete the department because there are persons."});
         QVERIFY(tree.TreeModel()->GetItem(2) != nullptr);
         tree.DeleteDepartment(tree.TreeModel()->GetItem(4));
         QVERIFY(tree.TreeModel()->GetItem(4) == nullptr);
@@ -205,6 +229,49 @@ private slots:
         QCOMPARE(checked.first(), model->GetItem(4));
     }
 
+    void clickOnACheckBoxTogglesAndCascades()
+    {
+        FakeUserDataManager store;
+        Fill(store);
+        DepTreeWidget tree;
+        tree.m_bEditing = false;
+        tree.Init(&store, DepTreeWidget::PlainTree);
+        tree.SetCheckable(true);
+        tree.EnablePersonShow(true);
+        tree.SetDefaultCheck(Qt::Checked);
+        tree.OnDepPersonChange(0);
+        tree.resize(300, 400);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        tree.View()->expandAll();
+        QStandardItem* ann = tree.TreeModel()->GetItem(2)->child(1);
+        const QModelIndex index = ProxyOf(tree, ann);
+        QStyleOptionViewItem option;
+        option.initFrom(tree.View());
+        option.rect = tree.View()->visualRect(index);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box =
+            tree.View()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree.View());
+        QTest::mouseClick(tree.View()->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+        QCOMPARE(ann->checkState(), Qt::Unchecked);
+        QCOMPARE(tree.TreeModel()->GetItem(2)->checkState(), Qt::PartiallyChecked);
+        QTest::mouseClick(tree.View()->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+        QCOMPARE(ann->checkState(), Qt::Checked);
+        QCOMPARE(tree.TreeModel()->GetItem(2)->checkState(), Qt::Checked);
+    }
+
+    void partlyCheckedRowsCheckFirst()
+    {
+        TreeItemDelegate delegate;
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem("x"));
+        const QModelIndex index = model.index(0, 0);
+        QCOMPARE(delegate.ToggledState(index, Qt::PartiallyChecked), Qt::Checked);
+        QCOMPARE(delegate.ToggledState(index, Qt::PartiallyChecked), Qt::Unchecked);  // remembered
+        QCOMPARE(delegate.ToggledState(index, Qt::Checked), Qt::Unchecked);
+        QCOMPARE(delegate.ToggledState(index, Qt::Unchecked), Qt::Checked);
+    }
+
     void clicksAndMenus()
     {
         FakeUserDataManager store;
@@ -221,6 +288,19 @@ private slots:
         tree.OnClicked(ProxyOf(tree, ann), Qt::LeftButton);
         QCOMPARE(departments.count() + clicked.count(), 0);
         QVERIFY(tree.View()->currentIndex() != ProxyOf(tree, ann));
+
+        // A person's row is indented one level below its department (East, level 3): x 65 is still
+        // indentation, whatever department shares the person's id.
+        QStandardItem* cid = tree.TreeModel()->GetItem(3)->child(0);
+        QCOMPARE(cid->text(), QString("Cid"));
+        tree.x = 65;
+        tree.OnClicked(ProxyOf(tree, cid), Qt::LeftButton);
+        QCOMPARE(departments.count() + clicked.count(), 0);
+        tree.x = 90;
+        tree.OnClicked(ProxyOf(tree, cid), Qt::LeftButton);
+        QCOMPARE(departments.count(), 1);
+        departments.clear();
+        clicked.clear();
 
         tree.x = 150;
         const QModelIndex plant = ProxyOf(tree, tree.TreeModel()->GetItem(4));

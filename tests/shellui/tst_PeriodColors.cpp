@@ -5,11 +5,11 @@
 #include <QtTest>
 
 #include "AttendanceItemRole.h"
-#include "ColorSwatch.h"
-#include "Lumenkit/CommonFun.h"
 #include "CColorComboBox.h"
 #include "CPeriodColor.h"
+#include "ColorSwatch.h"
 #include "DictionaryInfo.h"
+#include "Lumenkit/CommonFun.h"
 
 using namespace Horalux;
 
@@ -66,8 +66,7 @@ private slots:
         int opaque = 0;
         for (int x = 0; x < swatch.width(); ++x) {
             for (int y = 0; y < swatch.height(); ++y) {
-                if (qAlpha(swatch.pixel(x, y)) != 255)
-                    continue;
+                if (qAlpha(swatch.pixel(x, y)) != 255) continue;
                 ++opaque;
                 QCOMPARE(QColor(swatch.pixel(x, y)).name(), QColor(first.color).name());
             }
@@ -112,9 +111,15 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("zh_cn") << "zh_cn" << "Lan" << "Hui";
-        QTest::newRow("own name") << "de" << "Blau" << "Grey";
-        QTest::newRow("fallback") << "en" << "Blue" << "Grey";
+        QTest::newRow("zh_cn") << "zh_cn"
+                               << "Lan"
+                               << "Hui";
+        QTest::newRow("own name") << "de"
+                                  << "Blau"
+                                  << "Grey";
+        QTest::newRow("fallback") << "en"
+                                  << "Blue"
+                                  << "Grey";
     }
     void namesByLanguage()
     {

@@ -19,8 +19,7 @@ struct StoreFixture {
     {
         QString error;
         store = HoraluxHost::HostStore::Open(dir.filePath("store.db"), &error);
-        if (!store)
-            qFatal("store: %s", qPrintable(error));
+        if (!store) qFatal("store: %s", qPrintable(error));
         access = std::make_unique<HoraluxHost::StoreAccessControl>(*store);
         users = std::make_unique<HoraluxHost::StoreUserDataManager>(*store);
     }
@@ -28,7 +27,10 @@ struct StoreFixture {
 };
 
 // Local midnight of a date, in ms.
-inline int64_t Midnight(const QDate& date) { return date.startOfDay().toMSecsSinceEpoch(); }
+inline int64_t Midnight(const QDate& date)
+{
+    return date.startOfDay().toMSecsSinceEpoch();
+}
 inline int64_t At(const QDate& date, int hour, int minute)
 {
     return QDateTime(date, QTime(hour, minute)).toMSecsSinceEpoch();

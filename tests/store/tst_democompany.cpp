@@ -50,30 +50,37 @@ void TestDemoCompany::populatesTheCompany()
     f.users->GetMapDepartmentInfo(departments);
     QCOMPARE(int(departments.size()), counts.departments);
     int deepest = 0;
-    for (const auto& entry : departments)
-        deepest = std::max(deepest, int(entry.second.iLevel));
+    for (const auto& entry : departments) deepest = std::max(deepest, int(entry.second.iLevel));
     QCOMPARE(deepest, 3);  // two levels below the company
 
     std::vector<PeriodInfo> periods;
     f.access->QueryPeriodInfo(periods);
     QCOMPARE(periods.size(), size_t(4));
-    QVERIFY(std::any_of(periods.begin(), periods.end(), [](const PeriodInfo& p) { return p.type == FreeAtten; }));
-    QVERIFY(std::any_of(periods.begin(), periods.end(), [](const PeriodInfo& p) { return p.subPeriods.size() == 2; }));
+    QVERIFY(
+        std::any_of(periods.begin(), periods.end(), [](const PeriodInfo& p) { return p.type == FreeAtten; }));
+    QVERIFY(std::any_of(periods.begin(), periods.end(),
+                        [](const PeriodInfo& p) { return p.subPeriods.size() == 2; }));
     QVERIFY(std::any_of(periods.begin(), periods.end(), [](const PeriodInfo& p) {
-        return p.type == FixAtten && p.subPeriods.size() == 1 && p.subPeriods[0].workEnd < p.subPeriods[0].workBegin;
+        return p.type == FixAtten && p.subPeriods.size() == 1 &&
+               p.subPeriods[0].workEnd < p.subPeriods[0].workBegin;
     }));
     std::vector<ClassInfo> shifts;
     f.access->QueryClassInfo(shifts);
     std::set<int32_t> modes;
-    for (const ClassInfo& s : shifts)
-        modes.insert(s.cycleMode);
+    for (const ClassInfo& s : shifts) modes.insert(s.cycleMode);
     QCOMPARE(modes, (std::set<int32_t>{Daily, Weekly, Monthly}));
 
     std::vector<DepartmentScheduleRecord> departmentEntries;
     f.access->QueryDepartmentSchedule(departmentEntries);
     QVERIFY(departmentEntries.size() >= 7);
-    for (const DepartmentScheduleRecord& e : departmentEntries)
-        QCOMPARE(e.overtimeFlag, kOvertimeValidRule);
+    for (const DepartmentScheduleRecord& e : departmentEntries) QCOMPARE(e.overtimeFlag, kOvertimeValidRule);
+    int begin = -1;
+    int end = -1;
+    QCOMPARE(f.access->GetOvertimeSection(4, 2, &begin, &end), 0);
+    QVERIFY(end > begin);
+    std::vector<AttendancePointInfo> points;
+    f.access->QueryAttendancePoint(points);
+    QVERIFY(!points.empty());
     std::vector<HolidayInfo> holidays;
     f.access->QueryHolidayInfo(holidays);
     QCOMPARE(holidays.size(), size_t(2));
@@ -91,10 +98,8 @@ void TestDemoCompany::populatesTheCompany()
         const QTime t = QDateTime::fromMSecsSinceEpoch(p.time).time();
         if (t >= QTime(5, 0) && t < QTime(8, 0))
             ++nightEnds;  // the end of a night that began the evening before
-        if (t >= QTime(7, 45) && t < QTime(8, 0))
-            ++early;
-        if (IsSyntheticPunchEvent(p.eventCode))
-            ++synthetic;
+        if (t >= QTime(7, 45) && t < QTime(8, 0)) ++early;
+        if (IsSyntheticPunchEvent(p.eventCode)) ++synthetic;
     }
     QVERIFY(nightEnds > 100);
     QVERIFY(early > 100);
@@ -104,8 +109,7 @@ void TestDemoCompany::populatesTheCompany()
 
     std::vector<LeaveFormRecord> leave;
     std::vector<int64_t> everyone;
-    for (int code = 1; code <= 60; ++code)
-        everyone.push_back(code);
+    for (int code = 1; code <= 60; ++code) everyone.push_back(code);
     f.access->QueryLeaveRecord(leave, 0, std::numeric_limits<int64_t>::max(), everyone);
     QCOMPARE(int(leave.size()), counts.leaves);
 }
@@ -153,9 +157,17 @@ void TestDemoCompany::openPopulatesOnceWithDevices()
         QVERIFY(devices->GetDeviceInfo(987654, info) != 0);
         QCOMPARE(devices->GetDeviceType(987654), -1);
         int online = 0;
-        for (const int64_t id : ids)
-            online += devices->IsDeviceOnline(id);
+        for (const int64_t id : ids) online += devices->IsDeviceOnline(id);
         QVERIFY(online >= 2 && online < int(ids.size()));  // one device is offline
+        std::vector<int64_t> channels;
+        devices->QueryChannelID(102, channels);
+        QCOMPARE(channels.size(), size_t(3));
+        CorvLogic::ChannelInfo channel;
+        QCOMPARE(devices->GetChannelInfo(channels[2], channel), 0);
+        QCOMPARE(channel.deviceId, int64_t(102));
+        QCOMPARE(channel.number, 3);
+        QCOMPARE(channel.type, 6);
+        QVERIFY(devices->GetChannelInfo(102, channel) != 0);  // a device id is no channel id
     }
     std::unique_ptr<HoraluxHost::HostServices> again = DemoCompany::Open(dir.path(), &error);
     QVERIFY2(again, qPrintable(error));

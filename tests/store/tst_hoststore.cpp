@@ -21,9 +21,11 @@
 #include "KWPluginAPI/IVaneManager.h"
 #include "KWPluginAPI/PluginAPI.h"
 #include "Toleron/QSystem.h"
+#include "devices/SimulatedSdkManager.h"
 #include "store/HostServices.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
+#include "store/StoreSchema.h"
 
 using HoraluxHost::HostServices;
 using HoraluxHost::HostStore;
@@ -37,8 +39,7 @@ constexpr int64_t kWriterBaseTime = 1700000000000;
 QByteArray FileDigest(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) return QByteArray();
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
@@ -84,13 +85,10 @@ int RunWriter(const QString& path, int64_t firstTime)
         std::vector<PunchRecord> batch{Punch(1 + time % 7, time)};
         if (time % 5 == 0) {
             // a bulk write now and then, so that kills also land inside larger commits
-            for (int k = 1; k <= 50; ++k)
-                batch.push_back(Punch(100 + k, time * 1000 + k));
+            for (int k = 1; k <= 50; ++k) batch.push_back(Punch(100 + k, time * 1000 + k));
         }
-        if (access.AddPunchRecord(batch) != static_cast<int32_t>(batch.size()))
-            return 3;
-        for (const PunchRecord& punch : batch)
-            std::printf("%lld\n", static_cast<long long>(punch.time));
+        if (access.AddPunchRecord(batch) != static_cast<int32_t>(batch.size())) return 3;
+        for (const PunchRecord& punch : batch) std::printf("%lld\n", static_cast<long long>(punch.time));
         std::fflush(stdout);
     }
 }
@@ -105,6 +103,8 @@ private slots:
     void refusesFilesAndLeavesThemUntouched_data();
     void refusesFilesAndLeavesThemUntouched();
     void refusesStoreInUse();
+    void migratesAnOlderStore();
+    void nestedWritesShareOneTransaction();
     void killedWriterLosesNoAcknowledgedWrite();
     void servesPoolThreads();
     void servicesWireTheObjectManager();
@@ -154,11 +154,16 @@ void TestHostStore::refusesFilesAndLeavesThemUntouched_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("not sqlite") << "text" << "not a Horalux store";
-    QTest::newRow("damaged page") << "damaged" << "damaged";
-    QTest::newRow("truncated") << "truncated" << "";
-    QTest::newRow("newer schema") << "newer" << "newer version";
-    QTest::newRow("foreign sqlite") << "foreign" << "not a Horalux store";
+    QTest::newRow("not sqlite") << "text"
+                                << "not a Horalux store";
+    QTest::newRow("damaged page") << "damaged"
+                                  << "damaged";
+    QTest::newRow("truncated") << "truncated"
+                               << "";
+    QTest::newRow("newer schema") << "newer"
+                                  << "newer version";
+    QTest::newRow("foreign sqlite") << "foreign"
+                                    << "not a Horalux store";
 }
 
 void TestHostStore::refusesFilesAndLeavesThemUntouched()
@@ -180,8 +185,7 @@ void TestHostStore::refusesFilesAndLeavesThemUntouched()
             QVERIFY2(store, qPrintable(error));
             StoreAccessControl access(*store);
             std::vector<PunchRecord> punches;
-            for (int k = 0; k < 2000; ++k)
-                punches.push_back(Punch(1 + k % 9, kWriterBaseTime + k));
+            for (int k = 0; k < 2000; ++k) punches.push_back(Punch(1 + k % 9, kWriterBaseTime + k));
             QCOMPARE(access.AddPunchRecord(punches), 2000);
         }
         QVERIFY(!QFile::exists(path + "-wal"));
@@ -206,8 +210,7 @@ void TestHostStore::refusesFilesAndLeavesThemUntouched()
     std::unique_ptr<HostStore> store = HostStore::Open(path, &error);
     QVERIFY(!store);
     QVERIFY2(!error.isEmpty(), "a refusal says why");
-    if (!expected.isEmpty())
-        QVERIFY2(error.contains(expected), qPrintable(error));
+    if (!expected.isEmpty()) QVERIFY2(error.contains(expected), qPrintable(error));
     QCOMPARE(FileDigest(path), before);
 }
 
@@ -224,6 +227,7 @@ void TestHostStore::refusesStoreInUse()
         holiday.name = "New Year";
         QVERIFY(access.AddHolidayInfo(holiday) > 0);
     }
+    const QByteArray before = FileDigest(path);
     // Another running instance: a second process opening the same file.
     QProcess other;
     other.start(QCoreApplication::applicationFilePath(), {kWriterFlag, path, "1"});
@@ -233,8 +237,86 @@ void TestHostStore::refusesStoreInUse()
     // And a second opening in this process.
     QVERIFY(!HostStore::Open(path, &error));
     QVERIFY(error.contains("in use"));
+    QCOMPARE(FileDigest(path), before);
     first.reset();
     QVERIFY2(HostStore::Open(path, &error), qPrintable(error));
+}
+
+void TestHostStore::migratesAnOlderStore()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("store.db");
+    // A store of schema 1, with a holiday in it.
+    const QByteArray setup = QByteArray("PRAGMA journal_mode=WAL;") + HoraluxHost::StoreSchema::Step(0) +
+                             "INSERT INTO holiday(name, start_time, end_time, mode, date_spec, day_count) "
+                             "VALUES ('Old', 0, 86400000, 1, '1970-1-1', 1);"
+                             "PRAGMA user_version=1; PRAGMA application_id=" +
+                             QByteArray::number(HostStore::kApplicationId) + ";";
+    RunRaw(path, setup.constData());
+    QString error;
+    std::unique_ptr<HostStore> store = HostStore::Open(path, &error);
+    QVERIFY2(store, qPrintable(error));
+    StoreAccessControl access(*store);
+    std::vector<HolidayInfo> holidays;
+    access.QueryHolidayInfo(holidays);
+    QCOMPARE(holidays.size(), size_t(1));
+    QCOMPARE(access.InitReportSymbol(3, "", ""), 0);  // a table of schema 2
+    store.reset();
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr);
+    QCOMPARE(sqlite3_step(statement), SQLITE_ROW);
+    QCOMPARE(sqlite3_column_int(statement, 0), HostStore::kSchemaVersion);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+void TestHostStore::nestedWritesShareOneTransaction()
+{
+    QTemporaryDir dir;
+    QString error;
+    std::unique_ptr<HostStore> store = HostStore::Open(dir.filePath("store.db"), &error);
+    QVERIFY2(store, qPrintable(error));
+    StoreAccessControl access(*store);
+    {
+        HostStore::Writer batch(*store);  // a caller batching many operations
+        std::vector<PunchRecord> punches{Punch(1, 10)};
+        QCOMPARE(access.AddPunchRecord(punches), 1);
+        QCOMPARE(access.AddProcessRecord(ProcessRecord()), 0);
+        QCOMPARE(access.AddProcessRecord(ProcessRecord()), -1);  // refused alone, the batch goes on
+        QVERIFY(batch.Commit());
+    }
+    {
+        HostStore::Writer abandoned(*store);
+        std::vector<PunchRecord> punches{Punch(1, 20)};
+        QCOMPARE(access.AddPunchRecord(punches), 1);
+    }  // not committed: nothing of it stays
+    QCOMPARE(access.GetPunchRecordCount(), 1);
+    // Definitions read inside a transaction that rolls back are not remembered.
+    PersonScheduleRecord entry;  // names shift 1, which does not exist yet
+    entry.personId = 3;
+    entry.shiftId = 1;
+    entry.begin = QDate(2026, 3, 1).startOfDay().toMSecsSinceEpoch();
+    entry.end = QDate(2026, 3, 31).startOfDay().toMSecsSinceEpoch();
+    access.AddPersonSchedule(entry);
+    {
+        HostStore::Writer abandoned(*store);
+        PeriodInfo period;
+        period.subPeriods.resize(1);
+        ClassInfo shift;
+        shift.periodIds = {access.AddPeriodInfo(period)};
+        QCOMPARE(access.AddClassInfo(shift), int64_t(1));
+        std::vector<CalendarDayRecord> days;
+        access.QueryCalendarDay(3, 2026, 3, days);
+        QCOMPARE(days[0].dayType, uint32_t(DayWork));
+    }
+    std::vector<CalendarDayRecord> days;
+    access.QueryCalendarDay(3, 2026, 3, days);
+    QCOMPARE(days[0].dayType, uint32_t(DayUnscheduled));
+    std::vector<ProcessRecord> records;
+    access.QueryProcessRecord(records, 0, 1, {0});
+    QCOMPARE(records.size(), size_t(1));
 }
 
 void TestHostStore::killedWriterLosesNoAcknowledgedWrite()
@@ -247,7 +329,8 @@ void TestHostStore::killedWriterLosesNoAcknowledgedWrite()
     for (int round = 0; round < kRounds; ++round) {
         QProcess writer;
         const int64_t firstTime = kWriterBaseTime + int64_t(round) * 100000000;
-        writer.start(QCoreApplication::applicationFilePath(), {kWriterFlag, path, QString::number(firstTime)});
+        writer.start(QCoreApplication::applicationFilePath(),
+                     {kWriterFlag, path, QString::number(firstTime)});
         QVERIFY(writer.waitForStarted());
         QVERIFY(writer.waitForReadyRead(10000));
         QTest::qWait(static_cast<int>(random.bounded(50, 400)));
@@ -271,8 +354,7 @@ void TestHostStore::killedWriterLosesNoAcknowledgedWrite()
         std::vector<PunchRecord> stored;
         access.QueryPunchRecord(0, std::numeric_limits<int64_t>::max(), stored);
         std::set<int64_t> times;
-        for (const PunchRecord& punch : stored)
-            times.insert(punch.time);
+        for (const PunchRecord& punch : stored) times.insert(punch.time);
         for (const int64_t time : acknowledged)
             QVERIFY2(times.count(time), qPrintable(QString("acknowledged punch %1 lost").arg(time)));
     }
@@ -304,8 +386,7 @@ void TestHostStore::servesPoolThreads()
             return ok;
         });
     }
-    for (QFuture<int>& job : jobs)
-        QCOMPARE(job.result(), kPerJob);
+    for (QFuture<int>& job : jobs) QCOMPARE(job.result(), kPerJob);
     QCOMPARE(access.GetPunchRecordCount(), kJobs * kPerJob);
 }
 
@@ -319,13 +400,28 @@ void TestHostStore::servicesWireTheObjectManager()
     QCOMPARE(resource->GetName(), std::string("VanePluginManager"));
     auto* manager = dynamic_cast<KWPluginAPI::IVaneManager*>(resource);
     QVERIFY(manager);
-    QCOMPARE(manager->GetAccessControl(), static_cast<CorvLogic::IAccessControl*>(&services->AccessControl()));
+    QCOMPARE(manager->GetAccessControl(),
+             static_cast<CorvLogic::IAccessControl*>(&services->AccessControl()));
     QVERIFY(manager->GetUserDataManager());
     QVERIFY(manager->GetDeviceManager());
     QVERIFY(manager->GetAlarmManager());
     QVERIFY(!manager->GetLoginManager()->GetLoginUserName().empty());
-    QVERIFY(manager->GetSdkManager()->GetFuncBase(7));
+    TklSdk::ITKLSDKFuncBase* module = manager->GetSdkManager()->GetFuncBase(7);
+    QVERIFY(module);
     QVERIFY(!manager->GetSdkManager()->GetFuncBase(3));
+    int calls = 0;
+    const TklSdk::TKLSDKCallback count = [](void*, const TklSdk::TKLSDKCBMessage*, void* user) {
+        ++*static_cast<int*>(user);
+        return 0;
+    };
+    QCOMPARE(module->RegisterCallback(count, &calls), 0);
+    QCOMPARE(module->RegisterCallback(count, &calls), 0);  // once only
+    TklSdk::TKLSDKCBMessage message;
+    message.type = 518;
+    QCOMPARE(services->Sdk().AttendanceModule().Dispatch(message), 1);
+    QCOMPARE(calls, 1);
+    QCOMPARE(module->UnregisterCallback(count, &calls), 0);
+    QVERIFY(module->UnregisterCallback(count, &calls) != 0);
 
     // The configuration object keeps its values in the store.
     Toleron::AttendanceConfig config = Toleron::QSystem::GetInstance()->GetATTConfig();

@@ -71,7 +71,8 @@ void TestScheduleCalendar::cycleIndex_data()
     QTest::newRow("daily wraps") << int(Daily) << 3 << 3 << sun << QDate(2026, 3, 4) << 0;
     QTest::newRow("daily after wrap") << int(Daily) << 3 << 3 << sun << QDate(2026, 3, 5) << 1;
     QTest::newRow("daily longer list") << int(Daily) << 2 << 5 << sun << QDate(2026, 3, 5) << 4;
-    QTest::newRow("daily across a year") << int(Daily) << 7 << 7 << QDate(2025, 12, 29) << QDate(2026, 1, 5) << 0;
+    QTest::newRow("daily across a year")
+        << int(Daily) << 7 << 7 << QDate(2025, 12, 29) << QDate(2026, 1, 5) << 0;
     QTest::newRow("weekly sunday of begin week") << int(Weekly) << 1 << 7 << wed << QDate(2026, 3, 8) << 0;
     QTest::newRow("weekly saturday") << int(Weekly) << 1 << 7 << wed << QDate(2026, 3, 7) << 6;
     QTest::newRow("weekly begin day") << int(Weekly) << 2 << 14 << wed << wed << 3;
@@ -79,12 +80,17 @@ void TestScheduleCalendar::cycleIndex_data()
     QTest::newRow("weekly second week saturday") << int(Weekly) << 2 << 14 << wed << QDate(2026, 3, 14) << 13;
     QTest::newRow("weekly back to first") << int(Weekly) << 2 << 14 << wed << QDate(2026, 3, 15) << 0;
     QTest::newRow("weekly begins sunday") << int(Weekly) << 2 << 14 << sun << QDate(2026, 3, 7) << 6;
-    QTest::newRow("monthly same month") << int(Monthly) << 1 << 31 << QDate(2026, 1, 15) << QDate(2026, 1, 31) << 30;
-    QTest::newRow("monthly next month") << int(Monthly) << 1 << 31 << QDate(2026, 1, 15) << QDate(2026, 2, 1) << 0;
-    QTest::newRow("monthly second") << int(Monthly) << 3 << 93 << QDate(2026, 1, 15) << QDate(2026, 2, 28) << 58;
-    QTest::newRow("monthly third") << int(Monthly) << 3 << 93 << QDate(2026, 1, 15) << QDate(2026, 3, 31) << 92;
+    QTest::newRow("monthly same month")
+        << int(Monthly) << 1 << 31 << QDate(2026, 1, 15) << QDate(2026, 1, 31) << 30;
+    QTest::newRow("monthly next month")
+        << int(Monthly) << 1 << 31 << QDate(2026, 1, 15) << QDate(2026, 2, 1) << 0;
+    QTest::newRow("monthly second") << int(Monthly) << 3 << 93 << QDate(2026, 1, 15) << QDate(2026, 2, 28)
+                                    << 58;
+    QTest::newRow("monthly third") << int(Monthly) << 3 << 93 << QDate(2026, 1, 15) << QDate(2026, 3, 31)
+                                   << 92;
     QTest::newRow("monthly wraps") << int(Monthly) << 3 << 93 << QDate(2026, 1, 15) << QDate(2026, 4, 2) << 1;
-    QTest::newRow("monthly across a year") << int(Monthly) << 2 << 62 << QDate(2025, 12, 1) << QDate(2026, 1, 3) << 33;
+    QTest::newRow("monthly across a year")
+        << int(Monthly) << 2 << 62 << QDate(2025, 12, 1) << QDate(2026, 1, 3) << 33;
     QTest::newRow("before begin") << int(Daily) << 3 << 3 << sun << QDate(2026, 2, 28) << -1;
     QTest::newRow("count zero") << int(Daily) << 0 << 0 << sun << QDate(2026, 3, 9) << 0;
 }
@@ -141,8 +147,7 @@ void TestScheduleCalendar::mergedMonth()
     f.access->QueryCalendarDay(11, 2026, 3, days);
     QCOMPARE(days.size(), size_t(32));
     days.erase(days.begin());
-    for (int k = 0; k < 31; ++k)
-        QCOMPARE(days[k].day, Midnight(QDate(2026, 3, 1 + k)));
+    for (int k = 0; k < 31; ++k) QCOMPARE(days[k].day, Midnight(QDate(2026, 3, 1 + k)));
 
     struct Expected {
         int dayOfMonth;
@@ -151,10 +156,10 @@ void TestScheduleCalendar::mergedMonth()
         std::vector<int64_t> periods;
     };
     const std::vector<Expected> table = {
-        {1, DayRest, kOvertimeValidRule, {0}},     // Sunday of the department's week
-        {2, DayWork, kOvertimeValidRule, {day}},   // Monday
-        {7, DayRest, kOvertimeValidRule, {0}},     // Saturday
-        {10, DayWork, 0, {day}},                   // the person's entry wins, its flag is 0
+        {1, DayRest, kOvertimeValidRule, {0}},    // Sunday of the department's week
+        {2, DayWork, kOvertimeValidRule, {day}},  // Monday
+        {7, DayRest, kOvertimeValidRule, {0}},    // Saturday
+        {10, DayWork, 0, {day}},                  // the person's entry wins, its flag is 0
         {11, DayTemporary, ScheduleCalendar::kTemporaryDayMarker, {night, 0}},
         {12, DayRest, 0, {0}},                     // third day of the person's cycle
         {13, DayWork, kOvertimeValidRule, {day}},  // leave changes nothing
@@ -168,8 +173,7 @@ void TestScheduleCalendar::mergedMonth()
         QVERIFY2(record.dayType == e.type, where.constData());
         QVERIFY2(record.marker == e.marker, where.constData());
         std::vector<int64_t> ids;
-        for (const PeriodInfo& p : record.periods)
-            ids.push_back(p.id);
+        for (const PeriodInfo& p : record.periods) ids.push_back(p.id);
         QVERIFY2(ids == e.periods, where.constData());
     }
     const PeriodInfo& rest = days[0].periods[0];
@@ -209,8 +213,9 @@ void TestScheduleCalendar::ownDepartmentOnlyAndDepartmentZero()
     std::vector<CalendarDayRecord> days;
     f.access->QueryCalendarDay(20, 2026, 3, days);  // the parent's entry is not inherited
     QCOMPARE(days.size(), size_t(31));
-    QVERIFY(std::all_of(days.begin(), days.end(),
-                        [](const CalendarDayRecord& d) { return d.dayType == DayUnscheduled && d.periods.empty(); }));
+    QVERIFY(std::all_of(days.begin(), days.end(), [](const CalendarDayRecord& d) {
+        return d.dayType == DayUnscheduled && d.periods.empty();
+    }));
     days.clear();
     f.access->QueryCalendarDay(21, 2026, 3, days);  // without a department: the company's entries
     QCOMPARE(days[4].dayType, uint32_t(DayWork));

@@ -36,8 +36,7 @@ PeriodInfo SplitPeriod()
 {
     PeriodInfo period;
     period.name = "Split";
-    for (int k = 0; k < CheckParamCount; ++k)
-        period.thresholds[k] = 5 + k;
+    for (int k = 0; k < CheckParamCount; ++k) period.thresholds[k] = 5 + k;
     period.overDay = SecondDay;
     period.type = FreeAtten;  // the fixed slices must survive although the free block counts
     period.colorId = 7;
@@ -57,8 +56,7 @@ PeriodInfo SplitPeriod()
 void ComparePeriods(const PeriodInfo& a, const PeriodInfo& b)
 {
     QCOMPARE(a.name, b.name);
-    for (int k = 0; k < CheckParamCount; ++k)
-        QCOMPARE(a.thresholds[k], b.thresholds[k]);
+    for (int k = 0; k < CheckParamCount; ++k) QCOMPARE(a.thresholds[k], b.thresholds[k]);
     QCOMPARE(a.overDay, b.overDay);
     QCOMPARE(a.type, b.type);
     QCOMPARE(a.colorId, b.colorId);
@@ -165,6 +163,8 @@ private slots:
     void departmentAndPersonSchedules();
     void temporarySchedulesOnePerDay();
     void overtimeSections();
+    void attendancePoints();
+    void reportSymbols();
 };
 
 void TestStoreAccessControl::periodsRoundTripBothBlocks()
@@ -218,8 +218,8 @@ void TestStoreAccessControl::idsBeyondThirtyOneBitsAreRefused()
     QCOMPARE(f.access->AddPeriodInfo(period), int64_t(1));
     sqlite3* db = nullptr;
     QCOMPARE(sqlite3_open(f.Path().toUtf8().constData(), &db), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(db, "UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'period'", nullptr, nullptr,
-                          nullptr),
+    QCOMPARE(sqlite3_exec(db, "UPDATE sqlite_sequence SET seq = 2147483647 WHERE name = 'period'", nullptr,
+                          nullptr, nullptr),
              SQLITE_OK);
     sqlite3_close(db);
     QCOMPARE(f.access->AddPeriodInfo(period), int64_t(-1));
@@ -327,8 +327,8 @@ void TestStoreAccessControl::holidaysKeepEveryField()
 void TestStoreAccessControl::punchRangesAndOrder()
 {
     StoreFixture f;
-    std::vector<PunchRecord> punches{Punch(1, 300), Punch(2, 100), Punch(1, 200), Punch(1, 400, SignOutCorrection),
-                                     Punch(1, 99)};
+    std::vector<PunchRecord> punches{Punch(1, 300), Punch(2, 100), Punch(1, 200),
+                                     Punch(1, 400, SignOutCorrection), Punch(1, 99)};
     QCOMPARE(f.access->AddPunchRecord(punches), 5);
     std::vector<PunchRecord> found;
     f.access->QueryPunchRecord(100, 300, found);
@@ -370,16 +370,14 @@ void TestStoreAccessControl::deletePunchRemovesOnlySyntheticEvents()
 {
     StoreFixture f;
     std::vector<PunchRecord> punches;
-    for (uint32_t event : {0u, 3u, 10u, 11u, 14u, 18u, 19u})
-        punches.push_back(Punch(1, 500, event));
+    for (uint32_t event : {0u, 3u, 10u, 11u, 14u, 18u, 19u}) punches.push_back(Punch(1, 500, event));
     punches.push_back(Punch(2, 500, DayOffBegin));
     QCOMPARE(f.access->AddPunchRecord(punches), 8);
     QCOMPARE(f.access->DeletePunchRecord(1, 500), 0);
     std::vector<PunchRecord> left;
     f.access->QueryPunchRecord(500, 500, left);
     std::vector<uint32_t> events;
-    for (const PunchRecord& p : left)
-        events.push_back(p.eventCode);
+    for (const PunchRecord& p : left) events.push_back(p.eventCode);
     std::sort(events.begin(), events.end());
     QCOMPARE(events, (std::vector<uint32_t>{0, 3, 10, 13, 19}));
 }
@@ -391,7 +389,7 @@ void TestStoreAccessControl::processAndLeaveKeys()
     QCOMPARE(f.access->AddProcessRecord(Process(7, begin, ProcessCorrection, "in")), 0);
     QCOMPARE(f.access->AddProcessRecord(Process(7, begin, ProcessCorrection, "again")), -1);
     QCOMPARE(f.access->AddProcessRecord(Process(7, begin, ProcessDayOff, "leave")), 0);  // no overwrite
-    QCOMPARE(f.access->AddProcessRecord(Process(7, begin, ProcessGoOut, "out")), -1);     // a correction too
+    QCOMPARE(f.access->AddProcessRecord(Process(7, begin, ProcessGoOut, "out")), -1);    // a correction too
     QCOMPARE(f.access->ModifyProcessRecord(Process(7, begin, ProcessCorrection, "changed")), 0);
     QCOMPARE(f.access->ModifyProcessRecord(Process(8, begin, ProcessCorrection, "nobody")), -1);
 
@@ -569,13 +567,66 @@ void TestStoreAccessControl::overtimeSections()
     QVERIFY(f.access->GetOvertimeSection(0, 0, &begin, &end) < 0);
     QCOMPARE(begin, 7);
     QCOMPARE(f.access->SetOvertimeSection(6, 2, 120, 240), 0);
-    QCOMPARE(f.access->SetOvertimeSection(6, 2, 60, 300), 0);  // an upsert
-    QCOMPARE(f.access->SetOvertimeSection(6, 1, 100, 400), 0); // overlapping sections are fine
+    QCOMPARE(f.access->SetOvertimeSection(6, 2, 60, 300), 0);   // an upsert
+    QCOMPARE(f.access->SetOvertimeSection(6, 1, 100, 400), 0);  // overlapping sections are fine
     QCOMPARE(f.access->GetOvertimeSection(6, 2, &begin, &end), 0);
     QCOMPARE(begin, 60);
     QCOMPARE(end, 300);
     QVERIFY(f.access->SetOvertimeSection(7, 0, 0, 1) < 0);
     QVERIFY(f.access->SetOvertimeSection(0, 3, 0, 1) < 0);
+}
+
+void TestStoreAccessControl::attendancePoints()
+{
+    StoreFixture f;
+    AttendancePointInfo point;
+    point.deviceId = 102;
+    point.channel = 3;
+    point.flag = 1;
+    QCOMPARE(f.access->AddAttendancePoint(point), 0);
+    point.channel = 0;
+    point.deviceId = 101;
+    QCOMPARE(f.access->AddAttendancePoint(point), 0);
+    point.flag = 0;
+    point.text = "again";
+    QCOMPARE(f.access->AddAttendancePoint(point), 0);  // the same key: replaced
+    std::vector<AttendancePointInfo> points;
+    QCOMPARE(f.access->QueryAttendancePoint(points), 0);
+    QCOMPARE(points.size(), size_t(2));
+    QCOMPARE(points[0].deviceId, int64_t(101));
+    QCOMPARE(points[0].flag, uint8_t(0));
+    QCOMPARE(points[0].text, std::string("again"));
+    QCOMPARE(points[1].channel, 3);
+    QCOMPARE(points[1].flag, uint8_t(1));
+    QCOMPARE(f.access->DeleteAttendancePoint(101, 0), 0);
+    for (int k = 0; k < 255; ++k) {
+        point.deviceId = 1000 + k;
+        QCOMPARE(f.access->AddAttendancePoint(point), 0);
+    }
+    point.deviceId = 5000;
+    QCOMPARE(f.access->AddAttendancePoint(point), -1);  // a 257th point
+    point.deviceId = 1000;
+    QCOMPARE(f.access->AddAttendancePoint(point), 0);  // replacing one is fine
+}
+
+void TestStoreAccessControl::reportSymbols()
+{
+    StoreFixture f;
+    std::string number = "x";
+    std::string symbol = "x";
+    QVERIFY(f.access->GetReportSymbol(0, number, symbol) != 0);
+    QCOMPARE(f.access->InitReportSymbol(0, "", ""), 0);
+    QCOMPARE(f.access->GetReportSymbol(0, number, symbol), 0);
+    QVERIFY(number.empty() && symbol.empty());
+    QCOMPARE(f.access->ModifyReportSymbol(0, "01", "√"), 0);
+    QCOMPARE(f.access->InitReportSymbol(0, "", ""), 0);  // never overwrites
+    QCOMPARE(f.access->GetReportSymbol(0, number, symbol), 0);
+    QCOMPARE(symbol, std::string("√"));
+    QCOMPARE(f.access->ModifyReportSymbol(1, "02", "√"), 2);  // held by another item
+    QCOMPARE(f.access->ModifyReportSymbol(0, "03", "√"), 0);  // its own symbol again
+    QCOMPARE(f.access->ModifyReportSymbol(1, "02", ""), 0);   // empty symbols never clash
+    QCOMPARE(f.access->ModifyReportSymbol(2, "04", ""), 0);
+    QVERIFY(f.access->ModifyReportSymbol(10, "", "") < 0);
 }
 
 QTEST_GUILESS_MAIN(TestStoreAccessControl)

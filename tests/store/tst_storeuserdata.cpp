@@ -44,6 +44,8 @@ private slots:
     void queriesByKind();
     void personRoundTripAndCodes();
     void rowsWrittenDirectlyShowAtOnce();
+    void passwordsAreStoredSealed();
+    void importStatementsInsertPersonsOnly();
 };
 
 void TestStoreUserData::companyDepartmentAlwaysExists()
@@ -127,11 +129,18 @@ void TestStoreUserData::deleteRefusesPersonsBelow()
     QCOMPARE(f.users->GetPersonDepSzie(sales), 0);  // direct members only
     QCOMPARE(f.users->GetPersonDepSzie(deep), 1);
 
+    DepartmentScheduleRecord entry;
+    entry.departmentId = north;
+    entry.shiftId = 1;
+    QCOMPARE(f.access->AddDepartmentSchedule(entry), 0);
+    QVERIFY(f.access->IsClassInfoUsed(1));
+
     QCOMPARE(f.users->DeletePersonInfoInDB({persons[0].uPersonCode}), 0);
     QVERIFY(!f.users->CheckPersonIsExist(sales));
     QVERIFY(f.users->DeleteDepartment(sales));  // takes its empty sub-departments with it
     _DepartmentnodeInfo info;
     QVERIFY(!f.users->GetDepartmentByDepID(deep, info));
+    QVERIFY(!f.access->IsClassInfoUsed(1));  // the entries went with the departments
 }
 
 void TestStoreUserData::queriesByKind_data()
@@ -143,17 +152,28 @@ void TestStoreUserData::queriesByKind_data()
     QTest::addColumn<QString>("expected");  // person numbers, comma separated
     // Persons: 007 Ann (2), 17 Bob (2), 70 Jürgen (3, a sub-department), 8 Zoë (0 = no department),
     // 9 "50%_off" (1).
-    QTest::newRow("all") << 0 << "" << "" << 0u << "007,17,70,8,9";
-    QTest::newRow("department: direct members") << 3 << "" << "" << 2u << "007,17";
-    QTest::newRow("company holds the department-less") << 3 << "" << "" << 1u << "8,9";
-    QTest::newRow("number or name, everywhere") << 5 << "7" << "7" << 0u << "007,17,70";
-    QTest::newRow("number or name, in a department") << 5 << "7" << "7" << 2u << "007,17";
-    QTest::newRow("name only, letter case ignored") << 5 << "" << "JÜRGEN" << 0u << "70";
-    QTest::newRow("name only, one letter") << 5 << "" << "b" << 0u << "17";
-    QTest::newRow("wildcards are plain text") << 5 << "%" << "_" << 0u << "9";
-    QTest::newRow("quote is plain text") << 5 << "' OR 1=1 --" << "" << 0u << "";
-    QTest::newRow("empty keyword matches nobody") << 5 << "" << "" << 0u << "";
-    QTest::newRow("blank keyword matches nobody") << 5 << " " << " " << 0u << "";
+    QTest::newRow("all") << 0 << ""
+                         << "" << 0u << "007,17,70,8,9";
+    QTest::newRow("department: direct members") << 3 << ""
+                                                << "" << 2u << "007,17";
+    QTest::newRow("company holds the department-less") << 3 << ""
+                                                       << "" << 1u << "8,9";
+    QTest::newRow("number or name, everywhere") << 5 << "7"
+                                                << "7" << 0u << "007,17,70";
+    QTest::newRow("number or name, in a department") << 5 << "7"
+                                                     << "7" << 2u << "007,17";
+    QTest::newRow("name only, letter case ignored") << 5 << ""
+                                                    << "JÜRGEN" << 0u << "70";
+    QTest::newRow("name only, one letter") << 5 << ""
+                                           << "b" << 0u << "17";
+    QTest::newRow("wildcards are plain text") << 5 << "%"
+                                              << "_" << 0u << "9";
+    QTest::newRow("quote is plain text") << 5 << "' OR 1=1 --"
+                                         << "" << 0u << "";
+    QTest::newRow("empty keyword matches nobody") << 5 << ""
+                                                  << "" << 0u << "";
+    QTest::newRow("blank keyword matches nobody") << 5 << " "
+                                                  << " " << 0u << "";
 }
 
 void TestStoreUserData::queriesByKind()
@@ -176,11 +196,11 @@ void TestStoreUserData::queriesByKind()
     filter.strName = name;
     filter.uDepartmentID = department;
     std::vector<_PERSON> found(1);  // appended
-    const int count = f.users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERYPERSONDB_TYPE_e(kind), 0, found);
+    const int count =
+        f.users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERYPERSONDB_TYPE_e(kind), 0, found);
     found.erase(found.begin());
     QStringList numbers;
-    for (const _PERSON& p : found)
-        numbers << p.strPersonID;
+    for (const _PERSON& p : found) numbers << p.strPersonID;
     QCOMPARE(numbers.join(','), expected);
     QCOMPARE(count, int(found.size()));
 }
@@ -236,6 +256,24 @@ void TestStoreUserData::personRoundTripAndCodes()
     f.users->GetPersonByID(1, again);
     QCOMPARE(again.strName, QString("Ann B."));
 
+    QCOMPARE(f.users->GetPersonCode("0042"), 1u);
+    QCOMPARE(f.users->GetPersonCode("42"), 0u);  // numbers are texts
+    QCOMPARE(f.users->GetPersonID(40), QString("5"));
+    QVERIFY(f.users->GetPersonID(99).isEmpty());
+    unsigned long holder = 0;
+    QString holderName;
+    QVERIFY(f.users->GetPersonByID(QString("00ab12"), holder, holderName));
+    QCOMPARE(holder, 1ul);
+    QCOMPARE(holderName, QString("Ann B."));
+    QVERIFY(!f.users->GetPersonByID(QString(""), holder, holderName));  // no card is nobody's card
+    QVERIFY(f.users->bCheckCardIsExist(0, "00ab12"));
+    QVERIFY(!f.users->bCheckCardIsExist(1, "00AB12"));  // his own card
+    QVERIFY(!f.users->bCheckCardIsExist(0, ""));
+    uint32_t found = 0;
+    QVERIFY(f.users->bCheckPersonIDIsExist("0042", found));
+    QCOMPARE(found, 1u);
+    QVERIFY(!f.users->bCheckPersonIDIsExist("0043"));
+
     QCOMPARE(f.users->DeletePersonInfoInDB({41}), 0);
     QVERIFY(f.users->SetTableAutoIncrementID(0, 30));  // never moves down
     QCOMPARE(f.users->GetTableAutoIncrementID(0), 42u);
@@ -256,7 +294,8 @@ void TestStoreUserData::rowsWrittenDirectlyShowAtOnce()
     RunRaw(f.Path(),
            "INSERT INTO ACM_owner(OWNER_CODE, OWNER_ID, OWNER_Name, DEPT_ID, OWNER_SEX, CERTIFICATE_TYPE, "
            "IDENTITY_CARD) VALUES (7, '0007', 'Imported', 0, 1, 0, 'X123');"
-           "INSERT INTO Finger_table(OWNER_CODE, FingerPrint1Name, FingerPrint1Property) VALUES (7, 'F1', 'TPL');");
+           "INSERT INTO Finger_table(OWNER_CODE, FingerPrint1Name, FingerPrint1Property) VALUES (7, 'F1', "
+           "'TPL');");
     _PERSON p;
     f.users->GetPersonByID(7, p);
     QCOMPARE(p.strPersonID, QString("0007"));
@@ -269,6 +308,112 @@ void TestStoreUserData::rowsWrittenDirectlyShowAtOnce()
     QCOMPARE(p.strFingerPrint1Property, QString("TPL"));
     QCOMPARE(f.users->GetPersonDepSzie(1), 1);
     QCOMPARE(f.users->GetTableAutoIncrementID(0), 8u);  // a code in use is never given again
+}
+
+void TestStoreUserData::passwordsAreStoredSealed()
+{
+    StoreFixture f;
+    _PERSON ann = Person("1", "Ann", 1);
+    ann.strCardPassword = "482913";
+    ann.strPassword2 = "Zweites Geheimnis";
+    QVector<_PERSON> persons{ann, Person("2", "Bob", 1)};
+    QCOMPARE(f.users->AddPersonInfoToDB(persons, false), 0);
+    _PERSON read;
+    f.users->GetPersonByID(persons[0].uPersonCode, read);
+    QCOMPARE(read.strCardPassword, QString("482913"));
+    QCOMPARE(read.strPassword2, QString("Zweites Geheimnis"));
+    f.users->GetPersonByID(persons[1].uPersonCode, read);
+    QVERIFY(read.strCardPassword.isEmpty());
+
+    QVERIFY(f.users->CheckOpenDoowPwdIsExist("482913"));
+    QVERIFY(!f.users->CheckOpenDoowPwdIsExist("482914"));
+    QVERIFY(!f.users->CheckOpenDoowPwdIsExist(""));
+    QVERIFY(!f.users->CheckOpenDoorPwdIsMaxCount());
+
+    // On disk: sealed, and the key is readable by the owner only.
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(f.Path().toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT CARD_PASSWORD, PASSWORD2 FROM ACM_owner WHERE OWNER_CODE = 1", -1,
+                       &statement, nullptr);
+    QCOMPARE(sqlite3_step(statement), SQLITE_ROW);
+    const QString stored =
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    const QString stored2 =
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    QVERIFY(stored.startsWith("aes1:"));
+    QVERIFY(!stored.contains("482913"));
+    QVERIFY(!stored2.contains("Geheimnis"));
+    QFile key(f.Path() + ".key");
+    QVERIFY(key.exists());
+    QCOMPARE(
+        key.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+        QFile::Permissions());
+
+    // A password written in the clear by another tool reads as it is; an altered one reads empty.
+    RunRaw(
+        f.Path(),
+        "UPDATE ACM_owner SET CARD_PASSWORD = '1234' WHERE OWNER_CODE = 2;"
+        "UPDATE ACM_owner SET PASSWORD2 = 'aes1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA' WHERE OWNER_CODE = 1;");
+    f.users->GetPersonByID(2, read);
+    QCOMPARE(read.strCardPassword, QString("1234"));
+    f.users->GetPersonByID(1, read);
+    QCOMPARE(read.strCardPassword, QString("482913"));
+    QVERIFY(read.strPassword2.isEmpty());
+}
+
+void TestStoreUserData::importStatementsInsertPersonsOnly()
+{
+    StoreFixture f;
+    // The long form for two persons, and their finger rows.
+    const QString persons =
+        "INSERT INTO ACM_owner(OWNER_CODE, OWNER_ID, OWNER_Name, DEPT_ID, CARD_NUMBER, CARD_TYPE, "
+        "START_DATE, "
+        "END_DATE, OWNER_PIC) VALUES (?,?,?,?,?,?,?,?,?),(?,?,?,?,?,?,?,?,?)";
+    const QVariantList personValues = {
+        5, "005", "Eve", 1, "00FF",     1, "2026-01-01 00:00:00", "2036-01-01 23:59:59", "",
+        6, "006", "Fay", 1, QVariant(), 0, "2026-01-01 00:00:00", "2036-01-01 23:59:59", "p.jpg"};
+    const QString fingers =
+        "INSERT INTO Finger_table(OWNER_CODE, FingerPrint1Name, FingerPrint1Property, FingerPrint2Name, "
+        "FingerPrint2Property, FingerPrint3Name, FingerPrint3Property) VALUES "
+        "(?,?,?,?,?,?,?),(?,?,?,?,?,?,?)";
+    const QVariantList fingerValues = {5, "F1", "TPL", "", "", "", "", 6, "", "", "", "", "", ""};
+    QCOMPARE(f.users->AddPersonInfoToDB(persons, personValues, fingers, fingerValues), 0);
+    // The short form: no validity, sex and certificate instead.
+    const QString shortForm =
+        "INSERT INTO ACM_owner(OWNER_CODE, OWNER_ID, OWNER_Name, DEPT_ID, OWNER_SEX, CERTIFICATE_TYPE, "
+        "IDENTITY_CARD) VALUES (?,?,?,?,?,?,?)";
+    QCOMPARE(f.users->AddPersonInfoToDB(shortForm, {9, "9", "Gus", 0, 1, 0, "X1"}, QString(), {}), 0);
+    _PERSON p;
+    f.users->GetPersonByID(5, p);
+    QCOMPARE(p.strPersonID, QString("005"));
+    QCOMPARE(p.strFingerPrint1Property, QString("TPL"));
+    f.users->GetPersonByID(6, p);
+    QVERIFY(p.strCardNumber.isEmpty());  // NULL reads as empty
+    QCOMPARE(p.strPhoto, QString("p.jpg"));
+    f.users->GetPersonByID(9, p);
+    QCOMPARE(p.dtValidEnd.date(), QDate::currentDate().addYears(10));
+    QCOMPARE(f.users->GetTableAutoIncrementID(0), 10u);
+
+    // Anything but an insert into the person tables is refused, and nothing of it is stored.
+    const struct {
+        const char* sql;
+        QVariantList values;
+    } refused[] = {
+        {"DELETE FROM ACM_owner", {}},
+        {"INSERT INTO punch(person_id) VALUES (?)", {1}},
+        {"INSERT INTO ACM_owner(OWNER_CODE) VALUES (?); DELETE FROM ACM_owner", {20}},
+        {"INSERT INTO ACM_owner(OWNER_CODE) SELECT person_id FROM punch", {}},
+        {"INSERT INTO ACM_owner(OWNER_CODE, OWNER_ID) VALUES (?,?)", {21}},  // a value short
+        {"INSERT INTO ACM_owner(OWNER_CODE) VALUES (?)", {5}},               // a code in use
+    };
+    for (const auto& attempt : refused)
+        QVERIFY2(f.users->AddPersonInfoToDB(attempt.sql, attempt.values, QString(), {}) != 0, attempt.sql);
+    QVERIFY(f.users->AddPersonInfoToDB(shortForm, {30, "30", "Hal", 0, 0, 0, ""}, "DROP TABLE ACM_owner",
+                                       {}) != 0);
+    QCOMPARE(f.users->GetAllPersonCount(), 3);  // the first statement went back with the second
 }
 
 QTEST_GUILESS_MAIN(TestStoreUserData)

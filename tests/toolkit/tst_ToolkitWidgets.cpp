@@ -16,8 +16,10 @@
 #include "Lumenkit/CNavigationBarCtrl.h"
 #include "Lumenkit/VNAddGroup.h"
 #include "Lumenkit/VNComboBox.h"
+#include "Lumenkit/VNDateCalendar.h"
 #include "RUZAR/KWBaseViewItemDelegate.h"
 #include "RUZAR/KWCalendar.h"
+#include "RUZAR/KWCalendarEx.h"
 #include "RUZAR/KWDateCalendar.h"
 #include "RUZAR/KWLineEdit.h"
 #include "RUZAR/KWSearchEdit.h"
@@ -86,6 +88,16 @@ private slots:
         QCOMPARE(headerState(), int(Qt::Checked));
         model->item(0)->setCheckState(Qt::Unchecked);
         QCOMPARE(headerState(), int(Qt::PartiallyChecked));
+    }
+
+    void headerCheckColumnDeclaredBeforeRows()
+    {
+        KWTableView view;
+        KWStandardItemModel model(0, 4);
+        view.setModel(&model);
+        QVERIFY(!view.HasHeaderCheckBox());
+        model.setHeaderData(0, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);  // as the list pages do
+        QVERIFY(view.HasHeaderCheckBox());
     }
 
     void headerClickTogglesEveryRow()
@@ -346,6 +358,27 @@ private slots:
         field.GetKWCalendar()->GetCalendarWidget()->setSelectedDate(QDate(2026, 3, 16));
         QCOMPARE(seen, QDate(2026, 3, 16));
         QCOMPARE(field.text(), QStringLiteral("2026-03-16"));
+    }
+
+    void rangeFieldKeepsWholeDaysAndLimit()
+    {
+        Lumenkit::VNDateCalendar field;
+        field.SetRestrcitDateRange(31);
+        field.SetSelDate(QDateTime(QDate(2026, 3, 1), QTime(0, 0)),
+                         QDateTime(QDate(2026, 3, 31), QTime(23, 59, 59)));
+        QDateTime begin, end;
+        field.DateTimeRange(begin, end);
+        QCOMPARE(begin, QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+        QCOMPARE(end, QDateTime(QDate(2026, 3, 31), QTime(23, 59, 59)));
+        QSignalSpy changed(&field, &RUZAR::KWDateTimeCalendar::SgnDateTimeChanged);
+        QCalendarWidget* calendar = field.GetCalendar()->GetCalendarWidget();
+        emit calendar->clicked(QDate(2026, 5, 20));  // first day
+        emit calendar->clicked(QDate(2026, 4, 1));   // earlier and 50 days away: cut to 31 days
+        QCOMPARE(changed.count(), 1);
+        field.DateTimeRange(begin, end);
+        QCOMPARE(begin.date(), QDate(2026, 4, 20));
+        QCOMPARE(end.date(), QDate(2026, 5, 20));
+        QCOMPARE(end.time(), QTime(23, 59, 59));
     }
 
     void searchReportsEmptySearch()

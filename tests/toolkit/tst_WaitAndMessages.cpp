@@ -234,6 +234,7 @@ private slots:
     void notificationLog()
     {
         KWMessageNotify::ClearNotifications();
+        QCOMPARE(&KWSingleton<KWMessageNotify>::Instance(), &KWMessageNotify::Instance());
         KWMessageNotify::AddTextNotification("Apply Success!");
         KWSingleton<KWMessageNotify>::Instance().AddFileNotification("Export successfully!", "/tmp/a.xlsx");
         const auto posted = KWMessageNotify::Notifications();

@@ -1,6 +1,7 @@
 #include "HostSession.h"
 
 #include <QDir>
+#include <QFile>
 #include <QWidget>
 
 #include "CorvModel/GetConfigPath.h"
@@ -13,6 +14,19 @@ namespace {
 const char* const kConfigFolder = "config";
 const char* const kLogFolder = "logs";
 const char* const kLogFile = "horalux.log";
+
+// Configuration files the host ships as templates; a file the user already has is kept.
+void CopyConfigTemplates(const QString& resourceRoot, const QString& configFolder)
+{
+    const QDir templates(QDir(resourceRoot).filePath(QStringLiteral("config")));
+    for (const QString& name : templates.entryList({QStringLiteral("*.ini")}, QDir::Files)) {
+        const QString target = QDir(configFolder).filePath(name);
+        if (QFile::exists(target))
+            continue;
+        if (QFile::copy(templates.filePath(name), target))
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
 
 bool MakeOwnerOnlyFolder(const QString& path)
 {
@@ -62,6 +76,7 @@ bool HostSession::Start(const Options& options, QString* error)
         return false;
     if (!EnterResourceFolder(error))
         return false;
+    CopyConfigTemplates(QDir::currentPath(), CorvModel::GetConfigPath::instance()->Root());
     if (!m_plugin.Load(options.pluginPath)) {
         if (error)
             *error = m_plugin.error();

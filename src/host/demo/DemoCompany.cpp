@@ -9,6 +9,7 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "demo/DemoPunchGenerator.h"
 #include "store/HostServices.h"
+#include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
 
@@ -29,7 +30,10 @@ const char kCompanyName[] = "Brightwater Components Ltd.";
 const char kHandler[] = "admin";
 const std::vector<int64_t> kDemoDevices = {101, 102, 103};
 
-int64_t Ms(int hours, int minutes = 0) { return hours * kMsPerHour + minutes * kMsPerMinute; }
+int64_t Ms(int hours, int minutes = 0)
+{
+    return hours * kMsPerHour + minutes * kMsPerMinute;
+}
 
 SubPeriod Slice(const char* name, int64_t begin, int64_t end, double hours)
 {
@@ -42,10 +46,8 @@ SubPeriod Slice(const char* name, int64_t begin, int64_t end, double hours)
     slot.signInEnd = begin + Ms(2);
     slot.signOutBegin = end - Ms(2);
     slot.signOutEnd = end + Ms(3);
-    if (slot.signInBegin < 0)
-        slot.signInBegin += Ms(24);
-    if (slot.signOutEnd >= Ms(24))
-        slot.signOutEnd -= Ms(24);
+    if (slot.signInBegin < 0) slot.signInBegin += Ms(24);
+    if (slot.signOutEnd >= Ms(24)) slot.signOutEnd -= Ms(24);
     slot.mustCheckIn = true;
     slot.mustCheckOut = true;
     slot.breakMinutes = 15;
@@ -105,14 +107,14 @@ public:
     {
         m_error = error;
         return AddDepartments(counts) && AddPeriods(counts) && AddShifts(counts) && AddPersons(counts) &&
-               AddSchedules() && AddHolidays(counts) && AddLeave(counts) && AddPunches(counts);
+               AddSchedules() && AddHolidays(counts) && AddLeave(counts) && AddSettings() &&
+               AddPunches(counts);
     }
 
 private:
     bool Fail(const QString& what)
     {
-        if (m_error)
-            *m_error = QStringLiteral("The demo company could not be stored: %1").arg(what);
+        if (m_error) *m_error = QStringLiteral("The demo company could not be stored: %1").arg(what);
         return false;
     }
 
@@ -130,8 +132,7 @@ private:
         for (uint32_t id : {m_departments.administration, m_departments.production, m_departments.assembly,
                             m_departments.nightCrew, m_departments.sales, m_departments.fieldSales,
                             m_departments.warehouse}) {
-            if (id == 0)
-                return Fail("departments");
+            if (id == 0) return Fail("departments");
         }
         counts.departments = 8;
         return true;
@@ -145,7 +146,8 @@ private:
         day.subPeriods[0].breakBegin = Ms(12);
         day.subPeriods[0].breakEnd = Ms(13);
         const PeriodInfo split = FixedPeriod(
-            "Split", 2, {Slice("Morning", Ms(8, 30), Ms(12), 3.5), Slice("Afternoon", Ms(13, 30), Ms(17, 30), 4.0)});
+            "Split", 2,
+            {Slice("Morning", Ms(8, 30), Ms(12), 3.5), Slice("Afternoon", Ms(13, 30), Ms(17, 30), 4.0)});
         const PeriodInfo night = FixedPeriod("Night", 3, {Slice("Night", Ms(22), Ms(6), 8.0)});
         PeriodInfo flexible = FixedPeriod("Flexible", 4, {Slice("Core", Ms(9), Ms(17), 8.0)});
         flexible.type = FreeAtten;
@@ -161,7 +163,8 @@ private:
         m_definitions.split = m_access.AddPeriodInfo(split);
         m_definitions.night = m_access.AddPeriodInfo(night);
         m_definitions.flexible = m_access.AddPeriodInfo(flexible);
-        if (m_definitions.day < 1 || m_definitions.split < 1 || m_definitions.night < 1 || m_definitions.flexible < 1)
+        if (m_definitions.day < 1 || m_definitions.split < 1 || m_definitions.night < 1 ||
+            m_definitions.flexible < 1)
             return Fail("periods");
         counts.periods = 4;
         return true;
@@ -199,10 +202,10 @@ private:
 
     bool AddPersons(DemoCompany::Counts& counts)
     {
-        static const char* const kFirst[] = {"Anna",  "Ben",    "Clara", "David", "Elena", "Felix", "Greta",
-                                             "Hugo",  "Ines",   "Jonas", "Katja", "Lukas", "Mira",  "Noah",
-                                             "Olga",  "Paul",   "Rosa",  "Samir", "Tara",  "Uwe",   "Vera",
-                                             "Wanda", "Xaver",  "Yara",  "Zoltan"};
+        static const char* const kFirst[] = {"Anna",  "Ben",   "Clara", "David", "Elena", "Felix", "Greta",
+                                             "Hugo",  "Ines",  "Jonas", "Katja", "Lukas", "Mira",  "Noah",
+                                             "Olga",  "Paul",  "Rosa",  "Samir", "Tara",  "Uwe",   "Vera",
+                                             "Wanda", "Xaver", "Yara",  "Zoltan"};
         static const char* const kLast[] = {"Albers", "Brandt", "Castillo", "Dietz",  "Ek",     "Fischer",
                                             "Garcia", "Hansen", "Ito",      "Jansen", "Kovacs", "Lindqvist",
                                             "Moreau", "Novak",  "Okafor",   "Petrov", "Quinn",  "Rossi",
@@ -227,18 +230,19 @@ private:
                 person.strName = name;
                 person.uDepartmentID = department;
                 person.iSex = static_cast<int32_t>(m_random.bounded(2));
-                person.strCardNumber = QString("%1").arg(0x3A000000u + m_random.bounded(0xFFFFFFu), 8, 16,
-                                                         QLatin1Char('0')).toUpper();
+                person.strCardNumber =
+                    QString("%1")
+                        .arg(0x3A000000u + m_random.bounded(0xFFFFFFu), 8, 16, QLatin1Char('0'))
+                        .toUpper();
                 person.dtValidStart = QDate(m_today.year() - 1, 1, 1).startOfDay();
                 person.dtValidEnd = QDateTime(QDate(m_today.year() + 9, 12, 31), QTime(23, 59, 59));
-                person.dtPerformanceTime = QDate(2015 + int(m_random.bounded(10)), 1 + int(m_random.bounded(12)), 1)
-                                               .startOfDay();
+                person.dtPerformanceTime =
+                    QDate(2015 + int(m_random.bounded(10)), 1 + int(m_random.bounded(12)), 1).startOfDay();
                 person.strEmail = name.toLower().replace(' ', '.') + "@brightwater.example";
                 persons.push_back(person);
             }
         }
-        if (m_users.AddPersonInfoToDB(persons, false) != 0)
-            return Fail("persons");
+        if (m_users.AddPersonInfoToDB(persons, false) != 0) return Fail("persons");
         for (const _PERSON& p : persons)
             m_persons.push_back({p.uPersonCode, p.strPersonID.toLongLong(), p.uDepartmentID});
         counts.persons = persons.size();
@@ -265,13 +269,13 @@ private:
             entry.begin = first.startOfDay().toMSecsSinceEpoch();
             entry.end = last.startOfDay().toMSecsSinceEpoch();
             entry.overtimeFlag = kOvertimeValidRule;
-            if (m_access.AddDepartmentSchedule(entry) != 0)
-                return Fail("department schedules");
+            if (m_access.AddDepartmentSchedule(entry) != 0) return Fail("department schedules");
         }
         // Two assembly workers help the night crew, starting on different days of the rotation;
         // one sales person works flexible hours.
-        const std::vector<std::pair<size_t, int64_t>> personShifts = {
-            {12, m_definitions.nightRotation}, {13, m_definitions.nightRotation}, {28, m_definitions.warehouseMonth}};
+        const std::vector<std::pair<size_t, int64_t>> personShifts = {{12, m_definitions.nightRotation},
+                                                                      {13, m_definitions.nightRotation},
+                                                                      {28, m_definitions.warehouseMonth}};
         int offset = 0;
         for (const auto& [index, shift] : personShifts) {
             PersonScheduleRecord entry;
@@ -281,8 +285,7 @@ private:
             entry.end = last.startOfDay().toMSecsSinceEpoch();
             entry.overtimeFlag = kOvertimeValidRule;
             offset += 2;
-            if (m_access.AddPersonSchedule(entry) != 0)
-                return Fail("person schedules");
+            if (m_access.AddPersonSchedule(entry) != 0) return Fail("person schedules");
         }
         return true;
     }
@@ -291,12 +294,12 @@ private:
     {
         // The company's founding day, on the Friday three weeks back, and New Year every year.
         QDate founding = m_today.addDays(-21);
-        while (founding.dayOfWeek() != Qt::Friday)
-            founding = founding.addDays(-1);
+        while (founding.dayOfWeek() != Qt::Friday) founding = founding.addDays(-1);
         HolidayInfo company;
         company.name = "Founding Day";
         company.mode = FixedDate;
-        company.dateSpec = QString("%1-%2-%3").arg(founding.year()).arg(founding.month()).arg(founding.day()).toStdString();
+        company.dateSpec =
+            QString("%1-%2-%3").arg(founding.year()).arg(founding.month()).arg(founding.day()).toStdString();
         company.dayCount = 1;
         company.start = founding.startOfDay().toMSecsSinceEpoch();
         company.end = founding.addDays(1).startOfDay().toMSecsSinceEpoch();
@@ -315,8 +318,7 @@ private:
         cover.personId = m_persons[55].code;
         cover.day = founding.startOfDay().toMSecsSinceEpoch();
         cover.periodIds = {m_definitions.day};
-        if (m_access.AddTemporarySchedule(cover) != 0)
-            return Fail("temporary schedule");
+        if (m_access.AddTemporarySchedule(cover) != 0) return Fail("temporary schedule");
         counts.holidays = 2;
         return true;
     }
@@ -338,8 +340,7 @@ private:
                                          {45, 12, ProcessDayOff, 0, "Family"}};
         for (const Plan& plan : plans) {
             QDate day = m_today.addDays(-plan.daysBack);
-            while (day.dayOfWeek() > Qt::Friday)
-                day = day.addDays(-1);
+            while (day.dayOfWeek() > Qt::Friday) day = day.addDays(-1);
             const Person& person = m_persons[plan.person];
             ProcessRecord process;
             process.personId = person.code;
@@ -375,6 +376,29 @@ private:
         return true;
     }
 
+    // Overtime levels by amount of overtime minutes, the same every weekday, and the devices that
+    // count as attendance points.
+    bool AddSettings()
+    {
+        constexpr int kWeekdays = 7;
+        const int sections[3][2] = {{0, 120}, {120, 240}, {240, 1440}};
+        for (int weekday = 0; weekday < kWeekdays; ++weekday) {
+            for (int level = 0; level < 3; ++level) {
+                if (m_access.SetOvertimeSection(weekday, level, sections[level][0], sections[level][1]) != 0)
+                    return Fail("overtime sections");
+            }
+        }
+        const std::vector<std::pair<int64_t, int32_t>> points = {{101, 0}, {102, 1}, {102, 2}, {103, 1}};
+        for (const auto& [device, channel] : points) {
+            AttendancePointInfo point;
+            point.deviceId = device;
+            point.channel = channel;
+            point.flag = 1;
+            if (m_access.AddAttendancePoint(point) != 0) return Fail("attendance points");
+        }
+        return true;
+    }
+
     PunchRecord Synthetic(const Person& person, int64_t time, uint32_t event, const char* remark,
                           const char* handler)
     {
@@ -403,7 +427,8 @@ private:
                 m_access.QueryCalendarDay(person.code, month.year(), month.month(), records);
                 for (CalendarDayRecord& record : records) {
                     const QDate day = QDateTime::fromMSecsSinceEpoch(record.day).date();
-                    const bool holiday = std::find(m_holidays.begin(), m_holidays.end(), day) != m_holidays.end();
+                    const bool holiday =
+                        std::find(m_holidays.begin(), m_holidays.end(), day) != m_holidays.end();
                     const bool covering = record.dayType == DayTemporary;
                     if (day < first || day > m_today || (holiday && !covering) ||
                         m_leaveDays.count(std::make_pair(person.code, day)))
@@ -414,12 +439,10 @@ private:
             for (const auto& [day, periods] : days)
                 generator.AddDay(person.code, person.number, day, periods, until, punches);
         }
-        if (!AddCorrections(generator, counts, punches))
-            return false;
+        if (!AddCorrections(generator, counts, punches)) return false;
         punches.insert(punches.end(), m_synthetic.begin(), m_synthetic.end());
         const int32_t stored = m_access.AddPunchRecord(punches);
-        if (stored < 0)
-            return Fail("punches");
+        if (stored < 0) return Fail("punches");
         counts.punches = stored;
         return true;
     }
@@ -431,8 +454,7 @@ private:
         const int64_t recent = m_today.addMonths(-1).startOfDay().toMSecsSinceEpoch();
         int seen = 0;
         for (const DemoPunchGenerator::MissingPunch& missing : generator.MissingSignIns()) {
-            if (missing.time < recent || seen++ % 3 != 0)
-                continue;
+            if (missing.time < recent || seen++ % 3 != 0) continue;
             const auto person = std::find_if(m_persons.begin(), m_persons.end(),
                                              [&](const Person& p) { return p.code == missing.personId; });
             ProcessRecord correction;
@@ -446,9 +468,9 @@ private:
             correction.slotIndex = missing.slotIndex;
             correction.remark = "Forgot the card";
             correction.handler = kHandler;
-            if (m_access.AddProcessRecord(correction) != 0)
-                return Fail("corrections");
-            punches.push_back(Synthetic(*person, missing.time, SignInCorrection, "Forgot the card", kHandler));
+            if (m_access.AddProcessRecord(correction) != 0) return Fail("corrections");
+            punches.push_back(
+                Synthetic(*person, missing.time, SignInCorrection, "Forgot the card", kHandler));
             ++counts.corrections;
         }
         return true;
@@ -484,12 +506,17 @@ std::unique_ptr<HostServices> DemoCompany::Open(const QString& dataDir, QString*
     HostServices::Options options;
     options.simulatedDevices = true;
     std::unique_ptr<HostServices> services = HostServices::Open(dataDir, options, error);
-    if (!services)
+    if (!services) return nullptr;
+    if (services->Users().GetAllPersonCount() > 0) return services;
+    // All or nothing: a company cut short would never be completed, since only an empty store
+    // is populated.
+    HostStore::Writer company(services->Store());
+    if (!Populate(services->AccessControl(), services->Users(), QDateTime::currentDateTime(), kDefaultSeed,
+                  nullptr, error) ||
+        !company.Commit()) {
+        if (error && error->isEmpty()) *error = QStringLiteral("The demo company could not be stored.");
         return nullptr;
-    if (services->Users().GetAllPersonCount() == 0 &&
-        !Populate(services->AccessControl(), services->Users(), QDateTime::currentDateTime(), kDefaultSeed,
-                  nullptr, error))
-        return nullptr;
+    }
     return services;
 }
 

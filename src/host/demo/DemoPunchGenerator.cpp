@@ -28,13 +28,12 @@ DemoPunchGenerator::DemoPunchGenerator(quint32 seed, std::vector<int64_t> device
 }
 
 void DemoPunchGenerator::AddDay(int64_t personId, int64_t personNumber, const QDate& day,
-                                const std::vector<PeriodInfo>& periods, int64_t until, std::vector<PunchRecord>& out)
+                                const std::vector<PeriodInfo>& periods, int64_t until,
+                                std::vector<PunchRecord>& out)
 {
-    if (periods.empty() || Chance(kAbsentDayPercent))
-        return;
+    if (periods.empty() || Chance(kAbsentDayPercent)) return;
     for (const PeriodInfo& period : periods) {
-        if (period.id == 0)
-            continue;  // a rest period asks for no punches
+        if (period.id == 0) continue;  // a rest period asks for no punches
         if (period.type == FreeAtten)
             AddFree(personId, personNumber, day, period, until, out);
         else
@@ -65,15 +64,16 @@ void DemoPunchGenerator::AddFixed(int64_t personId, int64_t personNumber, const 
         else if (k + 1 == period.subPeriods.size() && Chance(kOvertimePercent))
             outMinutes = Between(45, 150);
         if (!Chance(kMissingSignOutPercent))
-            Push(personId, personNumber, end.addSecs(outMinutes * kSecondsPerMinute + Between(0, 59)), until, out);
+            Push(personId, personNumber, end.addSecs(outMinutes * kSecondsPerMinute + Between(0, 59)), until,
+                 out);
     }
 }
 
 void DemoPunchGenerator::AddFree(int64_t personId, int64_t personNumber, const QDate& day,
                                  const PeriodInfo& period, int64_t until, std::vector<PunchRecord>& out)
 {
-    const QDateTime in = day.startOfDay().addSecs(Between(7 * 60, 10 * 60 + 30) * kSecondsPerMinute +
-                                                  Between(0, 59));
+    const QDateTime in =
+        day.startOfDay().addSecs(Between(7 * 60, 10 * 60 + 30) * kSecondsPerMinute + Between(0, 59));
     const int workedMinutes = Between(7 * 60 + 30, 9 * 60 + 45);
     Push(personId, personNumber, in, until, out);
     if (Chance(15))  // a lunch break punched out and in again
@@ -86,15 +86,15 @@ void DemoPunchGenerator::Push(int64_t personId, int64_t personNumber, const QDat
                               std::vector<PunchRecord>& out)
 {
     const int64_t time = when.toMSecsSinceEpoch() / kMsPerSecond * kMsPerSecond;
-    if (time >= until)
-        return;
+    if (time >= until) return;
     PunchRecord punch;
     punch.personId = personId;
     punch.personNumber = personNumber;
     punch.time = time;
     punch.eventCode = 0;
     punch.methodCode = Chance(60) ? kMethodCard : kMethodFingerprint;
-    punch.deviceId = m_deviceIds.empty() ? 0 : m_deviceIds[m_random.bounded(static_cast<quint32>(m_deviceIds.size()))];
+    punch.deviceId =
+        m_deviceIds.empty() ? 0 : m_deviceIds[m_random.bounded(static_cast<quint32>(m_deviceIds.size()))];
     out.push_back(std::move(punch));
 }
 

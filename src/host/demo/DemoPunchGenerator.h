@@ -24,8 +24,8 @@ public:
     DemoPunchGenerator(quint32 seed, std::vector<int64_t> deviceIds);
 
     // Appends the punches of a scheduled day to out (only those before `until`, ms).
-    void AddDay(int64_t personId, int64_t personNumber, const QDate& day, const std::vector<PeriodInfo>& periods,
-                int64_t until, std::vector<PunchRecord>& out);
+    void AddDay(int64_t personId, int64_t personNumber, const QDate& day,
+                const std::vector<PeriodInfo>& periods, int64_t until, std::vector<PunchRecord>& out);
     const std::vector<MissingPunch>& MissingSignIns() const { return m_missingSignIns; }
 
 private:

@@ -16,10 +16,20 @@ CorvLogic::DeviceInfo Device(int64_t id, int32_t type, const char* name, const c
     device.address = address;
     return device;
 }
+CorvLogic::ChannelInfo Channel(int64_t device, int32_t number, int32_t type)
+{
+    CorvLogic::ChannelInfo channel;
+    channel.deviceId = device;
+    channel.number = number;
+    channel.type = type;
+    return channel;
+}
 }  // namespace
 
-SimulatedDeviceManager::SimulatedDeviceManager(std::vector<CorvLogic::DeviceInfo> devices, std::set<int64_t> online)
-    : m_devices(std::move(devices)), m_online(std::move(online))
+SimulatedDeviceManager::SimulatedDeviceManager(std::vector<CorvLogic::DeviceInfo> devices,
+                                               std::set<int64_t> online,
+                                               std::map<int64_t, CorvLogic::ChannelInfo> channels)
+    : m_devices(std::move(devices)), m_online(std::move(online)), m_channels(std::move(channels))
 {
 }
 
@@ -33,7 +43,13 @@ SimulatedDeviceManager* SimulatedDeviceManager::CreateDemo()
         Device(103, kFaceTerminal, "Workshop Face Terminal", "192.168.10.41"),
         Device(104, kEntranceControl, "Warehouse Gate", "192.168.10.52"),
     };
-    return new SimulatedDeviceManager(std::move(devices), {101, 102, 103});
+    std::map<int64_t, CorvLogic::ChannelInfo> channels = {
+        {10201, Channel(102, 1, kReaderChannel)},
+        {10202, Channel(102, 2, kReaderChannel)},
+        {10203, Channel(102, 3, kDoorChannel)},
+        {10301, Channel(103, 1, kDoorChannel)},
+    };
+    return new SimulatedDeviceManager(std::move(devices), {101, 102, 103}, std::move(channels));
 }
 
 const CorvLogic::DeviceInfo* SimulatedDeviceManager::Find(int64_t id) const
@@ -46,24 +62,40 @@ const CorvLogic::DeviceInfo* SimulatedDeviceManager::Find(int64_t id) const
 int SimulatedDeviceManager::GetDeviceInfo(int64_t id, CorvLogic::DeviceInfo& out)
 {
     const CorvLogic::DeviceInfo* device = Find(id);
-    if (!device)
-        return kUnknown;
+    if (!device) return kUnknown;
     out = *device;
     return 0;
 }
 
 void SimulatedDeviceManager::QueryDeviceID(std::vector<int64_t>& out)
 {
-    for (const CorvLogic::DeviceInfo& device : m_devices)
-        out.push_back(device.id);
+    for (const CorvLogic::DeviceInfo& device : m_devices) out.push_back(device.id);
 }
 
-bool SimulatedDeviceManager::IsDeviceOnline(int64_t id) { return Find(id) && m_online.count(id) > 0; }
+bool SimulatedDeviceManager::IsDeviceOnline(int64_t id)
+{
+    return Find(id) && m_online.count(id) > 0;
+}
 
 int SimulatedDeviceManager::GetDeviceType(int64_t id)
 {
     const CorvLogic::DeviceInfo* device = Find(id);
     return device ? device->type : kUnknown;
+}
+
+int SimulatedDeviceManager::GetChannelInfo(int64_t channelId, CorvLogic::ChannelInfo& out)
+{
+    const auto it = m_channels.find(channelId);
+    if (it == m_channels.end()) return kUnknown;
+    out = it->second;
+    return 0;
+}
+
+void SimulatedDeviceManager::QueryChannelID(int64_t deviceId, std::vector<int64_t>& out)
+{
+    for (const auto& [id, channel] : m_channels) {
+        if (channel.deviceId == deviceId) out.push_back(id);
+    }
 }
 
 }  // namespace HoraluxHost

@@ -2,6 +2,7 @@
 // Devices that exist only in this process: a fixed list with names, types, addresses and an
 // online state. A real store starts with none; the demo company brings a few.
 
+#include <map>
 #include <set>
 
 #include "CorvLogic/IDeviceManager.h"
@@ -16,10 +17,16 @@ public:
     static constexpr int32_t kAccessController = 12;
     static constexpr int32_t kFaceTerminal = 16;
 
-    SimulatedDeviceManager(std::vector<CorvLogic::DeviceInfo> devices, std::set<int64_t> online);
+    // Channel types of the readers and doors the attendance pages offer as points.
+    static constexpr int32_t kReaderChannel = 1;
+    static constexpr int32_t kDoorChannel = 6;
+
+    SimulatedDeviceManager(std::vector<CorvLogic::DeviceInfo> devices, std::set<int64_t> online,
+                           std::map<int64_t, CorvLogic::ChannelInfo> channels = {});
     ~SimulatedDeviceManager() override;
 
-    // A terminal, an access controller and a face terminal online, an entrance control offline.
+    // A terminal, an access controller with two readers and a door, and a face terminal with a door
+    // online; an entrance control offline.
     static SimulatedDeviceManager* CreateDemo();
 
     // 0 and the device; -1 for an unknown id (0 and -1 are never device ids).
@@ -28,12 +35,16 @@ public:
     bool IsDeviceOnline(int64_t id) override;
     // The device's type; -1 for an unknown id.
     int GetDeviceType(int64_t id) override;
+    int GetChannelInfo(int64_t channelId, CorvLogic::ChannelInfo& out) override;
+    // In ascending channel id.
+    void QueryChannelID(int64_t deviceId, std::vector<int64_t>& out) override;
 
 private:
     const CorvLogic::DeviceInfo* Find(int64_t id) const;
 
     std::vector<CorvLogic::DeviceInfo> m_devices;
     std::set<int64_t> m_online;
+    std::map<int64_t, CorvLogic::ChannelInfo> m_channels;  // by channel id
 };
 
 }  // namespace HoraluxHost

@@ -19,8 +19,7 @@ int SimulatedSdkModule::UnregisterCallback(TklSdk::TKLSDKCallback callback, void
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto it = std::find(m_callbacks.begin(), m_callbacks.end(), std::make_pair(callback, user));
-    if (it == m_callbacks.end())
-        return -1;
+    if (it == m_callbacks.end()) return -1;
     m_callbacks.erase(it);
     return 0;
 }
@@ -32,8 +31,7 @@ int SimulatedSdkModule::Dispatch(const TklSdk::TKLSDKCBMessage& message)
         std::lock_guard<std::mutex> lock(m_mutex);
         callbacks = m_callbacks;
     }
-    for (const auto& entry : callbacks)
-        entry.first(this, &message, entry.second);
+    for (const auto& entry : callbacks) entry.first(this, &message, entry.second);
     return static_cast<int>(callbacks.size());
 }
 

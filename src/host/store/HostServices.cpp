@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "CorvModel/GetConfigPath.h"
 #include "Toleron/QSystem.h"
 #include "devices/HostAlarmManager.h"
 #include "devices/SimulatedDeviceManager.h"
@@ -23,23 +22,27 @@ namespace {
 constexpr mode_t kOwnerOnlyFolder = 0700;
 }
 
-QString HostServices::StoreFileName() { return QStringLiteral("horalux.db"); }
+QString HostServices::StoreFileName()
+{
+    return QStringLiteral("horalux.db");
+}
 
-std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const Options& options, QString* error)
+std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const Options& options,
+                                                 QString* error)
 {
     const QString folder = QDir(dataDir).absolutePath();
     if (!QDir().exists(folder)) {
         if (!QDir().mkpath(folder)) {
             if (error)
-                *error = QCoreApplication::translate("HoraluxHost::HostServices", "The folder %1 cannot be created.")
+                *error = QCoreApplication::translate("HoraluxHost::HostServices",
+                                                     "The folder %1 cannot be created.")
                              .arg(QDir::toNativeSeparators(folder));
             return nullptr;
         }
         ::chmod(folder.toUtf8().constData(), kOwnerOnlyFolder);
     }
     std::unique_ptr<HostStore> store = HostStore::Open(QDir(folder).filePath(StoreFileName()), error);
-    if (!store)
-        return nullptr;
+    if (!store) return nullptr;
 
     std::unique_ptr<HostServices> services(new HostServices());
     services->m_dataDir = folder;
@@ -65,7 +68,6 @@ std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const O
     objects.login = services->m_login.get();
     services->m_manager = std::make_unique<VanePluginManager>(objects);
 
-    CorvModel::GetConfigPath::instance()->SetRoot(folder);
     Toleron::QSystem::GetInstance()->SetBackend(services->m_settings.get());
     return services;
 }
@@ -75,6 +77,9 @@ HostServices::~HostServices()
     Toleron::QSystem::GetInstance()->SetBackend(nullptr);
 }
 
-KWPluginAPI::IAbstractResourceManager* HostServices::ResourceManager() const { return m_manager.get(); }
+KWPluginAPI::IAbstractResourceManager* HostServices::ResourceManager() const
+{
+    return m_manager.get();
+}
 
 }  // namespace HoraluxHost

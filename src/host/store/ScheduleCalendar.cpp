@@ -1,6 +1,8 @@
 #include "store/ScheduleCalendar.h"
 
 #include <QDateTime>
+#include <mutex>
+#include <unordered_map>
 
 namespace HoraluxHost {
 
@@ -9,12 +11,15 @@ namespace {
 constexpr int kDaysPerWeek = 7;
 constexpr int kSlotsPerMonth = 31;
 constexpr int32_t kRestColorId = 100;
-constexpr int64_t kRestWorkEnd = 86340000;        // 23:59
-constexpr int64_t kRestBreakBegin = 36000000;     // 10:00
-constexpr int64_t kRestBreakEnd = 37800000;       // 10:30
+constexpr int64_t kRestWorkEnd = 86340000;     // 23:59
+constexpr int64_t kRestBreakBegin = 36000000;  // 10:00
+constexpr int64_t kRestBreakEnd = 37800000;    // 10:30
 constexpr int32_t kRestBreakMinutes = 15;
 
-int SundayBasedWeekday(const QDate& date) { return date.dayOfWeek() % kDaysPerWeek; }
+int SundayBasedWeekday(const QDate& date)
+{
+    return date.dayOfWeek() % kDaysPerWeek;
+}
 
 // The number of cycles: the stored count, or what the list's length implies when it is longer.
 int CycleCount(const ClassInfo& shift, int unit)
@@ -26,26 +31,51 @@ int CycleCount(const ClassInfo& shift, int unit)
 
 }  // namespace
 
+QDate ScheduleCalendar::LocalDate(int64_t instant)
+{
+    constexpr size_t kMostRemembered = 100000;
+    static std::mutex mutex;
+    static std::unordered_map<int64_t, QDate> dates;
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = dates.find(instant);
+    if (found != dates.end()) return found->second;
+    if (dates.size() >= kMostRemembered) dates.clear();
+    const QDate date = QDateTime::fromMSecsSinceEpoch(instant).date();
+    dates.emplace(instant, date);
+    return date;
+}
+
+int64_t ScheduleCalendar::LocalMidnight(const QDate& date)
+{
+    static std::mutex mutex;
+    static std::unordered_map<qint64, int64_t> midnights;
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = midnights.find(date.toJulianDay());
+    if (found != midnights.end()) return found->second;
+    const int64_t midnight = date.startOfDay().toMSecsSinceEpoch();
+    midnights.emplace(date.toJulianDay(), midnight);
+    return midnight;
+}
+
 int ScheduleCalendar::CycleIndex(const ClassInfo& shift, const QDate& begin, const QDate& day)
 {
-    if (!begin.isValid() || !day.isValid() || day < begin)
-        return -1;
+    if (!begin.isValid() || !day.isValid() || day < begin) return -1;
     switch (shift.cycleMode) {
-    case Weekly: {
-        const int cycles = CycleCount(shift, kDaysPerWeek);
-        const QDate firstSunday = begin.addDays(-SundayBasedWeekday(begin));
-        const qint64 weeks = firstSunday.daysTo(day) / kDaysPerWeek;
-        return static_cast<int>(weeks % cycles) * kDaysPerWeek + SundayBasedWeekday(day);
-    }
-    case Monthly: {
-        const int cycles = CycleCount(shift, kSlotsPerMonth);
-        const int months = (day.year() - begin.year()) * 12 + (day.month() - begin.month());
-        return (months % cycles) * kSlotsPerMonth + day.day() - 1;
-    }
-    default: {
-        const int cycles = CycleCount(shift, 1);
-        return static_cast<int>(begin.daysTo(day) % cycles);
-    }
+        case Weekly: {
+            const int cycles = CycleCount(shift, kDaysPerWeek);
+            const QDate firstSunday = begin.addDays(-SundayBasedWeekday(begin));
+            const qint64 weeks = firstSunday.daysTo(day) / kDaysPerWeek;
+            return static_cast<int>(weeks % cycles) * kDaysPerWeek + SundayBasedWeekday(day);
+        }
+        case Monthly: {
+            const int cycles = CycleCount(shift, kSlotsPerMonth);
+            const int months = (day.year() - begin.year()) * 12 + (day.month() - begin.month());
+            return (months % cycles) * kSlotsPerMonth + day.day() - 1;
+        }
+        default: {
+            const int cycles = CycleCount(shift, 1);
+            return static_cast<int>(begin.daysTo(day) % cycles);
+        }
     }
 }
 
@@ -75,11 +105,11 @@ PeriodInfo ScheduleCalendar::RestPeriod()
     return rest;
 }
 
-const ScheduleEntry* ScheduleCalendar::FindCovering(const std::vector<ScheduleEntry>& entries, const QDate& day)
+const ScheduleEntry* ScheduleCalendar::FindCovering(const std::vector<ScheduleEntry>& entries,
+                                                    const QDate& day)
 {
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        if (it->first <= day && day <= it->last)
-            return &*it;
+        if (it->first <= day && day <= it->last) return &*it;
     }
     return nullptr;
 }
@@ -88,13 +118,11 @@ CalendarDayRecord ScheduleCalendar::BuildDay(const QDate& day, const ScheduleEnt
                                              const ScheduleDefinitions& definitions)
 {
     CalendarDayRecord record;
-    record.day = day.startOfDay().toMSecsSinceEpoch();
+    record.day = LocalMidnight(day);
     record.dayType = DayUnscheduled;
-    if (!entry)
-        return record;
+    if (!entry) return record;
     const auto shift = definitions.shifts.find(entry->shiftId);
-    if (shift == definitions.shifts.end())
-        return record;
+    if (shift == definitions.shifts.end()) return record;
     record.marker = entry->overtimeFlag;
     const int index = CycleIndex(shift->second, entry->first, day);
     const std::vector<int64_t>& ids = shift->second.periodIds;
@@ -116,14 +144,13 @@ void ScheduleCalendar::BuildMonth(int year, int month, const std::vector<Schedul
                                   const ScheduleDefinitions& definitions, std::vector<CalendarDayRecord>& out)
 {
     const QDate first(year, month, 1);
-    if (!first.isValid())
-        return;
+    if (!first.isValid()) return;
     out.reserve(out.size() + first.daysInMonth());
     for (QDate day = first; day.month() == first.month(); day = day.addDays(1)) {
         const auto temporary = temporaryDays.find(day);
         if (temporary != temporaryDays.end()) {
             CalendarDayRecord record;
-            record.day = day.startOfDay().toMSecsSinceEpoch();
+            record.day = LocalMidnight(day);
             record.dayType = DayTemporary;
             record.marker = kTemporaryDayMarker;
             for (const int64_t id : temporary->second) {
@@ -132,15 +159,13 @@ void ScheduleCalendar::BuildMonth(int year, int month, const std::vector<Schedul
                     continue;
                 }
                 const auto period = definitions.periods.find(id);
-                if (period != definitions.periods.end())
-                    record.periods.push_back(period->second);
+                if (period != definitions.periods.end()) record.periods.push_back(period->second);
             }
             out.push_back(std::move(record));
             continue;
         }
         const ScheduleEntry* entry = FindCovering(personEntries, day);
-        if (!entry)
-            entry = FindCovering(departmentEntries, day);
+        if (!entry) entry = FindCovering(departmentEntries, day);
         out.push_back(BuildDay(day, entry, definitions));
     }
 }

@@ -21,12 +21,24 @@ constexpr int kWeekdays = 7;
 constexpr int kOvertimeLevels = 3;
 constexpr int kFirstLeaveCategory = ProcessDayOff;
 constexpr int kLastLeaveCategory = ProcessPaidLeave;
+constexpr int kMaxAttendancePoints = 256;
+constexpr int kReportItems = 10;
+constexpr int kSymbolInUse = 2;
 
-bool IsLeaveCategory(uint32_t category) { return category >= ProcessDayOff && category <= ProcessPaidLeave; }
+bool IsLeaveCategory(uint32_t category)
+{
+    return category >= ProcessDayOff && category <= ProcessPaidLeave;
+}
 
-QDate LocalDate(int64_t instant) { return QDateTime::fromMSecsSinceEpoch(instant).date(); }
+QDate LocalDate(int64_t instant)
+{
+    return ScheduleCalendar::LocalDate(instant);
+}
 
-std::string LocalDateText(int64_t instant) { return LocalDate(instant).toString(Qt::ISODate).toStdString(); }
+std::string LocalDateText(int64_t instant)
+{
+    return LocalDate(instant).toString(Qt::ISODate).toStdString();
+}
 
 // The new row's id, or -1 when it does not fit 31 bits (the caller then rolls back).
 int64_t NewId(sqlite3* db)
@@ -38,7 +50,8 @@ int64_t NewId(sqlite3* db)
 // ---- periods ----
 
 const char kPeriodColumns[] =
-    "name, permit_late, permit_early_leave, late_as_absence, early_leave_as_absence, overtime_after, over_day, "
+    "name, permit_late, permit_early_leave, late_as_absence, early_leave_as_absence, overtime_after, "
+    "over_day, "
     "type, color_id, free_work_seconds, free_check_in_limited, free_final_punch_in, free_reserved, "
     "free_working_hours, free_overtime, free_overtime_after, free_final_punch_out, free_must_check_out";
 
@@ -48,8 +61,7 @@ int BindPeriod(SqlStatement& s, const PeriodInfo& p)
     const FreeAttendanceInfo& f = p.freeInfo;
     int i = 1;
     s.Bind(i++, p.name);
-    for (int k = 0; k < CheckParamCount; ++k)
-        s.Bind(i++, p.thresholds[k]);
+    for (int k = 0; k < CheckParamCount; ++k) s.Bind(i++, p.thresholds[k]);
     s.Bind(i++, static_cast<int>(p.overDay));
     s.Bind(i++, p.type);
     s.Bind(i++, p.colorId);
@@ -71,8 +83,7 @@ PeriodInfo ReadPeriod(const SqlStatement& s)
     int c = 0;
     p.id = s.Int(c++);
     p.name = s.Text(c++);
-    for (int k = 0; k < CheckParamCount; ++k)
-        p.thresholds[k] = static_cast<int32_t>(s.Int(c++));
+    for (int k = 0; k < CheckParamCount; ++k) p.thresholds[k] = static_cast<int32_t>(s.Int(c++));
     p.overDay = static_cast<uint8_t>(s.Int(c++));
     p.type = static_cast<int32_t>(s.Int(c++));
     p.colorId = static_cast<int32_t>(s.Int(c++));
@@ -100,11 +111,12 @@ bool InsertSubPeriods(sqlite3* db, int64_t periodId, const std::vector<SubPeriod
         s.Reset();
         s.Bind(1, periodId).Bind(2, static_cast<int64_t>(k)).Bind(3, p.hours).Bind(4, p.workBegin);
         s.Bind(5, p.workEnd).Bind(6, p.signInBegin).Bind(7, p.signInEnd).Bind(8, p.signOutBegin);
-        s.Bind(9, p.signOutEnd).Bind(10, static_cast<int>(p.mustCheckIn)).Bind(11, static_cast<int>(p.mustCheckOut));
+        s.Bind(9, p.signOutEnd)
+            .Bind(10, static_cast<int>(p.mustCheckIn))
+            .Bind(11, static_cast<int>(p.mustCheckOut));
         s.Bind(12, static_cast<int>(p.breakEnabled)).Bind(13, p.breakMinutes).Bind(14, p.breakBegin);
         s.Bind(15, p.breakEnd).Bind(16, p.name);
-        if (!s.Run())
-            return false;
+        if (!s.Run()) return false;
     }
     return !s.Failed();
 }
@@ -113,19 +125,17 @@ std::vector<PeriodInfo> LoadPeriods(sqlite3* db)
 {
     std::vector<PeriodInfo> periods;
     SqlStatement s(db, (std::string("SELECT id, ") + kPeriodColumns + " FROM period ORDER BY id").c_str());
-    while (s.Next())
-        periods.push_back(ReadPeriod(s));
-    SqlStatement slots(db,
-                       "SELECT period_id, hours, work_begin, work_end, sign_in_begin, sign_in_end, sign_out_begin, "
-                       "sign_out_end, must_check_in, must_check_out, break_enabled, break_minutes, break_begin, "
-                       "break_end, name FROM sub_period ORDER BY period_id, position");
+    while (s.Next()) periods.push_back(ReadPeriod(s));
+    SqlStatement slots(
+        db,
+        "SELECT period_id, hours, work_begin, work_end, sign_in_begin, sign_in_end, sign_out_begin, "
+        "sign_out_end, must_check_in, must_check_out, break_enabled, break_minutes, break_begin, "
+        "break_end, name FROM sub_period ORDER BY period_id, position");
     auto current = periods.begin();
     while (slots.Next()) {
         const int64_t owner = slots.Int(0);
-        while (current != periods.end() && current->id < owner)
-            ++current;
-        if (current == periods.end() || current->id != owner)
-            continue;
+        while (current != periods.end() && current->id < owner) ++current;
+        if (current == periods.end() || current->id != owner) continue;
         SubPeriod p;
         p.hours = slots.Real(1);
         p.workBegin = slots.Int(2);
@@ -154,8 +164,7 @@ bool InsertShiftDays(sqlite3* db, int64_t shiftId, const std::vector<int64_t>& p
     for (size_t k = 0; k < periodIds.size(); ++k) {
         s.Reset();
         s.Bind(1, shiftId).Bind(2, static_cast<int64_t>(k)).Bind(3, periodIds[k]);
-        if (!s.Run())
-            return false;
+        if (!s.Run()) return false;
     }
     return !s.Failed();
 }
@@ -176,10 +185,8 @@ std::vector<ClassInfo> LoadShifts(sqlite3* db)
     auto current = shifts.begin();
     while (days.Next()) {
         const int64_t owner = days.Int(0);
-        while (current != shifts.end() && current->id < owner)
-            ++current;
-        if (current != shifts.end() && current->id == owner)
-            current->periodIds.push_back(days.Int(1));
+        while (current != shifts.end() && current->id < owner) ++current;
+        if (current != shifts.end() && current->id == owner) current->periodIds.push_back(days.Int(1));
     }
     return shifts;
 }
@@ -211,7 +218,8 @@ PunchRecord ReadPunch(const SqlStatement& s)
 // ---- processing and leave ----
 
 const char kProcessColumns[] =
-    "person_id, handling_time, category, sub_type, begin_time, end_time, period_id, slot_index, remark, handler";
+    "person_id, handling_time, category, sub_type, begin_time, end_time, period_id, slot_index, remark, "
+    "handler";
 
 void BindProcess(SqlStatement& s, const ProcessRecord& r)
 {
@@ -221,7 +229,8 @@ void BindProcess(SqlStatement& s, const ProcessRecord& r)
 }
 
 const char kLeaveColumns[] =
-    "person_id, category, sub_type, handling_time, begin_time, end_time, amount, period_id, slot_index, remark, "
+    "person_id, category, sub_type, handling_time, begin_time, end_time, amount, period_id, slot_index, "
+    "remark, "
     "handler";
 
 void BindLeave(SqlStatement& s, const LeaveFormRecord& r)
@@ -233,10 +242,10 @@ void BindLeave(SqlStatement& s, const LeaveFormRecord& r)
 
 // ---- schedules ----
 
-std::vector<ScheduleEntry> LoadEntries(sqlite3* db, const char* sql, int64_t owner)
+std::vector<ScheduleEntry> LoadEntries(StatementCache& statements, const char* sql, int64_t owner)
 {
     std::vector<ScheduleEntry> entries;
-    SqlStatement s(db, sql);
+    SqlStatement s(statements, sql);
     s.Bind(1, owner);
     while (s.Next()) {
         ScheduleEntry e;
@@ -256,16 +265,14 @@ bool WriteTemporary(sqlite3* db, const TemporaryScheduleRecord& r)
     drop.Bind(1, r.personId).Bind(2, date);
     SqlStatement head(db, "INSERT INTO temporary_schedule(person_id, day, local_date) VALUES (?,?,?)");
     head.Bind(1, r.personId).Bind(2, r.day).Bind(3, date);
-    if (!drop.Run() || !head.Run())
-        return false;
+    if (!drop.Run() || !head.Run()) return false;
     SqlStatement item(db,
                       "INSERT INTO temporary_schedule_period(person_id, local_date, position, period_id) "
                       "VALUES (?,?,?,?)");
     for (size_t k = 0; k < r.periodIds.size(); ++k) {
         item.Reset();
         item.Bind(1, r.personId).Bind(2, date).Bind(3, static_cast<int64_t>(k)).Bind(4, r.periodIds[k]);
-        if (!item.Run())
-            return false;
+        if (!item.Run()) return false;
     }
     return true;
 }
@@ -274,7 +281,7 @@ bool WriteTemporary(sqlite3* db, const TemporaryScheduleRecord& r)
 int32_t RunSingle(HostStore& store, const char* sql, int64_t value)
 {
     HostStore::Writer writer(store);
-    SqlStatement s(writer.Db(), sql);
+    SqlStatement s(writer.Statements(), sql);
     s.Bind(1, value);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
@@ -288,20 +295,18 @@ StoreAccessControl::~StoreAccessControl() = default;
 // ---- definitions cache ----
 
 // Every change of periods or shifts drops the cache after its commit, and a load runs under the
-// store's lock, so a load never sees a state older than the last commit.
+// store's lock, so a kept load never holds a state older than the last commit.
 std::shared_ptr<const ScheduleDefinitions> StoreAccessControl::Definitions()
 {
     HostStore::Reader reader(m_store);
     std::lock_guard<std::mutex> lock(m_cacheMutex);
-    if (!m_cache) {
-        auto definitions = std::make_shared<ScheduleDefinitions>();
-        for (PeriodInfo& p : LoadPeriods(reader.Db()))
-            definitions->periods.emplace(p.id, std::move(p));
-        for (ClassInfo& c : LoadShifts(reader.Db()))
-            definitions->shifts.emplace(c.id, std::move(c));
-        m_cache = std::move(definitions);
-    }
-    return m_cache;
+    if (m_cache) return m_cache;
+    auto definitions = std::make_shared<ScheduleDefinitions>();
+    for (PeriodInfo& p : LoadPeriods(reader.Db())) definitions->periods.emplace(p.id, std::move(p));
+    for (ClassInfo& c : LoadShifts(reader.Db())) definitions->shifts.emplace(c.id, std::move(c));
+    // Inside a caller's open transaction the state may still roll back: used once, not kept.
+    if (!reader.IsNested()) m_cache = definitions;
+    return definitions;
 }
 
 void StoreAccessControl::DropDefinitions()
@@ -322,15 +327,13 @@ void StoreAccessControl::QueryPeriodInfo(std::vector<PeriodInfo>& out)
 int64_t StoreAccessControl::AddPeriodInfo(const PeriodInfo& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), (std::string("INSERT INTO period(") + kPeriodColumns +
-                                 ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
-                                    .c_str());
+    SqlStatement s(writer.Statements(), (std::string("INSERT INTO period(") + kPeriodColumns +
+                                         ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                                            .c_str());
     BindPeriod(s, record);
-    if (!s.Run())
-        return kRefused;
+    if (!s.Run()) return kRefused;
     const int64_t id = NewId(writer.Db());
-    if (id < 0 || !InsertSubPeriods(writer.Db(), id, record.subPeriods) || !writer.Commit())
-        return kRefused;
+    if (id < 0 || !InsertSubPeriods(writer.Db(), id, record.subPeriods) || !writer.Commit()) return kRefused;
     DropDefinitions();
     return id;
 }
@@ -338,10 +341,9 @@ int64_t StoreAccessControl::AddPeriodInfo(const PeriodInfo& record)
 int32_t StoreAccessControl::DeletePeriodInfo(int64_t id)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "DELETE FROM period WHERE id = ?");
+    SqlStatement s(writer.Statements(), "DELETE FROM period WHERE id = ?");
     s.Bind(1, id);
-    if (!s.Run() || !writer.Commit())
-        return kRefused;
+    if (!s.Run() || !writer.Commit()) return kRefused;
     DropDefinitions();
     return kOk;
 }
@@ -352,12 +354,11 @@ int32_t StoreAccessControl::ModifyPeriodInfo(const PeriodInfo& record)
     std::string sql = "UPDATE period SET (";
     sql += kPeriodColumns;
     sql += ") = (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) WHERE id = ?";
-    SqlStatement s(writer.Db(), sql.c_str());
+    SqlStatement s(writer.Statements(), sql.c_str());
     const int next = BindPeriod(s, record);
     s.Bind(next, record.id);
-    if (!s.Run() || sqlite3_changes(writer.Db()) != 1)
-        return kRefused;
-    SqlStatement clear(writer.Db(), "DELETE FROM sub_period WHERE period_id = ?");
+    if (!s.Run() || sqlite3_changes(writer.Db()) != 1) return kRefused;
+    SqlStatement clear(writer.Statements(), "DELETE FROM sub_period WHERE period_id = ?");
     clear.Bind(1, record.id);
     if (!clear.Run() || !InsertSubPeriods(writer.Db(), record.id, record.subPeriods) || !writer.Commit())
         return kRefused;
@@ -368,7 +369,7 @@ int32_t StoreAccessControl::ModifyPeriodInfo(const PeriodInfo& record)
 bool StoreAccessControl::IsPeriodInfoUsed(int64_t id)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
+    SqlStatement s(reader.Statements(),
                    "SELECT EXISTS(SELECT 1 FROM shift_day WHERE period_id = ?1) OR "
                    "EXISTS(SELECT 1 FROM temporary_schedule_period WHERE period_id = ?1)");
     s.Bind(1, id);
@@ -387,13 +388,11 @@ void StoreAccessControl::QueryClassInfo(std::vector<ClassInfo>& out)
 int64_t StoreAccessControl::AddClassInfo(const ClassInfo& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "INSERT INTO shift(name, cycle_mode, cycle_count) VALUES (?,?,?)");
+    SqlStatement s(writer.Statements(), "INSERT INTO shift(name, cycle_mode, cycle_count) VALUES (?,?,?)");
     s.Bind(1, record.name).Bind(2, record.cycleMode).Bind(3, record.cycleCount);
-    if (!s.Run())
-        return kRefused;
+    if (!s.Run()) return kRefused;
     const int64_t id = NewId(writer.Db());
-    if (id < 0 || !InsertShiftDays(writer.Db(), id, record.periodIds) || !writer.Commit())
-        return kRefused;
+    if (id < 0 || !InsertShiftDays(writer.Db(), id, record.periodIds) || !writer.Commit()) return kRefused;
     DropDefinitions();
     return id;
 }
@@ -401,10 +400,9 @@ int64_t StoreAccessControl::AddClassInfo(const ClassInfo& record)
 int32_t StoreAccessControl::DeleteClassInfo(int64_t id)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "DELETE FROM shift WHERE id = ?");
+    SqlStatement s(writer.Statements(), "DELETE FROM shift WHERE id = ?");
     s.Bind(1, id);
-    if (!s.Run() || !writer.Commit())
-        return kRefused;
+    if (!s.Run() || !writer.Commit()) return kRefused;
     DropDefinitions();
     return kOk;
 }
@@ -412,11 +410,11 @@ int32_t StoreAccessControl::DeleteClassInfo(int64_t id)
 int32_t StoreAccessControl::ModifyClassInfo(const ClassInfo& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "UPDATE shift SET name = ?, cycle_mode = ?, cycle_count = ? WHERE id = ?");
+    SqlStatement s(writer.Statements(),
+                   "UPDATE shift SET name = ?, cycle_mode = ?, cycle_count = ? WHERE id = ?");
     s.Bind(1, record.name).Bind(2, record.cycleMode).Bind(3, record.cycleCount).Bind(4, record.id);
-    if (!s.Run() || sqlite3_changes(writer.Db()) != 1)
-        return kRefused;
-    SqlStatement clear(writer.Db(), "DELETE FROM shift_day WHERE shift_id = ?");
+    if (!s.Run() || sqlite3_changes(writer.Db()) != 1) return kRefused;
+    SqlStatement clear(writer.Statements(), "DELETE FROM shift_day WHERE shift_id = ?");
     clear.Bind(1, record.id);
     if (!clear.Run() || !InsertShiftDays(writer.Db(), record.id, record.periodIds) || !writer.Commit())
         return kRefused;
@@ -427,7 +425,7 @@ int32_t StoreAccessControl::ModifyClassInfo(const ClassInfo& record)
 bool StoreAccessControl::IsClassInfoUsed(int64_t id)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
+    SqlStatement s(reader.Statements(),
                    "SELECT EXISTS(SELECT 1 FROM department_schedule WHERE shift_id = ?1) OR "
                    "EXISTS(SELECT 1 FROM person_schedule WHERE shift_id = ?1)");
     s.Bind(1, id);
@@ -439,8 +437,9 @@ bool StoreAccessControl::IsClassInfoUsed(int64_t id)
 void StoreAccessControl::QueryHolidayInfo(std::vector<HolidayInfo>& out)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
-                   "SELECT id, name, start_time, end_time, mode, date_spec, day_count FROM holiday ORDER BY id");
+    SqlStatement s(
+        reader.Db(),
+        "SELECT id, name, start_time, end_time, mode, date_spec, day_count FROM holiday ORDER BY id");
     while (s.Next()) {
         HolidayInfo h;
         h.id = s.Int(0);
@@ -457,12 +456,12 @@ void StoreAccessControl::QueryHolidayInfo(std::vector<HolidayInfo>& out)
 int64_t StoreAccessControl::AddHolidayInfo(const HolidayInfo& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(),
-                   "INSERT INTO holiday(name, start_time, end_time, mode, date_spec, day_count) VALUES (?,?,?,?,?,?)");
+    SqlStatement s(
+        writer.Db(),
+        "INSERT INTO holiday(name, start_time, end_time, mode, date_spec, day_count) VALUES (?,?,?,?,?,?)");
     s.Bind(1, record.name).Bind(2, record.start).Bind(3, record.end).Bind(4, record.mode);
     s.Bind(5, record.dateSpec).Bind(6, record.dayCount);
-    if (!s.Run())
-        return kRefused;
+    if (!s.Run()) return kRefused;
     const int64_t id = NewId(writer.Db());
     return (id >= 0 && writer.Commit()) ? id : kRefused;
 }
@@ -475,13 +474,12 @@ int32_t StoreAccessControl::DeleteHolidayInfo(int64_t id)
 int32_t StoreAccessControl::ModifyHolidayInfo(const HolidayInfo& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(),
+    SqlStatement s(writer.Statements(),
                    "UPDATE holiday SET name = ?, start_time = ?, end_time = ?, mode = ?, date_spec = ?, "
                    "day_count = ? WHERE id = ?");
     s.Bind(1, record.name).Bind(2, record.start).Bind(3, record.end).Bind(4, record.mode);
     s.Bind(5, record.dateSpec).Bind(6, record.dayCount).Bind(7, record.id);
-    if (!s.Run() || sqlite3_changes(writer.Db()) != 1)
-        return kRefused;
+    if (!s.Run() || sqlite3_changes(writer.Db()) != 1) return kRefused;
     return writer.Commit() ? kOk : kRefused;
 }
 
@@ -490,31 +488,30 @@ int32_t StoreAccessControl::ModifyHolidayInfo(const HolidayInfo& record)
 void StoreAccessControl::QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), (std::string("SELECT ") + kPunchColumns +
-                                 " FROM punch WHERE punch_time BETWEEN ? AND ? ORDER BY punch_time, id")
-                                    .c_str());
+    SqlStatement s(reader.Statements(),
+                   (std::string("SELECT ") + kPunchColumns +
+                    " FROM punch WHERE punch_time BETWEEN ? AND ? ORDER BY punch_time, id")
+                       .c_str());
     s.Bind(1, begin).Bind(2, end);
-    while (s.Next())
-        out.push_back(ReadPunch(s));
+    while (s.Next()) out.push_back(ReadPunch(s));
 }
 
 void StoreAccessControl::QueryPersonPunchRecord(int64_t personId, int64_t begin, int64_t end,
                                                 std::vector<PunchRecord>& out)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
+    SqlStatement s(reader.Statements(),
                    (std::string("SELECT ") + kPunchColumns +
                     " FROM punch WHERE person_id = ? AND punch_time BETWEEN ? AND ? ORDER BY punch_time, id")
                        .c_str());
     s.Bind(1, personId).Bind(2, begin).Bind(3, end);
-    while (s.Next())
-        out.push_back(ReadPunch(s));
+    while (s.Next()) out.push_back(ReadPunch(s));
 }
 
 int32_t StoreAccessControl::GetPunchRecordCountByTime(int64_t begin, int64_t end)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT count(*) FROM punch WHERE punch_time BETWEEN ? AND ?");
+    SqlStatement s(reader.Statements(), "SELECT count(*) FROM punch WHERE punch_time BETWEEN ? AND ?");
     s.Bind(1, begin).Bind(2, end);
     return s.Next() ? static_cast<int32_t>(s.Int(0)) : kRefused;
 }
@@ -522,24 +519,23 @@ int32_t StoreAccessControl::GetPunchRecordCountByTime(int64_t begin, int64_t end
 int32_t StoreAccessControl::GetPunchRecordCount()
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT count(*) FROM punch");
+    SqlStatement s(reader.Statements(), "SELECT count(*) FROM punch");
     return s.Next() ? static_cast<int32_t>(s.Int(0)) : kRefused;
 }
 
 int32_t StoreAccessControl::AddPunchRecord(std::vector<PunchRecord>& records)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), (std::string("INSERT OR IGNORE INTO punch(") + kPunchColumns +
-                                 ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?)")
-                                    .c_str());
+    SqlStatement s(writer.Statements(), (std::string("INSERT OR IGNORE INTO punch(") + kPunchColumns +
+                                         ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?)")
+                                            .c_str());
     int32_t stored = 0;
     for (const PunchRecord& r : records) {
         s.Reset();
         s.Bind(1, r.personId).Bind(2, r.personNumber).Bind(3, r.time).Bind(4, r.eventCode);
         s.Bind(5, r.methodCode).Bind(6, r.remark).Bind(7, r.deviceId).Bind(8, r.value1).Bind(9, r.value2);
         s.Bind(10, r.pictureFile).Bind(11, r.text).Bind(12, r.handler);
-        if (!s.Run())
-            return kRefused;
+        if (!s.Run()) return kRefused;
         stored += sqlite3_changes(writer.Db());
     }
     return writer.Commit() ? stored : kRefused;
@@ -548,7 +544,7 @@ int32_t StoreAccessControl::AddPunchRecord(std::vector<PunchRecord>& records)
 int32_t StoreAccessControl::DeletePunchRecord(int64_t personId, int64_t time)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(),
+    SqlStatement s(writer.Statements(),
                    "DELETE FROM punch WHERE person_id = ? AND punch_time = ? AND event_code BETWEEN ? AND ?");
     s.Bind(1, personId).Bind(2, time).Bind(3, static_cast<int64_t>(SignInCorrection));
     s.Bind(4, static_cast<int64_t>(PaidLeaveEnd));
@@ -560,9 +556,9 @@ int32_t StoreAccessControl::DeletePunchRecord(int64_t personId, int64_t time)
 int32_t StoreAccessControl::AddLeaveRecord(const LeaveFormRecord& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), (std::string("INSERT INTO leave_record(") + kLeaveColumns +
-                                 ") VALUES (?,?,?,?,?,?,?,?,?,?,?)")
-                                    .c_str());
+    SqlStatement s(writer.Statements(), (std::string("INSERT INTO leave_record(") + kLeaveColumns +
+                                         ") VALUES (?,?,?,?,?,?,?,?,?,?,?)")
+                                            .c_str());
     BindLeave(s, record);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
@@ -570,9 +566,9 @@ int32_t StoreAccessControl::AddLeaveRecord(const LeaveFormRecord& record)
 int32_t StoreAccessControl::ModifyLeaveRecord(const LeaveFormRecord& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), (std::string("INSERT OR REPLACE INTO leave_record(") + kLeaveColumns +
-                                 ") VALUES (?,?,?,?,?,?,?,?,?,?,?)")
-                                    .c_str());
+    SqlStatement s(writer.Statements(), (std::string("INSERT OR REPLACE INTO leave_record(") + kLeaveColumns +
+                                         ") VALUES (?,?,?,?,?,?,?,?,?,?,?)")
+                                            .c_str());
     BindLeave(s, record);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
@@ -580,7 +576,7 @@ int32_t StoreAccessControl::ModifyLeaveRecord(const LeaveFormRecord& record)
 int32_t StoreAccessControl::DeleteLeaveRecord(int64_t personId, int64_t begin)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "DELETE FROM leave_record WHERE person_id = ? AND begin_time = ?");
+    SqlStatement s(writer.Statements(), "DELETE FROM leave_record WHERE person_id = ? AND begin_time = ?");
     s.Bind(1, personId).Bind(2, begin);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
@@ -588,18 +584,16 @@ int32_t StoreAccessControl::DeleteLeaveRecord(int64_t personId, int64_t begin)
 void StoreAccessControl::QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int64_t begin, int64_t end,
                                           const std::vector<int64_t>& personIds)
 {
-    if (personIds.empty())
-        return;
+    if (personIds.empty()) return;
     const std::unordered_set<int64_t> wanted(personIds.begin(), personIds.end());
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), (std::string("SELECT ") + kLeaveColumns +
-                                 " FROM leave_record WHERE begin_time >= ? AND begin_time < ? "
-                                 "ORDER BY begin_time, person_id")
-                                    .c_str());
+    SqlStatement s(reader.Statements(), (std::string("SELECT ") + kLeaveColumns +
+                                         " FROM leave_record WHERE begin_time >= ? AND begin_time < ? "
+                                         "ORDER BY begin_time, person_id")
+                                            .c_str());
     s.Bind(1, begin).Bind(2, end);
     while (s.Next()) {
-        if (!wanted.count(s.Int(0)))
-            continue;
+        if (!wanted.count(s.Int(0))) continue;
         LeaveFormRecord r;
         r.personId = s.Int(0);
         r.category = static_cast<uint32_t>(s.Int(1));
@@ -621,9 +615,9 @@ void StoreAccessControl::QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int
 int32_t StoreAccessControl::AddProcessRecord(const ProcessRecord& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), (std::string("INSERT INTO process_record(") + kProcessColumns +
-                                 ", is_leave) VALUES (?,?,?,?,?,?,?,?,?,?,?)")
-                                    .c_str());
+    SqlStatement s(writer.Statements(), (std::string("INSERT INTO process_record(") + kProcessColumns +
+                                         ", is_leave) VALUES (?,?,?,?,?,?,?,?,?,?,?)")
+                                            .c_str());
     BindProcess(s, record);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
@@ -631,20 +625,20 @@ int32_t StoreAccessControl::AddProcessRecord(const ProcessRecord& record)
 int32_t StoreAccessControl::ModifyProcessRecord(const ProcessRecord& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(),
-                   "UPDATE process_record SET handling_time = ?2, category = ?3, sub_type = ?4, end_time = ?6, "
-                   "period_id = ?7, slot_index = ?8, remark = ?9, handler = ?10 "
-                   "WHERE person_id = ?1 AND begin_time = ?5 AND is_leave = ?11");
+    SqlStatement s(
+        writer.Db(),
+        "UPDATE process_record SET handling_time = ?2, category = ?3, sub_type = ?4, end_time = ?6, "
+        "period_id = ?7, slot_index = ?8, remark = ?9, handler = ?10 "
+        "WHERE person_id = ?1 AND begin_time = ?5 AND is_leave = ?11");
     BindProcess(s, record);
-    if (!s.Run() || sqlite3_changes(writer.Db()) != 1)
-        return kRefused;
+    if (!s.Run() || sqlite3_changes(writer.Db()) != 1) return kRefused;
     return writer.Commit() ? kOk : kRefused;
 }
 
 int32_t StoreAccessControl::DeleteProcessRecord(int64_t personId, int64_t begin)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "DELETE FROM process_record WHERE person_id = ? AND begin_time = ?");
+    SqlStatement s(writer.Statements(), "DELETE FROM process_record WHERE person_id = ? AND begin_time = ?");
     s.Bind(1, personId).Bind(2, begin);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
@@ -652,18 +646,16 @@ int32_t StoreAccessControl::DeleteProcessRecord(int64_t personId, int64_t begin)
 void StoreAccessControl::QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
                                             const std::vector<int64_t>& personIds)
 {
-    if (personIds.empty())
-        return;
+    if (personIds.empty()) return;
     const std::unordered_set<int64_t> wanted(personIds.begin(), personIds.end());
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), (std::string("SELECT ") + kProcessColumns +
-                                 " FROM process_record WHERE begin_time >= ? AND begin_time < ? "
-                                 "ORDER BY begin_time, person_id, is_leave")
-                                    .c_str());
+    SqlStatement s(reader.Statements(), (std::string("SELECT ") + kProcessColumns +
+                                         " FROM process_record WHERE begin_time >= ? AND begin_time < ? "
+                                         "ORDER BY begin_time, person_id, is_leave")
+                                            .c_str());
     s.Bind(1, begin).Bind(2, end);
     while (s.Next()) {
-        if (!wanted.count(s.Int(0)))
-            continue;
+        if (!wanted.count(s.Int(0))) continue;
         ProcessRecord r;
         r.personId = s.Int(0);
         r.handlingTime = s.Int(1);
@@ -684,29 +676,26 @@ void StoreAccessControl::QueryProcessRecord(std::vector<ProcessRecord>& out, int
 void StoreAccessControl::QueryLeaveType(int category, std::map<int, std::string>& out)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT id, name FROM leave_type WHERE category = ? ORDER BY id");
+    SqlStatement s(reader.Statements(), "SELECT id, name FROM leave_type WHERE category = ? ORDER BY id");
     s.Bind(1, category);
-    while (s.Next())
-        out[static_cast<int>(s.Int(0))] = s.Text(1);
+    while (s.Next()) out[static_cast<int>(s.Int(0))] = s.Text(1);
 }
 
 int64_t StoreAccessControl::AddLeaveType(int category, const std::string& name)
 {
-    if (category < kFirstLeaveCategory || category > kLastLeaveCategory)
-        return kRefused;
+    if (category < kFirstLeaveCategory || category > kLastLeaveCategory) return kRefused;
     HostStore::Writer writer(m_store);
-    SqlStatement next(writer.Db(),
+    SqlStatement next(writer.Statements(),
                       "SELECT max(coalesce((SELECT next_id FROM leave_type_next WHERE category = ?1), 0), "
                       "coalesce((SELECT max(id) + 1 FROM leave_type WHERE category = ?1), 0))");
     next.Bind(1, category);
-    if (!next.Next())
-        return kRefused;
+    if (!next.Next()) return kRefused;
     const int64_t id = next.Int(0);
-    if (id > kLargestId)
-        return kRefused;
-    SqlStatement add(writer.Db(), "INSERT INTO leave_type(category, id, name) VALUES (?,?,?)");
+    if (id > kLargestId) return kRefused;
+    SqlStatement add(writer.Statements(), "INSERT INTO leave_type(category, id, name) VALUES (?,?,?)");
     add.Bind(1, category).Bind(2, id).Bind(3, name);
-    SqlStatement advance(writer.Db(), "INSERT OR REPLACE INTO leave_type_next(category, next_id) VALUES (?,?)");
+    SqlStatement advance(writer.Statements(),
+                         "INSERT OR REPLACE INTO leave_type_next(category, next_id) VALUES (?,?)");
     advance.Bind(1, category).Bind(2, id + 1);
     return (add.Run() && advance.Run() && writer.Commit()) ? id : kRefused;
 }
@@ -716,9 +705,10 @@ int32_t StoreAccessControl::AddLeaveTypeWithID(int category, const std::string& 
     if (category < kFirstLeaveCategory || category > kLastLeaveCategory || id < 0 || id > kLargestId)
         return kRefused;
     HostStore::Writer writer(m_store);
-    SqlStatement add(writer.Db(), "INSERT OR REPLACE INTO leave_type(category, id, name) VALUES (?,?,?)");
+    SqlStatement add(writer.Statements(),
+                     "INSERT OR REPLACE INTO leave_type(category, id, name) VALUES (?,?,?)");
     add.Bind(1, category).Bind(2, id).Bind(3, name);
-    SqlStatement advance(writer.Db(),
+    SqlStatement advance(writer.Statements(),
                          "INSERT INTO leave_type_next(category, next_id) VALUES (?1, ?2) "
                          "ON CONFLICT(category) DO UPDATE SET next_id = max(next_id, ?2)");
     advance.Bind(1, category).Bind(2, id + 1);
@@ -728,17 +718,16 @@ int32_t StoreAccessControl::AddLeaveTypeWithID(int category, const std::string& 
 int32_t StoreAccessControl::ModifyLeaveType(int category, int id, const std::string& name)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "UPDATE leave_type SET name = ? WHERE category = ? AND id = ?");
+    SqlStatement s(writer.Statements(), "UPDATE leave_type SET name = ? WHERE category = ? AND id = ?");
     s.Bind(1, name).Bind(2, category).Bind(3, id);
-    if (!s.Run() || sqlite3_changes(writer.Db()) != 1)
-        return kRefused;
+    if (!s.Run() || sqlite3_changes(writer.Db()) != 1) return kRefused;
     return writer.Commit() ? kOk : kRefused;
 }
 
 int32_t StoreAccessControl::DeleteLeaveType(int category, int id)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "DELETE FROM leave_type WHERE category = ? AND id = ?");
+    SqlStatement s(writer.Statements(), "DELETE FROM leave_type WHERE category = ? AND id = ?");
     s.Bind(1, category).Bind(2, id);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
@@ -748,9 +737,10 @@ int32_t StoreAccessControl::DeleteLeaveType(int category, int id)
 void StoreAccessControl::QueryDepartmentSchedule(std::vector<DepartmentScheduleRecord>& out)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
-                   "SELECT department_id, shift_id, begin_time, end_time, overtime_flag FROM department_schedule "
-                   "ORDER BY id");
+    SqlStatement s(
+        reader.Db(),
+        "SELECT department_id, shift_id, begin_time, end_time, overtime_flag FROM department_schedule "
+        "ORDER BY id");
     while (s.Next()) {
         DepartmentScheduleRecord r;
         r.departmentId = static_cast<uint64_t>(s.Int(0));
@@ -765,9 +755,10 @@ void StoreAccessControl::QueryDepartmentSchedule(std::vector<DepartmentScheduleR
 int32_t StoreAccessControl::AddDepartmentSchedule(const DepartmentScheduleRecord& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(),
-                   "INSERT INTO department_schedule(department_id, shift_id, begin_time, end_time, overtime_flag) "
-                   "VALUES (?,?,?,?,?)");
+    SqlStatement s(
+        writer.Db(),
+        "INSERT INTO department_schedule(department_id, shift_id, begin_time, end_time, overtime_flag) "
+        "VALUES (?,?,?,?,?)");
     s.Bind(1, static_cast<int64_t>(record.departmentId)).Bind(2, record.shiftId).Bind(3, record.begin);
     s.Bind(4, record.end).Bind(5, record.overtimeFlag);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
@@ -783,31 +774,29 @@ int32_t StoreAccessControl::ModifyDepartmentSchedule(const DepartmentScheduleRec
 {
     HostStore::Writer writer(m_store);
     const QDate first = LocalDate(record.begin);
-    SqlStatement find(writer.Db(), "SELECT id, begin_time FROM department_schedule WHERE department_id = ? ORDER BY id");
+    SqlStatement find(writer.Statements(),
+                      "SELECT id, begin_time FROM department_schedule WHERE department_id = ? ORDER BY id");
     find.Bind(1, static_cast<int64_t>(record.departmentId));
     int64_t replaced = 0;
     while (find.Next()) {
-        if (LocalDate(find.Int(1)) == first)
-            replaced = find.Int(0);
+        if (LocalDate(find.Int(1)) == first) replaced = find.Int(0);
     }
-    if (find.Failed())
-        return kRefused;
-    SqlStatement s(writer.Db(), replaced != 0
-                                    ? "UPDATE department_schedule SET department_id = ?1, shift_id = ?2, "
-                                      "begin_time = ?3, end_time = ?4, overtime_flag = ?5 WHERE id = ?6"
-                                    : "INSERT INTO department_schedule(department_id, shift_id, begin_time, "
-                                      "end_time, overtime_flag) VALUES (?1,?2,?3,?4,?5)");
+    if (find.Failed()) return kRefused;
+    SqlStatement s(writer.Statements(),
+                   replaced != 0 ? "UPDATE department_schedule SET department_id = ?1, shift_id = ?2, "
+                                   "begin_time = ?3, end_time = ?4, overtime_flag = ?5 WHERE id = ?6"
+                                 : "INSERT INTO department_schedule(department_id, shift_id, begin_time, "
+                                   "end_time, overtime_flag) VALUES (?1,?2,?3,?4,?5)");
     s.Bind(1, static_cast<int64_t>(record.departmentId)).Bind(2, record.shiftId).Bind(3, record.begin);
     s.Bind(4, record.end).Bind(5, record.overtimeFlag);
-    if (replaced != 0)
-        s.Bind(6, replaced);
+    if (replaced != 0) s.Bind(6, replaced);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
 
 void StoreAccessControl::QueryPersonSchedule(uint32_t personId, std::vector<PersonScheduleRecord>& out)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
+    SqlStatement s(reader.Statements(),
                    "SELECT person_id, shift_id, begin_time, end_time, overtime_flag FROM person_schedule "
                    "WHERE person_id = ? ORDER BY id");
     s.Bind(1, personId);
@@ -825,7 +814,7 @@ void StoreAccessControl::QueryPersonSchedule(uint32_t personId, std::vector<Pers
 int32_t StoreAccessControl::AddPersonSchedule(const PersonScheduleRecord& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(),
+    SqlStatement s(writer.Statements(),
                    "INSERT INTO person_schedule(person_id, shift_id, begin_time, end_time, overtime_flag) "
                    "VALUES (?,?,?,?,?)");
     s.Bind(1, static_cast<int64_t>(record.personId)).Bind(2, record.shiftId).Bind(3, record.begin);
@@ -844,10 +833,11 @@ void StoreAccessControl::QueryTemporarySchedule(int64_t personId, int64_t begin,
                                                 std::vector<TemporaryScheduleRecord>& out)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
-                   "SELECT t.day, p.period_id FROM temporary_schedule t LEFT JOIN temporary_schedule_period p "
-                   "ON p.person_id = t.person_id AND p.local_date = t.local_date "
-                   "WHERE t.person_id = ? AND t.day BETWEEN ? AND ? ORDER BY t.day, p.position");
+    SqlStatement s(
+        reader.Db(),
+        "SELECT t.day, p.period_id FROM temporary_schedule t LEFT JOIN temporary_schedule_period p "
+        "ON p.person_id = t.person_id AND p.local_date = t.local_date "
+        "WHERE t.person_id = ? AND t.day BETWEEN ? AND ? ORDER BY t.day, p.position");
     s.Bind(1, personId).Bind(2, begin).Bind(3, end);
     while (s.Next()) {
         const int64_t day = s.Int(0);
@@ -857,8 +847,7 @@ void StoreAccessControl::QueryTemporarySchedule(int64_t personId, int64_t begin,
             r.day = day;
             out.push_back(r);
         }
-        if (!s.IsNull(1))
-            out.back().periodIds.push_back(s.Int(1));
+        if (!s.IsNull(1)) out.back().periodIds.push_back(s.Int(1));
     }
 }
 
@@ -876,7 +865,8 @@ int32_t StoreAccessControl::ModifyTemporarySchedule(const TemporaryScheduleRecor
 int32_t StoreAccessControl::DeleteTemporarySchedule(int64_t personId, int64_t day)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "DELETE FROM temporary_schedule WHERE person_id = ? AND local_date = ?");
+    SqlStatement s(writer.Statements(),
+                   "DELETE FROM temporary_schedule WHERE person_id = ? AND local_date = ?");
     s.Bind(1, personId).Bind(2, LocalDateText(day));
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
@@ -892,42 +882,41 @@ void StoreAccessControl::QueryCalendarDay(int64_t personId, int year, int month,
                                           std::vector<CalendarDayRecord>& out)
 {
     const QDate first(year, month, 1);
-    if (!first.isValid())
-        return;
+    if (!first.isValid()) return;
     HostStore::Reader reader(m_store);
     const std::shared_ptr<const ScheduleDefinitions> definitions = Definitions();
 
-    SqlStatement department(reader.Db(), "SELECT DEPT_ID FROM ACM_owner WHERE OWNER_CODE = ?");
+    SqlStatement department(reader.Statements(), "SELECT DEPT_ID FROM ACM_owner WHERE OWNER_CODE = ?");
     department.Bind(1, personId);
     int64_t departmentId = department.Next() ? department.Int(0) : 0;
-    if (departmentId == 0)
-        departmentId = 1;  // persons without a department are listed under the company
+    if (departmentId == 0) departmentId = 1;  // persons without a department are listed under the company
 
     const std::vector<ScheduleEntry> personEntries =
-        LoadEntries(reader.Db(),
+        LoadEntries(reader.Statements(),
                     "SELECT shift_id, begin_time, end_time, overtime_flag FROM person_schedule "
                     "WHERE person_id = ? ORDER BY id",
                     personId);
     const std::vector<ScheduleEntry> departmentEntries =
-        LoadEntries(reader.Db(),
+        LoadEntries(reader.Statements(),
                     "SELECT shift_id, begin_time, end_time, overtime_flag FROM department_schedule "
                     "WHERE department_id = ? ORDER BY id",
                     departmentId);
 
     std::map<QDate, std::vector<int64_t>> temporaryDays;
-    SqlStatement temporary(reader.Db(),
-                           "SELECT t.local_date, p.period_id FROM temporary_schedule t "
-                           "LEFT JOIN temporary_schedule_period p "
-                           "ON p.person_id = t.person_id AND p.local_date = t.local_date "
-                           "WHERE t.person_id = ? AND t.local_date BETWEEN ? AND ? ORDER BY t.local_date, p.position");
+    SqlStatement temporary(
+        reader.Db(),
+        "SELECT t.local_date, p.period_id FROM temporary_schedule t "
+        "LEFT JOIN temporary_schedule_period p "
+        "ON p.person_id = t.person_id AND p.local_date = t.local_date "
+        "WHERE t.person_id = ? AND t.local_date BETWEEN ? AND ? ORDER BY t.local_date, p.position");
     temporary.Bind(1, personId).Bind(2, first.toString(Qt::ISODate));
     temporary.Bind(3, first.addDays(first.daysInMonth() - 1).toString(Qt::ISODate));
     while (temporary.Next()) {
         std::vector<int64_t>& ids = temporaryDays[QDate::fromString(temporary.QText(0), Qt::ISODate)];
-        if (!temporary.IsNull(1))
-            ids.push_back(temporary.Int(1));
+        if (!temporary.IsNull(1)) ids.push_back(temporary.Int(1));
     }
-    ScheduleCalendar::BuildMonth(year, month, personEntries, departmentEntries, temporaryDays, *definitions, out);
+    ScheduleCalendar::BuildMonth(year, month, personEntries, departmentEntries, temporaryDays, *definitions,
+                                 out);
 }
 
 // ---- overtime sections ----
@@ -935,27 +924,109 @@ void StoreAccessControl::QueryCalendarDay(int64_t personId, int year, int month,
 int StoreAccessControl::GetOvertimeSection(int weekday, int level, int* begin, int* end)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
+    SqlStatement s(reader.Statements(),
                    "SELECT begin_minute, end_minute FROM overtime_section WHERE weekday = ? AND level = ?");
     s.Bind(1, weekday).Bind(2, level);
-    if (!s.Next())
-        return kRefused;
-    if (begin)
-        *begin = static_cast<int>(s.Int(0));
-    if (end)
-        *end = static_cast<int>(s.Int(1));
+    if (!s.Next()) return kRefused;
+    if (begin) *begin = static_cast<int>(s.Int(0));
+    if (end) *end = static_cast<int>(s.Int(1));
     return kOk;
 }
 
 int StoreAccessControl::SetOvertimeSection(int weekday, int level, int begin, int end)
 {
-    if (weekday < 0 || weekday >= kWeekdays || level < 0 || level >= kOvertimeLevels)
-        return kRefused;
+    if (weekday < 0 || weekday >= kWeekdays || level < 0 || level >= kOvertimeLevels) return kRefused;
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(),
+    SqlStatement s(writer.Statements(),
                    "INSERT OR REPLACE INTO overtime_section(weekday, level, begin_minute, end_minute) "
                    "VALUES (?,?,?,?)");
     s.Bind(1, weekday).Bind(2, level).Bind(3, begin).Bind(4, end);
+    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+}
+
+// ---- attendance points ----
+
+int StoreAccessControl::QueryAttendancePoint(std::vector<AttendancePointInfo>& out)
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Statements(),
+                   "SELECT device_id, channel, flag, text FROM attendance_point ORDER BY device_id, channel");
+    while (s.Next()) {
+        AttendancePointInfo point;
+        point.deviceId = s.Int(0);
+        point.channel = static_cast<int32_t>(s.Int(1));
+        point.flag = static_cast<uint8_t>(s.Int(2));
+        point.text = s.Text(3);
+        out.push_back(std::move(point));
+    }
+    return s.Failed() ? kRefused : kOk;
+}
+
+int StoreAccessControl::AddAttendancePoint(const AttendancePointInfo& point)
+{
+    HostStore::Writer writer(m_store);
+    SqlStatement count(
+        writer.Db(),
+        "SELECT count(*), EXISTS(SELECT 1 FROM attendance_point WHERE device_id = ? AND channel = ?) "
+        "FROM attendance_point");
+    count.Bind(1, point.deviceId).Bind(2, point.channel);
+    if (!count.Next() || (count.Int(1) == 0 && count.Int(0) >= kMaxAttendancePoints)) return kRefused;
+    SqlStatement s(
+        writer.Db(),
+        "INSERT OR REPLACE INTO attendance_point(device_id, channel, flag, text) VALUES (?,?,?,?)");
+    s.Bind(1, point.deviceId)
+        .Bind(2, point.channel)
+        .Bind(3, static_cast<int>(point.flag))
+        .Bind(4, point.text);
+    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+}
+
+int StoreAccessControl::DeleteAttendancePoint(int64_t deviceId, int32_t channel)
+{
+    HostStore::Writer writer(m_store);
+    SqlStatement s(writer.Statements(), "DELETE FROM attendance_point WHERE device_id = ? AND channel = ?");
+    s.Bind(1, deviceId).Bind(2, channel);
+    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+}
+
+// ---- report symbols ----
+
+int StoreAccessControl::InitReportSymbol(int item, const std::string& exportNumber, const std::string& symbol)
+{
+    if (item < 0 || item >= kReportItems) return kRefused;
+    HostStore::Writer writer(m_store);
+    SqlStatement s(writer.Statements(),
+                   "INSERT OR IGNORE INTO report_symbol(item, export_number, symbol) VALUES (?,?,?)");
+    s.Bind(1, item).Bind(2, exportNumber).Bind(3, symbol);
+    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+}
+
+int StoreAccessControl::GetReportSymbol(int item, std::string& exportNumber, std::string& symbol)
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Statements(), "SELECT export_number, symbol FROM report_symbol WHERE item = ?");
+    s.Bind(1, item);
+    if (!s.Next()) return kRefused;
+    exportNumber = s.Text(0);
+    symbol = s.Text(1);
+    return kOk;
+}
+
+int StoreAccessControl::ModifyReportSymbol(int item, const std::string& exportNumber,
+                                           const std::string& symbol)
+{
+    if (item < 0 || item >= kReportItems) return kRefused;
+    HostStore::Writer writer(m_store);
+    if (!symbol.empty()) {
+        SqlStatement taken(writer.Statements(),
+                           "SELECT EXISTS(SELECT 1 FROM report_symbol WHERE symbol = ? AND item <> ?)");
+        taken.Bind(1, symbol).Bind(2, item);
+        if (!taken.Next()) return kRefused;
+        if (taken.Int(0) != 0) return kSymbolInUse;
+    }
+    SqlStatement s(writer.Statements(),
+                   "INSERT OR REPLACE INTO report_symbol(item, export_number, symbol) VALUES (?,?,?)");
+    s.Bind(1, item).Bind(2, exportNumber).Bind(3, symbol);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
 

@@ -84,10 +84,20 @@ public:
     int32_t DeleteTemporarySchedule(int64_t personId, int64_t day) override;
     int32_t DeletePersonTemporarySchedule(int64_t personId) override;
 
-    void QueryCalendarDay(int64_t personId, int year, int month, std::vector<CalendarDayRecord>& out) override;
+    void QueryCalendarDay(int64_t personId, int year, int month,
+                          std::vector<CalendarDayRecord>& out) override;
 
     int GetOvertimeSection(int weekday, int level, int* begin, int* end) override;
     int SetOvertimeSection(int weekday, int level, int begin, int end) override;
+
+    int QueryAttendancePoint(std::vector<AttendancePointInfo>& out) override;
+    // Stores the point, replacing one of the same device and channel; refuses a 257th point.
+    int AddAttendancePoint(const AttendancePointInfo& point) override;
+    int DeleteAttendancePoint(int64_t deviceId, int32_t channel) override;
+
+    int InitReportSymbol(int item, const std::string& exportNumber, const std::string& symbol) override;
+    int GetReportSymbol(int item, std::string& exportNumber, std::string& symbol) override;
+    int ModifyReportSymbol(int item, const std::string& exportNumber, const std::string& symbol) override;
 
 private:
     // Periods and shifts, loaded once and dropped at every change of either.

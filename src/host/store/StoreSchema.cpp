@@ -277,12 +277,34 @@ CREATE TABLE id_counter (
 INSERT INTO id_counter(name, next_value) VALUES ('person', 1);
 )SQL";
 
-const char* const kSteps[] = {kVersion1};
+// Version 1 -> 2: attendance points and report symbols.
+const char kVersion2[] = R"SQL(
+CREATE TABLE attendance_point (
+    device_id INTEGER NOT NULL,
+    channel INTEGER NOT NULL,
+    flag INTEGER NOT NULL DEFAULT 0,
+    text TEXT NOT NULL DEFAULT '',
+    PRIMARY KEY (device_id, channel)
+) WITHOUT ROWID;
+CREATE TABLE report_symbol (
+    item INTEGER PRIMARY KEY,
+    export_number TEXT NOT NULL DEFAULT '',
+    symbol TEXT NOT NULL DEFAULT ''
+);
+)SQL";
+
+const char* const kSteps[] = {kVersion1, kVersion2};
 
 }  // namespace
 
-int StoreSchema::StepCount() { return static_cast<int>(std::size(kSteps)); }
+int StoreSchema::StepCount()
+{
+    return static_cast<int>(std::size(kSteps));
+}
 
-const char* StoreSchema::Step(int from) { return (from >= 0 && from < StepCount()) ? kSteps[from] : nullptr; }
+const char* StoreSchema::Step(int from)
+{
+    return (from >= 0 && from < StepCount()) ? kSteps[from] : nullptr;
+}
 
 }  // namespace HoraluxHost

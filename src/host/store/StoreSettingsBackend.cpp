@@ -38,12 +38,11 @@ QVariantMap StoreSettingsBackend::LoadSettings(const QString& group)
 {
     QVariantMap values;
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT key, value FROM setting WHERE grp = ?");
+    SqlStatement s(reader.Statements(), "SELECT key, value FROM setting WHERE grp = ?");
     s.Bind(1, group);
     while (s.Next()) {
         const QVariant value = Deserialise(s.Blob(1));
-        if (value.isValid())
-            values.insert(s.QText(0), value);
+        if (value.isValid()) values.insert(s.QText(0), value);
     }
     return values;
 }
@@ -51,12 +50,11 @@ QVariantMap StoreSettingsBackend::LoadSettings(const QString& group)
 bool StoreSettingsBackend::SaveSettings(const QString& group, const QVariantMap& values)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "INSERT OR REPLACE INTO setting(grp, key, value) VALUES (?,?,?)");
+    SqlStatement s(writer.Statements(), "INSERT OR REPLACE INTO setting(grp, key, value) VALUES (?,?,?)");
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         s.Reset();
         s.Bind(1, group).Bind(2, it.key()).BindBlob(3, Serialise(it.value()));
-        if (!s.Run())
-            return false;
+        if (!s.Run()) return false;
     }
     return writer.Commit();
 }

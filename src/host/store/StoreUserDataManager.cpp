@@ -7,12 +7,19 @@
 #include <limits>
 
 #include "store/HostStore.h"
+#include "store/SecretCipher.h"
 #include "store/SqlStatement.h"
 
 namespace HoraluxHost {
 
 using CorvModel::_DepartmentnodeInfo;
 using CorvModel::_PERSON;
+
+// The two passwords as they are stored: sealed by the cipher.
+struct StoredSecrets {
+    QString cardPassword;
+    QString password2;
+};
 
 namespace {
 
@@ -23,9 +30,11 @@ constexpr int kFingerColumns = 6;
 
 // ACM_owner's columns in the order BindPerson and ReadPerson use.
 const char kOwnerColumns[] =
-    "OWNER_CODE, OWNER_ID, OWNER_Name, DEPT_ID, CARD_NUMBER, CARD_TYPE, CARD_STATE, CARD_PASSWORD, PASSWORD2, "
+    "OWNER_CODE, OWNER_ID, OWNER_Name, DEPT_ID, CARD_NUMBER, CARD_TYPE, CARD_STATE, CARD_PASSWORD, "
+    "PASSWORD2, "
     "START_DATE, END_DATE, OWNER_PIC, OWNER_SEX, CERTIFICATE_TYPE, IDENTITY_CARD, PHONE, EMAIL, NATION, "
-    "NATIVE_PLACE, BIRTHDAY, ORGANIZATION, MARRIAGE, ACADEMIC_TITLE, EDUCATION, TECHNOLOGY_LEVEL, PERSON_TYPE, "
+    "NATIVE_PLACE, BIRTHDAY, ORGANIZATION, MARRIAGE, ACADEMIC_TITLE, EDUCATION, TECHNOLOGY_LEVEL, "
+    "PERSON_TYPE, "
     "PERFORMANCE_TIME, RESIGNING_TIME, ADDRESS, PERSON_TITLE, RIGHT_VALUE, REMARK";
 constexpr int kOwnerColumnCount = 32;
 
@@ -36,19 +45,24 @@ const char kFingerSelect[] =
 std::string Placeholders(int count)
 {
     std::string text;
-    for (int k = 0; k < count; ++k)
-        text += k ? ",?" : "?";
+    for (int k = 0; k < count; ++k) text += k ? ",?" : "?";
     return text;
 }
 
-QString DateTimeText(const QDateTime& value) { return value.isValid() ? value.toString(kDateTimeFormat) : ""; }
+QString DateTimeText(const QDateTime& value)
+{
+    return value.isValid() ? value.toString(kDateTimeFormat) : "";
+}
 
 QDateTime ReadDateTime(const QString& text)
 {
     return text.isEmpty() ? QDateTime() : QDateTime::fromString(text, kDateTimeFormat);
 }
 
-QDateTime DefaultValidStart() { return QDate::currentDate().startOfDay(); }
+QDateTime DefaultValidStart()
+{
+    return QDate::currentDate().startOfDay();
+}
 
 QDateTime DefaultValidEnd()
 {
@@ -56,7 +70,7 @@ QDateTime DefaultValidEnd()
 }
 
 // Texts bind as given (a null text as NULL, read back as empty); the validity always has a value.
-void BindPerson(SqlStatement& s, const _PERSON& p, uint32_t code)
+void BindPerson(SqlStatement& s, const _PERSON& p, uint32_t code, const StoredSecrets& secrets)
 {
     int i = 1;
     s.Bind(i++, code);
@@ -66,8 +80,8 @@ void BindPerson(SqlStatement& s, const _PERSON& p, uint32_t code)
     s.Bind(i++, p.strCardNumber);
     s.Bind(i++, p.iCardType);
     s.Bind(i++, p.uCardState);
-    s.Bind(i++, p.strCardPassword);
-    s.Bind(i++, p.strPassword2);
+    s.Bind(i++, secrets.cardPassword);
+    s.Bind(i++, secrets.password2);
     s.Bind(i++, DateTimeText(p.dtValidStart.isValid() ? p.dtValidStart : DefaultValidStart()));
     s.Bind(i++, DateTimeText(p.dtValidEnd.isValid() ? p.dtValidEnd : DefaultValidEnd()));
     s.Bind(i++, p.strPhoto);
@@ -117,8 +131,7 @@ _PERSON ReadPerson(const SqlStatement& s)
     p.strNation = s.QText(c++);
     p.strNativePlace = s.QText(c++);
     const QDate birthday = QDate::fromString(s.QText(c++), kDateFormat);
-    if (birthday.isValid())
-        p.dtBirthDay = birthday;
+    if (birthday.isValid()) p.dtBirthDay = birthday;
     p.strOrganization = s.QText(c++);
     p.iMarriage = static_cast<int32_t>(s.Int(c++));
     p.strAcademicTitle = s.QText(c++);
@@ -150,8 +163,7 @@ std::string SelectPersons(const char* where)
     size_t start = 0;
     while (start < columns.size()) {
         size_t comma = columns.find(',', start);
-        if (comma == std::string::npos)
-            comma = columns.size();
+        if (comma == std::string::npos) comma = columns.size();
         std::string name = columns.substr(start, comma - start);
         name.erase(0, name.find_first_not_of(' '));
         qualified += (qualified.empty() ? "o." : ", o.") + name;
@@ -164,9 +176,9 @@ std::string SelectPersons(const char* where)
     return sql;
 }
 
-bool WriteFingers(sqlite3* db, const _PERSON& p, uint32_t code)
+bool WriteFingers(StatementCache& statements, const _PERSON& p, uint32_t code)
 {
-    SqlStatement s(db,
+    SqlStatement s(statements,
                    "INSERT OR REPLACE INTO Finger_table(OWNER_CODE, FingerPrint1Name, FingerPrint1Property, "
                    "FingerPrint2Name, FingerPrint2Property, FingerPrint3Name, FingerPrint3Property) "
                    "VALUES (?,?,?,?,?,?,?)");
@@ -193,6 +205,62 @@ bool StoreNextPersonCode(sqlite3* db, int64_t next)
     return s.Run();
 }
 
+// Lets an import's statement insert into the person tables and do nothing else. Rows of
+// several VALUES groups compile as a SELECT without tables; reading any table is refused.
+int AuthorisePersonInsert(void*, int action, const char* table, const char*, const char*, const char*)
+{
+    if (action == SQLITE_SELECT) return SQLITE_OK;
+    if (action != SQLITE_INSERT || !table) return SQLITE_DENY;
+    const QByteArray name(table);
+    return (name == "ACM_owner" || name == "Finger_table") ? SQLITE_OK : SQLITE_DENY;
+}
+
+// Prepares one import statement under the insert-only authoriser, binds its values and runs it.
+bool RunImportStatement(sqlite3* db, const QString& sql, const QVariantList& values)
+{
+    if (sql.trimmed().isEmpty()) return values.isEmpty();
+    sqlite3_set_authorizer(db, AuthorisePersonInsert, nullptr);
+    const QByteArray text = sql.toUtf8();
+    const char* rest = nullptr;
+    sqlite3_stmt* raw = nullptr;
+    const bool compiled =
+        sqlite3_prepare_v2(db, text.constData(), text.size(), &raw, &rest) == SQLITE_OK && raw;
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    const bool single = compiled && QByteArray(rest).trimmed().isEmpty();  // one statement, nothing behind it
+    const bool fits = compiled && sqlite3_bind_parameter_count(raw) == values.size();
+    bool ok = single && fits;
+    for (int k = 0; ok && k < values.size(); ++k) {
+        const QVariant& value = values.at(k);
+        int rc = SQLITE_OK;
+        switch (value.isNull() ? QMetaType::UnknownType : QMetaType::Type(value.userType())) {
+            case QMetaType::UnknownType:
+                rc = sqlite3_bind_null(raw, k + 1);
+                break;
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::ULong:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+                rc = sqlite3_bind_int64(raw, k + 1, value.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(raw, k + 1, value.toDouble());
+                break;
+            default: {
+                const QByteArray bound = value.toString().toUtf8();
+                rc = sqlite3_bind_text(raw, k + 1, bound.constData(), bound.size(), SQLITE_TRANSIENT);
+            }
+        }
+        ok = rc == SQLITE_OK;
+    }
+    ok = ok && sqlite3_step(raw) == SQLITE_DONE;
+    sqlite3_finalize(raw);
+    return ok;
+}
+
 bool Contains(const QString& text, const QString& keyword)
 {
     return !keyword.isEmpty() && text.contains(keyword, Qt::CaseInsensitive);
@@ -203,18 +271,119 @@ bool Contains(const QString& text, const QString& keyword)
 StoreUserDataManager::StoreUserDataManager(HostStore& store, QObject* parent)
     : CorvModel::ACSUserDataManager(parent), m_store(store)
 {
+    QString error;
+    m_cipher = SecretCipher::Open(store.FilePath() + QLatin1String(".key"), &error);
+    if (!m_cipher) qWarning("%s Passwords cannot be stored.", qPrintable(error));
 }
 
 StoreUserDataManager::~StoreUserDataManager() = default;
+
+bool StoreUserDataManager::SealSecrets(const _PERSON& person, StoredSecrets* out) const
+{
+    for (const auto& [plain, sealed] : {std::make_pair(&person.strCardPassword, &out->cardPassword),
+                                        std::make_pair(&person.strPassword2, &out->password2)}) {
+        if (plain->isEmpty()) {
+            *sealed = *plain;
+            continue;
+        }
+        if (!m_cipher) return false;
+        *sealed = m_cipher->Seal(*plain);
+        if (sealed->isNull()) return false;
+    }
+    return true;
+}
+
+_PERSON StoreUserDataManager::Unseal(_PERSON person) const
+{
+    person.strCardPassword = m_cipher ? m_cipher->Open(person.strCardPassword) : QString("");
+    person.strPassword2 = m_cipher ? m_cipher->Open(person.strPassword2) : QString("");
+    return person;
+}
 
 // ---- persons ----
 
 void StoreUserDataManager::GetPersonByID(uint32_t personId, _PERSON& out)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), SelectPersons("WHERE o.OWNER_CODE = ?").c_str());
+    SqlStatement s(reader.Statements(), SelectPersons("WHERE o.OWNER_CODE = ?").c_str());
     s.Bind(1, personId);
-    out = s.Next() ? ReadPerson(s) : _PERSON();
+    out = s.Next() ? Unseal(ReadPerson(s)) : _PERSON();
+}
+
+bool StoreUserDataManager::GetPersonByID(const QString& card, unsigned long& personCode, QString& name)
+{
+    if (card.trimmed().isEmpty()) return false;
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Statements(),
+                   "SELECT OWNER_CODE, OWNER_Name FROM ACM_owner WHERE upper(CARD_NUMBER) = upper(?) "
+                   "ORDER BY OWNER_CODE LIMIT 1");
+    s.Bind(1, card.trimmed());
+    if (!s.Next()) return false;
+    personCode = static_cast<unsigned long>(s.Int(0));
+    name = s.QText(1);
+    return true;
+}
+
+uint32_t StoreUserDataManager::GetPersonCode(const QString& number)
+{
+    if (number.isEmpty()) return 0;
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Statements(), "SELECT min(OWNER_CODE) FROM ACM_owner WHERE OWNER_ID = ?");
+    s.Bind(1, number);
+    return (s.Next() && !s.IsNull(0)) ? static_cast<uint32_t>(s.Int(0)) : 0;
+}
+
+QString StoreUserDataManager::GetPersonID(uint32_t personCode)
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Statements(), "SELECT OWNER_ID FROM ACM_owner WHERE OWNER_CODE = ?");
+    s.Bind(1, personCode);
+    return s.Next() ? s.QText(0) : QString();
+}
+
+bool StoreUserDataManager::bCheckPersonIDIsExist(const QString& number)
+{
+    uint32_t ignored = 0;
+    return bCheckPersonIDIsExist(number, ignored);
+}
+
+bool StoreUserDataManager::bCheckPersonIDIsExist(const QString& number, uint32_t& personCode)
+{
+    const uint32_t code = GetPersonCode(number);
+    if (code == 0) return false;
+    personCode = code;
+    return true;
+}
+
+bool StoreUserDataManager::bCheckCardIsExist(uint32_t personCode, const QString& card)
+{
+    if (card.trimmed().isEmpty()) return false;
+    HostStore::Reader reader(m_store);
+    SqlStatement s(
+        reader.Statements(),
+        "SELECT EXISTS(SELECT 1 FROM ACM_owner WHERE upper(CARD_NUMBER) = upper(?) AND OWNER_CODE <> ?)");
+    s.Bind(1, card.trimmed()).Bind(2, personCode);
+    return s.Next() && s.Int(0) != 0;
+}
+
+bool StoreUserDataManager::CheckOpenDoorPwdIsMaxCount()
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Statements(),
+                   "SELECT count(*) FROM ACM_owner WHERE coalesce(CARD_PASSWORD, '') <> ''");
+    return s.Next() && s.Int(0) >= kMaxDoorPasswords;
+}
+
+bool StoreUserDataManager::CheckOpenDoowPwdIsExist(const QString& password)
+{
+    if (password.isEmpty() || !m_cipher) return false;
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Statements(),
+                   "SELECT CARD_PASSWORD FROM ACM_owner WHERE coalesce(CARD_PASSWORD, '') <> ''");
+    while (s.Next()) {
+        if (m_cipher->Open(s.QText(0)) == password) return true;
+    }
+    return false;
 }
 
 int StoreUserDataManager::QueryPersonInfoFromDBEx(const _PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind,
@@ -229,18 +398,17 @@ int StoreUserDataManager::QueryPersonInfoFromDBEx(const _PERSON& filter, CorvMod
         return 0;
     const QString number = filter.strPersonID.trimmed();
     const QString name = filter.strName.trimmed();
-    if (kind == CorvModel::QUERY_PERSON_BY_KEYWORD && number.isEmpty() && name.isEmpty())
-        return 0;
+    if (kind == CorvModel::QUERY_PERSON_BY_KEYWORD && number.isEmpty() && name.isEmpty()) return 0;
 
     HostStore::Reader reader(m_store);
     // Department 1 also holds the persons without a department (0). The keyword never reaches
     // SQL: matching runs here, ignoring letter case beyond ASCII too.
-    SqlStatement s(reader.Db(), SelectPersons(everywhere ? "" : "WHERE o.DEPT_ID = ?1 OR (?1 = 1 AND o.DEPT_ID = 0)")
-                                    .c_str());
-    if (!everywhere)
-        s.Bind(1, department);
+    SqlStatement s(
+        reader.Db(),
+        SelectPersons(everywhere ? "" : "WHERE o.DEPT_ID = ?1 OR (?1 = 1 AND o.DEPT_ID = 0)").c_str());
+    if (!everywhere) s.Bind(1, department);
     while (s.Next()) {
-        _PERSON person = ReadPerson(s);
+        _PERSON person = Unseal(ReadPerson(s));
         if (kind == CorvModel::QUERY_PERSON_BY_KEYWORD && !Contains(person.strPersonID, number) &&
             !Contains(person.strName, name))
             continue;
@@ -252,30 +420,32 @@ int StoreUserDataManager::QueryPersonInfoFromDBEx(const _PERSON& filter, CorvMod
 bool StoreUserDataManager::CheckPersonIsExist(uint32_t departmentId)
 {
     const std::map<uint32_t, Department> all = LoadDepartments();
-    if (!all.count(departmentId))
-        return false;
+    if (!all.count(departmentId)) return false;
     return CountMembers(Subtree(all, departmentId)) > 0;
 }
 
-int StoreUserDataManager::GetPersonDepSzie(uint32_t departmentId) { return CountMembers({departmentId}); }
+int StoreUserDataManager::GetPersonDepSzie(uint32_t departmentId)
+{
+    return CountMembers({departmentId});
+}
 
 int StoreUserDataManager::GetAllPersonCount()
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT count(*) FROM ACM_owner");
+    SqlStatement s(reader.Statements(), "SELECT count(*) FROM ACM_owner");
     return s.Next() ? static_cast<int>(s.Int(0)) : 0;
 }
 
 int StoreUserDataManager::CountMembers(const std::vector<uint32_t>& departments)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT count(*) FROM ACM_owner WHERE DEPT_ID = ?1 OR (?1 = 1 AND DEPT_ID = 0)");
+    SqlStatement s(reader.Statements(),
+                   "SELECT count(*) FROM ACM_owner WHERE DEPT_ID = ?1 OR (?1 = 1 AND DEPT_ID = 0)");
     int count = 0;
     for (const uint32_t id : departments) {
         s.Reset();
         s.Bind(1, id);
-        if (s.Next())
-            count += static_cast<int>(s.Int(0));
+        if (s.Next()) count += static_cast<int>(s.Int(0));
     }
     return count;
 }
@@ -284,30 +454,42 @@ int StoreUserDataManager::AddPersonInfoToDB(QVector<_PERSON>& persons, bool noti
 {
     HostStore::Writer writer(m_store);
     int64_t next = NextPersonCode(writer.Db());
-    if (next < 1)
-        return -1;
-    SqlStatement insert(writer.Db(), (std::string("INSERT INTO ACM_owner(") + kOwnerColumns + ") VALUES (" +
-                                      Placeholders(kOwnerColumnCount) + ")")
-                                         .c_str());
+    if (next < 1) return -1;
+    SqlStatement insert(writer.Statements(), (std::string("INSERT INTO ACM_owner(") + kOwnerColumns +
+                                              ") VALUES (" + Placeholders(kOwnerColumnCount) + ")")
+                                                 .c_str());
     QVector<uint32_t> codes;
     codes.reserve(persons.size());
     for (const _PERSON& person : persons) {
         const int64_t code = person.uPersonCode != 0 ? person.uPersonCode : next;
-        if (code > std::numeric_limits<int32_t>::max())
-            return -1;
+        if (code > std::numeric_limits<int32_t>::max()) return -1;
+        StoredSecrets secrets;
+        if (!SealSecrets(person, &secrets)) return -1;
         insert.Reset();
-        BindPerson(insert, person, static_cast<uint32_t>(code));
-        if (!insert.Run() || !WriteFingers(writer.Db(), person, static_cast<uint32_t>(code)))
+        BindPerson(insert, person, static_cast<uint32_t>(code), secrets);
+        if (!insert.Run() || !WriteFingers(writer.Statements(), person, static_cast<uint32_t>(code)))
             return -1;
         next = std::max(next, code + 1);
         codes.push_back(static_cast<uint32_t>(code));
     }
-    if (!StoreNextPersonCode(writer.Db(), next) || !writer.Commit())
-        return -1;
-    for (int k = 0; k < persons.size(); ++k)
-        persons[k].uPersonCode = codes[k];
+    if (!StoreNextPersonCode(writer.Db(), next) || !writer.Commit()) return -1;
+    for (int k = 0; k < persons.size(); ++k) persons[k].uPersonCode = codes[k];
     if (notify)
-        QMetaObject::invokeMethod(this, [this] { emit SignalRefreshPerson(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit SignalRefreshPerson(); }, Qt::QueuedConnection);
+    return 0;
+}
+
+int StoreUserDataManager::AddPersonInfoToDB(const QString& personSql, const QVariantList& personValues,
+                                            const QString& fingerSql, const QVariantList& fingerValues)
+{
+    HostStore::Writer writer(m_store);
+    if (!RunImportStatement(writer.Db(), personSql, personValues) ||
+        !RunImportStatement(writer.Db(), fingerSql, fingerValues))
+        return -1;
+    // Codes the import chose are never given out again.
+    const int64_t next = NextPersonCode(writer.Db());
+    if (next < 1 || !StoreNextPersonCode(writer.Db(), next) || !writer.Commit()) return -1;
     return 0;
 }
 
@@ -316,26 +498,26 @@ int StoreUserDataManager::UpdatePersonInfoToDB(uint32_t personCode, const _PERSO
     HostStore::Writer writer(m_store);
     std::string sql = std::string("UPDATE ACM_owner SET (") + kOwnerColumns + ") = (" +
                       Placeholders(kOwnerColumnCount) + ") WHERE OWNER_CODE = ?";
-    SqlStatement update(writer.Db(), sql.c_str());
-    BindPerson(update, person, personCode);
+    SqlStatement update(writer.Statements(), sql.c_str());
+    StoredSecrets secrets;
+    if (!SealSecrets(person, &secrets)) return -1;
+    BindPerson(update, person, personCode, secrets);
     update.Bind(kOwnerColumnCount + 1, personCode);
-    if (!update.Run() || sqlite3_changes(writer.Db()) != 1)
-        return -1;
-    return (WriteFingers(writer.Db(), person, personCode) && writer.Commit()) ? 0 : -1;
+    if (!update.Run() || sqlite3_changes(writer.Db()) != 1) return -1;
+    return (WriteFingers(writer.Statements(), person, personCode) && writer.Commit()) ? 0 : -1;
 }
 
 int StoreUserDataManager::DeletePersonInfoInDB(const std::vector<uint32_t>& personCodes)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement owner(writer.Db(), "DELETE FROM ACM_owner WHERE OWNER_CODE = ?");
-    SqlStatement finger(writer.Db(), "DELETE FROM Finger_table WHERE OWNER_CODE = ?");
+    SqlStatement owner(writer.Statements(), "DELETE FROM ACM_owner WHERE OWNER_CODE = ?");
+    SqlStatement finger(writer.Statements(), "DELETE FROM Finger_table WHERE OWNER_CODE = ?");
     for (const uint32_t code : personCodes) {
         owner.Reset();
         finger.Reset();
         owner.Bind(1, code);
         finger.Bind(1, code);
-        if (!owner.Run() || !finger.Run())
-            return -1;
+        if (!owner.Run() || !finger.Run()) return -1;
     }
     return writer.Commit() ? 0 : -1;
 }
@@ -359,7 +541,8 @@ std::map<uint32_t, StoreUserDataManager::Department> StoreUserDataManager::LoadD
 {
     std::map<uint32_t, Department> all;
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT DEPT_ID, PARENT_ID, DEPT_NAME, DEPT_LEVEL FROM ACM_department");
+    SqlStatement s(reader.Statements(),
+                   "SELECT DEPT_ID, PARENT_ID, DEPT_NAME, DEPT_LEVEL FROM ACM_department");
     while (s.Next()) {
         Department d;
         d.id = static_cast<uint32_t>(s.Int(0));
@@ -371,26 +554,27 @@ std::map<uint32_t, StoreUserDataManager::Department> StoreUserDataManager::LoadD
     return all;
 }
 
-_DepartmentnodeInfo StoreUserDataManager::NodeInfo(const std::map<uint32_t, Department>& all, uint32_t id) const
+_DepartmentnodeInfo StoreUserDataManager::NodeInfo(const std::map<uint32_t, Department>& all,
+                                                   uint32_t id) const
 {
     _DepartmentnodeInfo info;
     info.uDepartmentID = id;
     std::vector<const Department*> path;
-    for (auto it = all.find(id); it != all.end() && path.size() < kMaxLevels; it = all.find(it->second.parentId))
+    for (auto it = all.find(id); it != all.end() && path.size() < kMaxLevels;
+         it = all.find(it->second.parentId))
         path.push_back(&it->second);
     info.iLevel = static_cast<int32_t>(path.size());
-    for (size_t k = 0; k < path.size(); ++k)
-        info.strLevelName[k] = path[path.size() - 1 - k]->name;
+    for (size_t k = 0; k < path.size(); ++k) info.strLevelName[k] = path[path.size() - 1 - k]->name;
     return info;
 }
 
-std::vector<uint32_t> StoreUserDataManager::Subtree(const std::map<uint32_t, Department>& all, uint32_t id) const
+std::vector<uint32_t> StoreUserDataManager::Subtree(const std::map<uint32_t, Department>& all,
+                                                    uint32_t id) const
 {
     std::vector<uint32_t> ids{id};
     for (size_t k = 0; k < ids.size(); ++k) {
         for (const auto& entry : all) {
-            if (entry.second.parentId == ids[k] && entry.first != ids[k])
-                ids.push_back(entry.first);
+            if (entry.second.parentId == ids[k] && entry.first != ids[k]) ids.push_back(entry.first);
         }
     }
     return ids;
@@ -399,8 +583,7 @@ std::vector<uint32_t> StoreUserDataManager::Subtree(const std::map<uint32_t, Dep
 bool StoreUserDataManager::GetDepartmentByDepID(uint32_t departmentId, _DepartmentnodeInfo& out)
 {
     const std::map<uint32_t, Department> all = LoadDepartments();
-    if (!all.count(departmentId))
-        return false;
+    if (!all.count(departmentId)) return false;
     out = NodeInfo(all, departmentId);
     return true;
 }
@@ -410,8 +593,7 @@ QString StoreUserDataManager::ChangeDepStuToString(const _DepartmentnodeInfo& re
     const int levels = (record.iLevel >= 1 && record.iLevel <= kMaxLevels) ? record.iLevel : kMaxLevels;
     QStringList names;
     for (int k = 0; k < levels; ++k) {
-        if (!record.strLevelName[k].isEmpty())
-            names << record.strLevelName[k];
+        if (!record.strLevelName[k].isEmpty()) names << record.strLevelName[k];
     }
     return names.join(QLatin1Char('\\'));
 }
@@ -419,8 +601,7 @@ QString StoreUserDataManager::ChangeDepStuToString(const _DepartmentnodeInfo& re
 void StoreUserDataManager::GetChildDepIDByDepID(uint32_t departmentId, std::vector<uint32_t>& out)
 {
     const std::map<uint32_t, Department> all = LoadDepartments();
-    if (!all.count(departmentId))
-        return;
+    if (!all.count(departmentId)) return;
     const std::vector<uint32_t> ids = Subtree(all, departmentId);
     out.insert(out.end(), ids.begin() + 1, ids.end());
 }
@@ -428,14 +609,12 @@ void StoreUserDataManager::GetChildDepIDByDepID(uint32_t departmentId, std::vect
 void StoreUserDataManager::GetMapDepartmentInfo(std::map<uint32_t, _DepartmentnodeInfo>& out)
 {
     const std::map<uint32_t, Department> all = LoadDepartments();
-    for (const auto& entry : all)
-        out[entry.first] = NodeInfo(all, entry.first);
+    for (const auto& entry : all) out[entry.first] = NodeInfo(all, entry.first);
 }
 
 void StoreUserDataManager::GetAllDepartmentID(std::vector<uint32_t>& out)
 {
-    for (const auto& entry : LoadDepartments())
-        out.push_back(entry.first);
+    for (const auto& entry : LoadDepartments()) out.push_back(entry.first);
 }
 
 uint32_t StoreUserDataManager::AddDepartment(uint32_t parentId, const QString& name)
@@ -444,21 +623,20 @@ uint32_t StoreUserDataManager::AddDepartment(uint32_t parentId, const QString& n
     uint32_t id = 0;
     {
         HostStore::Writer writer(m_store);
-        SqlStatement level(writer.Db(), "SELECT DEPT_LEVEL FROM ACM_department WHERE DEPT_ID = ?");
+        SqlStatement level(writer.Statements(), "SELECT DEPT_LEVEL FROM ACM_department WHERE DEPT_ID = ?");
         level.Bind(1, parent);
-        if (!level.Next() || level.Int(0) >= kMaxLevels)
-            return 0;
-        SqlStatement add(writer.Db(), "INSERT INTO ACM_department(PARENT_ID, DEPT_NAME, DEPT_LEVEL) VALUES (?,?,?)");
+        if (!level.Next() || level.Int(0) >= kMaxLevels) return 0;
+        SqlStatement add(writer.Statements(),
+                         "INSERT INTO ACM_department(PARENT_ID, DEPT_NAME, DEPT_LEVEL) VALUES (?,?,?)");
         add.Bind(1, parent).Bind(2, name.isNull() ? QString("") : name).Bind(3, level.Int(0) + 1);
-        if (!add.Run())
-            return 0;
+        if (!add.Run()) return 0;
         const int64_t newId = sqlite3_last_insert_rowid(writer.Db());
-        if (newId < 1 || newId > std::numeric_limits<int32_t>::max() || !writer.Commit())
-            return 0;
+        if (newId < 1 || newId > std::numeric_limits<int32_t>::max() || !writer.Commit()) return 0;
         id = static_cast<uint32_t>(newId);
     }
     // Later, from the event loop: the tree listens again only after its own call has returned.
-    QMetaObject::invokeMethod(this, [this, id] { emit SignalInsertDep(id); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, id] { emit SignalInsertDep(id); }, Qt::QueuedConnection);
     return id;
 }
 
@@ -467,18 +645,15 @@ bool StoreUserDataManager::ModifyDepartment(uint32_t departmentId, const QString
     {
         HostStore::Writer writer(m_store);
         const QString text = name.isNull() ? QString("") : name;
-        SqlStatement s(writer.Db(), "UPDATE ACM_department SET DEPT_NAME = ? WHERE DEPT_ID = ?");
+        SqlStatement s(writer.Statements(), "UPDATE ACM_department SET DEPT_NAME = ? WHERE DEPT_ID = ?");
         s.Bind(1, text).Bind(2, departmentId);
-        if (!s.Run() || sqlite3_changes(writer.Db()) != 1)
-            return false;
+        if (!s.Run() || sqlite3_changes(writer.Db()) != 1) return false;
         if (departmentId == kCompanyDepartment) {
-            SqlStatement company(writer.Db(), "UPDATE ACM_company SET name = ? WHERE id = 1");
+            SqlStatement company(writer.Statements(), "UPDATE ACM_company SET name = ? WHERE id = 1");
             company.Bind(1, text);
-            if (!company.Run())
-                return false;
+            if (!company.Run()) return false;
         }
-        if (!writer.Commit())
-            return false;
+        if (!writer.Commit()) return false;
     }
     emit SignalModifyDep(departmentId);
     return true;
@@ -486,25 +661,24 @@ bool StoreUserDataManager::ModifyDepartment(uint32_t departmentId, const QString
 
 bool StoreUserDataManager::DeleteDepartment(uint32_t departmentId)
 {
-    if (departmentId == kCompanyDepartment)
-        return false;
+    if (departmentId == kCompanyDepartment) return false;
     {
         HostStore::Writer writer(m_store);
         const std::map<uint32_t, Department> all = LoadDepartments();
-        if (!all.count(departmentId))
-            return false;
+        if (!all.count(departmentId)) return false;
         const std::vector<uint32_t> subtree = Subtree(all, departmentId);
-        if (CountMembers(subtree) > 0)
-            return false;
-        SqlStatement s(writer.Db(), "DELETE FROM ACM_department WHERE DEPT_ID = ?");
+        if (CountMembers(subtree) > 0) return false;
+        // The departments' schedule entries go with them: no person can use them any more.
+        SqlStatement s(writer.Statements(), "DELETE FROM ACM_department WHERE DEPT_ID = ?");
+        SqlStatement entries(writer.Statements(), "DELETE FROM department_schedule WHERE department_id = ?");
         for (const uint32_t id : subtree) {
             s.Reset();
+            entries.Reset();
             s.Bind(1, id);
-            if (!s.Run())
-                return false;
+            entries.Bind(1, id);
+            if (!s.Run() || !entries.Run()) return false;
         }
-        if (!writer.Commit())
-            return false;
+        if (!writer.Commit()) return false;
     }
     emit SignalRemoveDep(departmentId);
     return true;
@@ -513,7 +687,7 @@ bool StoreUserDataManager::DeleteDepartment(uint32_t departmentId)
 QString StoreUserDataManager::CompanyName()
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT name FROM ACM_company WHERE id = 1");
+    SqlStatement s(reader.Statements(), "SELECT name FROM ACM_company WHERE id = 1");
     return s.Next() ? s.QText(0) : QString();
 }
 

@@ -3,25 +3,41 @@
 // department table. Department 1 always exists, carries the company's name and cannot be deleted;
 // persons without a department (0) count as members of department 1. At most five levels.
 // Every operation may run on any thread; signals are emitted on the thread that owns the object.
+// Card and door passwords are stored sealed (SecretCipher), the key in "<store>.key".
 
 #include <map>
+#include <memory>
 
 #include "CorvModel/ACSUserDataManager.h"
 
 namespace HoraluxHost {
 
 class HostStore;
+class SecretCipher;
+struct StoredSecrets;
 
 class StoreUserDataManager : public CorvModel::ACSUserDataManager {
     Q_OBJECT
 public:
     static constexpr uint32_t kCompanyDepartment = 1;
     static constexpr int kMaxLevels = 5;
+    static constexpr int kMaxDoorPasswords = 500;
 
     explicit StoreUserDataManager(HostStore& store, QObject* parent = nullptr);
     ~StoreUserDataManager() override;
 
     void GetPersonByID(uint32_t personId, CorvModel::_PERSON& out) override;
+    bool GetPersonByID(const QString& card, unsigned long& personCode, QString& name) override;
+    // The lowest code among persons sharing the number (numbers are unique when entered here).
+    uint32_t GetPersonCode(const QString& number) override;
+    QString GetPersonID(uint32_t personCode) override;
+    bool bCheckPersonIDIsExist(const QString& number) override;
+    bool bCheckPersonIDIsExist(const QString& number, uint32_t& personCode) override;
+    // Cards compare in their stored form, letter case ignored; an empty card is nobody's.
+    bool bCheckCardIsExist(uint32_t personCode, const QString& card) override;
+    bool CheckOpenDoorPwdIsMaxCount() override;
+    // Door passwords are sealed: each is opened and compared here, never in SQL.
+    bool CheckOpenDoowPwdIsExist(const QString& password) override;
     // Kind 0: everyone; kind 3: direct members of the filter's department; kind 5: persons whose
     // number contains the filter's number text or whose name contains its name text (letter case
     // ignored; an empty text matches nobody), among the direct members of the filter's department
@@ -42,10 +58,14 @@ public:
     // Renaming department 1 renames the company.
     bool ModifyDepartment(uint32_t departmentId, const QString& name) override;
     // Refuses department 1 and a department with persons in it or below; removes the
-    // department's empty sub-departments with it.
+    // department's empty sub-departments and their schedule entries with it.
     bool DeleteDepartment(uint32_t departmentId) override;
 
     int AddPersonInfoToDB(QVector<CorvModel::_PERSON>& persons, bool notify) override;
+    // Only INSERT statements into the two person tables are run; anything else is refused
+    // before it runs. Values bind in order (numbers as numbers, null as NULL, the rest as text).
+    int AddPersonInfoToDB(const QString& personSql, const QVariantList& personValues,
+                          const QString& fingerSql, const QVariantList& fingerValues) override;
     int UpdatePersonInfoToDB(uint32_t personCode, const CorvModel::_PERSON& person) override;
     int DeletePersonInfoInDB(const std::vector<uint32_t>& personCodes) override;
     uint32_t GetTableAutoIncrementID(int tableType) override;
@@ -64,8 +84,12 @@ private:
     CorvModel::_DepartmentnodeInfo NodeInfo(const std::map<uint32_t, Department>& all, uint32_t id) const;
     std::vector<uint32_t> Subtree(const std::map<uint32_t, Department>& all, uint32_t id) const;
     int CountMembers(const std::vector<uint32_t>& departments);
+    // The passwords sealed for storage; false when a password cannot be protected.
+    bool SealSecrets(const CorvModel::_PERSON& person, StoredSecrets* out) const;
+    CorvModel::_PERSON Unseal(CorvModel::_PERSON person) const;
 
     HostStore& m_store;
+    std::unique_ptr<SecretCipher> m_cipher;
 };
 
 }  // namespace HoraluxHost

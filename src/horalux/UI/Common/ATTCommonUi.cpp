@@ -1,6 +1,5 @@
 // The widget half of ATTCommon: notifications, the progress bar and the confirmation box.
 #include "ATTCommon.h"
-
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 
@@ -11,14 +10,20 @@ constexpr int kYesNoButtons = 0x14000;  // Yes | No
 constexpr int kYesAnswer = 0x4000;
 }  // namespace
 
-void ATTCommon::AddTextNotification(const QString& text) { RUZAR::KWMessageNotify::AddTextNotification(text); }
+void ATTCommon::AddTextNotification(const QString& text)
+{
+    RUZAR::KWMessageNotify::AddTextNotification(text);
+}
 
 void ATTCommon::AddFileNotification(const QString& text, const QString& filePath)
 {
     RUZAR::KWMessageNotify::AddFileNotification(text, filePath);
 }
 
-void ATTCommon::ShowModalProgressBar(bool show) { RUZAR::KWMessageNotify::ShowModalProgressBar(show); }
+void ATTCommon::ShowModalProgressBar(bool show)
+{
+    RUZAR::KWMessageNotify::ShowModalProgressBar(show);
+}
 
 bool ATTCommon::ShowConfirmBox(QWidget* parent, const QString& text)
 {

@@ -4,10 +4,14 @@ namespace Horalux {
 
 namespace {
 constexpr int kMaxNameLength = 20;
-QString NamePattern() { return QStringLiteral(R"([^\\/:*?"\<\>|]*)"); }
+QString NamePattern()
+{
+    return QStringLiteral(R"([^\\/:*?"\<\>|]*)");
+}
 }  // namespace
 
-AddAttendanceSetName::AddAttendanceSetName(QWidget* parent, int32_t kind) : Lumenkit::VNAddGroup(parent), m_kind(kind)
+AddAttendanceSetName::AddAttendanceSetName(QWidget* parent, int32_t kind)
+    : Lumenkit::VNAddGroup(parent), m_kind(kind)
 {
     SetMaxLen(kMaxNameLength);
     SetNameRegExp(NamePattern());

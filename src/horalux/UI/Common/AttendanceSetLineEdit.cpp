@@ -11,10 +11,19 @@ AttendanceSetLineEdit::AttendanceSetLineEdit(QWidget* parent, int32_t type)
     m_rule->SetType(type);
 }
 
-AttendanceSetLineEdit::~AttendanceSetLineEdit() { delete m_rule; }
+AttendanceSetLineEdit::~AttendanceSetLineEdit()
+{
+    delete m_rule;
+}
 
-void AttendanceSetLineEdit::SetType(int32_t type) { m_rule->SetType(type); }
+void AttendanceSetLineEdit::SetType(int32_t type)
+{
+    m_rule->SetType(type);
+}
 
-int32_t AttendanceSetLineEdit::GetIntValue() const { return text().trimmed().toInt(); }
+int32_t AttendanceSetLineEdit::GetIntValue() const
+{
+    return text().trimmed().toInt();
+}
 
 }  // namespace Horalux

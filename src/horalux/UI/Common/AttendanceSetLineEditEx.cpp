@@ -13,16 +13,20 @@ AttendanceSetLineEditEx::AttendanceSetLineEditEx(QWidget* parent, int32_t type)
     m_rule->SetType(type);
 }
 
-AttendanceSetLineEditEx::~AttendanceSetLineEditEx() { delete m_rule; }
+AttendanceSetLineEditEx::~AttendanceSetLineEditEx()
+{
+    delete m_rule;
+}
 
-void AttendanceSetLineEditEx::SetType(int32_t type) { m_rule->SetType(type); }
+void AttendanceSetLineEditEx::SetType(int32_t type)
+{
+    m_rule->SetType(type);
+}
 
 bool AttendanceSetLineEditEx::CheckEmpty(const QString& tip)
 {
-    if (!text().trimmed().isEmpty())
-        return false;
-    if (!tip.isEmpty())
-        QToolTip::showText(mapToGlobal(QPoint(0, 0)), tip, this);
+    if (!text().trimmed().isEmpty()) return false;
+    if (!tip.isEmpty()) QToolTip::showText(mapToGlobal(QPoint(0, 0)), tip, this);
     return true;
 }
 

@@ -18,12 +18,12 @@ constexpr int32_t kDaysMaximum = 31;
 QString PatternOf(int32_t type)
 {
     switch (type) {
-    case AttEditName:
-        return QStringLiteral(R"([^\\/:*?"\<\>|]*)");
-    case AttEditDecimal:
-        return QStringLiteral(R"(^[0-9.]*$)");
-    default:
-        return QStringLiteral(R"(^[0-9]*$)");
+        case AttEditName:
+            return QStringLiteral(R"([^\\/:*?"\<\>|]*)");
+        case AttEditDecimal:
+            return QStringLiteral(R"(^[0-9.]*$)");
+        default:
+            return QStringLiteral(R"(^[0-9]*$)");
     }
 }
 }  // namespace
@@ -34,11 +34,9 @@ AttendanceSetLineEditInterface::~AttendanceSetLineEditInterface() = default;
 
 void AttendanceSetLineEditInterface::SetLineEdit(QLineEdit* lineEdit)
 {
-    if (m_lineEdit)
-        disconnect(m_lineEdit, nullptr, this, nullptr);
+    if (m_lineEdit) disconnect(m_lineEdit, nullptr, this, nullptr);
     m_lineEdit = lineEdit;
-    if (!m_lineEdit)
-        return;
+    if (!m_lineEdit) return;
     connect(m_lineEdit, &QLineEdit::textEdited, this, &AttendanceSetLineEditInterface::OnTextChanged);
     connect(m_lineEdit, &QLineEdit::editingFinished, this, &AttendanceSetLineEditInterface::OnEditEnd);
 }
@@ -47,8 +45,7 @@ void AttendanceSetLineEditInterface::SetType(int32_t type)
 {
     m_type = type;
     m_rangeEnabled = false;
-    if (!m_lineEdit)
-        return;
+    if (!m_lineEdit) return;
     auto* validator = new QRegExpValidator(QRegExp(PatternOf(type), Qt::CaseSensitive), this);
     if (type == AttEditMinutes)
         SetRange(0, kMinutesMaximum);
@@ -71,8 +68,7 @@ void AttendanceSetLineEditInterface::SetRange(int32_t minimum, int32_t maximum)
 
 void AttendanceSetLineEditInterface::OnTextChanged(const QString& text)
 {
-    if (!m_lineEdit || !m_rangeEnabled)
-        return;
+    if (!m_lineEdit || !m_rangeEnabled) return;
     const int cursor = m_lineEdit->cursorPosition();
     const int value = text.toInt();  // no number counts as 0
     if (value < m_minimum)
@@ -84,16 +80,14 @@ void AttendanceSetLineEditInterface::OnTextChanged(const QString& text)
 
 void AttendanceSetLineEditInterface::OnEditEnd()
 {
-    if (!m_lineEdit)
-        return;
+    if (!m_lineEdit) return;
     const QString trimmed = m_lineEdit->text().trimmed();
     QString result;
     if (m_rangeEnabled)
         result = QString::number(qBound(m_minimum, trimmed.toInt(), m_maximum));
     else
         result = Lumenkit::CommonFun::GetLocal8BitValidByteLenString(trimmed, m_byteLimit);
-    if (result != m_lineEdit->text())
-        m_lineEdit->setText(result);
+    if (result != m_lineEdit->text()) m_lineEdit->setText(result);
 }
 
 }  // namespace Horalux

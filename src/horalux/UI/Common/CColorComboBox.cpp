@@ -20,8 +20,7 @@ CColorComboBox::~CColorComboBox() = default;
 void CColorComboBox::SetColorList(QList<PeriodColorItem>& items)
 {
     for (const PeriodColorItem& item : items) {
-        if (item.colorId == kRestPeriodColor)
-            continue;
+        if (item.colorId == kRestPeriodColor) continue;
         QIcon icon;
         icon.addPixmap(QPixmap::fromImage(ColorSwatch::Make(QColor(item.color))), QIcon::Normal, QIcon::Off);
         addItem(icon, item.name);
@@ -31,12 +30,14 @@ void CColorComboBox::SetColorList(QList<PeriodColorItem>& items)
 
 int32_t CColorComboBox::GetCurrentColorId() const
 {
-    if (currentIndex() < 0)
-        return 0;
+    if (currentIndex() < 0) return 0;
     return itemData(currentIndex(), PeriodColorRole).toInt();
 }
 
-void CColorComboBox::SetPopupEnabled(bool enabled) { m_popupEnabled = enabled; }
+void CColorComboBox::SetPopupEnabled(bool enabled)
+{
+    m_popupEnabled = enabled;
+}
 
 void CColorComboBox::mousePressEvent(QMouseEvent* event)
 {

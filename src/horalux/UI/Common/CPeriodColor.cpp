@@ -25,7 +25,8 @@ CPeriodColor::CPeriodColor() : QObject(nullptr), m_dictionary(new CDictionaryInf
 
 CPeriodColor::~CPeriodColor() = default;
 
-QList<PeriodColorItem> CPeriodColor::BuildItems(const std::vector<ColorInfo>& entries, const QString& language)
+QList<PeriodColorItem> CPeriodColor::BuildItems(const std::vector<ColorInfo>& entries,
+                                                const QString& language)
 {
     const std::string languageName = kLanguageNamePrefix + language.toStdString();
     QList<PeriodColorItem> items;
@@ -43,7 +44,10 @@ QList<PeriodColorItem> CPeriodColor::BuildItems(const std::vector<ColorInfo>& en
     return items;
 }
 
-void CPeriodColor::GetColorList(QList<PeriodColorItem>& out) const { out = m_items; }
+void CPeriodColor::GetColorList(QList<PeriodColorItem>& out) const
+{
+    out = m_items;
+}
 
 void CPeriodColor::GetColor(int32_t colorId, PeriodColorItem& out) const
 {

@@ -6,8 +6,9 @@ namespace Horalux {
 
 const QImage& ColorSwatch::BaseImage()
 {
-    static const QImage image(Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), QString()) +
-                              QStringLiteral("color.svg"));
+    static const QImage image(
+        Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), QString()) +
+        QStringLiteral("color.svg"));
     return image;
 }
 
@@ -17,8 +18,7 @@ void ColorSwatch::Tint(QImage& image, QColor& color)
     for (int x = 0; x < image.width(); ++x) {
         for (int y = 0; y < image.height(); ++y) {
             const int alpha = qAlpha(image.pixel(x, y));
-            if (alpha == 0)
-                continue;
+            if (alpha == 0) continue;
             color.setAlpha(alpha);
             image.setPixelColor(x, y, color);
         }
@@ -28,8 +28,7 @@ void ColorSwatch::Tint(QImage& image, QColor& color)
 QImage ColorSwatch::Make(const QColor& color)
 {
     QImage image = BaseImage();
-    if (image.isNull())
-        return image;
+    if (image.isNull()) return image;
     image = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     if (color.isValid()) {
         QColor tint = color;

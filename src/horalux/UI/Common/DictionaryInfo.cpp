@@ -32,7 +32,10 @@ ColorInfo ReadEntry(const pugi::xml_node& node)
 }
 }  // namespace
 
-CDictionaryInfo::CDictionaryInfo(QObject* parent) : QObject(parent) { ReadTargetXml(kDictionaryName, m_entries); }
+CDictionaryInfo::CDictionaryInfo(QObject* parent) : QObject(parent)
+{
+    ReadTargetXml(kDictionaryName, m_entries);
+}
 
 CDictionaryInfo::~CDictionaryInfo() = default;
 
@@ -44,28 +47,29 @@ void CDictionaryInfo::ReadTargetXml(std::string name, std::vector<ColorInfo>& ou
                          QStringLiteral(".xml");
     const std::string localPath = path.toStdString();
     if (!QFileInfo::exists(path)) {
-        kwl::DPrintLog::Log("UI\\Common\\DictionaryInfo", __LINE__, "Horalux::CDictionaryInfo::ReadTargetXml", "",
-                            kLogError, "%s not exists", localPath.c_str());
+        kwl::DPrintLog::Log("UI\\Common\\DictionaryInfo", __LINE__, "Horalux::CDictionaryInfo::ReadTargetXml",
+                            "", kLogError, "%s not exists", localPath.c_str());
         return;
     }
     ReadFile(localPath, name, out);
 }
 
-void CDictionaryInfo::ReadFile(const std::string& path, const std::string& rootName, std::vector<ColorInfo>& out)
+void CDictionaryInfo::ReadFile(const std::string& path, const std::string& rootName,
+                               std::vector<ColorInfo>& out)
 {
     pugi::xml_document document;
-    if (!document.load_file(path.c_str()))
-        return;
+    if (!document.load_file(path.c_str())) return;
     const pugi::xml_node root = document.child(rootName.c_str());
-    if (!root)
-        return;
+    if (!root) return;
     // The first "ColorInfo" and every element after it, whatever its name.
     for (pugi::xml_node node = root.child(kEntryName); node; node = node.next_sibling()) {
-        if (node.type() == pugi::node_element)
-            out.push_back(ReadEntry(node));
+        if (node.type() == pugi::node_element) out.push_back(ReadEntry(node));
     }
 }
 
-void CDictionaryInfo::GetColorInfoList(std::vector<ColorInfo>& out) const { out = m_entries; }
+void CDictionaryInfo::GetColorInfoList(std::vector<ColorInfo>& out) const
+{
+    out = m_entries;
+}
 
 }  // namespace Horalux

@@ -12,10 +12,10 @@ namespace Horalux {
 // One dictionary entry; texts are UTF-8 as the file holds them.
 struct ColorInfo {
     int32_t id = 0;
-    int32_t idCode = 0;      // the colour id that periods store
-    std::string strMemo;     // the name in "zh_cn"
-    std::string strInName;   // the name in other languages without a name of their own
-    std::string strParam1;   // the colour, as a name QColor accepts ("#RRGGBB")
+    int32_t idCode = 0;     // the colour id that periods store
+    std::string strMemo;    // the name in "zh_cn"
+    std::string strInName;  // the name in other languages without a name of their own
+    std::string strParam1;  // the colour, as a name QColor accepts ("#RRGGBB")
     std::string strParam2;
     std::map<std::string, std::string> names;  // "strInName_<language>" -> name
 };

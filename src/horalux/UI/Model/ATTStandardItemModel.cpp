@@ -6,8 +6,7 @@ ATTStandardItemModel::ATTStandardItemModel(QObject* parent) : RUZAR::KWStandardI
 
 QVariant ATTStandardItemModel::data(const QModelIndex& index, int role) const
 {
-    if (role == Qt::TextAlignmentRole)
-        return static_cast<int>(Qt::AlignCenter);
+    if (role == Qt::TextAlignmentRole) return static_cast<int>(Qt::AlignCenter);
     return RUZAR::KWStandardItemModel::data(index, role);
 }
 

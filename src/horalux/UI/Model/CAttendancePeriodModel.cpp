@@ -5,9 +5,9 @@
 
 #include "AttendanceItemRole.h"
 #include "AttendanceSetDataManage.h"
-#include "UI/Model/CAttendancePeriodModelPrivate.h"
 #include "CPeriodColor.h"
 #include "ColorSwatch.h"
+#include "UI/Model/CAttendancePeriodModelPrivate.h"
 
 namespace Horalux {
 
@@ -18,10 +18,16 @@ const Qt::ItemFlags kRowFlags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
 
 std::string ClockText(int64_t msSinceMidnight)
 {
-    return QTime(0, 0).addMSecs(static_cast<int>(msSinceMidnight)).toString(QStringLiteral("hh:mm")).toStdString();
+    return QTime(0, 0)
+        .addMSecs(static_cast<int>(msSinceMidnight))
+        .toString(QStringLiteral("hh:mm"))
+        .toStdString();
 }
 
-float TwoDecimals(float value) { return QString::asprintf("%.2f", value).toFloat(); }
+float TwoDecimals(float value)
+{
+    return QString::asprintf("%.2f", value).toFloat();
+}
 }  // namespace
 
 CAttendancePeriodModelPrivate::CAttendancePeriodModelPrivate(CAttendancePeriodModel* model)
@@ -36,7 +42,8 @@ PeriodRowData CAttendancePeriodModelPrivate::ToRowData(const PeriodInfo& period)
     data.name = period.name;
     data.colorId = static_cast<uint32_t>(period.colorId);
     data.type = period.type;
-    data.hours = TwoDecimals(static_cast<float>(period.freeInfo.workSystemSeconds) / static_cast<float>(kSecondsPerHour));
+    data.hours = TwoDecimals(static_cast<float>(period.freeInfo.workSystemSeconds) /
+                             static_cast<float>(kSecondsPerHour));
     for (const SubPeriod& sub : period.subPeriods)
         data.timeRanges.push_back({ClockText(sub.workBegin), ClockText(sub.workEnd)});
     return data;
@@ -44,12 +51,10 @@ PeriodRowData CAttendancePeriodModelPrivate::ToRowData(const PeriodInfo& period)
 
 QString CAttendancePeriodModelPrivate::TimeText(const PeriodRowData& data)
 {
-    if (data.type != FixAtten)
-        return tr("%1 hours").arg(QString::number(data.hours, 'g', kHoursDigits));
+    if (data.type != FixAtten) return tr("%1 hours").arg(QString::number(data.hours, 'g', kHoursDigits));
     QString text;
     for (const PeriodTimeRange& range : data.timeRanges) {
-        if (!text.isEmpty())
-            text += QLatin1Char('|');
+        if (!text.isEmpty()) text += QLatin1Char('|');
         text += QString::fromStdString(range.begin) + QLatin1Char('-') + QString::fromStdString(range.end);
     }
     return text;
@@ -62,7 +67,8 @@ QList<QStandardItem*> CAttendancePeriodModelPrivate::BuildRow(const PeriodRowDat
     check->setCheckState(Qt::Unchecked);
     const QString id = QString::fromStdString(data.id);
     check->setData(id, PeriodIdRole);
-    check->setData(id == QLatin1String("0") ? tr("Reset Period") : QString::fromStdString(data.name), PeriodNameRole);
+    check->setData(id == QLatin1String("0") ? tr("Reset Period") : QString::fromStdString(data.name),
+                   PeriodNameRole);
     check->setData(data.colorId, PeriodColorRole);
     check->setData(data.type, PeriodTypeRole);
     PeriodColorItem color;
@@ -76,8 +82,7 @@ QList<QStandardItem*> CAttendancePeriodModelPrivate::BuildRow(const PeriodRowDat
 
 void CAttendancePeriodModelPrivate::LoadPeriods()
 {
-    if (!m_cache)
-        return;
+    if (!m_cache) return;
     std::vector<PeriodInfo> periods;
     m_cache->GetAllPeriods(periods);
     // Rows are unique by id; a set of the ids listed replaces a model-wide match per row.
@@ -85,12 +90,10 @@ void CAttendancePeriodModelPrivate::LoadPeriods()
     for (int row = 0; row < m_model->rowCount(); ++row)
         listed.insert(m_model->item(row)->data(PeriodIdRole).toString());
     for (const PeriodInfo& period : periods) {
-        if (period.name.empty())
-            continue;
+        if (period.name.empty()) continue;
         const PeriodRowData data = ToRowData(period);
         const QString id = QString::fromStdString(data.id);
-        if (listed.contains(id))
-            continue;
+        if (listed.contains(id)) continue;
         listed.insert(id);
         m_model->appendRow(BuildRow(data));
         emit m_model->SignalModelCountChange();
@@ -103,12 +106,14 @@ CAttendancePeriodModel::CAttendancePeriodModel(QObject* parent)
 {
 }
 
-CAttendancePeriodModel::~CAttendancePeriodModel() { delete d; }
+CAttendancePeriodModel::~CAttendancePeriodModel()
+{
+    delete d;
+}
 
 void CAttendancePeriodModel::AttachDataManager()
 {
-    if (d->m_cache)
-        return;
+    if (d->m_cache) return;
     d->m_cache = AttendanceSetDataManage::GetInstance(this);
     connect(d->m_cache, &AttendanceSetDataManage::SignalAttendancePeriodChange, this,
             &CAttendancePeriodModel::RefreshModelPeriod);
@@ -117,8 +122,7 @@ void CAttendancePeriodModel::AttachDataManager()
 
 void CAttendancePeriodModel::DetachDataManager()
 {
-    if (!d->m_cache)
-        return;
+    if (!d->m_cache) return;
     removeRows(0, rowCount());
     disconnect(d->m_cache, nullptr, this, nullptr);
     AttendanceSetDataManage::Release(this);
@@ -131,12 +135,24 @@ void CAttendancePeriodModel::Refresh()
     d->LoadPeriods();
 }
 
-void CAttendancePeriodModel::RefreshModelPeriod() { Refresh(); }
+void CAttendancePeriodModel::RefreshModelPeriod()
+{
+    Refresh();
+}
 
-int CAttendancePeriodModel::LoadPage(int, int) { return 0; }
+int CAttendancePeriodModel::LoadPage(int, int)
+{
+    return 0;
+}
 
-Qt::ItemFlags CAttendancePeriodModel::flags(const QModelIndex&) const { return kRowFlags; }
+Qt::ItemFlags CAttendancePeriodModel::flags(const QModelIndex&) const
+{
+    return kRowFlags;
+}
 
-void CAttendancePeriodModel::TintImage(QImage& image, QColor& color) { ColorSwatch::Tint(image, color); }
+void CAttendancePeriodModel::TintImage(QImage& image, QColor& color)
+{
+    ColorSwatch::Tint(image, color);
+}
 
 }  // namespace Horalux

@@ -5,9 +5,9 @@
 
 #include "AttendanceItemRole.h"
 #include "AttendanceSetDataManage.h"
+#include "RUZAR/KWItemDataRole.h"
 #include "UI/Model/CClassManagerModelPrivate.h"
 #include "UI/Model/OperationCellPixmaps.h"
-#include "RUZAR/KWItemDataRole.h"
 
 namespace Horalux {
 
@@ -17,7 +17,10 @@ const Qt::ItemFlags kRowFlags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
 using Role = RUZAR::struTreeViewData::KWItemDataRole;
 }  // namespace
 
-CClassManagerModelPrivate::CClassManagerModelPrivate(CClassManagerModel* model) : QObject(nullptr), m_model(model) {}
+CClassManagerModelPrivate::CClassManagerModelPrivate(CClassManagerModel* model)
+    : QObject(nullptr), m_model(model)
+{
+}
 
 QList<QStandardItem*> CClassManagerModelPrivate::BuildRow(const ClassRowData& data) const
 {
@@ -38,8 +41,7 @@ QList<QStandardItem*> CClassManagerModelPrivate::BuildRow(const ClassRowData& da
 
 void CClassManagerModelPrivate::LoadClasses()
 {
-    if (!m_cache)
-        return;
+    if (!m_cache) return;
     std::vector<ClassInfo> classes;
     m_cache->GetAllClasses(classes);
     // Rows are unique by id; a set of the listed ids replaces a model-wide match per row.
@@ -47,12 +49,10 @@ void CClassManagerModelPrivate::LoadClasses()
     for (int row = 0; row < m_model->rowCount(); ++row)
         listed.insert(m_model->item(row)->data(ClassIdRole).toString());
     for (const ClassInfo& shift : classes) {
-        if (shift.name.empty())
-            continue;
+        if (shift.name.empty()) continue;
         const ClassRowData data{std::to_string(shift.id), shift.name, shift.cycleMode};
         const QString id = QString::fromStdString(data.id);
-        if (listed.contains(id))
-            continue;
+        if (listed.contains(id)) continue;
         listed.insert(id);
         m_model->appendRow(BuildRow(data));
         emit m_model->SignalModelCountChange();
@@ -65,20 +65,21 @@ CClassManagerModel::CClassManagerModel(QObject* parent)
 {
 }
 
-CClassManagerModel::~CClassManagerModel() { delete d; }
+CClassManagerModel::~CClassManagerModel()
+{
+    delete d;
+}
 
 void CClassManagerModel::AttachDataManager()
 {
-    if (d->m_cache)
-        return;
+    if (d->m_cache) return;
     d->m_cache = AttendanceSetDataManage::GetInstance(this);
     d->LoadClasses();
 }
 
 void CClassManagerModel::DetachDataManager()
 {
-    if (!d->m_cache)
-        return;
+    if (!d->m_cache) return;
     removeRows(0, rowCount());
     AttendanceSetDataManage::Release(this);
     d->m_cache = nullptr;
@@ -90,8 +91,14 @@ void CClassManagerModel::Refresh()
     d->LoadClasses();
 }
 
-int CClassManagerModel::LoadPage(int, int) { return 0; }
+int CClassManagerModel::LoadPage(int, int)
+{
+    return 0;
+}
 
-Qt::ItemFlags CClassManagerModel::flags(const QModelIndex&) const { return kRowFlags; }
+Qt::ItemFlags CClassManagerModel::flags(const QModelIndex&) const
+{
+    return kRowFlags;
+}
 
 }  // namespace Horalux

@@ -9,8 +9,7 @@ CClassSelectModel::CClassSelectModel(QObject* parent) : CClassManagerModel(paren
 QVariant CClassSelectModel::data(const QModelIndex& index, int role) const
 {
     if (index.isValid()) {
-        if (role == Qt::CheckStateRole)
-            return QVariant();
+        if (role == Qt::CheckStateRole) return QVariant();
         if (role == Qt::DisplayRole && index.column() == 0)
             return RUZAR::KWStandardItemModel::data(index, ClassNameRole).toString();
     }

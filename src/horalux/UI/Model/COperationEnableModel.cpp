@@ -1,7 +1,7 @@
 #include "UI/Model/COperationEnableModel.h"
 
-#include "UI/Model/OperationCellPixmaps.h"
 #include "RUZAR/KWItemDataRole.h"
+#include "UI/Model/OperationCellPixmaps.h"
 
 namespace Horalux {
 
@@ -12,15 +12,16 @@ using Role = RUZAR::struTreeViewData::KWItemDataRole;
 
 COperationEnableModel::COperationEnableModel(QObject* parent) : RUZAR::KWStandardItemModel(parent) {}
 
-void COperationEnableModel::SetOperationEnabled(bool enabled) { m_operationEnabled = enabled; }
+void COperationEnableModel::SetOperationEnabled(bool enabled)
+{
+    m_operationEnabled = enabled;
+}
 
 QVariant COperationEnableModel::data(const QModelIndex& index, int role) const
 {
     if (m_operationEnabled && index.isValid() && index.column() == kOperationColumn) {
-        if (role == Role::FirstButtonPixmapRole)
-            return OperationCellPixmaps::Get(QStringLiteral("remove"));
-        if (role == Role::FirstButtonTipRole)
-            return tr("Delete");
+        if (role == Role::FirstButtonPixmapRole) return OperationCellPixmaps::Get(QStringLiteral("remove"));
+        if (role == Role::FirstButtonTipRole) return tr("Delete");
     }
     return RUZAR::KWStandardItemModel::data(index, role);
 }

@@ -9,8 +9,7 @@ CPeriodSelectModel::CPeriodSelectModel(QObject* parent) : CAttendancePeriodModel
 QVariant CPeriodSelectModel::data(const QModelIndex& index, int role) const
 {
     if (index.isValid()) {
-        if (role == Qt::CheckStateRole)
-            return QVariant();
+        if (role == Qt::CheckStateRole) return QVariant();
         const QModelIndex first = index.sibling(index.row(), 0);
         if (role == Qt::DisplayRole && index.column() == 0)
             return RUZAR::KWStandardItemModel::data(first, PeriodNameRole).toString();

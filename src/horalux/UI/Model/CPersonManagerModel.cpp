@@ -3,10 +3,10 @@
 #include <QStandardItem>
 
 #include "AttendanceItemRole.h"
-#include "UI/Model/CPersonManagerModelPrivate.h"
 #include "CorvModel/ACSUserDataManager.h"
-#include "UI/Model/OperationCellPixmaps.h"
 #include "RUZAR/KWItemDataRole.h"
+#include "UI/Model/CPersonManagerModelPrivate.h"
+#include "UI/Model/OperationCellPixmaps.h"
 
 namespace Horalux {
 
@@ -19,14 +19,14 @@ const Qt::ItemFlags kRowFlags = Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
 using Role = RUZAR::struTreeViewData::KWItemDataRole;
 }  // namespace
 
-CPersonManagerModelPrivate::CPersonManagerModelPrivate(CPersonManagerModel* model) : QObject(nullptr), m_model(model)
+CPersonManagerModelPrivate::CPersonManagerModelPrivate(CPersonManagerModel* model)
+    : QObject(nullptr), m_model(model)
 {
 }
 
 void CPersonManagerModelPrivate::RunSearch()
 {
-    if (!m_manager || m_departmentId == 0)
-        return;
+    if (!m_manager || m_departmentId == 0) return;
     CorvModel::_PERSON filter;
     filter.uDepartmentID = m_departmentId;
     CorvModel::QUERYPERSONDB_TYPE_e kind = CorvModel::QUERY_PERSON_BY_DEPARTMENT;
@@ -46,14 +46,12 @@ void CPersonManagerModelPrivate::AppendCurrentPage()
 {
     const int64_t size = m_condition.pageSize;
     const int64_t page = m_condition.pageNumber;
-    if (size <= 0 || page < 1)
-        return;
+    if (size <= 0 || page < 1) return;
     const int64_t first = (page - 1) * size;
     const int64_t end = std::min<int64_t>(first + size, static_cast<int64_t>(m_persons.size()));
     for (int64_t position = first; position < end; ++position) {
         const QList<QStandardItem*> row = BuildRow(m_persons[static_cast<size_t>(position)]);
-        if (row.isEmpty())
-            continue;
+        if (row.isEmpty()) continue;
         m_model->appendRow(row);
         emit m_model->SignalNotifyPersonChange();
     }
@@ -62,8 +60,7 @@ void CPersonManagerModelPrivate::AppendCurrentPage()
 QString CPersonManagerModelPrivate::DepartmentPath(uint32_t departmentId)
 {
     const auto found = m_paths.constFind(departmentId);
-    if (found != m_paths.constEnd())
-        return found.value();
+    if (found != m_paths.constEnd()) return found.value();
     CorvModel::_DepartmentnodeInfo record;
     m_manager->GetDepartmentByDepID(departmentId, record);
     const QString path = m_manager->ChangeDepStuToString(record);
@@ -73,8 +70,7 @@ QString CPersonManagerModelPrivate::DepartmentPath(uint32_t departmentId)
 
 QList<QStandardItem*> CPersonManagerModelPrivate::BuildRow(const CorvModel::_PERSON& person)
 {
-    if (!m_manager)
-        return {};
+    if (!m_manager) return {};
     auto* check = new QStandardItem();
     check->setCheckable(true);
     check->setCheckState(m_condition.checkNewRows ? Qt::Checked : Qt::Unchecked);
@@ -95,19 +91,20 @@ CPersonManagerModel::CPersonManagerModel(QObject* parent)
 {
 }
 
-CPersonManagerModel::~CPersonManagerModel() { delete d; }
+CPersonManagerModel::~CPersonManagerModel()
+{
+    delete d;
+}
 
 void CPersonManagerModel::AttachDataManager(CorvModel::ACSUserDataManager* manager)
 {
-    if (!manager || d->m_manager)
-        return;
+    if (!manager || d->m_manager) return;
     d->m_manager = manager;
 }
 
 void CPersonManagerModel::DetachDataManager()
 {
-    if (!d->m_manager)
-        return;
+    if (!d->m_manager) return;
     removeRows(0, rowCount());
     d->m_manager = nullptr;
 }
@@ -115,8 +112,7 @@ void CPersonManagerModel::DetachDataManager()
 void CPersonManagerModel::SetQueryCondition(const PersonQueryCondition& condition, bool defer)
 {
     d->m_condition = condition;
-    if (!defer)
-        d->AppendCurrentPage();
+    if (!defer) d->AppendCurrentPage();
 }
 
 void CPersonManagerModel::SearchPersons(uint32_t departmentId, std::string keyword)
@@ -127,26 +123,32 @@ void CPersonManagerModel::SearchPersons(uint32_t departmentId, std::string keywo
     d->RunSearch();
 }
 
-void CPersonManagerModel::GetPersonList(std::vector<CorvModel::_PERSON>& out) const { out = d->m_persons; }
+void CPersonManagerModel::GetPersonList(std::vector<CorvModel::_PERSON>& out) const
+{
+    out = d->m_persons;
+}
 
 QVariant CPersonManagerModel::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::DisplayRole && index.isValid()) {
         const QModelIndex first = index.sibling(index.row(), 0);
         switch (index.column()) {
-        case kNumberColumn:
-            return RUZAR::KWStandardItemModel::data(first, PersonCodeRole);
-        case kNameColumn:
-            return RUZAR::KWStandardItemModel::data(first, PersonNameRole);
-        case kDepartmentColumn:
-            return RUZAR::KWStandardItemModel::data(first, PersonDepNameRole);
-        default:
-            break;
+            case kNumberColumn:
+                return RUZAR::KWStandardItemModel::data(first, PersonCodeRole);
+            case kNameColumn:
+                return RUZAR::KWStandardItemModel::data(first, PersonNameRole);
+            case kDepartmentColumn:
+                return RUZAR::KWStandardItemModel::data(first, PersonDepNameRole);
+            default:
+                break;
         }
     }
     return RUZAR::KWStandardItemModel::data(index, role);
 }
 
-Qt::ItemFlags CPersonManagerModel::flags(const QModelIndex&) const { return kRowFlags; }
+Qt::ItemFlags CPersonManagerModel::flags(const QModelIndex&) const
+{
+    return kRowFlags;
+}
 
 }  // namespace Horalux

@@ -12,8 +12,7 @@ QVariant OperationCellPixmaps::Get(const QString& name)
 {
     static QHash<QString, QVariant> cache;
     const auto found = cache.constFind(name);
-    if (found != cache.constEnd())
-        return found.value();
+    if (found != cache.constEnd()) return found.value();
     static const char* const kStateSuffixes[] = {"-n.png", "-h.png", "-p.png", "-d.png"};
     const QString folder = Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), QString());
     RUZAR::ItemPixmapValue images;

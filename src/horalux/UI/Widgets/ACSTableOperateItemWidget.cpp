@@ -46,7 +46,10 @@ ACSTableOperateItemWidget::ACSTableOperateItemWidget(QWidget* parent)
 {
 }
 
-ACSTableOperateItemWidget::~ACSTableOperateItemWidget() { delete m_buttons; }
+ACSTableOperateItemWidget::~ACSTableOperateItemWidget()
+{
+    delete m_buttons;
+}
 
 ACSTableOperateItemWidget* ACSTableOperateItemWidget::CreateEditWidget(QWidget* parent)
 {
@@ -57,8 +60,7 @@ ACSTableOperateItemWidget* ACSTableOperateItemWidget::CreateEditWidget(QWidget* 
 
 void ACSTableOperateItemWidget::AddButton(OperateButtonType type)
 {
-    if (type < OperateButtonEdit || type > OperateButtonDown || m_buttons->contains(type))
-        return;
+    if (type < OperateButtonEdit || type > OperateButtonDown || m_buttons->contains(type)) return;
     const ButtonSpec& spec = kButtons[type - 1];
     auto* button = new PixmapButtonEx(m_parent);
     button->setFixedSize(spec.width, kStateSize);
@@ -68,7 +70,8 @@ void ACSTableOperateItemWidget::AddButton(OperateButtonType type)
     if (spec.wholeImage)
         button->SetPixmaps(strip, strip, strip, QPixmap());
     else
-        button->SetPixmaps(StateImage(strip, 0), StateImage(strip, 1), StateImage(strip, 2), StateImage(strip, 3));
+        button->SetPixmaps(StateImage(strip, 0), StateImage(strip, 1), StateImage(strip, 2),
+                           StateImage(strip, 3));
     AddWidget(button);
     m_buttons->insert(type, button);
 }
@@ -78,6 +81,9 @@ PixmapButtonEx* ACSTableOperateItemWidget::GetButton(OperateButtonType type) con
     return m_buttons->value(type, nullptr);
 }
 
-void ACSTableOperateItemWidget::ColorizeImage(QImage& image, QColor& color) { ColorSwatch::Tint(image, color); }
+void ACSTableOperateItemWidget::ColorizeImage(QImage& image, QColor& color)
+{
+    ColorSwatch::Tint(image, color);
+}
 
 }  // namespace Horalux

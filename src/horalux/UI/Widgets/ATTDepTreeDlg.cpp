@@ -12,8 +12,14 @@ ATTDepTreeDlg::ATTDepTreeDlg(QWidget* parent) : QDialog(parent), ui(new Ui::ATTD
     setAttribute(Qt::WA_TranslucentBackground, false);
 }
 
-ATTDepTreeDlg::~ATTDepTreeDlg() { delete ui; }
+ATTDepTreeDlg::~ATTDepTreeDlg()
+{
+    delete ui;
+}
 
-DepTreeWidget* ATTDepTreeDlg::Tree() const { return ui->deptreeDepartment; }
+DepTreeWidget* ATTDepTreeDlg::Tree() const
+{
+    return ui->deptreeDepartment;
+}
 
 }  // namespace Horalux

@@ -2,10 +2,10 @@
 
 #include <QLineEdit>
 
-#include "UI/Widgets/ATTDepTreeDlg.h"
 #include "CorvModel/ACSUserDataManager.h"
-#include "UI/Widgets/DepTreeWidget.h"
 #include "Lumenkit/VNComboBox.h"
+#include "UI/Widgets/ATTDepTreeDlg.h"
+#include "UI/Widgets/DepTreeWidget.h"
 
 namespace Horalux {
 
@@ -20,13 +20,13 @@ ATTDeptComboBox::ATTDeptComboBox(QWidget* parent)
     m_popup->hide();
     m_comboBox = new Lumenkit::VNComboBox(this);
     m_comboBox->setEditable(true);
-    if (QLineEdit* edit = m_comboBox->lineEdit())
-        edit->setPlaceholderText(tr("Pull down selection"));
+    if (QLineEdit* edit = m_comboBox->lineEdit()) edit->setPlaceholderText(tr("Pull down selection"));
     m_comboBox->setGeometry(0, 0, width(), height());
-    m_pressConnection =
-        connect(m_comboBox, &Lumenkit::VNComboBox::SignalMousePress, this, &ATTDeptComboBox::OnClickDepartCombox);
+    m_pressConnection = connect(m_comboBox, &Lumenkit::VNComboBox::SignalMousePress, this,
+                                &ATTDeptComboBox::OnClickDepartCombox);
     DepTreeWidget* tree = m_popup->Tree();
-    m_treeConnection = connect(tree, &DepTreeWidget::sgnClickDepItem, this, &ATTDeptComboBox::OnClickDepartTreeItem);
+    m_treeConnection =
+        connect(tree, &DepTreeWidget::sgnClickDepItem, this, &ATTDeptComboBox::OnClickDepartTreeItem);
     tree->m_bSearchBar = false;
     tree->m_bEditing = false;
     tree->SetCheckable(false);
@@ -58,7 +58,10 @@ void ATTDeptComboBox::resizeEvent(QResizeEvent* event)
     m_comboBox->setGeometry(0, 0, width(), height());
 }
 
-void ATTDeptComboBox::SetText(const QString& text) { m_comboBox->setEditText(text); }
+void ATTDeptComboBox::SetText(const QString& text)
+{
+    m_comboBox->setEditText(text);
+}
 
 void ATTDeptComboBox::SetCheckable(bool checkable)
 {
@@ -66,16 +69,24 @@ void ATTDeptComboBox::SetCheckable(bool checkable)
     m_checkBoxMode = checkable;
 }
 
-void ATTDeptComboBox::EnablePersonShow(bool show) { m_popup->Tree()->EnablePersonShow(show); }
+void ATTDeptComboBox::EnablePersonShow(bool show)
+{
+    m_popup->Tree()->EnablePersonShow(show);
+}
 
-void ATTDeptComboBox::SetDefaultCheck(int checkState) { m_popup->Tree()->SetDefaultCheck(checkState); }
+void ATTDeptComboBox::SetDefaultCheck(int checkState)
+{
+    m_popup->Tree()->SetDefaultCheck(checkState);
+}
 
-DepTreeWidget* ATTDeptComboBox::GetDepTreeWidget() const { return m_popup->Tree(); }
+DepTreeWidget* ATTDeptComboBox::GetDepTreeWidget() const
+{
+    return m_popup->Tree();
+}
 
 void ATTDeptComboBox::ShowCurrentDepartment()
 {
-    if (!m_manager || m_currentDepartment == 0)
-        return;
+    if (!m_manager || m_currentDepartment == 0) return;
     CorvModel::_DepartmentnodeInfo record;
     m_manager->GetDepartmentByDepID(m_currentDepartment, record);
     m_currentText = m_manager->ChangeDepStuToString(record);
@@ -93,14 +104,12 @@ void ATTDeptComboBox::Clear()
 void ATTDeptComboBox::SetCurrentDepId(uint32_t departmentId, bool apply)
 {
     m_currentDepartment = departmentId;
-    if (apply)
-        OnClickDepartTreeItem(departmentId);
+    if (apply) OnClickDepartTreeItem(departmentId);
 }
 
 void ATTDeptComboBox::OnClickDepartCombox()
 {
-    if (!isEnabled())
-        return;
+    if (!isEnabled()) return;
     if (m_popup->isVisible()) {
         m_popup->hide();
         return;

@@ -3,9 +3,9 @@
 #include <QScrollBar>
 
 #include "AttendanceItemRole.h"
-#include "UI/Model/CClassSelectModel.h"
 #include "Lumenkit/CEditComboxView.h"
 #include "Lumenkit/CommonFun.h"
+#include "UI/Model/CClassSelectModel.h"
 
 namespace Horalux {
 
@@ -14,15 +14,15 @@ CClassSelectComboBox::CClassSelectComboBox(QWidget* parent) : RUZAR::KWComboBox(
     setObjectName(QStringLiteral("CClassSelectComboBox"));
     QString sheet;
     if (Lumenkit::CommonFun::loadStyleSheet(
-            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + QStringLiteral(".qss")),
+            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"),
+                                             objectName() + QStringLiteral(".qss")),
             sheet))
         setStyleSheet(sheet);
 }
 
 CClassSelectComboBox::~CClassSelectComboBox()
 {
-    if (!m_model)
-        return;
+    if (!m_model) return;
     m_model->DetachDataManager();
     delete m_model;
     m_model = nullptr;
@@ -30,29 +30,26 @@ CClassSelectComboBox::~CClassSelectComboBox()
 
 int CClassSelectComboBox::InitClassList()
 {
-    if (!m_model)
-        m_model = new CClassSelectModel(this);
+    if (!m_model) m_model = new CClassSelectModel(this);
     m_model->AttachDataManager();
     setModel(m_model);
-    connect(m_model, &CClassManagerModel::SignalNotifyModelFinished, this, &CClassSelectComboBox::OnModelLoadFinished,
-            Qt::UniqueConnection);
+    connect(m_model, &CClassManagerModel::SignalNotifyModelFinished, this,
+            &CClassSelectComboBox::OnModelLoadFinished, Qt::UniqueConnection);
     auto* popup = new Lumenkit::CEditComboxView(this);
     connect(popup, &Lumenkit::CEditComboxView::SignalClicked, this, &CClassSelectComboBox::OnItemSelect);
-    connect(popup->verticalScrollBar(), &QScrollBar::valueChanged, this, &CClassSelectComboBox::OnScrollValueChanged);
+    connect(popup->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &CClassSelectComboBox::OnScrollValueChanged);
     setView(popup);
     const int added = m_model->LoadPage(m_nextPage, kPageSize);
-    if (added > 0)
-        ++m_nextPage;
+    if (added > 0) ++m_nextPage;
     return added;
 }
 
 void CClassSelectComboBox::GetCurrentClass(QString& name, QString& id) const
 {
-    if (!m_model)
-        return;
+    if (!m_model) return;
     const int row = currentIndex();
-    if (row < 0 || row >= m_model->rowCount())
-        return;
+    if (row < 0 || row >= m_model->rowCount()) return;
     const QModelIndex index = m_model->index(row, 0);
     name = index.data(Qt::DisplayRole).toString();
     id = index.data(ClassIdRole).toString();
@@ -61,22 +58,19 @@ void CClassSelectComboBox::GetCurrentClass(QString& name, QString& id) const
 // The clicked shift becomes the current one; the shared list stays whole.
 void CClassSelectComboBox::OnItemSelect(QModelIndex miItem)
 {
-    if (!m_model || !miItem.isValid() || miItem.row() >= m_model->rowCount())
-        return;
+    if (!m_model || !miItem.isValid() || miItem.row() >= m_model->rowCount()) return;
     setCurrentIndex(miItem.row());
 }
 
 void CClassSelectComboBox::OnModelLoadFinished()
 {
-    if (m_model && m_model->rowCount() > 0)
-        setCurrentIndex(0);
+    if (m_model && m_model->rowCount() > 0) setCurrentIndex(0);
 }
 
 void CClassSelectComboBox::OnScrollValueChanged(int iValue)
 {
     auto* bar = qobject_cast<QScrollBar*>(sender());
-    if (!bar || !m_model || iValue != bar->maximum() || m_model->rowCount() != kPageSize)
-        return;
+    if (!bar || !m_model || iValue != bar->maximum() || m_model->rowCount() != kPageSize) return;
     m_model->LoadPage(m_nextPage, kPageSize);
 }
 

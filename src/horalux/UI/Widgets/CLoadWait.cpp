@@ -10,19 +10,23 @@ namespace Horalux {
 CLoadWait::CLoadWait(QWidget* parent) : QWidget(parent), ui(new Ui::CLoadWait)
 {
     ui->setupUi(this);
-    auto* movie =
-        new QMovie(Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux"), QString()) + QStringLiteral("loading.gif"),
-                   QByteArray(), this);
+    auto* movie = new QMovie(Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux"), QString()) +
+                                 QStringLiteral("loading.gif"),
+                             QByteArray(), this);
     ui->m_pLabel->setMovie(movie);
     movie->start();
     setObjectName(QStringLiteral("CLoadWait"));
     QString sheet;
     if (Lumenkit::CommonFun::loadStyleSheet(
-            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + QStringLiteral(".qss")),
+            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"),
+                                             objectName() + QStringLiteral(".qss")),
             sheet))
         setStyleSheet(sheet);
 }
 
-CLoadWait::~CLoadWait() { delete ui; }
+CLoadWait::~CLoadWait()
+{
+    delete ui;
+}
 
 }  // namespace Horalux

@@ -18,17 +18,20 @@ CSelectButton::CSelectButton(QWidget* parent) : QWidget(parent), ui(new Ui::CSel
     setObjectName(QStringLiteral("CSelectButton"));
     QString sheet;
     if (Lumenkit::CommonFun::loadStyleSheet(
-            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + QStringLiteral(".qss")),
+            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"),
+                                             objectName() + QStringLiteral(".qss")),
             sheet))
         setStyleSheet(sheet);
 }
 
-CSelectButton::~CSelectButton() { delete ui; }
+CSelectButton::~CSelectButton()
+{
+    delete ui;
+}
 
 void CSelectButton::SetCurrentButton(int index)
 {
-    if (index < 0 || index > 2)
-        return;
+    if (index < 0 || index > 2) return;
     ui->m_btnFirst->setChecked(index == 0);
     ui->m_btnSecond->setChecked(index == 1);
     ui->m_btnThird->setChecked(index == 2);
@@ -37,8 +40,7 @@ void CSelectButton::SetCurrentButton(int index)
 void CSelectButton::SetButtonText(int index, const QString& text)
 {
     QPushButton* buttons[] = {ui->m_btnFirst, ui->m_btnSecond, ui->m_btnThird};
-    if (index >= 0 && index <= 2)
-        buttons[index]->setText(text);
+    if (index >= 0 && index <= 2) buttons[index]->setText(text);
 }
 
 void CSelectButton::OnBtnClicked()

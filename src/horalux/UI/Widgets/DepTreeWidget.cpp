@@ -34,7 +34,10 @@ struct CheckZone {
 };
 constexpr CheckZone kCheckZones[] = {{1, 2, 20}, {2, 22, 40}, {3, 45, 60}, {4, 64, 80}};
 
-QString DepartmentNamePattern() { return QStringLiteral(R"([^\\/:;*?"\<\>|]*)"); }
+QString DepartmentNamePattern()
+{
+    return QStringLiteral(R"([^\\/:;*?"\<\>|]*)");
+}
 }  // namespace
 
 DepTreeWidget::DepTreeWidget(QWidget* parent)
@@ -78,14 +81,16 @@ DepTreeWidget::DepTreeWidget(QWidget* parent)
     m_nameDialog->hide();
     connect(m_nameDialog, qOverload<long long, const QString&>(&Lumenkit::VNAddGroup::SignalNewName), this,
             &DepTreeWidget::OnNewDepartment);
-    connect(m_nameDialog, &Lumenkit::VNAddGroup::SignalSaveAndNew, this, &DepTreeWidget::OnSaveAndNewDepartment);
+    connect(m_nameDialog, &Lumenkit::VNAddGroup::SignalSaveAndNew, this,
+            &DepTreeWidget::OnSaveAndNewDepartment);
 
     m_delegate = new TreeItemDelegate(this);
     view->setItemDelegate(m_delegate);
     connect(m_delegate, &TreeItemDelegate::SignalEditFinished, this, &DepTreeWidget::OnEditingFinished);
     connect(m_delegate, &TreeItemDelegate::SignalChecked, this, &DepTreeWidget::OnChecked);
 
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(), QStringLiteral("Horalux"));
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(),
+                                       QStringLiteral("Horalux"));
 }
 
 DepTreeWidget::~DepTreeWidget()
@@ -98,7 +103,10 @@ DepTreeWidget::~DepTreeWidget()
     delete ui;
 }
 
-QAbstractItemView* DepTreeWidget::View() const { return ui->treeDepartment; }
+QTreeView* DepTreeWidget::View() const
+{
+    return ui->treeDepartment;
+}
 
 // ---- set-up -------------------------------------------------------------------------------------
 
@@ -118,18 +126,17 @@ void DepTreeWidget::Init(CorvModel::ACSUserDataManager* manager, int treeType)
 
 void DepTreeWidget::ConnectManager()
 {
-    if (!m_manager)
-        return;
+    if (!m_manager) return;
     connect(m_manager, &CorvModel::ACSUserDataManager::SignalInsertDep, this, &DepTreeWidget::OnAddDep);
-    connect(m_manager, &CorvModel::ACSUserDataManager::SignalDepPersonChange, this, &DepTreeWidget::OnDepPersonChange);
+    connect(m_manager, &CorvModel::ACSUserDataManager::SignalDepPersonChange, this,
+            &DepTreeWidget::OnDepPersonChange);
     connect(m_manager, &CorvModel::ACSUserDataManager::SignalModifyDep, this, &DepTreeWidget::OnModifyDep);
     connect(m_manager, &CorvModel::ACSUserDataManager::SignalRemoveDep, this, &DepTreeWidget::OnRemoveDep);
 }
 
 void DepTreeWidget::DisconnectManager()
 {
-    if (!m_manager)
-        return;
+    if (!m_manager) return;
     disconnect(m_manager, &CorvModel::ACSUserDataManager::SignalInsertDep, this, &DepTreeWidget::OnAddDep);
     disconnect(m_manager, &CorvModel::ACSUserDataManager::SignalDepPersonChange, this,
                &DepTreeWidget::OnDepPersonChange);
@@ -137,16 +144,24 @@ void DepTreeWidget::DisconnectManager()
     disconnect(m_manager, &CorvModel::ACSUserDataManager::SignalRemoveDep, this, &DepTreeWidget::OnRemoveDep);
 }
 
-void DepTreeWidget::SetCheckable(bool checkable) { m_delegate->SetCheckable(checkable); }
+void DepTreeWidget::SetCheckable(bool checkable)
+{
+    m_delegate->SetCheckable(checkable);
+}
 
-void DepTreeWidget::EnablePersonShow(bool show) { m_treeModel->EnablePersonShow(show); }
+void DepTreeWidget::EnablePersonShow(bool show)
+{
+    m_treeModel->EnablePersonShow(show);
+}
 
-void DepTreeWidget::SetCheckCascade(bool cascade) { m_checkCascade = cascade; }
+void DepTreeWidget::SetCheckCascade(bool cascade)
+{
+    m_checkCascade = cascade;
+}
 
 void DepTreeWidget::SetDefaultCheck(int checkState)
 {
-    if (m_treeModel)
-        m_treeModel->SetDefaultCheck(checkState);
+    if (m_treeModel) m_treeModel->SetDefaultCheck(checkState);
 }
 
 void DepTreeWidget::Reload(bool keepCurrent)
@@ -164,8 +179,7 @@ void DepTreeWidget::Reload(bool keepCurrent)
 
 QStandardItem* DepTreeWidget::SourceItem(const QModelIndex& proxyIndex) const
 {
-    if (!proxyIndex.isValid())
-        return nullptr;
+    if (!proxyIndex.isValid()) return nullptr;
     const QModelIndex source =
         proxyIndex.model() == m_filterModel ? m_filterModel->mapToSource(proxyIndex) : proxyIndex;
     return m_treeModel->itemFromIndex(source);
@@ -189,30 +203,28 @@ qlonglong DepTreeWidget::NodeId(const QStandardItem* item) const
 void DepTreeWidget::ExpandCompany()
 {
     const QModelIndex company = ProxyIndex(m_treeModel->GetItem(kCompanyDepartment));
-    if (company.isValid())
-        ui->treeDepartment->expand(company);
+    if (company.isValid()) ui->treeDepartment->expand(company);
 }
 
 void DepTreeWidget::OnItemExpanded(QStandardItem* item)
 {
-    if (!item)
-        return;
+    if (!item) return;
     const QModelIndex index = ProxyIndex(item);
-    if (index.isValid())
-        ui->treeDepartment->expand(index);
+    if (index.isValid()) ui->treeDepartment->expand(index);
 }
 
-void DepTreeWidget::AddTextNotification(QString strMsg) { ATTCommon::AddTextNotification(strMsg); }
+void DepTreeWidget::AddTextNotification(QString strMsg)
+{
+    ATTCommon::AddTextNotification(strMsg);
+}
 
 void DepTreeWidget::SplitText(const QString& text, QString& name, int& count) const
 {
     name = text;
     count = 0;
-    if (m_treeType != TreeWithCounts)
-        return;
+    if (m_treeType != TreeWithCounts) return;
     const int open = text.lastIndexOf(QLatin1Char('('));
-    if (open < 0)
-        return;
+    if (open < 0) return;
     name = text.left(open);
     count = text.mid(open + 1, text.size() - open - 2).toInt();
 }
@@ -232,8 +244,7 @@ void DepTreeWidget::RelabelSubtree(QStandardItem* item)
 {
     for (int row = 0; row < item->rowCount(); ++row) {
         QStandardItem* child = item->child(row);
-        if (child->data(CorvModel::TreeNodeIsPersonRole).toBool())
-            continue;
+        if (child->data(CorvModel::TreeNodeIsPersonRole).toBool()) continue;
         QString name;
         int count = 0;
         SplitText(child->text(), name, count);
@@ -242,43 +253,55 @@ void DepTreeWidget::RelabelSubtree(QStandardItem* item)
     }
 }
 
-bool DepTreeWidget::ChildNameExists(QStandardItem* parent, const QString& name, const QStandardItem* except) const
+bool DepTreeWidget::ChildNameExists(QStandardItem* parent, const QString& name,
+                                    const QStandardItem* except) const
 {
     for (int row = 0; row < parent->rowCount(); ++row) {
         const QStandardItem* child = parent->child(row);
-        if (child == except || child->data(CorvModel::TreeNodeIsPersonRole).toBool())
-            continue;
+        if (child == except || child->data(CorvModel::TreeNodeIsPersonRole).toBool()) continue;
         QString bare;
         int count = 0;
         SplitText(child->text(), bare, count);
-        if (bare.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
+        if (bare.compare(name, Qt::CaseInsensitive) == 0) return true;
     }
     return false;
 }
 
 bool DepTreeWidget::FirstLevelNameExists(const QString& name) const
 {
-    if (!m_manager)
-        return false;
+    if (!m_manager) return false;
     std::map<uint32_t, CorvModel::_DepartmentnodeInfo> departments;
     m_manager->GetMapDepartmentInfo(departments);
     for (const auto& entry : departments) {
-        if (entry.second.strLevelName[0].compare(name, Qt::CaseInsensitive) == 0)
-            return true;
+        if (entry.second.strLevelName[0].compare(name, Qt::CaseInsensitive) == 0) return true;
     }
     return false;
 }
 
 // ---- clicks and menus ---------------------------------------------------------------------------
 
-int DepTreeWidget::ClickX() const { return mapFromGlobal(QCursor::pos()).x(); }
+// The depth of a row (1 = first level). A person row sits one level below its department; its id
+// is a person id, which must not be looked up as a department.
+int DepTreeWidget::RowLevel(const QStandardItem* item) const
+{
+    if (!item || !m_manager) return 0;
+    const bool person = item->data(CorvModel::TreeNodeIsPersonRole).toBool();
+    const QStandardItem* department = person ? item->parent() : item;
+    CorvModel::_DepartmentnodeInfo record;
+    if (!department || !m_manager->GetDepartmentByDepID(static_cast<uint32_t>(NodeId(department)), record))
+        return 0;
+    return record.iLevel + (person ? 1 : 0);
+}
+
+int DepTreeWidget::ClickX() const
+{
+    return mapFromGlobal(QCursor::pos()).x();
+}
 
 bool DepTreeWidget::InCheckZone(int nodeValue, int x) const
 {
     for (const CheckZone& zone : kCheckZones) {
-        if (zone.nodeValue == nodeValue && x >= zone.from && x <= zone.to)
-            return true;
+        if (zone.nodeValue == nodeValue && x >= zone.from && x <= zone.to) return true;
     }
     return false;
 }
@@ -293,24 +316,19 @@ void DepTreeWidget::OnClicked(QModelIndex iIndex, int iMouseButton)
     const qlonglong id = NodeId(item);
     const int nodeValue = NodeValue(item);
     const int x = ClickX();
-    if (InCheckZone(nodeValue, x))
-        return;
+    if (InCheckZone(nodeValue, x)) return;
     ui->treeDepartment->setCurrentIndex(iIndex);
     if (iMouseButton != Qt::RightButton) {
-        CorvModel::_DepartmentnodeInfo record;
-        if (m_manager)
-            m_manager->GetDepartmentByDepID(static_cast<uint32_t>(id), record);
-        if (x >= kZoneStart && x <= kIndentPerLevel * record.iLevel - kIndentMargin)
-            return;
+        // Clicks on the indentation left of the row are ignored.
+        if (x >= kZoneStart && x <= kIndentPerLevel * RowLevel(item) - kIndentMargin) return;
         emit sgnClickDepItem(static_cast<ulong>(id));
     } else {
-        if (!m_bEditing)
-            return;
+        if (!m_bEditing) return;
         if (item) {
             m_currentDepartment = CorvModel::_DepartmentnodeInfo();
             m_treeModel->GetDepInfo(static_cast<ulong>(id), m_currentDepartment);
             m_nameDialog->SetParentGroupID(id);
-            ShowRowMenu(item, nodeValue);
+            ShowRowMenu(item);
         } else {
             ShowEmptySpaceMenu();
         }
@@ -318,7 +336,7 @@ void DepTreeWidget::OnClicked(QModelIndex iIndex, int iMouseButton)
     emit SignalClicked(iIndex, iMouseButton);
 }
 
-void DepTreeWidget::ShowRowMenu(QStandardItem* item, int nodeValue)
+void DepTreeWidget::ShowRowMenu(QStandardItem* item)
 {
     QMenu menu(this);
     QAction* add = nullptr;
@@ -326,14 +344,11 @@ void DepTreeWidget::ShowRowMenu(QStandardItem* item, int nodeValue)
     // since the node value is 0 for every department of a plain tree.
     CorvModel::_DepartmentnodeInfo record;
     const bool isDepartment = m_treeModel->GetDepInfo(item->index(), record);
-    if (isDepartment && record.iLevel < kMaxLevels)
-        add = menu.addAction(tr("Add Department"));
+    if (isDepartment && record.iLevel < kMaxLevels) add = menu.addAction(tr("Add Department"));
     QAction* rename = menu.addAction(tr("Edit Name"));
     QAction* remove = menu.addAction(tr("Del Department"));
-    Q_UNUSED(nodeValue);
     QAction* chosen = menu.exec(QCursor::pos());
-    if (!chosen)
-        return;
+    if (!chosen) return;
     if (chosen == add) {
         m_topLevelAdd = false;
         OnAddDepartment(item);
@@ -348,8 +363,11 @@ void DepTreeWidget::ShowEmptySpaceMenu()
 {
     QMenu menu(this);
     QAction* add = menu.addAction(tr("Add Department"));
-    if (menu.exec(QCursor::pos()) != add)
-        return;
+    if (menu.exec(QCursor::pos()) == add) AddTopLevelDepartment();
+}
+
+void DepTreeWidget::AddTopLevelDepartment()
+{
     m_topLevelAdd = true;
     m_nameDialog->EmptyEditLine();
     m_nameDialog->SetParentGroupID(kNoParent);
@@ -378,8 +396,7 @@ void DepTreeWidget::EditName(QStandardItem* item)
 
 void DepTreeWidget::DeleteDepartment(QStandardItem* item)
 {
-    if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete the department?")))
-        return;
+    if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete the department?"))) return;
     const ulong id = static_cast<ulong>(NodeId(item));
     if (m_manager && m_manager->CheckPersonIsExist(static_cast<uint32_t>(id))) {
         AddTextNotification(tr("Can't delete the department because there are persons."));
@@ -397,7 +414,10 @@ void DepTreeWidget::DeleteDepartment(QStandardItem* item)
 
 // ---- adding -------------------------------------------------------------------------------------
 
-void DepTreeWidget::OnNewDepartment(qlonglong iParentID, QString strName) { AddDepartmentNamed(iParentID, strName); }
+void DepTreeWidget::OnNewDepartment(qlonglong iParentID, QString strName)
+{
+    AddDepartmentNamed(iParentID, strName);
+}
 
 void DepTreeWidget::OnSaveAndNewDepartment(qlonglong iUniqueID, QString strName)
 {
@@ -407,7 +427,10 @@ void DepTreeWidget::OnSaveAndNewDepartment(qlonglong iUniqueID, QString strName)
 void DepTreeWidget::AddDepartmentNamed(qlonglong parentId, const QString& name)
 {
     if (m_topLevelAdd) {
-        if (FirstLevelNameExists(name)) {
+        // The host files a top-level department under the company (department 1), so its rows
+        // count as siblings too.
+        QStandardItem* company = m_treeModel->GetItem(kCompanyDepartment);
+        if (FirstLevelNameExists(name) || (company && ChildNameExists(company, name, nullptr))) {
             AddTextNotification(tr("The department already exists."));
             return;
         }
@@ -418,8 +441,7 @@ void DepTreeWidget::AddDepartmentNamed(qlonglong parentId, const QString& name)
         return;
     }
     QStandardItem* parent = m_treeModel->GetItem(static_cast<ulong>(parentId));
-    if (!parent)
-        return;
+    if (!parent) return;
     if (ChildNameExists(parent, name, nullptr)) {
         AddTextNotification(tr("The department already exists."));
         return;
@@ -434,20 +456,17 @@ void DepTreeWidget::AddDepartmentNamed(qlonglong parentId, const QString& name)
 
 void DepTreeWidget::OnEditingFinished(QModelIndex iIndex, QString strNewText, QString strOldText)
 {
-    if (!iIndex.isValid())
-        return;
+    if (!iIndex.isValid()) return;
     if (m_skipNextClick) {
         m_skipNextClick = false;
         return;
     }
     QStandardItem* item = SourceItem(iIndex);
-    if (!item)
-        return;
+    if (!item) return;
     const QString name = strNewText.trimmed();
     if (name.isEmpty() || strNewText == strOldText) {
         m_skipNextClick = true;
-        if (name.isEmpty())
-            AddTextNotification(tr("Please input department."));
+        if (name.isEmpty()) AddTextNotification(tr("Please input department."));
         Relabel(item, strOldText);
         return;
     }
@@ -480,11 +499,42 @@ void DepTreeWidget::OnEditingFinished(QModelIndex iIndex, QString strNewText, QS
 
 // ---- host changes -------------------------------------------------------------------------------
 
-void DepTreeWidget::OnAddDep(ulong) { Reload(false); }
+void DepTreeWidget::OnAddDep(ulong uDepID)
+{
+    ReloadKeepingExpansion(uDepID);
+}
 
-void DepTreeWidget::OnModifyDep(ulong) { Reload(false); }
+void DepTreeWidget::OnModifyDep(ulong uDepID)
+{
+    ReloadKeepingExpansion(uDepID);
+}
 
-void DepTreeWidget::OnRemoveDep(ulong) { Reload(false); }
+void DepTreeWidget::OnRemoveDep(ulong uDepID)
+{
+    ReloadKeepingExpansion(uDepID);
+}
+
+// A reload rebuilds every row; the departments that were open stay open, and the changed one is
+// brought into view, so that a new department shows where it was added.
+void DepTreeWidget::ReloadKeepingExpansion(ulong changedId)
+{
+    QList<ulong> expanded;
+    QList<QStandardItem*> pending;
+    for (int row = 0; row < m_treeModel->rowCount(); ++row) pending.append(m_treeModel->item(row));
+    while (!pending.isEmpty()) {
+        QStandardItem* item = pending.takeLast();
+        const QModelIndex index = ProxyIndex(item);
+        if (!index.isValid() || !ui->treeDepartment->isExpanded(index)) continue;
+        expanded.append(static_cast<ulong>(NodeId(item)));
+        for (int row = 0; row < item->rowCount(); ++row) pending.append(item->child(row));
+    }
+    Reload(false);
+    for (ulong id : expanded) OnItemExpanded(m_treeModel->GetItem(id));
+    if (QStandardItem* changed = m_treeModel->GetItem(changedId)) {
+        for (QStandardItem* ancestor = changed->parent(); ancestor; ancestor = ancestor->parent())
+            OnItemExpanded(ancestor);
+    }
+}
 
 void DepTreeWidget::OnDepPersonChange(ulong uDepID)
 {
@@ -548,23 +598,18 @@ void DepTreeWidget::OnClickClearTreeSeartchBtn()
 uint32_t DepTreeWidget::GetCurrentDepId()
 {
     QModelIndex index = ui->treeDepartment->currentIndex();
-    if (!index.isValid())
-        index = m_filterModel->index(0, 0);
-    if (!index.isValid())
-        return 0;
-    if (!m_treeModel->GetDepInfo(m_filterModel->mapToSource(index), m_currentDepartment))
-        return 0;
+    if (!index.isValid()) index = m_filterModel->index(0, 0);
+    if (!index.isValid()) return 0;
+    if (!m_treeModel->GetDepInfo(m_filterModel->mapToSource(index), m_currentDepartment)) return 0;
     return m_currentDepartment.uDepartmentID;
 }
 
 QString DepTreeWidget::GetCurrentDepartmentPath()
 {
     QModelIndex index = ui->treeDepartment->currentIndex();
-    if (!index.isValid())
-        index = ui->treeDepartment->rootIndex();
+    if (!index.isValid()) index = ui->treeDepartment->rootIndex();
     CorvModel::_DepartmentnodeInfo record;
-    if (!m_manager || !m_treeModel->GetDepInfo(m_filterModel->mapToSource(index), record))
-        return QString();
+    if (!m_manager || !m_treeModel->GetDepInfo(m_filterModel->mapToSource(index), record)) return QString();
     m_currentDepartment = record;
     return m_manager->ChangeDepStuToString(record);
 }
@@ -580,11 +625,9 @@ void DepTreeWidget::ResetCurrentIndex()
 
 void DepTreeWidget::OnChecked(QModelIndex iIndex, bool bChecked)
 {
-    if (!m_checkCascade)
-        return;
+    if (!m_checkCascade) return;
     QStandardItem* item = SourceItem(iIndex);
-    if (!item)
-        return;
+    if (!item) return;
     Cascade(item, bChecked ? Qt::Checked : Qt::Unchecked, NodeValue(item) == 0);
 }
 
@@ -596,8 +639,7 @@ void DepTreeWidget::Cascade(QStandardItem* item, Qt::CheckState state, bool stop
         RecomputeAncestors(item);
     } else if (nodeValue == 1) {
         item->setCheckState(state);
-        if (!stopAtLeaves)
-            RecomputeAncestors(item);
+        if (!stopAtLeaves) RecomputeAncestors(item);
     }
 }
 
@@ -607,10 +649,8 @@ void DepTreeWidget::CascadeDown(QStandardItem* item, Qt::CheckState state)
 {
     for (int row = 0; row < item->rowCount(); ++row) {
         QStandardItem* child = item->child(row);
-        if (child->checkState() != state)
-            child->setCheckState(state);
-        if (NodeValue(child) == 0)
-            CascadeDown(child, state);
+        if (child->checkState() != state) child->setCheckState(state);
+        if (NodeValue(child) == 0) CascadeDown(child, state);
     }
 }
 
@@ -620,40 +660,38 @@ void DepTreeWidget::RecomputeAncestors(QStandardItem* item)
         int checked = 0;
         int total = 0;
         QList<QStandardItem*> pending;
-        for (int row = 0; row < ancestor->rowCount(); ++row)
-            pending.append(ancestor->child(row));
+        for (int row = 0; row < ancestor->rowCount(); ++row) pending.append(ancestor->child(row));
         while (!pending.isEmpty()) {
             QStandardItem* below = pending.takeLast();
-            if (!ProxyIndex(below).isValid())
-                continue;  // filtered out, and so are its rows
+            if (!ProxyIndex(below).isValid()) continue;  // filtered out, and so are its rows
             ++total;
-            if (below->checkState() == Qt::Checked)
-                ++checked;
-            for (int row = 0; row < below->rowCount(); ++row)
-                pending.append(below->child(row));
+            if (below->checkState() == Qt::Checked) ++checked;
+            for (int row = 0; row < below->rowCount(); ++row) pending.append(below->child(row));
         }
         Qt::CheckState state = Qt::PartiallyChecked;
         if (checked == total)
             state = Qt::Checked;
         else if (checked == 0)
             state = Qt::Unchecked;
-        if (ancestor->checkState() != state)
-            ancestor->setCheckState(state);
+        if (ancestor->checkState() != state) ancestor->setCheckState(state);
     }
 }
 
-void DepTreeWidget::CollectItems(const QModelIndex& parent, Qt::CheckState state, QList<QStandardItem*>& out) const
+void DepTreeWidget::CollectItems(const QModelIndex& parent, Qt::CheckState state,
+                                 QList<QStandardItem*>& out) const
 {
     for (int row = 0; row < m_filterModel->rowCount(parent); ++row) {
         const QModelIndex index = m_filterModel->index(row, 0, parent);
         QStandardItem* item = SourceItem(index);
-        if (item && item->checkState() == state)
-            out.append(item);
+        if (item && item->checkState() == state) out.append(item);
         CollectItems(index, state, out);
     }
 }
 
-void DepTreeWidget::GetCheckedItems(QList<QStandardItem*>& out) const { CollectItems(QModelIndex(), Qt::Checked, out); }
+void DepTreeWidget::GetCheckedItems(QList<QStandardItem*>& out) const
+{
+    CollectItems(QModelIndex(), Qt::Checked, out);
+}
 
 void DepTreeWidget::GetUncheckedItems(QList<QStandardItem*>& out) const
 {

@@ -6,7 +6,8 @@
 
 #include <QList>
 #include <QModelIndex>
-#include <QAbstractItemView>
+#include <QPointer>
+#include <QTreeView>
 #include <QWidget>
 
 #include "CorvModel/PersonRecords.h"
@@ -54,11 +55,13 @@ public:
     // The row-menu actions (also reachable without the menu).
     void EditName(QStandardItem* item);
     void DeleteDepartment(QStandardItem* item);
+    // "Add Department" on empty space: the name dialog for a department at the top.
+    void AddTopLevelDepartment();
 
     CorvModel::DepTreeModel* TreeModel() const { return m_treeModel; }
     CorvModel::DepTreeProxyModel* FilterModel() const { return m_filterModel; }
     TreeItemDelegate* Delegate() const { return m_delegate; }
-    QAbstractItemView* View() const;
+    QTreeView* View() const;
     Lumenkit::VNAddGroup* NameDialog() const { return m_nameDialog; }
     const CorvModel::_DepartmentnodeInfo& CurrentDepartment() const { return m_currentDepartment; }
 
@@ -98,13 +101,15 @@ protected:
 
 private:
     void Reload(bool keepCurrent);
+    void ReloadKeepingExpansion(ulong changedId);
     void ConnectManager();
     void DisconnectManager();
     QStandardItem* SourceItem(const QModelIndex& proxyIndex) const;
     QModelIndex ProxyIndex(const QStandardItem* item) const;
     void ExpandCompany();
     bool InCheckZone(int nodeValue, int x) const;
-    void ShowRowMenu(QStandardItem* item, int nodeValue);
+    int RowLevel(const QStandardItem* item) const;
+    void ShowRowMenu(QStandardItem* item);
     void ShowEmptySpaceMenu();
     void AddDepartmentNamed(qlonglong parentId, const QString& name);
     bool ChildNameExists(QStandardItem* parent, const QString& name, const QStandardItem* except) const;
@@ -128,7 +133,8 @@ private:
     bool m_topLevelAdd = false;
     CorvModel::_DepartmentnodeInfo m_currentDepartment;
     Lumenkit::VNAddGroup* m_nameDialog;
-    CorvModel::ACSUserDataManager* m_manager = nullptr;
+    // Guarded: the host's manager may go first at the host's exit.
+    QPointer<CorvModel::ACSUserDataManager> m_manager;
     bool m_skipNextClick = false;
     int32_t m_totalPersons = 0;
     int32_t m_treeType = PlainTree;

@@ -14,7 +14,10 @@ constexpr int kButtonSize = 20;
 const char kEditName[] = "BtnEdit";
 const char kDeleteName[] = "BtnDelete";
 
-QSpacerItem* Spacer() { return new QSpacerItem(10, 20, QSizePolicy::Expanding, QSizePolicy::Minimum); }
+QSpacerItem* Spacer()
+{
+    return new QSpacerItem(10, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
 }  // namespace
 
 OperateItemWidget::OperateItemWidget(QWidget* parent, int kind) : QWidget(parent)
@@ -37,13 +40,15 @@ OperateItemWidget::OperateItemWidget(QWidget* parent, int kind) : QWidget(parent
 
 OperateItemWidget::~OperateItemWidget() = default;
 
-PixmapButtonEx* OperateItemWidget::MakeButton(const QString& objectName, const QString& toolTip, const QString& image)
+PixmapButtonEx* OperateItemWidget::MakeButton(const QString& objectName, const QString& toolTip,
+                                              const QString& image)
 {
     auto* button = new PixmapButtonEx(this);
     button->setFixedSize(kButtonSize, kButtonSize);
     button->setObjectName(objectName);
     button->setToolTip(toolTip);
-    const QString base = Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), QString()) + image;
+    const QString base =
+        Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), QString()) + image;
     button->SetPixmaps(QPixmap(base + QStringLiteral("-n.png")), QPixmap(base + QStringLiteral("-h.png")),
                        QPixmap(base + QStringLiteral("-p.png")), QPixmap(base + QStringLiteral("-d.png")));
     return button;
@@ -51,19 +56,15 @@ PixmapButtonEx* OperateItemWidget::MakeButton(const QString& objectName, const Q
 
 PixmapButtonEx* OperateItemWidget::GetButton(int kind) const
 {
-    if (kind == ButtonEdit)
-        return m_edit;
-    if (kind == ButtonDelete)
-        return m_delete;
+    if (kind == ButtonEdit) return m_edit;
+    if (kind == ButtonDelete) return m_delete;
     return nullptr;
 }
 
 int OperateItemWidget::GetButtonType(const QString& objectName)
 {
-    if (objectName == QLatin1String(kEditName))
-        return ButtonEdit;
-    if (objectName == QLatin1String(kDeleteName))
-        return ButtonDelete;
+    if (objectName == QLatin1String(kEditName)) return ButtonEdit;
+    if (objectName == QLatin1String(kDeleteName)) return ButtonDelete;
     return ButtonNone;
 }
 

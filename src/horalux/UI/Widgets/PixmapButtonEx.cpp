@@ -17,7 +17,10 @@ QPixmap Canvas(const QSize& size)
 }
 }  // namespace
 
-PixmapButtonEx::PixmapButtonEx(QWidget* parent) : QPushButton(parent) { setFocusPolicy(Qt::ClickFocus); }
+PixmapButtonEx::PixmapButtonEx(QWidget* parent) : QPushButton(parent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+}
 
 PixmapButtonEx::~PixmapButtonEx() = default;
 
@@ -38,8 +41,7 @@ void PixmapButtonEx::SetPixmaps(const QPixmap& normal, const QPixmap& hover, con
 
 void PixmapButtonEx::SetState(int state)
 {
-    if (m_state == state)
-        return;
+    if (m_state == state) return;
     m_state = state;
     update();
 }
@@ -77,19 +79,15 @@ void PixmapButtonEx::mouseReleaseEvent(QMouseEvent* event)
 
 void PixmapButtonEx::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton)
-        emit sgnMove(event);
+    if (event->buttons() & Qt::LeftButton) emit sgnMove(event);
     QPushButton::mouseMoveEvent(event);
 }
 
 const QPixmap& PixmapButtonEx::CurrentImage() const
 {
-    if (!isEnabled())
-        return m_disabled;
-    if (m_state == StateHover)
-        return m_hover;
-    if (m_state == StatePressed)
-        return m_pressed;
+    if (!isEnabled()) return m_disabled;
+    if (m_state == StateHover) return m_hover;
+    if (m_state == StatePressed) return m_pressed;
     return m_normal;
 }
 
@@ -102,8 +100,7 @@ void PixmapButtonEx::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     painter.drawPixmap(rect(), image);
-    if (text().isEmpty())
-        return;
+    if (text().isEmpty()) return;
     const QFontMetrics metrics = fontMetrics();
     const int width = metrics.horizontalAdvance(text()) + 1;
     const int height = metrics.height() + 1;
@@ -156,12 +153,10 @@ void PixmapButtonEx::resizeEvent(QResizeEvent* event)
     QPushButton::resizeEvent(event);
     const QSize size = event->size();
     const QSize imageSize = m_hover.size();
-    if (size == imageSize)
-        return;
+    if (size == imageSize) return;
     const bool grows = size.width() >= imageSize.width() && size.height() >= imageSize.height();
     const bool shrinks = size.width() <= imageSize.width() && size.height() <= imageSize.height();
-    if (!grows && !shrinks)
-        return;
+    if (!grows && !shrinks) return;
     for (QPixmap* image : {&m_normal, &m_hover, &m_pressed, &m_disabled}) {
         if (!image->isNull())
             *image = grows ? StretchKeepingCorners(*image, size) : ShrinkKeepingCorners(*image, size);

@@ -17,7 +17,8 @@ public:
     explicit PixmapButtonEx(QWidget* parent = nullptr);
     ~PixmapButtonEx() override;
 
-    void SetPixmaps(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed, const QPixmap& disabled);
+    void SetPixmaps(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed,
+                    const QPixmap& disabled);
     // Leaves the disabled image as it is.
     void SetPixmaps(const QPixmap& normal, const QPixmap& hover, const QPixmap& pressed);
 

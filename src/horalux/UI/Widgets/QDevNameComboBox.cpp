@@ -59,8 +59,7 @@ void QDevNameComboBox::SetRowWidgetChecked(int index, bool checked)
 
 void QDevNameComboBox::OnChecked(int nItemNum, bool bChecked)
 {
-    if (nItemNum < 0 || nItemNum >= m_checked.size())
-        return;
+    if (nItemNum < 0 || nItemNum >= m_checked.size()) return;
     const int entries = m_rows.size() - 1;
     if (nItemNum == 0) {
         for (int row = 0; row < m_checked.size(); ++row) {
@@ -88,10 +87,8 @@ void QDevNameComboBox::UpdateText()
         m_listSelected = m_rows.mid(1);
     } else {
         for (int row = 1; row < m_rows.size(); ++row) {
-            if (!m_checked[row])
-                continue;
-            if (!text.isEmpty())
-                text += kSeparator;
+            if (!m_checked[row]) continue;
+            if (!text.isEmpty()) text += kSeparator;
             text += m_rows[row].name;
             m_listSelected.append(m_rows[row]);
         }
@@ -117,8 +114,7 @@ void QDevNameComboBox::showPopup()
 
 void QDevNameComboBox::hidePopup()
 {
-    if (m_listWidget->isVisible())
-        UpdateText();
+    if (m_listWidget->isVisible()) UpdateText();
     QSkinCombox::hidePopup();
 }
 

@@ -33,16 +33,14 @@ void QSkinCombox::showPopup()
     bool wider = false;
     for (int row = 0; row < count(); ++row) {
         const QString text = itemText(row);
-        if (text.isEmpty())
-            continue;
+        if (text.isEmpty()) continue;
         const int needed = metrics.horizontalAdvance(text) + kTextPadding;
         if (needed > width) {
             width = needed;
             wider = true;
         }
     }
-    if (wider)
-        view()->setFixedWidth(width + (scrollBar ? kScrollBarAllowance : 0));
+    if (wider) view()->setFixedWidth(width + (scrollBar ? kScrollBarAllowance : 0));
     RUZAR::KWComboBox::showPopup();
 }
 

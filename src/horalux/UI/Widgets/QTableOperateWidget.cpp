@@ -16,7 +16,8 @@ QTableOperateWidget::QTableOperateWidget(QWidget* parent) : QWidget(parent), m_l
     m_layout->setSpacing(kSpacing);
     m_layout->setContentsMargins(0, 0, 0, 0);
     for (int spacer = 0; spacer < 2; ++spacer)
-        m_layout->addItem(new QSpacerItem(kSpacerWidth, kSpacerHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        m_layout->addItem(
+            new QSpacerItem(kSpacerWidth, kSpacerHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
     setLayout(m_layout);
 }
 

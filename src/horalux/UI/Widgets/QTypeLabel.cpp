@@ -14,7 +14,10 @@ constexpr int kTextX = 20;
 }  // namespace
 
 QTypeLabel::QTypeLabel(const QString& text, QWidget* parent, int index)
-    : QWidget(parent), m_checkBox(new RUZAR::KWCheckBox(this)), m_label(new QLabel(text, this)), m_index(index)
+    : QWidget(parent),
+      m_checkBox(new RUZAR::KWCheckBox(this)),
+      m_label(new QLabel(text, this)),
+      m_index(index)
 {
     m_checkBox->setGeometry(0, 2, kBoxSize, kBoxSize);
     m_label->setFixedHeight(kRowHeight);
@@ -24,11 +27,20 @@ QTypeLabel::QTypeLabel(const QString& text, QWidget* parent, int index)
 
 QTypeLabel::~QTypeLabel() = default;
 
-QString QTypeLabel::Text() const { return m_label->text(); }
+QString QTypeLabel::Text() const
+{
+    return m_label->text();
+}
 
-bool QTypeLabel::IsChecked() const { return m_checkBox->isChecked(); }
+bool QTypeLabel::IsChecked() const
+{
+    return m_checkBox->isChecked();
+}
 
-void QTypeLabel::SetChecked(bool checked) { m_checkBox->setChecked(checked); }
+void QTypeLabel::SetChecked(bool checked)
+{
+    m_checkBox->setChecked(checked);
+}
 
 void QTypeLabel::OnCheckboxClicked(bool bChecked)
 {

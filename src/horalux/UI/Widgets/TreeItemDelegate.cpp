@@ -18,9 +18,15 @@ const QColor kDarkEnabled(0xDD, 0xDD, 0xDD);
 const QColor kDarkDisabled(0x78, 0x78, 0x78);
 
 // ASCII letters and digits, . _ ! @ ( ) [ ] { } ; ' , = + & ^ % ~ ` - and space, and U+0370 to U+9FA5.
-QString EditorNamePattern() { return QStringLiteral(R"(^[A-Za-z0-9._!@()\[\]{};',=+&^%~`\- \x{0370}-\x{9FA5}]*$)"); }
+QString EditorNamePattern()
+{
+    return QStringLiteral(R"(^[A-Za-z0-9._!@()\[\]{};',=+&^%~`\- \x{0370}-\x{9FA5}]*$)");
+}
 
-bool LightSkin() { return RUZAR::GetSkinVersion().contains(QLatin1String("White"), Qt::CaseInsensitive); }
+bool LightSkin()
+{
+    return RUZAR::GetSkinVersion().contains(QLatin1String("White"), Qt::CaseInsensitive);
+}
 }  // namespace
 
 TreeItemDelegate::TreeItemDelegate(QObject* parent)
@@ -28,11 +34,18 @@ TreeItemDelegate::TreeItemDelegate(QObject* parent)
 {
 }
 
-TreeItemDelegate::~TreeItemDelegate() { delete m_partialRows; }
+TreeItemDelegate::~TreeItemDelegate()
+{
+    delete m_partialRows;
+}
 
-void TreeItemDelegate::SetCheckable(bool checkable) { m_checkable = checkable; }
+void TreeItemDelegate::SetCheckable(bool checkable)
+{
+    m_checkable = checkable;
+}
 
-void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const
 {
     if (index.column() != 0) {
         RUZAR::KWBaseViewItemDelegate::paint(painter, option, index);
@@ -69,14 +82,14 @@ void TreeItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
     const bool enabled = opt.state & QStyle::State_Enabled;
     QIcon::Mode mode = QIcon::Disabled;
-    if (enabled)
-        mode = (opt.state & QStyle::State_Selected) ? QIcon::Selected : QIcon::Normal;
+    if (enabled) mode = (opt.state & QStyle::State_Selected) ? QIcon::Selected : QIcon::Normal;
     const QIcon::State iconState = (opt.state & QStyle::State_Open) ? QIcon::On : QIcon::Off;
     opt.icon.paint(painter, iconRect, opt.decorationAlignment, mode, iconState);
 
     if (!opt.text.isEmpty()) {
         const bool light = LightSkin();
-        painter->setPen(enabled ? (light ? kLightEnabled : kDarkEnabled) : (light ? kLightDisabled : kDarkDisabled));
+        painter->setPen(enabled ? (light ? kLightEnabled : kDarkEnabled)
+                                : (light ? kLightDisabled : kDarkDisabled));
         const QString text = opt.fontMetrics.elidedText(opt.text, Qt::ElideRight, textRect.width());
         painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     }
@@ -98,8 +111,8 @@ Qt::CheckState TreeItemDelegate::ToggledState(const QModelIndex& index, Qt::Chec
     return counted == Qt::Checked ? Qt::Unchecked : Qt::Checked;
 }
 
-bool TreeItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                                   const QModelIndex& index)
+bool TreeItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                   const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     if (!m_checkable || event->type() != QEvent::MouseButtonRelease || !(index.flags() & Qt::ItemIsEnabled))
         return RUZAR::KWBaseViewItemDelegate::editorEvent(event, model, option, index);
@@ -123,7 +136,8 @@ bool TreeItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, con
     return true;
 }
 
-QWidget* TreeItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+QWidget* TreeItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                        const QModelIndex&) const
 {
     auto* editor = new RUZAR::KWLineEdit(parent);
     editor->setMaxLength(kEditorMaxLength);
@@ -135,13 +149,10 @@ QWidget* TreeItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 void TreeItemDelegate::OnTextChanged(QString strText)
 {
     auto* editor = qobject_cast<QLineEdit*>(sender());
-    if (!editor)
-        return;
+    if (!editor) return;
     QString text = strText;
-    while (text.toUtf8().size() > editor->maxLength())
-        text.chop(1);
-    if (text == strText)
-        return;
+    while (text.toUtf8().size() > editor->maxLength()) text.chop(1);
+    if (text == strText) return;
     const int cursor = editor->cursorPosition();
     editor->setText(text);
     editor->setCursorPosition(qMin(cursor, text.size()));
@@ -149,15 +160,13 @@ void TreeItemDelegate::OnTextChanged(QString strText)
 
 void TreeItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    if (auto* line = qobject_cast<QLineEdit*>(editor))
-        line->setText(index.data(Qt::DisplayRole).toString());
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setText(index.data(Qt::DisplayRole).toString());
 }
 
 void TreeItemDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
 {
     auto* line = qobject_cast<QLineEdit*>(editor);
-    if (!line)
-        return;
+    if (!line) return;
     emit const_cast<TreeItemDelegate*>(this)->SignalEditFinished(index, line->text(),
                                                                  index.data(Qt::DisplayRole).toString());
 }

@@ -175,5 +175,13 @@ struct TemporaryScheduleRecord {
     std::vector<int64_t> periodIds;
 };
 
+// A device, or one channel of it, whose punches count as attendance records.
+struct AttendancePointInfo {
+    int64_t deviceId = 0;
+    int32_t channel = 0;  // 0 = the device itself
+    uint8_t flag = 0;
+    std::string text;
+};
+
 // Value of the "Overtime Valid" rule in schedule entries.
 constexpr uint32_t kOvertimeValidRule = 817;

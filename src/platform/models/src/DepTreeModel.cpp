@@ -24,18 +24,29 @@ DepTreeModel::DepTreeModel(QObject* parent) : QStandardItemModel(parent) {}
 
 DepTreeModel::~DepTreeModel() = default;
 
-void DepTreeModel::SetUserManager(ACSUserDataManager* manager) { m_manager = manager; }
+void DepTreeModel::SetUserManager(ACSUserDataManager* manager)
+{
+    m_manager = manager;
+}
 
-void DepTreeModel::SetTreeType(bool plain) { m_plain = plain; }
+void DepTreeModel::SetTreeType(bool plain)
+{
+    m_plain = plain;
+}
 
-void DepTreeModel::EnablePersonShow(bool show) { m_showPersons = show; }
+void DepTreeModel::EnablePersonShow(bool show)
+{
+    m_showPersons = show;
+}
 
-void DepTreeModel::SetDefaultCheck(int state) { m_defaultCheck = state; }
+void DepTreeModel::SetDefaultCheck(int state)
+{
+    m_defaultCheck = state;
+}
 
 QString DepTreeModel::DepartmentLabel(uint32_t departmentId, const QString& name) const
 {
-    if (m_plain || !m_manager)
-        return name;
+    if (m_plain || !m_manager) return name;
     return QStringLiteral("%1(%2)").arg(name, QString::number(m_manager->GetPersonDepSzie(departmentId)));
 }
 
@@ -49,13 +60,11 @@ void DepTreeModel::InitDepTree(bool keepChecks)
     }
     clear();
     m_departmentItems.clear();
-    if (!m_manager)
-        return;
+    if (!m_manager) return;
     std::map<uint32_t, _DepartmentnodeInfo> departments;
     m_manager->GetMapDepartmentInfo(departments);
     for (const auto& entry : departments) {
-        if (entry.second.iLevel != 1)
-            continue;
+        if (entry.second.iLevel != 1) continue;
         QStandardItem* top = BuildDepartmentRow(entry.second);
         appendRow(top);
         AppendChildren(top, entry.first, departments, 1);
@@ -72,15 +81,13 @@ void DepTreeModel::AppendChildren(QStandardItem* parent, uint32_t departmentId,
         m_manager->GetChildDepIDByDepID(departmentId, children);
         for (uint32_t child : children) {
             const auto found = departments.find(child);
-            if (found == departments.end() || m_departmentItems.contains(child))
-                continue;
+            if (found == departments.end() || m_departmentItems.contains(child)) continue;
             QStandardItem* row = BuildDepartmentRow(found->second);
             parent->appendRow(row);
             AppendChildren(row, child, departments, depth + 1);
         }
     }
-    if (m_showPersons)
-        AppendPersons(parent, departmentId);
+    if (m_showPersons) AppendPersons(parent, departmentId);
 }
 
 QStandardItem* DepTreeModel::BuildDepartmentRow(const _DepartmentnodeInfo& record)
@@ -118,8 +125,7 @@ void DepTreeModel::AppendPersons(QStandardItem* department, uint32_t departmentI
 void DepTreeModel::RemovePersonRows(QStandardItem* department)
 {
     for (int row = department->rowCount() - 1; row >= 0; --row) {
-        if (department->child(row)->data(TreeNodeIsPersonRole).toBool())
-            department->removeRow(row);
+        if (department->child(row)->data(TreeNodeIsPersonRole).toBool()) department->removeRow(row);
     }
 }
 
@@ -131,8 +137,7 @@ void DepTreeModel::CollectChecks(QStandardItem* item, QHash<qint64, int>& depart
         persons.insert(id, item->checkState());
     else
         departments.insert(id, item->checkState());
-    for (int row = 0; row < item->rowCount(); ++row)
-        CollectChecks(item->child(row), departments, persons);
+    for (int row = 0; row < item->rowCount(); ++row) CollectChecks(item->child(row), departments, persons);
 }
 
 Qt::CheckState DepTreeModel::CheckFor(const QHash<qint64, int>& saved, qint64 id) const
@@ -140,7 +145,10 @@ Qt::CheckState DepTreeModel::CheckFor(const QHash<qint64, int>& saved, qint64 id
     return static_cast<Qt::CheckState>(saved.value(id, m_defaultCheck));
 }
 
-int DepTreeModel::GetPersonSize() const { return m_manager ? m_manager->GetAllPersonCount() : 0; }
+int DepTreeModel::GetPersonSize() const
+{
+    return m_manager ? m_manager->GetAllPersonCount() : 0;
+}
 
 QStandardItem* DepTreeModel::GetItem(ulong departmentId) const
 {
@@ -154,8 +162,7 @@ bool DepTreeModel::GetDepInfo(ulong departmentId, _DepartmentnodeInfo& out) cons
 
 bool DepTreeModel::GetDepInfo(const QModelIndex& index, _DepartmentnodeInfo& out) const
 {
-    if (!index.isValid() || index.model() != this || index.data(TreeNodeIsPersonRole).toBool())
-        return false;
+    if (!index.isValid() || index.model() != this || index.data(TreeNodeIsPersonRole).toBool()) return false;
     return GetDepInfo(static_cast<ulong>(index.data(TreeNodeIdRole).toLongLong()), out);
 }
 
@@ -167,13 +174,11 @@ void DepTreeModel::RefreshDepNode(ulong departmentId)
         return;
     }
     QStandardItem* department = GetItem(departmentId);
-    if (!department || !m_manager)
-        return;
+    if (!department || !m_manager) return;
     QHash<qint64, int> unusedDepartments;
     CollectChecks(department, unusedDepartments, m_savedPersonChecks);
     RemovePersonRows(department);
-    if (m_showPersons)
-        AppendPersons(department, static_cast<uint32_t>(departmentId));
+    if (m_showPersons) AppendPersons(department, static_cast<uint32_t>(departmentId));
     m_savedPersonChecks.clear();
 }
 
@@ -184,8 +189,7 @@ bool DepTreeModel::AddDep(ulong parentId, const QString& name)
 
 bool DepTreeModel::ModifyDep(ulong departmentId, const QString& name)
 {
-    if (!m_manager || !m_manager->ModifyDepartment(static_cast<uint32_t>(departmentId), name))
-        return false;
+    if (!m_manager || !m_manager->ModifyDepartment(static_cast<uint32_t>(departmentId), name)) return false;
     if (QStandardItem* row = GetItem(departmentId))
         row->setText(DepartmentLabel(static_cast<uint32_t>(departmentId), name));
     return true;
@@ -193,19 +197,16 @@ bool DepTreeModel::ModifyDep(ulong departmentId, const QString& name)
 
 bool DepTreeModel::DelDep(ulong departmentId)
 {
-    if (!m_manager || !m_manager->DeleteDepartment(static_cast<uint32_t>(departmentId)))
-        return false;
+    if (!m_manager || !m_manager->DeleteDepartment(static_cast<uint32_t>(departmentId))) return false;
     QStandardItem* row = GetItem(departmentId);
-    if (!row)
-        return true;
+    if (!row) return true;
     // The row's sub-departments go with it.
     QList<QStandardItem*> pending{row};
     while (!pending.isEmpty()) {
         QStandardItem* current = pending.takeLast();
         if (!current->data(TreeNodeIsPersonRole).toBool())
             m_departmentItems.remove(static_cast<uint32_t>(current->data(TreeNodeIdRole).toLongLong()));
-        for (int child = 0; child < current->rowCount(); ++child)
-            pending.append(current->child(child));
+        for (int child = 0; child < current->rowCount(); ++child) pending.append(current->child(child));
     }
     const QModelIndex index = row->index();
     removeRow(index.row(), index.parent());

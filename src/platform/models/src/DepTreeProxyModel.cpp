@@ -12,7 +12,10 @@ DepTreeProxyModel::DepTreeProxyModel(QObject* parent) : QSortFilterProxyModel(pa
 
 DepTreeProxyModel::~DepTreeProxyModel() = default;
 
-void DepTreeProxyModel::SetModel(QAbstractItemModel* source) { setSourceModel(source); }
+void DepTreeProxyModel::SetModel(QAbstractItemModel* source)
+{
+    setSourceModel(source);
+}
 
 void DepTreeProxyModel::Search(const QString& keyword)
 {
@@ -29,8 +32,7 @@ QString DepTreeProxyModel::BareName(const QString& label)
 
 bool DepTreeProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    if (m_keyword.isEmpty())
-        return true;
+    if (m_keyword.isEmpty()) return true;
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
     return BareName(index.data(Qt::DisplayRole).toString()).contains(m_keyword, Qt::CaseInsensitive);
 }

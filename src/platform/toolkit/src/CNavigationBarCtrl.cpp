@@ -1,6 +1,7 @@
 #include "Lumenkit/CNavigationBarCtrl.h"
 
 #include <QEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -220,7 +221,14 @@ void CNavigationBarCtrl::ShowOverlay(bool show)
     }
     QWidget* host = m_shadeParent ? m_shadeParent : parentWidget();
     if (!host) return;
-    if (!m_overlay) m_overlay = new CNavigationList(this, true, host);
+    if (!m_overlay) {
+        m_overlay = new CNavigationList(this, true, host);
+        auto* shadow = new QGraphicsDropShadowEffect(m_overlay);
+        shadow->setBlurRadius(18);
+        shadow->setOffset(2, 0);
+        shadow->setColor(QColor(0, 0, 0, 50));
+        m_overlay->setGraphicsEffect(shadow);
+    }
     m_overlay->setFont(font());
     const QPoint origin = host->isAncestorOf(this) ? mapTo(host, QPoint(0, 0)) : QPoint(0, 0);
     m_overlay->setGeometry(QRect(origin, QSize(OverlayWidth(), height())));

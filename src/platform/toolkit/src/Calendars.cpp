@@ -1,6 +1,7 @@
 // KWCalendar, KWCalendarEx, KWDateCalendar, KWDateTimeCalendar and Lumenkit::VNDateCalendar.
 #include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -84,10 +85,7 @@ void KWCalendar::SetDateTime(const QDateTime& dateTime)
 
 QDateTime KWCalendar::GetDateTime() const
 {
-    const QTime time = m_time->isVisibleTo(const_cast<KWCalendar*>(this)) || !m_time->isHidden()
-                           ? m_time->time()
-                           : m_time->time();
-    return QDateTime(m_calendar->selectedDate(), time);
+    return QDateTime(m_calendar->selectedDate(), m_time->time());
 }
 
 QDate KWCalendar::GetDate() const
@@ -257,7 +255,8 @@ KWDateCalendar::KWDateCalendar(QWidget* parent) : QLabel(parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_StyledBackground, true);
     setMinimumHeight(24);
-    setContentsMargins(8, 0, 8, 0);
+    setIndent(8);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_calendar = new KWCalendar(nullptr);
     m_popup = MakePopup(this, m_calendar);
     // Connected before any caller can connect, so the field holds the new value when they hear of it.
@@ -374,7 +373,7 @@ KWDateTimeCalendar::KWDateTimeCalendar(QWidget* parent) : QWidget(parent)
     m_button->setObjectName(QStringLiteral("KWDateTimeCalendarButton"));
     m_button->setFocusPolicy(Qt::NoFocus);
     m_button->setFixedSize(22, 20);
-    m_button->setText(QStringLiteral("\u25BE"));
+    SetButtonText(QString());
     layout->addWidget(m_button);
     connect(m_button, &QPushButton::clicked, this, &KWDateTimeCalendar::ShowPopup);
     m_calendar = new KWCalendarEx(nullptr);
@@ -413,9 +412,19 @@ void KWDateTimeCalendar::SetRestrcitDateRange(int days)
 
 void KWDateTimeCalendar::SetButtonText(const QString& text)
 {
+    // Empty text: the skin's drop-down arrow, as on the combo boxes.
+    const QIcon arrow(QStringLiteral("./Skin/theme1/common/arrow-down.png"));
+    if (text.isEmpty() && !arrow.availableSizes().isEmpty()) {
+        m_button->setText(QString());
+        m_button->setIcon(arrow);
+        m_button->setIconSize(QSize(10, 6));
+        m_button->setFixedSize(22, 20);
+        return;
+    }
+    m_button->setIcon(QIcon());
     m_button->setText(text.isEmpty() ? QStringLiteral("\u25BE") : text);
-    if (!text.isEmpty())
-        m_button->setFixedSize(QSize(m_button->fontMetrics().horizontalAdvance(text) + 12, 20));
+    const int width = text.isEmpty() ? 22 : m_button->fontMetrics().horizontalAdvance(text) + 12;
+    m_button->setFixedSize(width, 20);
 }
 
 KWCalendarEx* KWDateTimeCalendar::GetCalendar() const

@@ -83,25 +83,18 @@ void KWDialog::LayoutTitleBar()
 
 bool KWDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_titleBar || watched == m_titleLabel) && isWindow()) {
+    const bool onTitle = (watched == m_titleBar || watched == m_titleLabel) && isWindow();
+    const QEvent::Type type = event->type();
+    if (onTitle && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-                if (mouse->button() == Qt::LeftButton) {
-                    m_dragging = true;
-                    m_dragOffset = mouse->globalPos() - frameGeometry().topLeft();
-                }
-                break;
-            case QEvent::MouseMove:
-                if (m_dragging && (mouse->buttons() & Qt::LeftButton))
-                    move(mouse->globalPos() - m_dragOffset);
-                break;
-            case QEvent::MouseButtonRelease:
-                m_dragging = false;
-                break;
-            default:
-                break;
+        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+            m_dragging = true;
+            m_dragOffset = mouse->globalPos() - frameGeometry().topLeft();
+        } else if (type == QEvent::MouseMove && m_dragging && (mouse->buttons() & Qt::LeftButton)) {
+            move(mouse->globalPos() - m_dragOffset);
         }
+    } else if (onTitle && type == QEvent::MouseButtonRelease) {
+        m_dragging = false;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -148,10 +148,7 @@ void KWTableHeaderView::SetCheckState(Qt::CheckState state)
 
 QRect KWTableHeaderView::CheckBoxRect() const
 {
-    const int x = sectionViewportPosition(logicalIndex(0) == 0 ? 0 : visualIndex(0));
-    const int left = sectionViewportPosition(0);
-    Q_UNUSED(x);
-    return QRect(left + kBoxLeft, (height() - kBoxSize) / 2, kBoxSize, kBoxSize);
+    return QRect(sectionViewportPosition(0) + kBoxLeft, (height() - kBoxSize) / 2, kBoxSize, kBoxSize);
 }
 
 void KWTableHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
@@ -244,8 +241,10 @@ void KWTableView::ConnectModel()
     m_connections[4] =
         connect(m, &QAbstractItemModel::layoutChanged, this, [this] { RecomputeHeaderState(); });
     m_connections[5] =
-        connect(m, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int, int) {
-            if (o == Qt::Horizontal) ApplyHeaderWidths();
+        connect(m, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int first, int) {
+            if (o != Qt::Horizontal) return;
+            ApplyHeaderWidths();
+            if (first == 0 && !m_bulkUpdate) RecomputeHeaderState();  // a declared check column
         });
     m_connections[6] =
         connect(m, &QAbstractItemModel::columnsInserted, this, [this] { ApplyHeaderWidths(); });
@@ -301,8 +300,10 @@ void KWTableView::RecomputeHeaderState()
         }
     }
     m_hasCheckableRows = checkable > 0;
+    // Auto: a page declares a check column by giving header section 0 a check state, or the rows have one.
+    const bool declared = m && m->headerData(0, Qt::Horizontal, Qt::CheckStateRole).isValid();
     const bool visible =
-        m_checkMode == HeaderCheckOn || (m_checkMode == HeaderCheckAuto && m_hasCheckableRows);
+        m_checkMode == HeaderCheckOn || (m_checkMode == HeaderCheckAuto && (m_hasCheckableRows || declared));
     m_header->SetCheckBoxVisible(visible);
     Qt::CheckState state = Qt::Unchecked;
     if (checkable > 0 && checked == checkable)

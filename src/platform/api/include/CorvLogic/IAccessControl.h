@@ -94,6 +94,23 @@ public:
     // Overtime sections in minutes since midnight; negative when nothing is stored.
     virtual int GetOvertimeSection(int weekday, int level, int* begin, int* end) = 0;
     virtual int SetOvertimeSection(int weekday, int level, int begin, int end) = 0;
+
+    // Attendance points, keyed by (device, channel); 0 on success. At most 256 are stored.
+    virtual int QueryAttendancePoint(std::vector<AttendancePointInfo>& out) { return -1; }
+    virtual int AddAttendancePoint(const AttendancePointInfo& point) { return -1; }
+    virtual int DeleteAttendancePoint(int64_t deviceId, int32_t channel) { return -1; }
+
+    // Export number and display symbol of the report items 0 to 9. Init makes sure the item has an
+    // entry and keeps texts already stored; Modify gives 2 when another item holds the symbol.
+    virtual int InitReportSymbol(int item, const std::string& exportNumber, const std::string& symbol)
+    {
+        return -1;
+    }
+    virtual int GetReportSymbol(int item, std::string& exportNumber, std::string& symbol) { return -1; }
+    virtual int ModifyReportSymbol(int item, const std::string& exportNumber, const std::string& symbol)
+    {
+        return -1;
+    }
 };
 
 }  // namespace CorvLogic

@@ -14,6 +14,13 @@ struct DeviceInfo {
     std::string address;
 };
 
+// One channel (door, reader) of a device; its id differs from its number within the device.
+struct ChannelInfo {
+    int64_t deviceId = 0;
+    int32_t number = 0;
+    int32_t type = 0;
+};
+
 class PLATFORM_API_EXPORT IDeviceManager {
 public:
     virtual ~IDeviceManager();
@@ -22,6 +29,10 @@ public:
     virtual void QueryDeviceID(std::vector<int64_t>& out) = 0;
     virtual bool IsDeviceOnline(int64_t id) = 0;
     virtual int GetDeviceType(int64_t id) = 0;
+    // 0 and the channel; non-zero for an unknown channel id.
+    virtual int GetChannelInfo(int64_t channelId, ChannelInfo& out) { return -1; }
+    // Appends the ids of the device's channels.
+    virtual void QueryChannelID(int64_t deviceId, std::vector<int64_t>& out) {}
 };
 
 class PLATFORM_API_EXPORT IAlarmManager {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 #include <map>
 #include <vector>
@@ -41,10 +42,33 @@ public:
     virtual bool ModifyDepartment(uint32_t departmentId, const QString& name) = 0;
     virtual bool DeleteDepartment(uint32_t departmentId) = 0;
 
+    // Look-ups by number and card. The code of the person with that number, 0 when none; the
+    // number of the person with that code, empty when none; the person holding the card (stored
+    // form), false when none.
+    virtual uint32_t GetPersonCode(const QString& number) { return 0; }
+    virtual QString GetPersonID(uint32_t personCode) { return QString(); }
+    virtual bool GetPersonByID(const QString& card, unsigned long& personCode, QString& name) { return false; }
+
+    // Uniqueness checks. A person with that number (his code written out); a card held by a
+    // person other than personCode (0: by anyone); the door-password limit (500) reached; a door
+    // password held by anyone.
+    virtual bool bCheckPersonIDIsExist(const QString& number) { return false; }
+    virtual bool bCheckPersonIDIsExist(const QString& number, uint32_t& personCode) { return false; }
+    virtual bool bCheckCardIsExist(uint32_t personCode, const QString& card) { return false; }
+    virtual bool CheckOpenDoorPwdIsMaxCount() { return false; }
+    virtual bool CheckOpenDoowPwdIsExist(const QString& password) { return false; }
+
     // Person storage. Adds store the persons in one transaction: a person whose uPersonCode is 0
     // gets the next free code (written back into the list), a preset code is kept; codes are
     // never given twice. 0 on success, non-zero when nothing was stored.
     virtual int AddPersonInfoToDB(QVector<_PERSON>& persons, bool notify) { return -1; }
+    // Runs a person import's two statements with their values in one transaction: one INSERT
+    // into ACM_owner and one into Finger_table (either may be empty). 0 on success.
+    virtual int AddPersonInfoToDB(const QString& personSql, const QVariantList& personValues,
+                                  const QString& fingerSql, const QVariantList& fingerValues)
+    {
+        return -1;
+    }
     // Overwrites the stored person with that code; 0 on success.
     virtual int UpdatePersonInfoToDB(uint32_t personCode, const _PERSON& person) { return -1; }
     // Removes the persons with their fingerprints; 0 on success.

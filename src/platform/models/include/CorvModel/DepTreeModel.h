@@ -9,8 +9,8 @@
 // Every row is checkable; new rows take the default check state (SetDefaultCheck).
 
 #include <QHash>
-#include <map>
 #include <QStandardItemModel>
+#include <map>
 #include <vector>
 
 #include "CorvModel/PersonRecords.h"
@@ -66,7 +66,8 @@ private:
                         const std::map<uint32_t, _DepartmentnodeInfo>& departments, int depth);
     void AppendPersons(QStandardItem* department, uint32_t departmentId);
     void RemovePersonRows(QStandardItem* department);
-    void CollectChecks(QStandardItem* item, QHash<qint64, int>& departments, QHash<qint64, int>& persons) const;
+    void CollectChecks(QStandardItem* item, QHash<qint64, int>& departments,
+                       QHash<qint64, int>& persons) const;
     Qt::CheckState CheckFor(const QHash<qint64, int>& saved, qint64 id) const;
 
     ACSUserDataManager* m_manager = nullptr;

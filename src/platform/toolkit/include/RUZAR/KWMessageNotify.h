@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "RUZAR/KWSingleton.h"
 #include "platform_toolkit_export.h"
 
 namespace RUZAR {
@@ -52,5 +53,12 @@ private:
     struct Private;
     Private* d;
 };
+
+// KWSingleton<KWMessageNotify> is the same object as KWMessageNotify::Instance().
+template <>
+inline KWMessageNotify& KWSingleton<KWMessageNotify>::Instance()
+{
+    return KWMessageNotify::Instance();
+}
 
 }  // namespace RUZAR

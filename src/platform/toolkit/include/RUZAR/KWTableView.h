@@ -1,6 +1,7 @@
 #pragma once
 // The toolkit's table: a flat KWBaseView (no root decoration, whole-row selection) with
-//  - a tri-state check box in header section 0 while column 0 holds user-checkable rows: it follows
+//  - a tri-state check box in header section 0 when the model gives section 0 a Qt::CheckStateRole
+//    header value or column 0 holds user-checkable rows (SetHeaderCheckMode overrides): it follows
 //    the rows (Unchecked / PartiallyChecked / Checked, also written to the model's header data of
 //    section 0 under Qt::CheckStateRole) and a click checks or unchecks every row through setData,
 //    so the model emits dataChanged once per row;

@@ -1,0 +1,196 @@
+// horalux-bench build --store PATH [--persons N] [--days N]
+// horalux-bench calculate --store PATH [--days N]
+// The second runs the details page's engine sequence through the real store and prints
+// "name: value" lines; scan_ms is a bare SQLite read of the same punches in the same run.
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include "AttendanceSetDataManage.h"
+#include "BenchStoreBuilder.h"
+#include "Engine/AttendanceCalculator.h"
+#include "store/HostStore.h"
+#include "store/StoreAccessControl.h"
+#include "store/StoreUserDataManager.h"
+
+using namespace Horalux;
+
+namespace {
+
+int IntOption(const QStringList& args, const QString& name, int fallback)
+{
+    const int i = args.indexOf(name);
+    return i >= 0 && i + 1 < args.size() ? args[i + 1].toInt() : fallback;
+}
+
+QString TextOption(const QStringList& args, const QString& name)
+{
+    const int i = args.indexOf(name);
+    return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
+}
+
+double PeakMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// Reads every column of the punches in [begin, end] as the store's query does, keeping nothing.
+int64_t BareScan(const QString& path, int64_t begin, int64_t end, int64_t* rows)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "SELECT person_id, person_number, punch_time, event_code, method_code, remark, device_id, "
+        "value1, value2, picture_file, text, handler FROM punch WHERE punch_time BETWEEN ? AND ? "
+        "ORDER BY punch_time, id",
+        -1, &s, nullptr);
+    sqlite3_bind_int64(s, 1, begin);
+    sqlite3_bind_int64(s, 2, end);
+    QElapsedTimer timer;
+    timer.start();
+    int64_t count = 0, checksum = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        for (int c : {0, 1, 2, 3, 4, 6, 7, 8}) checksum += sqlite3_column_int64(s, c);
+        for (int c : {5, 9, 10, 11})
+            checksum += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) ? 1 : 0);
+        ++count;
+    }
+    const int64_t ms = timer.elapsed();
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    *rows = count + (checksum == -1 ? 1 : 0);
+    return ms;
+}
+
+OvertimeSectionMap Windows(HoraluxHost::StoreAccessControl& access)
+{
+    OvertimeSectionMap map;
+    for (int w = 0; w < 7; ++w) {
+        for (int level = 0; level < 3; ++level) {
+            int begin = 120 * level, end = 120 * (level + 1);
+            access.GetOvertimeSection(w, level, &begin, &end);
+            map[{w, level}] = OvertimeSection{w, level, begin, end};
+        }
+    }
+    return map;
+}
+
+int Build(const QString& path, const QStringList& args)
+{
+    QString error;
+    auto store = HoraluxHost::HostStore::Open(path, &error);
+    if (!store) {
+        std::fprintf(stderr, "store: %s\n", qPrintable(error));
+        return 1;
+    }
+    HoraluxHost::StoreAccessControl access(*store);
+    HoraluxHost::StoreUserDataManager users(*store);
+    HoraluxBench::BenchShape shape;
+    shape.persons = IntOption(args, "--persons", shape.persons);
+    shape.days = IntOption(args, "--days", shape.days);
+    QElapsedTimer timer;
+    timer.start();
+    const int64_t punches = HoraluxBench::BuildBenchStore(*store, access, users, shape);
+    std::printf("build_ms: %lld\nstored_punches: %lld\n", qint64(timer.elapsed()), qint64(punches));
+    return 0;
+}
+
+int Calculate(const QString& path, const QStringList& args)
+{
+    QString error;
+    auto store = HoraluxHost::HostStore::Open(path, &error);
+    if (!store) {
+        std::fprintf(stderr, "store: %s\n", qPrintable(error));
+        return 1;
+    }
+    HoraluxHost::StoreAccessControl access(*store);
+    HoraluxHost::StoreUserDataManager users(*store);
+    const HoraluxBench::BenchShape shape;
+    const int days = IntOption(args, "--days", shape.days);
+    const QDate first = shape.first;
+    const QDate last = first.addDays(days - 1);
+
+    AttendanceQueryParam query;
+    query.strBeginTime = first.toString("yyyy-MM-dd") + " 00:00:00";
+    query.strEndTime = last.toString("yyyy-MM-dd") + " 23:59:59";
+    users.GetAllDepartmentID(query.vecDepIDs);
+    query.bDeductBreak = true;
+
+    AttendanceCalculator* engine = AttendanceCalculator::GetInstance();
+    AttendanceSetDataManage::GetInstance(nullptr)->SetLogic(&access);
+    engine->Init(&access, &users, static_cast<CorvLogic::IDeviceManager*>(nullptr));
+    engine->SetOvertimeLevels(Windows(access));
+
+    const int64_t from = first.addDays(-1).startOfDay().toMSecsSinceEpoch();
+    const int64_t to = QDateTime(last.addDays(1), QTime(23, 59, 59)).toMSecsSinceEpoch();
+    int64_t scanned = 0;
+    BareScan(path, from, to, &scanned);  // warms the page cache for both
+    int64_t scanMs = BareScan(path, from, to, &scanned);
+
+    QElapsedTimer timer, step;
+    timer.start();
+    step.start();
+    engine->Calculate(query, PageDetails);
+    const qint64 stage1 = step.restart();
+    std::vector<ProcessItem> items;
+    engine->LoadProcessItems(items);
+    const qint64 loadItems = step.restart();
+    engine->BuildStatistics(query.strBeginTime, query.strEndTime, &items);
+    const qint64 statistics = step.restart();
+    engine->BuildDayResults(&items);
+    const qint64 dayResults = step.restart();
+    std::vector<AttendanceDayResult> rows;
+    engine->GetDayResults(rows);
+    std::vector<AttendanceStatistics> totals;
+    engine->GetStatistics(totals);
+    const qint64 reading = step.restart();
+    const qint64 calculateMs = timer.elapsed();
+
+    scanMs = std::min(scanMs, BareScan(path, from, to, &scanned));
+    std::printf("persons: %zu\ndays: %d\npunches: %lld\n", totals.size(), days, qint64(scanned));
+    std::printf("calculate_ms: %lld\nscan_ms: %lld\nratio: %.2f\n", calculateMs, qint64(scanMs),
+                scanMs > 0 ? double(calculateMs) / double(scanMs) : 0.0);
+    std::printf(
+        "stage1_ms: %lld\nload_items_ms: %lld\nstatistics_ms: %lld\nday_results_ms: %lld\nread_ms: %lld\n",
+        stage1, loadItems, statistics, dayResults, reading);
+    size_t absent = 0, late = 0, overtime = 0, handled = 0;
+    for (const AttendanceDayResult& r : rows) {
+        absent += r.absenceHours > 0 ? 1 : 0;
+        late += r.lateMinutes > 0 ? 1 : 0;
+        overtime += r.overtimeMinutes > 0 ? 1 : 0;
+        handled += r.handled ? 1 : 0;
+        if (qEnvironmentVariableIsSet("HORALUX_BENCH_DUMP") && r.absenceHours > 0)
+            std::printf("absent: %s %s %s #%u in %lld out %lld\n", qPrintable(r.personNumber),
+                        qPrintable(r.date), qPrintable(r.periodName), r.slotIndex, qint64(r.checkIn / 60000),
+                        qint64(r.checkOut / 60000));
+    }
+    std::printf("rows: %zu\nabsent_rows: %zu\nlate_rows: %zu\novertime_rows: %zu\nhandled_rows: %zu\n",
+                rows.size(), absent, late, overtime, handled);
+    std::printf("items: %zu\npeak_mb: %.1f\n", items.size(), PeakMb());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString path = TextOption(args, "--store");
+    if (args.size() < 2 || path.isEmpty()) {
+        std::fprintf(stderr, "usage: %s build|calculate --store PATH [--persons N] [--days N]\n", argv[0]);
+        return 2;
+    }
+    if (args[1] == QLatin1String("build")) return Build(path, args);
+    if (args[1] == QLatin1String("calculate")) return Calculate(path, args);
+    std::fprintf(stderr, "unknown command %s\n", argv[1]);
+    return 2;
+}

@@ -1,0 +1,299 @@
+#include "AttendanceCalculator.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <algorithm>
+
+#include "AttendanceSetDataManage.h"
+#include "CalcAttendanceDate.h"
+#include "CorvLogic/IAccessControl.h"
+#include "Toleron/QSystem.h"
+
+namespace Horalux {
+
+namespace {
+AttendanceCalculator* g_engine = nullptr;
+
+int64_t NumberValue(const QString& number)
+{
+    bool ok = false;
+    const qlonglong v = number.toLongLong(&ok);
+    return ok ? v : 0;
+}
+
+// "yyyy-MM-dd" as yyyymmdd, ordered as the text is.
+int64_t DateKey(const QString& date)
+{
+    if (date.size() != 10) return 0;
+    int64_t key = 0;
+    for (QChar c : date) {
+        if (c.isDigit()) key = key * 10 + c.digitValue();
+    }
+    return key;
+}
+}  // namespace
+
+AttendanceCalculator* AttendanceCalculator::GetInstance()
+{
+    if (!g_engine) g_engine = new AttendanceCalculator();
+    return g_engine;
+}
+
+AttendanceCalculator::AttendanceCalculator() : m_calc(new CalcAttendanceDate())
+{
+    m_definitions = AttendanceSetDataManage::GetInstance(nullptr);
+    m_calc->SetCache(&m_cache);
+}
+
+AttendanceCalculator::~AttendanceCalculator()
+{
+    AttendanceSetDataManage::Release(nullptr);
+    delete m_calc;
+}
+
+void AttendanceCalculator::Init(CorvLogic::IAccessControl* logic, CorvModel::ACSUserDataManager* users,
+                                CorvLogic::IDeviceManager* devices)
+{
+    m_devices = devices;
+    m_logic = logic;
+    m_users = users;
+    m_calc->SetInterfaces(logic, users);
+    if (m_definitions && !m_definitions->Logic()) m_definitions->SetLogic(logic);
+}
+
+void AttendanceCalculator::Calculate(const AttendanceQueryParam& query, AttendanceQueryPage page)
+{
+    m_dayResults.clear();
+    m_cache.Reset(m_logic, m_users, m_definitions, &m_calc->Clock());
+    m_calc->Calculate(query, page);
+    m_rangeEnd = m_calc->GetRangeEnd();
+    m_rangeStart = m_calc->GetRangeStart();
+    m_deductBreak = query.bDeductBreak;
+}
+
+void AttendanceCalculator::SetOvertimeLevels(const OvertimeSectionMap& levels)
+{
+    if (&levels == &m_overtimeLevels) return;
+    m_overtimeLevels = levels;
+}
+
+double AttendanceCalculator::GetSlotHours(uint32_t periodId, uint32_t slotIndex) const
+{
+    return m_calc ? m_calc->GetSlotHours(periodId, slotIndex) : 0.0;
+}
+
+bool AttendanceCalculator::GetSlotTimes(const uint32_t* periodId, const uint32_t* slotIndex, int64_t& begin,
+                                        int64_t& end) const
+{
+    if (!m_calc || !periodId || !slotIndex) return false;
+    return m_calc->GetSlotTimes(*periodId, *slotIndex, begin, end);
+}
+
+bool AttendanceCalculator::LessDayResult(const AttendanceDayResult& a, const AttendanceDayResult& b)
+{
+    if (a.personId != b.personId) {
+        const int64_t na = NumberValue(a.personNumber);
+        const int64_t nb = NumberValue(b.personNumber);
+        if (na != nb) return na < nb;
+        return a.personId < b.personId;  // a valid order for equal numbers
+    }
+    if (a.date == b.date) {
+        if (a.periodId != b.periodId) return a.periodId < b.periodId;
+        return a.slotIndex < b.slotIndex;
+    }
+    return a.date < b.date;
+}
+
+bool AttendanceCalculator::LessStatistics(const AttendanceStatistics& a, const AttendanceStatistics& b)
+{
+    const int64_t na = NumberValue(a.personNumber);
+    const int64_t nb = NumberValue(b.personNumber);
+    if (na != nb) return na < nb;
+    return a.personId < b.personId;
+}
+
+// The order of LessDayResult, with each row's number and date read once.
+void AttendanceCalculator::GetDayResults(std::vector<AttendanceDayResult>& out) const
+{
+    struct Key {
+        int64_t number;
+        int64_t personId;
+        int64_t date;
+        uint32_t periodId;
+        uint32_t slotIndex;
+        uint32_t index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(m_dayResults.size());
+    std::unordered_map<int64_t, int64_t> numbers;
+    for (uint32_t i = 0; i < m_dayResults.size(); ++i) {
+        const AttendanceDayResult& r = m_dayResults[i];
+        auto it = numbers.find(r.personId);
+        if (it == numbers.end()) it = numbers.emplace(r.personId, NumberValue(r.personNumber)).first;
+        keys.push_back({it->second, r.personId, DateKey(r.date), r.periodId, r.slotIndex, i});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.personId != b.personId)
+            return a.number != b.number ? a.number < b.number : a.personId < b.personId;
+        if (a.date != b.date) return a.date < b.date;
+        return a.periodId != b.periodId ? a.periodId < b.periodId : a.slotIndex < b.slotIndex;
+    });
+    out.clear();
+    out.reserve(keys.size());
+    for (const Key& k : keys) out.push_back(m_dayResults[k.index]);
+}
+
+uint32_t AttendanceCalculator::DayTypeOf(uint32_t personId, int32_t dayNumber)
+{
+    const CalculationCache::ScheduledDay* day = m_cache.Day(personId, dayNumber);
+    return day && day->marker != 0 ? day->dayType : 0;
+}
+
+uint32_t AttendanceCalculator::GetDayType(uint32_t personId, const QString& date)
+{
+    const QDate day = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
+    return day.isValid() ? DayTypeOf(personId, LocalDayClock::DayOfDate(day)) : 0;
+}
+
+bool AttendanceCalculator::IsOvertimeLevelEnabled(int weekday, int level, int64_t minutes) const
+{
+    return LevelEnabled(weekday, level, minutes, Toleron::QSystem::GetInstance()->GetATTConfig());
+}
+
+bool AttendanceCalculator::LevelEnabled(int weekday, int level, int64_t m,
+                                        const Toleron::AttendanceConfig& config) const
+{
+    if (m_overtimeLevels.empty()) return false;
+    auto it = m_overtimeLevels.find({weekday, level});
+    if (it == m_overtimeLevels.end()) return false;
+    const int64_t begin = it->second.beginMinute;
+    const int64_t end = it->second.endMinute;
+    const bool flag = level == 2   ? config.Level3Enabled
+                      : level == 1 ? config.Level2Enabled
+                                   : config.Level1Enabled;
+    if (begin < m && m <= end && flag) return true;
+    if (config.Level3Enabled) return level == 2 && m > end;
+    if (config.Level2Enabled) return level == 1 && m > end;
+    if (config.Level1Enabled) return level == 0 && m > end;
+    return false;
+}
+
+int64_t AttendanceCalculator::ResolveOvertimeLevel(int32_t dayType, int weekday, int64_t m,
+                                                   const Toleron::AttendanceConfig& config) const
+{
+    if (m_overtimeLevels.empty()) return m;
+    if (dayType == DayRest) {
+        const int rule = config.WeekendRule;
+        const int64_t ratio = rule == 1   ? config.Level1Ratio
+                              : rule == 2 ? config.Level2Ratio
+                              : rule == 3 ? config.Level3Ratio
+                                          : 0;
+        return m * ratio;
+    }
+    const auto window = [&](int level, int64_t& b, int64_t& e) {
+        auto it = m_overtimeLevels.find({weekday, level});
+        b = it == m_overtimeLevels.end() ? 0 : it->second.beginMinute;
+        e = it == m_overtimeLevels.end() ? 0 : it->second.endMinute;
+    };
+    int64_t b0, e0, b1, e1, b2, e2;
+    window(0, b0, e0);
+    window(1, b1, e1);
+    window(2, b2, e2);
+    const int64_t r1 = config.Level1Ratio, r2 = config.Level2Ratio, r3 = config.Level3Ratio;
+    const bool l1 = config.Level1Enabled, l2 = config.Level2Enabled;
+    if (LevelEnabled(weekday, 2, m, config)) {
+        const int64_t ex = std::max<int64_t>(m - e2, 0);
+        const int64_t base = l1 ? b0 : l2 ? b1 : b2;
+        return r3 * (m - b2 - ex) + ex + (l1 ? (e0 - b0) * r1 : 0) + (l2 ? (e1 - b1) * r2 : 0) + base;
+    }
+    if (LevelEnabled(weekday, 1, m, config)) {
+        const int64_t ex = std::max<int64_t>(m - e1, 0);
+        return r2 * (m - b1 - ex) + ex + (l1 ? (e0 - b0) * r1 : 0) + (l1 ? b0 : b1);
+    }
+    if (LevelEnabled(weekday, 0, m, config)) {
+        const int64_t ex = std::max<int64_t>(m - e0, 0);
+        return r1 * (m - b0 - ex) + ex + b0;
+    }
+    return m;
+}
+
+AttendanceCalculator::OvertimeResult AttendanceCalculator::ClassifyOvertime(
+    uint32_t personId, int32_t dayNumber, int64_t in, int64_t out, int64_t minutes,
+    const Toleron::AttendanceConfig& config)
+{
+    OvertimeResult r;
+    r.minutes = minutes;
+    const uint32_t type = DayTypeOf(personId, dayNumber);
+    const int weekday = LocalDayClock::WeekdayMondayFirst(dayNumber);
+    if (type == DayRest) {
+        if (out > in) {
+            r.minutes = SlotJudge::WholeMinutes(out - in);
+            r.level = config.WeekendRule - 1;
+            r.minutes = ResolveOvertimeLevel(DayRest, weekday, r.minutes, config);
+        }
+    } else if (type == DayWork) {
+        if (!m_overtimeLevels.empty()) {
+            for (int level : {2, 1, 0}) {
+                if (LevelEnabled(weekday, level, minutes, config)) {
+                    r.level = level;
+                    break;
+                }
+            }
+        }
+        r.minutes = ResolveOvertimeLevel(DayWork, weekday, minutes, config);
+    }
+    return r;
+}
+
+bool AttendanceCalculator::InRange(int64_t day) const
+{
+    return day >= m_rangeStart - 1 && day <= m_rangeEnd;
+}
+
+// A SecondDay row counts on the next calendar day, which must lie from the day before the range
+// start to the range end, compared as calendar days.
+bool AttendanceCalculator::ShiftedInRange(int32_t dayNumber) const
+{
+    const LocalDayClock& clock = m_calc->Clock();
+    return dayNumber >= clock.DayNumber(m_rangeStart) - 1 && dayNumber <= clock.DayNumber(m_rangeEnd);
+}
+
+QString AttendanceCalculator::DateTextOf(int64_t instant) const
+{
+    const LocalDayClock& clock = m_calc->Clock();
+    return clock.DateText(clock.DayNumber(instant));
+}
+
+bool AttendanceCalculator::IsShorterThan(int64_t in, int64_t out, int64_t seconds)
+{
+    if (in == 0 || out == 0 || out < in) return true;
+    const int64_t duration = ((out - in) % LocalDayClock::kDayMs) / 1000;
+    return duration < seconds;
+}
+
+int64_t AttendanceCalculator::MinutesOverHours(int64_t in, int64_t out, double hours)
+{
+    if (in == 0 || out == 0 || out < in) return 0;
+    const int64_t seconds = ((out - in) % LocalDayClock::kDayMs) / 1000;
+    const int64_t minutes = int64_t((double(seconds) - hours * 3600.0) / 60.0);
+    return std::max<int64_t>(minutes, 0);
+}
+
+void AttendanceCalculator::ReplaceProcessItems(const std::vector<ProcessItem>* items)
+{
+    if (items)
+        m_processItems = *items;
+    else
+        m_processItems.clear();
+    m_itemsByPerson.clear();
+    for (size_t i = 0; i < m_processItems.size(); ++i)
+        m_itemsByPerson[m_processItems[i].personId].push_back(i);
+}
+
+std::vector<int64_t> AttendanceCalculator::CalculatedPersonIds64() const
+{
+    const std::vector<uint32_t>& ids = m_calc->PersonIds();
+    return std::vector<int64_t>(ids.begin(), ids.end());
+}
+
+}  // namespace Horalux

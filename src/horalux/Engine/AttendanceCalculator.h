@@ -1,0 +1,195 @@
+#pragma once
+// The attendance calculation engine: one object per process. Its first stage
+// (CalcAttendanceDate) pairs each person's punches with the periods of each day; the engine derives
+// the day results, the statistics and the first-in/last-out results, lists raw punches, gives each
+// person's days of a month, and stores and loads processing and leave entries.
+//
+// Calling order: Calculate first; then the loads and builds the page needs; the lists
+// are read after the build that fills them. One job at a time (the wait dialog keeps to that), so
+// there is no lock. Host answers are kept for one job (from one Calculate to the next).
+//
+// Deliberate corrections, beside those of the stage-1 classes and SlotJudge: leave counts only
+// when dated inside the range and comes off the absence of an absent slot; SecondDay
+// absences of the day before the range count on its first day; free days: the short-day test
+// only with must-check-out, and a check-in removed for lateness is the absence; yearly
+// holidays over New Year; the day-result order breaks ties by person id.
+
+#include <QString>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "AttendanceDayResult.h"
+#include "AttendanceQueryPage.h"
+#include "AttendanceQueryParam.h"
+#include "AttendanceRecords.h"
+#include "AttendanceStatistics.h"
+#include "CalculationCache.h"
+#include "FirstLastResult.h"
+#include "OvertimeSection.h"
+#include "Plugin/CResourceRegistry.h"
+#include "ProcessItem.h"
+#include "PunchPairRow.h"
+#include "PunchRecordRow.h"
+#include "SlotJudge.h"
+
+namespace CorvLogic {
+class IAccessControl;
+class IDeviceManager;
+}  // namespace CorvLogic
+namespace CorvModel {
+class ACSUserDataManager;
+}
+namespace Toleron {
+struct AttendanceConfig;
+}
+
+namespace Horalux {
+
+class AttendanceSetDataManage;
+class CalcAttendanceDate;
+
+class AttendanceCalculator {
+public:
+    static AttendanceCalculator* GetInstance();
+
+    // The registry gives the device manager; the device-manager overload serves headless callers.
+    void Init(CorvLogic::IAccessControl* logic, CorvModel::ACSUserDataManager* users,
+              CResourceRegistry* registry)
+    {
+        Init(logic, users, registry ? registry->GetDeviceManager() : nullptr);
+    }
+    void Init(CorvLogic::IAccessControl* logic, CorvModel::ACSUserDataManager* users,
+              CorvLogic::IDeviceManager* devices);
+
+    void Calculate(const AttendanceQueryParam& query, AttendanceQueryPage page);
+    void SetOvertimeLevels(const OvertimeSectionMap& levels);
+    double GetSlotHours(uint32_t periodId, uint32_t slotIndex) const;
+    bool GetSlotTimes(const uint32_t* periodId, const uint32_t* slotIndex, int64_t& begin,
+                      int64_t& end) const;
+
+    // Day results and statistics.
+    void BuildDayResults(const std::vector<ProcessItem>* items);
+    void BuildStatistics(const QString& beginText, const QString& endText,
+                         const std::vector<ProcessItem>* items);
+    void GetDayResults(std::vector<AttendanceDayResult>& out) const;
+    void GetStatistics(std::vector<AttendanceStatistics>& out);
+    static bool LessDayResult(const AttendanceDayResult& a, const AttendanceDayResult& b);
+    static bool LessStatistics(const AttendanceStatistics& a, const AttendanceStatistics& b);
+
+    // Processing and leave entries.
+    void LoadProcessItems(std::vector<ProcessItem>& out);
+    void LoadLeaveItems(std::vector<ProcessItem>& out);
+    bool AddProcessItem(const ProcessItem& item);
+    bool ModifyProcessItem(const ProcessItem& item);
+
+    // First-in/last-out results, punch lists, month days, texts.
+    void BuildFirstLastResults(const std::vector<ProcessItem>* items);
+    void GetFirstLastResults(std::vector<FirstLastResult>& out) const { out = m_firstLastResults; }
+    void ListPunchRecords(const AttendanceQueryParam& query, std::vector<PunchRecordRow>& out);
+    int CountPunchRecords(int64_t begin, int64_t end) const;
+    void GetPersonMonthDays(int64_t personId, int year, int month, std::vector<CalendarDayRecord>& out);
+    QString& GetPeriodText(QString& out, uint32_t periodId, bool oneSlotPerLine) const;
+    static QString FormatDuration(int64_t ms);
+
+    // Steps that tests and callers may use directly.
+    static bool IsShorterThan(int64_t in, int64_t out, int64_t seconds);
+    static int64_t MinutesOverHours(int64_t in, int64_t out, double hours);
+    bool IsOvertimeLevelEnabled(int weekday, int level, int64_t minutes) const;
+    uint32_t GetDayType(uint32_t personId, const QString& date);
+
+    CalcAttendanceDate* Stage1() const { return m_calc; }
+    const OvertimeSectionMap& OvertimeLevels() const { return m_overtimeLevels; }
+
+private:
+    AttendanceCalculator();
+    ~AttendanceCalculator();
+    AttendanceCalculator(const AttendanceCalculator&) = delete;
+    AttendanceCalculator& operator=(const AttendanceCalculator&) = delete;
+
+    struct OvertimeResult {
+        int64_t minutes = 0;
+        int32_t level = -1;
+    };
+    struct FreeVerdict {
+        bool absent = false;
+        bool judged = false;  // the must-check-out branch ran (short day, overtime)
+    };
+
+    void ReplaceProcessItems(const std::vector<ProcessItem>* items);
+    CalculationCache& Cache() { return m_cache; }
+    uint32_t DayTypeOf(uint32_t personId, int32_t dayNumber);
+    OvertimeResult ClassifyOvertime(uint32_t personId, int32_t dayNumber, int64_t in, int64_t out,
+                                    int64_t minutes, const Toleron::AttendanceConfig& config);
+    int64_t ResolveOvertimeLevel(int32_t dayType, int weekday, int64_t minutes,
+                                 const Toleron::AttendanceConfig& config) const;
+    bool LevelEnabled(int weekday, int level, int64_t minutes, const Toleron::AttendanceConfig& config) const;
+    bool InRange(int64_t day) const;
+    bool ShiftedInRange(int32_t dayNumber) const;
+    int32_t ResultDayNumber(const PunchPairRow& row) const;
+
+    // Day results.
+    void SplitFreePunch(PunchPairRow& row, bool& lateRemoved) const;
+    FreeVerdict JudgeFreeDay(const PunchPairRow& row, bool lateRemoved) const;
+    void EvaluateFreeDay(const PunchPairRow& row, bool lateRemoved, const Toleron::AttendanceConfig& config);
+    AttendanceDayResult NewResult(const PunchPairRow& row, int32_t dayNumber);
+    void AddAbsentDaysForRange();
+    void AddAbsentDays(int year, int month);
+    void AddAbsentDay(uint32_t personId, const CalculationCache::ScheduledDay& day);
+    bool HasPunchRowOnDay(int32_t dayNumber, uint32_t personId, int32_t scheduleDay) const;
+
+    // Statistics.
+    void InitStatistics();
+    AttendanceStatistics* FindStatistics(uint32_t personId);
+    void AccumulateFixedRow(PunchPairRow& row, const Toleron::AttendanceConfig& config);
+    void AccumulateFreeDay(const PunchPairRow& row, bool lateRemoved);
+    void AddAbsentDaysToStatisticsForRange();
+    void AddAbsentDaysToStatistics(uint32_t personId, const CalculationCache::ScheduledDay& day);
+    void CountAbsentSlot(uint32_t personId, const QString& date, int64_t periodId, int64_t slotIndex,
+                         double hours);
+    int CountHolidayDays(const QString& beginText, const QString& endText);
+    void FinishStatistics();
+
+    // Processing and leave.
+    const ProcessItem* FindProcessItem(const PunchPairRow& row);
+    std::vector<ProcessItem> CollectCorrections(const AttendanceDayResult& result) const;
+    void ApplyProcessItem(AttendanceDayResult& result, const ProcessItem* item) const;
+    void MarkHandled(AttendanceDayResult& result) const;
+    static void ApplyHandling(AttendanceDayResult& result, const ProcessItem& item);
+    static void ApplyCorrectionTimes(PunchPairRow& row, const ProcessItem* item);
+    bool StoreProcessItem(const ProcessItem& item, bool modify);
+    std::vector<int64_t> CalculatedPersonIds64() const;
+    QString DateTextOf(int64_t instant) const;
+
+    CalcAttendanceDate* m_calc;
+    std::vector<AttendanceDayResult> m_dayResults;
+    std::vector<AttendanceStatistics> m_statistics;
+    std::vector<FirstLastResult> m_firstLastResults;
+    std::vector<ProcessItem> m_processItems;
+    std::vector<ProcessItem> m_correctionItems;
+    OvertimeSectionMap m_overtimeLevels;
+    bool m_slotCounts = false;
+    bool m_lateEarly = false;
+    int64_t m_rangeEnd = 0;
+    int64_t m_rangeStart = 0;
+    int64_t m_lastLateMinutes = 0;
+    CorvModel::ACSUserDataManager* m_users = nullptr;
+    CorvLogic::IAccessControl* m_logic = nullptr;
+    CorvLogic::IDeviceManager* m_devices = nullptr;
+    bool m_deductBreak = false;
+    AttendanceSetDataManage* m_definitions = nullptr;
+
+    CalculationCache m_cache;
+    std::unordered_map<uint32_t, std::vector<size_t>> m_itemsByPerson;  // into m_processItems
+    std::unordered_map<uint32_t, size_t> m_statisticsIndex;             // person -> row
+    struct AbsentSlot {
+        uint32_t personId;
+        QString date;
+        int64_t periodId;
+        int64_t slotIndex;
+        double hours;
+    };
+    std::unordered_map<uint32_t, std::vector<AbsentSlot>> m_absentSlots;  // per person
+};
+
+}  // namespace Horalux

@@ -1,0 +1,247 @@
+// AttendanceCalculator: day results.
+#include <QCoreApplication>
+
+#include "AttendanceCalculator.h"
+#include "CalcAttendanceDate.h"
+#include "Toleron/QSystem.h"
+
+namespace Horalux {
+
+namespace {
+constexpr int64_t kSplitFreeAt = 46800000;  // 13:00
+}
+
+AttendanceDayResult AttendanceCalculator::NewResult(const PunchPairRow& row, int32_t dayNumber)
+{
+    AttendanceDayResult result;
+    result.personId = row.personId;
+    result.personNumber = row.personNumber;
+    result.personName = row.personName;
+    result.periodId = uint32_t(row.periodId);
+    result.periodName = row.periodName;
+    result.slotIndex = uint32_t(row.slotIndex);
+    result.crossMidnight = row.crossMidnight;
+    result.goOut = row.goOut;
+    result.comeBack = row.comeBack;
+    result.breakCounted = row.breakCounted;
+    result.departmentPath = m_cache.DepartmentPath(row.personId);
+    result.date = m_calc->Clock().DateText(dayNumber);
+    return result;
+}
+
+void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items)
+{
+    ReplaceProcessItems(items);
+    const Toleron::AttendanceConfig config = Toleron::QSystem::GetInstance()->GetATTConfig();
+    const LocalDayClock& clock = m_calc->Clock();
+    std::vector<PunchPairRow> rows;
+    m_calc->GetPunchPairRows(rows);
+    m_dayResults.reserve(m_dayResults.size() + rows.size());
+    m_slotCounts = true;
+    m_lateEarly = true;
+    for (PunchPairRow& row : rows) {
+        m_slotCounts = true;
+        m_lateEarly = true;
+        if (row.freeAttendance) {
+            if (!InRange(row.day)) continue;
+            bool lateRemoved = false;
+            SplitFreePunch(row, lateRemoved);
+            EvaluateFreeDay(row, lateRemoved, config);
+            continue;
+        }
+        const CalcPeriodSlot* found = m_calc->FindSlot(row.periodId, row.slotIndex);
+        const CalcPeriodSlot slot = found ? *found : CalcPeriodSlot();
+        const bool lastSlot = row.slotIndex == int32_t(m_calc->PeriodSlots(row.periodId).size()) - 1;
+        int32_t dayNumber = clock.DayNumber(row.day);
+        if (slot.overDay) {
+            ++dayNumber;
+            if (!ShiftedInRange(dayNumber)) continue;
+        } else if (!InRange(row.day)) {
+            continue;
+        }
+        const ProcessItem* item = FindProcessItem(row);
+        AttendanceDayResult result = NewResult(row, dayNumber);
+
+        const int n = row.breakPunches.size();
+        if (row.breakCounted && n >= 1) {
+            result.breakException = n != 2;
+            int64_t total = 0;
+            for (int i = 0; i + 1 < n; i += 2) {
+                total += row.breakPunches[i + 1] - row.breakPunches[i];
+                result.breakPunches << row.breakPunches[i] << row.breakPunches[i + 1];
+            }
+            if (total > int64_t(slot.breakMinutes) * 60000) result.breakException = true;
+        }
+
+        const SlotJudge::Outcome o =
+            SlotJudge::Judge(slot, row.periodId, row.checkIn, row.checkOut, row.crossMidnight, lastSlot,
+                             SlotJudge::Purpose::DayResult);
+        result.checkIn = o.checkIn;
+        result.checkOut = o.checkOut;
+        result.lateMinutes = o.lateMinutes;
+        result.earlyMinutes = o.earlyMinutes;
+        result.absenceHours = o.absent ? slot.hours : 0.0;
+        if (o.overtimeRuns) {
+            const OvertimeResult ot = ClassifyOvertime(row.personId, dayNumber, result.checkIn,
+                                                       result.checkOut, o.overtimeMinutes, config);
+            result.overtimeMinutes = ot.minutes;
+            result.overtimeLevel = ot.level;
+        }
+        ApplyProcessItem(result, item);
+        m_dayResults.push_back(std::move(result));
+    }
+    AddAbsentDaysForRange();
+}
+
+void AttendanceCalculator::SplitFreePunch(PunchPairRow& row, bool& lateRemoved) const
+{
+    const CalcPeriodRule* found = m_calc->FindRule(row.periodId);
+    const CalcPeriodRule rule = found ? *found : CalcPeriodRule();
+    const bool single = row.checkIn == row.checkOut || (row.checkIn != 0 && row.checkOut == 0);
+    if (single) {
+        const int64_t split = rule.checkInLimited
+                                  ? int64_t(rule.workSystemSeconds) * 1000 / 2 + rule.finalPunchIn * 1000
+                                  : kSplitFreeAt;
+        if (row.checkIn >= split) {
+            row.checkOut = row.checkIn;
+            row.checkIn = 0;
+        } else {
+            row.checkOut = 0;
+        }
+    }
+    lateRemoved = false;
+    if (rule.checkInLimited && row.checkIn > rule.finalPunchIn * 1000) {
+        row.checkIn = 0;
+        lateRemoved = true;  // the removal is the lateness
+    }
+    if (row.checkOut > int64_t(rule.finalPunchOut) * 1000) row.checkOut = 0;
+}
+
+// The free-day rules that the day results and the statistics share.
+AttendanceCalculator::FreeVerdict AttendanceCalculator::JudgeFreeDay(const PunchPairRow& row,
+                                                                     bool lateRemoved) const
+{
+    const CalcPeriodRule* found = m_calc->FindRule(row.periodId);
+    const CalcPeriodRule rule = found ? *found : CalcPeriodRule();
+    FreeVerdict v;
+    const int64_t inMinuteSeconds = row.checkIn / 60000 * 60;
+    if (rule.checkInLimited && (lateRemoved || inMinuteSeconds > rule.finalPunchIn)) {
+        v.absent = true;
+        return v;
+    }
+    if (rule.mustCheckOut) {
+        v.judged = true;
+        v.absent = IsShorterThan(row.checkIn, row.checkOut, rule.workSystemSeconds);
+    }
+    return v;
+}
+
+void AttendanceCalculator::EvaluateFreeDay(const PunchPairRow& row, bool lateRemoved,
+                                           const Toleron::AttendanceConfig& config)
+{
+    const ProcessItem* item = FindProcessItem(row);
+    const int32_t dayNumber = m_calc->Clock().DayNumber(row.day);
+    AttendanceDayResult result = NewResult(row, dayNumber);
+    result.checkIn = row.checkIn;
+    result.checkOut = row.checkOut;
+    const CalcPeriodRule* found = m_calc->FindRule(row.periodId);
+    const CalcPeriodRule rule = found ? *found : CalcPeriodRule();
+    const FreeVerdict v = JudgeFreeDay(row, lateRemoved);
+    if (v.absent) result.absenceHours = rule.hours;
+    if (v.judged && rule.overtimeCounted) {
+        const int64_t minutes = MinutesOverHours(row.checkIn, row.checkOut, rule.overtimeAfter);
+        const OvertimeResult ot =
+            ClassifyOvertime(row.personId, dayNumber, row.checkIn, row.checkOut, minutes, config);
+        result.overtimeMinutes = ot.minutes;
+        result.overtimeLevel = ot.level;
+    }
+    ApplyProcessItem(result, item);
+    m_dayResults.push_back(std::move(result));
+}
+
+void AttendanceCalculator::AddAbsentDaysForRange()
+{
+    const int n = CalcAttendanceDate::MonthsBetween(m_rangeStart, m_rangeEnd);
+    if (n < 0 || m_rangeStart == 0 || !m_logic) return;
+    const LocalDayClock& clock = m_calc->Clock();
+    const QDate start = LocalDayClock::DateOf(clock.DayNumber(m_rangeStart));
+    // SecondDay periods of the day before the range count on its first day.
+    const int32_t eve = clock.DayNumber(m_rangeStart) - 1;
+    // The walked months hold the day before the range unless it lies in the month before.
+    const bool eveWalked = LocalDayClock::DateOf(eve).month() == start.month();
+    for (uint32_t personId : eveWalked ? std::vector<uint32_t>() : m_calc->PersonIds()) {
+        if (const CalculationCache::ScheduledDay* day = m_cache.Day(personId, eve))
+            AddAbsentDay(personId, *day);
+    }
+    int year = start.year();
+    int month = start.month();
+    for (int i = 0; i <= n; ++i) {
+        AddAbsentDays(year, month);
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+}
+
+void AttendanceCalculator::AddAbsentDays(int year, int month)
+{
+    for (uint32_t personId : m_calc->PersonIds()) {
+        for (const CalculationCache::ScheduledDay& day : m_cache.MonthDays(personId, year, month))
+            AddAbsentDay(personId, day);
+    }
+}
+
+void AttendanceCalculator::AddAbsentDay(uint32_t personId, const CalculationCache::ScheduledDay& day)
+{
+    if (day.periods.empty()) return;
+    const LocalDayClock& clock = m_calc->Clock();
+    const int32_t first = clock.DayNumber(m_rangeStart);
+    const int32_t last = clock.DayNumber(m_rangeEnd);
+    const CalculationCache::PersonInfo& person = m_cache.Person(personId);
+    const auto absentResult = [&](const PeriodInfo& period, int32_t target, uint32_t slotIndex, double hours,
+                                  bool cross) {
+        AttendanceDayResult result;
+        result.personId = personId;
+        result.personNumber = person.number;
+        result.personName = person.name;
+        result.departmentPath = m_cache.DepartmentPath(personId);
+        result.date = clock.DateText(target);
+        result.periodId = uint32_t(period.id);
+        result.periodName = period.id == 0
+                                ? QCoreApplication::translate("Horalux::AttendanceCalculator", "Reset Period")
+                                : QString::fromStdString(period.name);
+        result.slotIndex = slotIndex;
+        result.absenceHours = hours;
+        result.crossMidnight = cross;
+        MarkHandled(result);
+        m_dayResults.push_back(std::move(result));
+    };
+    for (const PeriodInfo* period : day.periods) {
+        if (period->type == FixAtten) {
+            const int32_t target = day.dayNumber + (period->overDay == SecondDay ? 1 : 0);
+            if (target < first || target > last) continue;
+            const std::vector<CalcPeriodSlot>& slotList = m_calc->PeriodSlots(period->id);
+            const bool cross = CalcAttendanceDate::HasOvernightSlot(slotList);
+            for (size_t k = 0; k < slotList.size(); ++k) {
+                if (!HasPunchRowOnDay(target, personId, day.dayNumber))
+                    absentResult(*period, target, uint32_t(k), slotList[k].hours, cross);
+            }
+        } else {
+            if (day.dayNumber < first || day.dayNumber > last) continue;
+            if (!HasPunchRowOnDay(day.dayNumber, personId, day.dayNumber)) {
+                const CalcPeriodRule* rule = m_calc->FindRule(period->id);
+                absentResult(*period, day.dayNumber, 0, rule ? rule->hours : period->freeInfo.workingHours,
+                             false);
+            }
+        }
+    }
+}
+
+bool AttendanceCalculator::HasPunchRowOnDay(int32_t dayNumber, uint32_t personId, int32_t scheduleDay) const
+{
+    if (m_calc->RowsOnDay(personId, dayNumber).plain) return true;
+    return dayNumber == scheduleDay + 1 && m_calc->RowsOnDay(personId, scheduleDay).overDay;
+}
+
+}  // namespace Horalux

@@ -1,0 +1,299 @@
+// AttendanceCalculator: processing and leave records.
+#include <QDateTime>
+#include <limits>
+#include <map>
+
+#include "AttendanceCalculator.h"
+#include "CalcAttendanceDate.h"
+#include "CorvLogic/IAccessControl.h"
+
+namespace Horalux {
+
+namespace {
+constexpr int64_t kDayMs = LocalDayClock::kDayMs;
+constexpr double kHourMs = 3600000.0;
+
+bool IsLeave(uint32_t category)
+{
+    return category >= ProcessDayOff && category <= ProcessPaidLeave;
+}
+
+// The handling time of an item: "yyyy-MM-dd hh:mm:ss", or a date alone (its midnight), as the
+// exception and go-out views store date-only texts.
+int64_t HandlingTimeOf(const QString& text)
+{
+    QDateTime t = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (!t.isValid()) {
+        const QDate d = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid()) t = QDateTime(d, QTime(0, 0));
+    }
+    return t.isValid() ? t.toMSecsSinceEpoch() : 0;
+}
+
+bool SameSlot(const ProcessItem& item, uint32_t personId, const QString& day, int64_t periodId,
+              int64_t slotIndex)
+{
+    return item.personId == personId && item.periodId == uint32_t(periodId) &&
+           item.slotIndex == uint32_t(slotIndex) && item.strDate.left(10) == day;
+}
+}  // namespace
+
+bool AttendanceCalculator::StoreProcessItem(const ProcessItem& item, bool modify)
+{
+    if (!m_logic) return false;
+    const int64_t handling = HandlingTimeOf(item.strDate);
+    const int64_t begin = item.begin != 0 ? item.begin : handling;
+    const int64_t end = item.end != 0 ? item.end : begin + int64_t(item.hours * kHourMs);
+    ProcessRecord record;
+    record.personId = item.personId;
+    record.handlingTime = handling;
+    record.category = item.category;
+    record.subType = item.subType;
+    record.begin = begin;
+    record.end = end;
+    record.periodId = item.periodId;
+    record.slotIndex = item.slotIndex;
+    record.remark = item.remark.toStdString();
+    record.handler = item.handler.toStdString();
+    int32_t r = modify ? m_logic->ModifyProcessRecord(record) : m_logic->AddProcessRecord(record);
+    if (IsLeave(item.category) && r == 0) {
+        LeaveFormRecord leave;
+        leave.personId = item.personId;
+        leave.category = item.category;
+        leave.subType = item.subType;
+        leave.handlingTime = handling;
+        leave.begin = begin;
+        leave.end = end;
+        leave.amount = item.hours;
+        leave.periodId = item.periodId;
+        leave.slotIndex = item.slotIndex;
+        leave.remark = record.remark;
+        leave.handler = record.handler;
+        r = modify ? m_logic->ModifyLeaveRecord(leave) : m_logic->AddLeaveRecord(leave);
+    }
+    return r == 0;
+}
+
+bool AttendanceCalculator::AddProcessItem(const ProcessItem& item)
+{
+    return StoreProcessItem(item, false);
+}
+
+bool AttendanceCalculator::ModifyProcessItem(const ProcessItem& item)
+{
+    return StoreProcessItem(item, true);
+}
+
+void AttendanceCalculator::LoadProcessItems(std::vector<ProcessItem>& out)
+{
+    const std::vector<int64_t> ids = CalculatedPersonIds64();
+    if (ids.empty() || !m_logic) return;
+    std::vector<ProcessRecord> records;
+    std::vector<LeaveFormRecord> leaves;
+    m_logic->QueryProcessRecord(records, m_rangeStart - kDayMs, m_rangeEnd + kDayMs, ids);
+    m_logic->QueryLeaveRecord(leaves, m_rangeStart - kDayMs, m_rangeEnd + kDayMs, ids);
+    // Leave amounts by (person, day of begin, category, sub-type, period, slot); the last one wins.
+    std::map<QString, double> amounts;
+    const auto leaveKey = [](int64_t person, const QString& day, uint32_t category, uint32_t subType,
+                             int64_t period, int64_t slot) {
+        return QStringLiteral("%1|%2|%3|%4|%5|%6")
+            .arg(person)
+            .arg(day)
+            .arg(category)
+            .arg(subType)
+            .arg(period)
+            .arg(slot);
+    };
+    for (const LeaveFormRecord& leave : leaves) {
+        const QString day = leave.handlingTime > 0 ? DateTextOf(leave.begin) : QString();
+        amounts[leaveKey(leave.personId, day, leave.category, leave.subType, leave.periodId,
+                         leave.slotIndex)] = leave.amount;
+    }
+    out.reserve(out.size() + records.size());
+    for (const ProcessRecord& record : records) {
+        ProcessItem item;
+        item.strDate = record.begin > 0 ? DateTextOf(record.begin) : QString();
+        item.personId = uint32_t(record.personId);
+        item.hours = record.end > record.begin ? double((record.end - record.begin) / 1000) / 3600.0 : 0.0;
+        item.category = record.category;
+        item.subType = record.subType;
+        item.begin = record.begin;
+        item.end = record.end;
+        item.remark = QString::fromStdString(record.remark);
+        item.periodId = uint32_t(record.periodId);
+        item.slotIndex = uint32_t(record.slotIndex);
+        item.handler = QString::fromStdString(record.handler);
+        if (IsLeave(item.category)) {
+            auto it = amounts.find(leaveKey(item.personId, item.strDate, item.category, item.subType,
+                                            item.periodId, item.slotIndex));
+            if (it != amounts.end()) item.hours = it->second;
+        }
+        out.push_back(std::move(item));
+    }
+}
+
+void AttendanceCalculator::LoadLeaveItems(std::vector<ProcessItem>& out)
+{
+    const std::vector<int64_t> ids = CalculatedPersonIds64();
+    if (ids.empty() || !m_logic) return;
+    std::vector<LeaveFormRecord> leaves;
+    m_logic->QueryLeaveRecord(leaves, m_rangeStart, m_rangeEnd, ids);
+    for (const LeaveFormRecord& leave : leaves) {
+        ProcessItem item;
+        item.strDate = leave.handlingTime > 0 ? DateTextOf(leave.handlingTime) : QString();
+        item.personId = uint32_t(leave.personId);
+        item.category = leave.category;
+        item.subType = leave.subType;
+        item.begin = leave.begin;
+        item.hours = leave.amount;
+        item.remark = QString::fromStdString(leave.remark);
+        item.periodId = uint32_t(leave.periodId);
+        item.slotIndex = uint32_t(leave.slotIndex);
+        out.push_back(std::move(item));
+    }
+}
+
+const ProcessItem* AttendanceCalculator::FindProcessItem(const PunchPairRow& row)
+{
+    auto it = m_itemsByPerson.find(row.personId);
+    if (it == m_itemsByPerson.end()) return nullptr;
+    const bool goRow = row.IsGoOutRow();
+    const QString day = DateTextOf(row.day);
+    for (size_t index : it->second) {
+        const ProcessItem& item = m_processItems[index];
+        if (goRow != (item.category == ProcessGoOut) ||
+            !SameSlot(item, row.personId, day, row.periodId, row.slotIndex))
+            continue;
+        if (item.category == ProcessGoOut) {
+            if (item.begin == row.goOut || item.end == row.comeBack) return &item;
+            continue;
+        }
+        if (IsLeave(item.category)) return &item;
+        if (item.category != ProcessCorrection) continue;
+        bool mustIn = false, mustOut = false;
+        if (row.freeAttendance) {
+            const CalcPeriodRule* rule = m_calc->FindRule(row.periodId);
+            mustOut = rule && rule->mustCheckOut;
+            mustIn = true;
+        } else if (const CalcPeriodSlot* slot = m_calc->FindSlot(row.periodId, row.slotIndex)) {
+            mustIn = slot->mustCheckIn;
+            mustOut = slot->mustCheckOut;
+        }
+        if ((item.subType == 0 && !mustIn) || (item.subType == 1 && !mustOut)) return nullptr;
+        AttendanceDayResult result;
+        result.personId = row.personId;
+        result.personNumber = row.personNumber;
+        result.personName = row.personName;
+        result.date = day;
+        result.checkIn = row.checkIn;
+        result.checkOut = row.checkOut;
+        result.periodId = uint32_t(row.periodId);
+        result.slotIndex = uint32_t(row.slotIndex);
+        result.crossMidnight = row.crossMidnight;
+        result.goOut = row.goOut;
+        result.comeBack = row.comeBack;
+        m_correctionItems = CollectCorrections(result);
+        for (const ProcessItem& correction : m_correctionItems) {
+            if (correction.subType == item.subType) return &item;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<ProcessItem> AttendanceCalculator::CollectCorrections(const AttendanceDayResult& result) const
+{
+    std::vector<ProcessItem> out;
+    auto it = m_itemsByPerson.find(uint32_t(result.personId));
+    if (it == m_itemsByPerson.end()) return out;
+    const bool goRow = result.IsGoOutRow();
+    const ProcessItem* signIn = nullptr;
+    const ProcessItem* signOut = nullptr;
+    for (size_t index : it->second) {
+        const ProcessItem& item = m_processItems[index];
+        if (goRow != (item.category == ProcessGoOut) ||
+            !SameSlot(item, uint32_t(result.personId), result.date, result.periodId, result.slotIndex))
+            continue;
+        if (item.category == ProcessGoOut) {
+            if (item.begin == result.goOut || item.end == result.comeBack) out.push_back(item);
+            continue;
+        }
+        if (item.category != ProcessCorrection || item.periodId == 0) continue;
+        const PeriodInfo* period = m_calc->FindPeriod(item.periodId);
+        if (!period) continue;
+        const int64_t t = m_calc->Clock().MsOfDay(item.begin) / 1000;
+        const bool outKind = item.subType == 1 || item.subType == 2;
+        bool candidate = false;
+        if (period->type != FixAtten) {
+            const FreeAttendanceInfo& f = period->freeInfo;
+            candidate = outKind ? t <= f.finalPunchOut : !(f.checkInLimited && t > f.finalPunchIn);
+        } else if (!period->subPeriods.empty()) {
+            // The slot's own sub-period validates it by the crossing test.
+            const size_t k = std::min<size_t>(item.slotIndex, period->subPeriods.size() - 1);
+            const SubPeriod& sub = period->subPeriods[k];
+            if (outKind)
+                candidate =
+                    !(sub.mustCheckOut && !SlotJudge::InCrossing(t * 1000, sub.signOutBegin, sub.signOutEnd));
+            else
+                candidate =
+                    !(sub.mustCheckIn && !SlotJudge::InCrossing(t * 1000, sub.signInBegin, sub.signInEnd));
+        }
+        if (!candidate) continue;
+        if (outKind) {
+            if (!signOut || item.begin > signOut->begin) signOut = &item;
+        } else if (!signIn || item.begin < signIn->begin) {
+            signIn = &item;
+        }
+    }
+    if (signIn) out.push_back(*signIn);
+    if (signOut) out.push_back(*signOut);
+    return out;
+}
+
+void AttendanceCalculator::ApplyHandling(AttendanceDayResult& result, const ProcessItem& item)
+{
+    if (result.handled) return;
+    result.handled = true;
+    result.handlingCategory = int32_t(item.category);
+    result.handlingSubType = int32_t(item.subType);
+    result.remark = item.remark;
+    if (IsLeave(item.category) && result.absenceHours > 0)
+        result.absenceHours = std::max(result.absenceHours - item.hours, 0.0);
+}
+
+void AttendanceCalculator::ApplyProcessItem(AttendanceDayResult& result, const ProcessItem* item) const
+{
+    if (!item || result.IsGoOutRow()) return;
+    ApplyHandling(result, *item);
+    if (result.handlingCategory != ProcessCorrection || result.absenceHours != 0.0) return;
+    const std::vector<ProcessItem> corrections = CollectCorrections(result);
+    if (corrections.size() != 2) return;
+    result.handlingSubType = 2;
+    const QString& a = corrections[0].remark;
+    const QString& b = corrections[1].remark;
+    result.remark = a.isEmpty() ? b : (b.isEmpty() ? a : a + QLatin1Char(';') + b);
+}
+
+void AttendanceCalculator::MarkHandled(AttendanceDayResult& result) const
+{
+    if (result.IsGoOutRow()) return;
+    auto it = m_itemsByPerson.find(uint32_t(result.personId));
+    if (it == m_itemsByPerson.end()) return;
+    for (size_t index : it->second) {
+        const ProcessItem& item = m_processItems[index];
+        if (SameSlot(item, uint32_t(result.personId), result.date, result.periodId, result.slotIndex)) {
+            ApplyHandling(result, item);
+            return;
+        }
+    }
+}
+
+void AttendanceCalculator::ApplyCorrectionTimes(PunchPairRow& row, const ProcessItem* item)
+{
+    if (!item || item->category != ProcessGoOut || !row.IsGoOutRow()) return;
+    if (row.goOut == item->begin)
+        row.comeBack = item->end;
+    else if (row.comeBack == item->end)
+        row.goOut = item->begin;
+}
+
+}  // namespace Horalux

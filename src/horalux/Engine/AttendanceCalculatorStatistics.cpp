@@ -1,0 +1,320 @@
+// AttendanceCalculator: statistics.
+#include <QDateTime>
+#include <algorithm>
+#include <cmath>
+
+#include "AttendanceCalculator.h"
+#include "CalcAttendanceDate.h"
+#include "Toleron/QSystem.h"
+
+namespace Horalux {
+
+namespace {
+constexpr double kEpsilon = 2.220446049250313e-16;
+constexpr double kHourMs = 3600000.0;
+constexpr double kDaysOffHours = 8.0;
+constexpr double kRestDayHours = 24.0;
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+double Round2(double v)
+{
+    return std::round(v * 100.0) / 100.0;
+}
+}  // namespace
+
+void AttendanceCalculator::InitStatistics()
+{
+    m_statistics.clear();
+    m_statisticsIndex.clear();
+    for (uint32_t personId : m_calc->PersonIds()) {
+        if (m_statisticsIndex.count(personId)) continue;
+        const CalculationCache::PersonInfo& person = m_cache.Person(personId);
+        AttendanceStatistics row;
+        row.departmentPath = m_cache.DepartmentPath(personId);
+        row.personId = personId;
+        row.personNumber = person.number;
+        row.personName = person.name;
+        m_statisticsIndex.emplace(personId, m_statistics.size());
+        m_statistics.push_back(std::move(row));
+    }
+}
+
+AttendanceStatistics* AttendanceCalculator::FindStatistics(uint32_t personId)
+{
+    auto it = m_statisticsIndex.find(personId);
+    return it == m_statisticsIndex.end() ? nullptr : &m_statistics[it->second];
+}
+
+void AttendanceCalculator::BuildStatistics(const QString& beginText, const QString& endText,
+                                           const std::vector<ProcessItem>* items)
+{
+    ReplaceProcessItems(items);
+    const Toleron::AttendanceConfig config = Toleron::QSystem::GetInstance()->GetATTConfig();
+    std::vector<PunchPairRow> rows;
+    m_calc->GetPunchPairRows(rows);
+    m_slotCounts = true;
+    m_lateEarly = true;
+    m_absentSlots.clear();
+    InitStatistics();
+    const int holidays = CountHolidayDays(beginText, endText);
+    for (AttendanceStatistics& row : m_statistics) row.holidayDays = holidays;
+    for (PunchPairRow& row : rows) {
+        m_slotCounts = true;
+        m_lateEarly = true;
+        if (!row.freeAttendance) {
+            AccumulateFixedRow(row, config);
+            continue;
+        }
+        if (!InRange(row.day)) continue;
+        bool lateRemoved = false;
+        SplitFreePunch(row, lateRemoved);
+        ApplyCorrectionTimes(row, FindProcessItem(row));
+        if (row.IsGoOutRow()) {
+            AttendanceStatistics* stat = FindStatistics(row.personId);
+            if (stat && row.goOut && row.comeBack) {
+                const double hours = std::fabs(double(row.comeBack - row.goOut)) / kHourMs;
+                if (hours > kEpsilon) {
+                    ++stat->breakCount;
+                    stat->breakHours += hours;
+                }
+            }
+            continue;
+        }
+        AccumulateFreeDay(row, lateRemoved);
+    }
+    AddAbsentDaysToStatisticsForRange();
+    FinishStatistics();
+    std::stable_sort(m_statistics.begin(), m_statistics.end(), LessStatistics);
+    m_statisticsIndex.clear();
+    for (size_t i = 0; i < m_statistics.size(); ++i) m_statisticsIndex.emplace(m_statistics[i].personId, i);
+}
+
+void AttendanceCalculator::CountAbsentSlot(uint32_t personId, const QString& date, int64_t periodId,
+                                           int64_t slotIndex, double hours)
+{
+    AttendanceStatistics* stat = FindStatistics(personId);
+    if (!stat) return;
+    ++stat->absenceCount;
+    stat->absenceHours += hours;
+    m_absentSlots[personId].push_back({personId, date, periodId, slotIndex, hours});
+}
+
+void AttendanceCalculator::AccumulateFixedRow(PunchPairRow& row, const Toleron::AttendanceConfig& config)
+{
+    m_lastLateMinutes = 0;
+    ApplyCorrectionTimes(row, FindProcessItem(row));
+    AttendanceStatistics* stat = FindStatistics(row.personId);
+    if (!stat) return;
+    if (row.IsGoOutRow()) {
+        if (row.goOut && row.comeBack) {
+            const double hours = std::fabs(double(row.comeBack - row.goOut)) / kHourMs;
+            if (hours > kEpsilon) {
+                ++stat->breakCount;
+                stat->breakHours += hours;
+            }
+        }
+        return;
+    }
+    const CalcPeriodSlot* found = m_calc->FindSlot(row.periodId, row.slotIndex);
+    const CalcPeriodSlot slot = found ? *found : CalcPeriodSlot();
+    const bool lastSlot = row.slotIndex == int32_t(m_calc->PeriodSlots(row.periodId).size()) - 1;
+    int32_t dayNumber = m_calc->Clock().DayNumber(row.day);
+    if (slot.overDay) {
+        ++dayNumber;
+        if (!ShiftedInRange(dayNumber)) return;
+    } else if (!InRange(row.day)) {
+        return;
+    }
+    if (row.checkIn && row.checkOut) {
+        const int64_t out = row.checkOut <= row.checkIn ? row.checkOut + LocalDayClock::kDayMs : row.checkOut;
+        stat->presenceHours += double(out - row.checkIn) / kHourMs;
+    }
+    const SlotJudge::Outcome o =
+        SlotJudge::Judge(slot, row.periodId, row.checkIn, row.checkOut, row.crossMidnight, lastSlot,
+                         SlotJudge::Purpose::Statistics);
+    if (o.lateMinutes > 0) {
+        ++stat->lateCount;
+        stat->lateMinutes += uint32_t(o.lateMinutes);
+        m_lastLateMinutes = o.lateMinutes;
+    }
+    if (o.earlyMinutes > 0) {
+        ++stat->earlyCount;
+        stat->earlyMinutes += uint32_t(o.earlyMinutes);
+    }
+    if (o.absent)
+        CountAbsentSlot(row.personId, m_calc->Clock().DateText(dayNumber), row.periodId, row.slotIndex,
+                        slot.hours);
+    if (o.overtimeRuns) {
+        const OvertimeResult ot =
+            ClassifyOvertime(row.personId, dayNumber, row.checkIn, row.checkOut, o.overtimeMinutes, config);
+        if (ot.minutes > 0) {
+            ++stat->overtimeCount;
+            stat->overtimeMinutes += uint32_t(ot.minutes);
+        }
+    }
+    if (o.countsActual) stat->actualHours += slot.hours;
+}
+
+void AttendanceCalculator::AccumulateFreeDay(const PunchPairRow& row, bool lateRemoved)
+{
+    AttendanceStatistics* stat = FindStatistics(row.personId);
+    if (!stat) return;
+    const CalcPeriodRule* found = m_calc->FindRule(row.periodId);
+    const CalcPeriodRule rule = found ? *found : CalcPeriodRule();
+    const FreeVerdict v = JudgeFreeDay(row, lateRemoved);
+    const QString date = DateTextOf(row.day);
+    if (v.absent && !v.judged) {  // late beyond the final punch-in: nothing else counts
+        CountAbsentSlot(row.personId, date, row.periodId, 0, rule.hours);
+        return;
+    }
+    if (v.absent)
+        CountAbsentSlot(row.personId, date, row.periodId, 0, rule.hours);
+    else
+        stat->actualHours += rule.hours;
+    if (rule.overtimeCounted) {
+        ++stat->overtimeCount;
+        stat->overtimeMinutes += uint32_t(MinutesOverHours(row.checkIn, row.checkOut, rule.overtimeAfter));
+    }
+    if (row.checkIn && row.checkOut)
+        stat->presenceHours += std::fabs(double(row.checkOut - row.checkIn)) / kHourMs;
+}
+
+void AttendanceCalculator::AddAbsentDaysToStatisticsForRange()
+{
+    const int n = CalcAttendanceDate::MonthsBetween(m_rangeStart, m_rangeEnd);
+    if (n < 0 || m_rangeStart == 0 || !m_logic) return;
+    const LocalDayClock& clock = m_calc->Clock();
+    const QDate start = LocalDayClock::DateOf(clock.DayNumber(m_rangeStart));
+    const int32_t eve = clock.DayNumber(m_rangeStart) - 1;
+    // The walked months hold the day before the range unless it lies in the month before.
+    const bool eveWalked = LocalDayClock::DateOf(eve).month() == start.month();
+    for (uint32_t personId : eveWalked ? std::vector<uint32_t>() : m_calc->PersonIds()) {
+        if (const CalculationCache::ScheduledDay* day = m_cache.Day(personId, eve))
+            AddAbsentDaysToStatistics(personId, *day);
+    }
+    int year = start.year();
+    int month = start.month();
+    for (int i = 0; i <= n; ++i) {
+        for (uint32_t personId : m_calc->PersonIds()) {
+            for (const CalculationCache::ScheduledDay& day : m_cache.MonthDays(personId, year, month))
+                AddAbsentDaysToStatistics(personId, day);
+        }
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+}
+
+void AttendanceCalculator::AddAbsentDaysToStatistics(uint32_t personId,
+                                                     const CalculationCache::ScheduledDay& day)
+{
+    AttendanceStatistics* stat = FindStatistics(personId);
+    if (!stat) return;
+    const LocalDayClock& clock = m_calc->Clock();
+    const int32_t first = clock.DayNumber(m_rangeStart);
+    const int32_t last = clock.DayNumber(m_rangeEnd);
+    const auto inRange = [&](int32_t d) { return d >= first && d <= last; };
+    if (inRange(day.dayNumber) && day.dayType == DayTemporary && day.periods.empty()) {
+        ++stat->daysOffCount;
+        stat->daysOffHours += kDaysOffHours;
+    }
+    if (!day.periods.empty() && !m_calc->RowsOnDay(personId, day.dayNumber).any) {
+        for (const PeriodInfo* period : day.periods) {
+            if (period->id == 0) continue;
+            if (period->type != FixAtten) {
+                if (!inRange(day.dayNumber)) continue;
+                const CalcPeriodRule* rule = m_calc->FindRule(period->id);
+                CountAbsentSlot(personId, clock.DateText(day.dayNumber), period->id, 0,
+                                rule ? rule->hours : period->freeInfo.workingHours);
+                continue;
+            }
+            // Counted by the day it counts on.
+            const int32_t target = day.dayNumber + (period->overDay == SecondDay ? 1 : 0);
+            if (!inRange(target)) continue;
+            const std::vector<CalcPeriodSlot>& slotList = m_calc->PeriodSlots(period->id);
+            for (size_t k = 0; k < slotList.size(); ++k)
+                CountAbsentSlot(personId, clock.DateText(target), period->id, int64_t(k), slotList[k].hours);
+        }
+    }
+    if (inRange(day.dayNumber) &&
+        std::any_of(day.periods.begin(), day.periods.end(), [](const PeriodInfo* p) { return p->id == 0; })) {
+        ++stat->restDayCount;
+        stat->restDayHours += kRestDayHours;
+    }
+}
+
+// Holiday days inside the range, from the placements of the year before the begin to the end's
+// year, fixed-date holidays once.
+int AttendanceCalculator::CountHolidayDays(const QString& beginText, const QString& endText)
+{
+    const QDateTime b = QDateTime::fromString(beginText, kDateTimeFormat);
+    const QDateTime e = QDateTime::fromString(endText, kDateTimeFormat);
+    if (!b.isValid() || !e.isValid() || !m_logic) return 0;
+    const LocalDayClock& clock = m_calc->Clock();
+    const int64_t bMs = b.toMSecsSinceEpoch();
+    const int64_t eMs = e.toMSecsSinceEpoch();
+    const int32_t bDay = clock.DayNumber(bMs);
+    const int32_t eDay = clock.DayNumber(eMs);
+    int total = 0;
+    for (const HolidayCalendar::Range& r :
+         m_cache.Holidays().Placements(b.date().year() - 1, e.date().year())) {
+        if (eMs < r.first || bMs > r.second) continue;
+        const int32_t from = std::max(clock.DayNumber(r.first), bDay);
+        const int32_t to = std::min(clock.DayNumber(r.second) - 1, eDay);
+        if (to >= from) total += to - from + 1;
+    }
+    return total;
+}
+
+void AttendanceCalculator::FinishStatistics()
+{
+    for (AttendanceStatistics& row : m_statistics) {
+        row.standardHours = row.actualHours + row.absenceHours + row.daysOffHours;
+        if (m_deductBreak) row.actualHours = std::max(row.actualHours - row.breakHours, 0.0);
+        row.actualHours -= Round2(row.earlyMinutes / 60.0);
+        row.actualHours -= Round2(row.lateMinutes / 60.0);
+        row.actualHours = std::max(row.actualHours, 0.0);
+    }
+}
+
+// Leave dated inside the range only; on a slot counted absent it comes off that absence,
+// otherwise off the actual hours.
+void AttendanceCalculator::GetStatistics(std::vector<AttendanceStatistics>& out)
+{
+    const LocalDayClock& clock = m_calc->Clock();
+    const int32_t first = clock.DayNumber(m_rangeStart);
+    const int32_t last = clock.DayNumber(m_rangeEnd);
+    for (const ProcessItem& item : m_processItems) {
+        if (item.category < ProcessDayOff || item.category > ProcessPaidLeave) continue;
+        const QString date = item.strDate.left(10);
+        const QDate day = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
+        if (!day.isValid() || LocalDayClock::DayOfDate(day) < first || LocalDayClock::DayOfDate(day) > last)
+            continue;
+        AttendanceStatistics* stat = FindStatistics(item.personId);
+        if (!stat) continue;
+        ++stat->leaveCount;
+        stat->leaveHours += item.hours;
+        AbsentSlot* absent = nullptr;
+        for (AbsentSlot& a : m_absentSlots[item.personId]) {
+            if (a.personId == item.personId && a.hours > 0 && a.date == date && a.periodId == item.periodId &&
+                a.slotIndex == item.slotIndex) {
+                absent = &a;
+                break;
+            }
+        }
+        if (absent) {
+            const double taken = std::min(item.hours, absent->hours);
+            absent->hours -= taken;
+            stat->absenceHours = std::max(stat->absenceHours - taken, 0.0);
+            if (absent->hours <= 1e-9 && stat->absenceCount > 0) --stat->absenceCount;
+            continue;
+        }
+        const double periodHours = m_calc->GetPeriodHours(item.periodId);
+        const double deducted = item.hours - periodHours > kEpsilon ? periodHours : item.hours;
+        stat->actualHours = std::max(stat->actualHours - deducted, 0.0);
+    }
+    out = m_statistics;
+}
+
+}  // namespace Horalux

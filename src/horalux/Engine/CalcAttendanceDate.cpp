@@ -1,0 +1,626 @@
+#include "CalcAttendanceDate.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <unordered_set>
+
+#include "AttendanceSetDataManage.h"
+#include "CorvLogic/IAccessControl.h"
+#include "CorvModel/ACSUserDataManager.h"
+#include "Toleron/QSystem.h"
+
+namespace Horalux {
+
+namespace {
+const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+constexpr int64_t kDayMs = LocalDayClock::kDayMs;
+constexpr int64_t kMinuteMs = 60000;
+constexpr int64_t kDefaultFreeStart = 30600;  // 08:30, seconds
+constexpr int kClockMarginDays = 3;           // the widened range and the day before the range's eve
+
+int64_t RowDayKey(uint32_t personId, int32_t dayNumber)
+{
+    return (int64_t(personId) << 32) | uint32_t(dayNumber);
+}
+
+CalcPeriodRule RuleOf(const PeriodInfo& period)
+{
+    const FreeAttendanceInfo& f = period.freeInfo;
+    CalcPeriodRule rule;
+    rule.workSystemSeconds = f.workSystemSeconds;
+    rule.checkInLimited = f.checkInLimited;
+    rule.finalPunchIn = int64_t(f.finalPunchIn);
+    rule.hours = f.workingHours;
+    rule.overtimeCounted = f.overtime;
+    rule.overtimeAfter = f.overtimeAfter;
+    rule.finalPunchOut = f.finalPunchOut;
+    rule.mustCheckOut = f.mustCheckOut;
+    return rule;
+}
+
+CalcPeriodSlot SlotOf(const PeriodInfo& period, const SubPeriod& sub)
+{
+    CalcPeriodSlot slot;
+    slot.periodId = period.id;
+    slot.periodName = period.name;
+    slot.workBegin = sub.workBegin;
+    slot.workEnd = sub.workEnd;
+    slot.hours = sub.hours;
+    slot.signInBegin = sub.signInBegin;
+    slot.signInEnd = sub.signInEnd;
+    slot.signOutBegin = sub.signOutBegin;
+    slot.signOutEnd = sub.signOutEnd;
+    slot.permitLate = period.thresholds[PermitLate];
+    slot.lateAsAbsence = period.thresholds[LateAsAbsence];
+    slot.overtimeAfter = period.thresholds[OvertimeAfter];
+    slot.permitEarlyLeave = period.thresholds[PermitEarlyLeave];
+    slot.earlyLeaveAsAbsence = period.thresholds[EarlyLeaveAsAbsence];
+    slot.overDay = period.overDay;
+    slot.mustCheckIn = sub.mustCheckIn;
+    slot.mustCheckOut = sub.mustCheckOut;
+    slot.breakCounted = sub.breakEnabled;
+    slot.breakMinutes = sub.breakMinutes;
+    slot.breakBegin = sub.breakBegin;
+    slot.breakEnd = sub.breakEnd;
+    slot.subPeriodName = sub.name;
+    return slot;
+}
+
+// Where the night of a crossing slot ends on the next morning: the end of its sign-out
+// window, never earlier than its work end; a sign-out window that lies on the evening side of the
+// slot bounds nothing beyond the work end.
+int64_t NightBound(const CalcPeriodSlot& s)
+{
+    const bool eveningWindow =
+        s.signOutBegin <= s.signOutEnd && s.signOutBegin >= (s.workBegin + s.workEnd) / 2;
+    if (eveningWindow) return s.workEnd;
+    return std::max(s.signOutEnd, s.workEnd);
+}
+
+int64_t RoundToMinute(int64_t v, int32_t roundRule)
+{
+    if (v == 0 || v % kMinuteMs == 0) return v;
+    return roundRule != 0 ? v - v % kMinuteMs : v - v % kMinuteMs + kMinuteMs;
+}
+
+QDateTime AtTimeOfDay(const QDate& date, int64_t ms)
+{
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int((ms % kDayMs + kDayMs) % kDayMs)));
+}
+}  // namespace
+
+CalcAttendanceDate::CalcAttendanceDate() : m_evaluator(new DayEvaluator())
+{
+    m_evaluator->SetClock(&m_clock);
+    AttendanceSetDataManage::GetInstance(this);
+}
+
+CalcAttendanceDate::~CalcAttendanceDate()
+{
+    AttendanceSetDataManage::Release(this);
+    delete m_evaluator;
+}
+
+void CalcAttendanceDate::SetInterfaces(CorvLogic::IAccessControl* logic, CorvModel::ACSUserDataManager* users)
+{
+    m_logic = logic;
+    m_users = users;
+}
+
+void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, int page)
+{
+    m_pairRows.clear();
+    m_firstLastRows.clear();
+    m_rowDays.clear();
+    if (!m_cache) m_ownCache.Reset(m_logic, m_users, AttendanceSetDataManage::GetInstance(this), &m_clock);
+    LoadPeriods();
+    m_punches.clear();
+    m_punchIndex.clear();
+    // The persons first: their records, which the person query returns anyway, then serve the
+    // punch filter without asking the host once per person.
+    CollectPersonIds(query, m_personIds);
+    if (query.uDepID != 0)
+        LoadPunchesByDepartment(query);
+    else
+        LoadPunches(query);
+    m_limitedMinutes = uint32_t(std::max(query.iLimitedMinutes, 0));
+    m_evaluator->SetLimitedMinutes(m_limitedMinutes);
+    CalculateRange(page);
+    IndexRows();
+}
+
+void CalcAttendanceDate::LoadPeriods()
+{
+    std::vector<PeriodInfo> periods;
+    AttendanceSetDataManage::GetInstance(this)->GetAllPeriods(periods);
+    PeriodInfo rest = AttendanceSetDataManage::RestPeriod();
+    rest.name = tr("Reset Period").toStdString();
+    rest.subPeriods.front().name = tr("SubPeriod").toStdString();
+    periods.push_back(rest);
+    for (const PeriodInfo& period : periods) {
+        m_periodInfos[period.id] = period;
+        if (period.type != FixAtten) {
+            m_periodRules[period.id] = RuleOf(period);
+            m_periodSlots.erase(period.id);  // a period that became free leaves the slot map
+            continue;
+        }
+        m_slotScratch.clear();
+        for (const SubPeriod& sub : period.subPeriods) m_slotScratch.push_back(SlotOf(period, sub));
+        m_periodSlots[period.id] = m_slotScratch;
+        m_periodRules.erase(period.id);  // and one that became fixed leaves the rule map
+    }
+    m_evaluator->SetPeriodSlots(m_periodSlots);
+}
+
+// The clock covers every day a calculation looks at: the months of the range and the month before
+// (the day before the range and the previous day of a month's first day), and the widened range.
+void CalcAttendanceDate::PrepareClock(const QDate& first, const QDate& last)
+{
+    if (!first.isValid() || !last.isValid()) {
+        m_clock.Prepare(m_rangeStart, m_rangeEnd, kClockMarginDays);
+        return;
+    }
+    const QDate from = QDate(first.year(), first.month(), 1).addMonths(-1);
+    const QDate to = QDate(last.year(), last.month(), 1).addMonths(1);
+    m_clock.Prepare(QDateTime(from, QTime(12, 0)).toMSecsSinceEpoch(),
+                    QDateTime(to, QTime(12, 0)).toMSecsSinceEpoch(), kClockMarginDays);
+}
+
+void CalcAttendanceDate::LoadPunches(const AttendanceQueryParam& query)
+{
+    LoadPunchRecords(query, false);
+}
+
+void CalcAttendanceDate::LoadPunchesByDepartment(const AttendanceQueryParam& query)
+{
+    LoadPunchRecords(query, true);
+}
+
+void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, bool byDepartment)
+{
+    const QDateTime begin = QDateTime::fromString(query.strBeginTime, kDateTimeFormat);
+    const QDateTime end = QDateTime::fromString(query.strEndTime, kDateTimeFormat);
+    m_rangeStart = begin.isValid() ? begin.toMSecsSinceEpoch() : 0;
+    m_rangeEnd = end.isValid() ? end.toMSecsSinceEpoch() : 0;
+    PrepareClock(begin.date(), end.date());
+    if (!m_logic || !begin.isValid() || !end.isValid()) return;
+    CalculationCache& cache = m_cache ? *m_cache : m_ownCache;
+    const int64_t from = begin.addDays(-1).toMSecsSinceEpoch();
+    const int64_t to = end.addDays(1).toMSecsSinceEpoch();
+    const bool searched = !query.strSearchText.isEmpty();
+    const bool personQuery = searched && query.uPersonID != 0;
+    const bool nameQuery = searched && query.uPersonID == 0;
+    std::vector<PunchRecord> records;
+    if (personQuery)
+        m_logic->QueryPersonPunchRecord(query.uPersonID, from, to, records);
+    else
+        m_logic->QueryPunchRecord(from, to, records);
+
+    std::unordered_set<uint32_t> departments;
+    if (byDepartment) {
+        departments.insert(query.uDepID);
+        std::vector<uint32_t> children;
+        if (m_users) m_users->GetChildDepIDByDepID(query.uDepID, children);
+        departments.insert(children.begin(), children.end());
+    }
+    const QString needle = query.strPersonName.trimmed().toUpper();
+    std::unordered_map<uint32_t, bool> nameMatches;
+    const auto matchesName = [&](uint32_t id, const CalculationCache::PersonInfo& person) {
+        auto it = nameMatches.find(id);
+        if (it == nameMatches.end())
+            it = nameMatches.emplace(id, person.name.toUpper().contains(needle)).first;
+        return it->second;
+    };
+
+    m_punches.reserve(records.size());
+    for (const PunchRecord& r : records) {
+        const uint32_t recordPerson = uint32_t(r.personId);
+        const uint32_t lookup = personQuery ? query.uPersonID : recordPerson;
+        const CalculationCache::PersonInfo& person = cache.Person(lookup);
+        bool take = false;
+        if (nameQuery)
+            take = matchesName(lookup, person) && (!byDepartment || departments.count(person.departmentId));
+        else if (personQuery)
+            take = recordPerson != 0 && (!byDepartment || departments.count(person.departmentId));
+        else
+            take = byDepartment ? departments.count(person.departmentId) > 0 : recordPerson != 0;
+        if (!take) continue;
+        PunchWorkRecord work;
+        work.personId = recordPerson;
+        work.personNumber = person.number;
+        work.eventCode = r.eventCode;
+        work.personName = person.name;
+        work.time = r.time;
+        work.localDay = m_clock.DayNumber(r.time);
+        work.msOfDay = m_clock.MsOfDay(r.time);
+        m_punches.push_back(std::move(work));
+    }
+    IndexPunches();
+}
+
+// Index by person and day: counting sort by person keeps record order; a stable sort by day
+// within each person keeps record order within a day.
+void CalcAttendanceDate::IndexPunches()
+{
+    m_punchIndex.clear();
+    for (uint32_t i = 0; i < m_punches.size(); ++i) m_punchIndex[m_punches[i].personId].order.push_back(i);
+    for (auto& entry : m_punchIndex) {
+        PersonPunches& pp = entry.second;
+        std::stable_sort(pp.order.begin(), pp.order.end(), [this](uint32_t a, uint32_t b) {
+            return m_punches[a].localDay < m_punches[b].localDay;
+        });
+        for (uint32_t i = 0; i < pp.order.size(); ++i) {
+            const int32_t day = m_punches[pp.order[i]].localDay;
+            if (pp.days.empty() || pp.days.back().day != day) pp.days.push_back({day, i, i});
+            pp.days.back().end = i + 1;
+        }
+    }
+}
+
+void CalcAttendanceDate::CollectPersonIds(const AttendanceQueryParam& query, std::vector<uint32_t>& out)
+{
+    out.clear();
+    if (!m_users) return;
+    const QString needle = query.strPersonName.trimmed().toUpper();
+    std::vector<CorvModel::_PERSON> persons;
+    if (query.uDepID != 0) {
+        CorvModel::_PERSON filter;
+        filter.uDepartmentID = query.uDepID;
+        m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_DEPARTMENT, 0, persons);
+        SeedPersons(persons);
+        for (const CorvModel::_PERSON& p : persons) {
+            if (query.strSearchText.isEmpty())
+                out.push_back(p.uPersonCode);
+            else if (query.uPersonID != 0) {
+                if (p.uPersonCode == query.uPersonID) out.push_back(p.uPersonCode);
+            } else if (p.strName.toUpper().contains(needle)) {
+                out.push_back(p.uPersonCode);
+            }
+        }
+        return;
+    }
+    if (!query.strSearchText.isEmpty()) {
+        if (query.uPersonID != 0) {
+            out.push_back(query.uPersonID);
+            return;
+        }
+        if (query.strPersonName.trimmed().isEmpty()) return;
+        CorvModel::_PERSON filter;
+        filter.strName = query.strPersonName;
+        filter.uDepartmentID = 0;
+        filter.strCardNumber.clear();
+        m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_KEYWORD, 0, persons);
+        SeedPersons(persons);
+        for (const CorvModel::_PERSON& p : persons) out.push_back(p.uPersonCode);
+        return;
+    }
+    if (!query.vecPersonIDs.empty()) {
+        out = query.vecPersonIDs;
+        return;
+    }
+    CollectDepartmentPersonIds(query.vecDepIDs, out);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());  // a person is calculated once
+}
+
+void CalcAttendanceDate::CollectDepartmentPersonIds(const std::vector<uint32_t>& departments,
+                                                    std::vector<uint32_t>& out)
+{
+    for (uint32_t department : departments) {
+        std::vector<CorvModel::_PERSON> persons;
+        CorvModel::_PERSON filter;
+        filter.uDepartmentID = department;
+        m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_DEPARTMENT, 0, persons);
+        SeedPersons(persons);
+        for (const CorvModel::_PERSON& p : persons) out.push_back(p.uPersonCode);
+    }
+}
+
+void CalcAttendanceDate::SeedPersons(const std::vector<CorvModel::_PERSON>& persons)
+{
+    CalculationCache& cache = m_cache ? *m_cache : m_ownCache;
+    for (const CorvModel::_PERSON& p : persons) cache.SeedPerson(p);
+}
+
+int CalcAttendanceDate::MonthsBetween(int64_t first, int64_t second)
+{
+    const QDate a = QDateTime::fromMSecsSinceEpoch(first).date();
+    const QDate b = QDateTime::fromMSecsSinceEpoch(second).date();
+    const int secondMonths = b.year() > a.year() ? b.month() + 12 * (b.year() - a.year()) : b.month();
+    return secondMonths - a.month();
+}
+
+void CalcAttendanceDate::CalculateRange(int page)
+{
+    const int n = MonthsBetween(m_rangeStart, m_rangeEnd);
+    if (n < 0 || m_rangeStart == 0) return;
+    const QDate start = LocalDayClock::DateOf(m_clock.DayNumber(m_rangeStart));
+    int year = start.year();
+    int month = start.month();
+    for (int i = 0; i <= n; ++i) {
+        CalculateMonth(year, month, page, i == 0);
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+}
+
+void CalcAttendanceDate::CalculateMonth(int year, int month, int page, bool withEve)
+{
+    CalculationCache& cache = m_cache ? *m_cache : m_ownCache;
+    static const Periods kNoPeriods;
+    for (uint32_t personId : m_personIds) {
+        const std::vector<CalculationCache::ScheduledDay>& days = cache.MonthDays(personId, year, month);
+        if (withEve) {
+            // SecondDay periods of the day before the range count on its first day.
+            const int32_t eve = m_clock.DayNumber(m_rangeStart) - 1;
+            const CalculationCache::ScheduledDay* eveDay = cache.Day(personId, eve);
+            if (eveDay && eveDay->day < m_rangeStart) {
+                const CalculationCache::ScheduledDay* before = cache.Day(personId, eve - 1);
+                EvaluateDay(personId, *eveDay, before ? before->periods : kNoPeriods, page, true);
+            }
+        }
+        for (size_t i = 0; i < days.size(); ++i) {
+            const CalculationCache::ScheduledDay& day = days[i];
+            if (day.day < m_rangeStart || day.day > m_rangeEnd) continue;
+            if (i > 0) {
+                EvaluateDay(personId, day, days[i - 1].periods, page, false);
+                continue;
+            }
+            const int prevYear = month == 1 ? year - 1 : year;
+            const int prevMonth = month == 1 ? 12 : month - 1;
+            const std::vector<CalculationCache::ScheduledDay>& before =
+                cache.MonthDays(personId, prevYear, prevMonth);
+            EvaluateDay(personId, day, before.empty() ? kNoPeriods : before.back().periods, page, false);
+        }
+    }
+}
+
+bool CalcAttendanceDate::IsNightPeriod(const PeriodInfo& period) const
+{
+    return period.type == FixAtten && HasOvernightSlot(PeriodSlots(period.id));
+}
+
+void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::ScheduledDay& day,
+                                     const Periods& previous, int page, bool secondDayOnly)
+{
+    Periods periods;
+    for (const PeriodInfo* period : day.periods) {
+        if (!secondDayOnly || (period->type == FixAtten && period->overDay == SecondDay))
+            periods.push_back(period);
+    }
+    if (periods.empty()) return;
+    const int64_t prevEnd = GetOvernightSlotEnd(previous, 0);
+    std::vector<bool> night(periods.size());
+    bool anyNight = false, anyDay = false;
+    for (size_t k = 0; k < periods.size(); ++k) {
+        night[k] = IsNightPeriod(*periods[k]);
+        anyNight = anyNight || night[k];
+        anyDay = anyDay || !night[k];
+    }
+    std::vector<PunchWorkRecord> dayList, nightList;
+    if (anyDay) CollectDayPunches(dayList, day.day, personId, prevEnd);
+    if (anyNight)
+        CollectOvernightPunches(nightList, day.day, personId, prevEnd, GetOvernightSlotEnd(day.periods, 0));
+    if ((night.back() ? nightList : dayList).empty()) return;
+    std::stable_sort(dayList.begin(), dayList.end(), LessPunchTime);
+
+    std::vector<int64_t> ids;
+    for (const PeriodInfo* period : periods) ids.push_back(period->id);
+    m_evaluator->BeginPersonDay(m_pairRows.size(), m_firstLastRows.size());
+    const bool firstLast = page == 7;
+    for (size_t k = 0; k < periods.size(); ++k) {
+        const PeriodInfo& period = *periods[k];
+        const uint32_t id = uint32_t(period.id);
+        const QString name = QString::fromStdString(period.name);
+        const int index = int(k);
+        if (period.type != FixAtten) {
+            if (firstLast)
+                m_evaluator->EvaluateFreeFirstLast(dayList, m_firstLastRows, id, name);
+            else
+                m_evaluator->EvaluateFree(dayList, m_pairRows, id, name);
+        } else if (night[k]) {
+            if (firstLast)
+                m_evaluator->EvaluateOvernightFirstLast(PeriodSlots(period.id), nightList, name, day.day, id,
+                                                        index, ids, m_firstLastRows);
+            else
+                m_evaluator->EvaluateOvernight(PeriodSlots(period.id), nightList, name, day.day, id, index,
+                                               ids, m_pairRows);
+        } else if (firstLast) {
+            m_evaluator->EvaluateFixedFirstLast(PeriodSlots(period.id), dayList, name, day.day, id, index,
+                                                ids, m_firstLastRows);
+        } else {
+            m_evaluator->EvaluateFixed(PeriodSlots(period.id), dayList, name, day.day, id, index, ids,
+                                       m_pairRows);
+        }
+    }
+}
+
+const CalcAttendanceDate::DayRange* CalcAttendanceDate::FindDay(const PersonPunches& punches,
+                                                                int32_t day) const
+{
+    auto it = std::lower_bound(punches.days.begin(), punches.days.end(), day,
+                               [](const DayRange& r, int32_t d) { return r.day < d; });
+    return it != punches.days.end() && it->day == day ? &*it : nullptr;
+}
+
+void CalcAttendanceDate::CollectDayPunches(std::vector<PunchWorkRecord>& out, int64_t day, uint32_t personId,
+                                           int64_t after) const
+{
+    auto it = m_punchIndex.find(personId);
+    if (it == m_punchIndex.end()) return;
+    const DayRange* range = FindDay(it->second, m_clock.DayNumber(day));
+    if (!range) return;
+    for (uint32_t i = range->begin; i < range->end; ++i) {
+        const PunchWorkRecord& p = m_punches[it->second.order[i]];
+        if (p.msOfDay > after) out.push_back(p);
+    }
+}
+
+void CalcAttendanceDate::CollectOvernightPunches(std::vector<PunchWorkRecord>& out, int64_t day,
+                                                 uint32_t personId, int64_t lower, int64_t upper) const
+{
+    auto it = m_punchIndex.find(personId);
+    if (it == m_punchIndex.end()) return;
+    const PersonPunches& pp = it->second;
+    const int32_t dayNumber = m_clock.DayNumber(day);
+    const DayRange* today = FindDay(pp, dayNumber);
+    const DayRange* tomorrow = FindDay(pp, dayNumber + 1);
+    std::vector<uint32_t> picked;
+    if (today) {
+        for (uint32_t i = today->begin; i < today->end; ++i) {
+            if (m_punches[pp.order[i]].msOfDay > lower) picked.push_back(pp.order[i]);
+        }
+    }
+    if (tomorrow) {
+        for (uint32_t i = tomorrow->begin; i < tomorrow->end; ++i) {
+            if (m_punches[pp.order[i]].msOfDay <= upper) picked.push_back(pp.order[i]);
+        }
+    }
+    std::sort(picked.begin(), picked.end());  // record order
+    for (uint32_t index : picked) out.push_back(m_punches[index]);
+}
+
+int64_t CalcAttendanceDate::GetOvernightSlotEnd(const Periods& periods, int64_t end) const
+{
+    for (const PeriodInfo* period : periods) {
+        for (const CalcPeriodSlot& slot : PeriodSlots(period->id)) {
+            if (slot.CrossesMidnight()) end = NightBound(slot);
+        }
+    }
+    return end;
+}
+
+bool CalcAttendanceDate::HasOvernightSlot(const std::vector<CalcPeriodSlot>& slotList)
+{
+    return std::any_of(slotList.begin(), slotList.end(),
+                       [](const CalcPeriodSlot& s) { return s.CrossesMidnight(); });
+}
+
+void CalcAttendanceDate::IndexRows()
+{
+    m_rowDays.clear();
+    for (const PunchPairRow& row : m_pairRows) {
+        RowDayFlags& flags = m_rowDays[RowDayKey(row.personId, m_clock.DayNumber(row.day))];
+        flags.any = true;
+        const CalcPeriodSlot* slot = row.freeAttendance ? nullptr : FindSlot(row.periodId, row.slotIndex);
+        if (slot && slot->overDay)
+            flags.overDay = true;
+        else
+            flags.plain = true;
+    }
+}
+
+CalcAttendanceDate::RowDayFlags CalcAttendanceDate::RowsOnDay(uint32_t personId, int32_t dayNumber) const
+{
+    auto it = m_rowDays.find(RowDayKey(personId, dayNumber));
+    return it == m_rowDays.end() ? RowDayFlags() : it->second;
+}
+
+bool CalcAttendanceDate::HasPunchRowOnDay(int64_t day, uint32_t personId) const
+{
+    return RowsOnDay(personId, m_clock.DayNumber(day)).any;
+}
+
+void CalcAttendanceDate::GetPunchPairRows(std::vector<PunchPairRow>& out) const
+{
+    const int32_t roundRule = Toleron::QSystem::GetInstance()->GetATTConfig().RoundRule;
+    const QString restName = tr("Reset Period");
+    out = m_pairRows;
+    for (PunchPairRow& row : out) {
+        row.checkIn = RoundToMinute(row.checkIn, roundRule);
+        row.checkOut = RoundToMinute(row.checkOut, roundRule);
+        if (row.periodId == 0) row.periodName = restName;
+    }
+}
+
+void CalcAttendanceDate::GetPeriodRule(int32_t periodId, CalcPeriodRule& out) const
+{
+    const CalcPeriodRule* rule = FindRule(periodId);
+    out = rule ? *rule : CalcPeriodRule();
+}
+
+void CalcAttendanceDate::GetSlot(int32_t periodId, CalcPeriodSlot& out, int32_t slotIndex) const
+{
+    const CalcPeriodSlot* slot = FindSlot(periodId, slotIndex);
+    if (!slot) return;
+    out = *slot;
+    out.periodId = periodId;
+}
+
+std::vector<CalcPeriodSlot>& CalcAttendanceDate::GetPeriodSlots(std::vector<CalcPeriodSlot>& out,
+                                                                int32_t periodId) const
+{
+    out = PeriodSlots(periodId);
+    return out;
+}
+
+const CalcPeriodSlot* CalcAttendanceDate::FindSlot(int64_t periodId, int64_t slotIndex) const
+{
+    auto it = m_periodSlots.find(periodId);
+    if (it == m_periodSlots.end() || slotIndex < 0 || slotIndex >= int64_t(it->second.size())) return nullptr;
+    return &it->second[size_t(slotIndex)];
+}
+
+const std::vector<CalcPeriodSlot>& CalcAttendanceDate::PeriodSlots(int64_t periodId) const
+{
+    static const std::vector<CalcPeriodSlot> kNone;
+    auto it = m_periodSlots.find(periodId);
+    return it == m_periodSlots.end() ? kNone : it->second;
+}
+
+const CalcPeriodRule* CalcAttendanceDate::FindRule(int64_t periodId) const
+{
+    auto it = m_periodRules.find(periodId);
+    return it == m_periodRules.end() ? nullptr : &it->second;
+}
+
+const PeriodInfo* CalcAttendanceDate::FindPeriod(int64_t periodId) const
+{
+    auto it = m_periodInfos.find(periodId);
+    return it == m_periodInfos.end() ? nullptr : &it->second;
+}
+
+double CalcAttendanceDate::GetPeriodHours(uint32_t periodId) const
+{
+    if (const CalcPeriodRule* rule = FindRule(periodId)) return rule->hours;
+    double hours = 0.0;
+    for (const CalcPeriodSlot& slot : PeriodSlots(periodId)) hours += slot.hours;
+    return hours;
+}
+
+double CalcAttendanceDate::GetSlotHours(uint32_t periodId, uint32_t slotIndex) const
+{
+    if (const CalcPeriodSlot* slot = FindSlot(periodId, slotIndex)) return slot->hours;
+    if (const CalcPeriodRule* rule = FindRule(periodId)) return rule->hours;
+    return 0.0;
+}
+
+bool CalcAttendanceDate::GetSlotWindow(int32_t periodId, uint32_t slotIndex, int64_t& begin, int64_t& end,
+                                       const QDate& date) const
+{
+    if (const CalcPeriodSlot* slot = FindSlot(periodId, slotIndex)) {
+        begin = AtTimeOfDay(date, slot->workBegin).toMSecsSinceEpoch();
+        end = AtTimeOfDay(slot->overDay ? date.addDays(1) : date, slot->workEnd).toMSecsSinceEpoch();
+        return true;
+    }
+    if (const CalcPeriodRule* rule = FindRule(periodId)) {
+        const int64_t start = rule->finalPunchIn < 1 ? kDefaultFreeStart : rule->finalPunchIn;
+        const QDateTime first = AtTimeOfDay(date, start * 1000);
+        begin = first.toMSecsSinceEpoch();
+        end = first.addSecs(rule->workSystemSeconds).toMSecsSinceEpoch();
+        return true;
+    }
+    return false;
+}
+
+bool CalcAttendanceDate::GetSlotTimes(const uint32_t& periodId, const uint32_t& slotIndex, int64_t& begin,
+                                      int64_t& end) const
+{
+    const std::vector<CalcPeriodSlot>& slotList = PeriodSlots(periodId);
+    const uint32_t index = !slotList.empty() && slotIndex >= slotList.size() ? 0 : slotIndex;
+    return GetSlotWindow(int32_t(periodId), index, begin, end, QDate::currentDate());
+}
+
+}  // namespace Horalux

@@ -1,0 +1,152 @@
+#pragma once
+// The first stage of the attendance calculation: loads the periods, the punches of the
+// queried range widened by a day on each side, and the persons of the query; walks the months of
+// the range and hands each person-day's punches and periods to the DayEvaluator.
+//
+// Cost is linear in persons and days: punches are converted to local day and time of day once
+// (LocalDayClock) and indexed by person and day; each person-day reads only its own punches; host
+// answers (persons, months, holidays) are kept for the job (CalculationCache).
+//
+// Deliberate corrections: the night bound is the crossing slot's sign-out window end, never earlier
+// than its work end; SecondDay periods of the day before the range are evaluated; a period
+// whose type changed leaves the other map; calendar dates, not 24-hour steps.
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "AttendanceQueryParam.h"
+#include "AttendanceRecords.h"
+#include "CalcPeriodRule.h"
+#include "CalcPeriodSlot.h"
+#include "CalculationCache.h"
+#include "DayEvaluator.h"
+#include "FirstLastPunchRow.h"
+#include "LocalDayClock.h"
+#include "PunchPairRow.h"
+#include "PunchWorkRecord.h"
+
+namespace CorvLogic {
+class IAccessControl;
+}
+namespace CorvModel {
+class ACSUserDataManager;
+struct _PERSON;
+}  // namespace CorvModel
+
+namespace Horalux {
+
+class CalcAttendanceDate : public QObject {
+    Q_OBJECT
+public:
+    CalcAttendanceDate();
+    ~CalcAttendanceDate() override;
+
+    void SetInterfaces(CorvLogic::IAccessControl* logic, CorvModel::ACSUserDataManager* users);
+    // The job cache the engine owns; month days and persons are read through it.
+    void SetCache(CalculationCache* cache) { m_cache = cache; }
+
+    void Calculate(const AttendanceQueryParam& query, int page);
+
+    void GetPunchPairRows(std::vector<PunchPairRow>& out) const;
+    void GetFirstLastRows(std::vector<FirstLastPunchRow>& out) const { out = m_firstLastRows; }
+    int64_t GetRangeStart() const { return m_rangeStart; }
+    int64_t GetRangeEnd() const { return m_rangeEnd; }
+    void GetPersonIds(std::vector<uint32_t>& out) const { out = m_personIds; }
+    const std::vector<uint32_t>& PersonIds() const { return m_personIds; }
+    void CollectPersonIds(const AttendanceQueryParam& query, std::vector<uint32_t>& out);
+
+    void GetPeriodRule(int32_t periodId, CalcPeriodRule& out) const;
+    void GetSlot(int32_t periodId, CalcPeriodSlot& out, int32_t slotIndex) const;
+    std::vector<CalcPeriodSlot>& GetPeriodSlots(std::vector<CalcPeriodSlot>& out, int32_t periodId) const;
+    // Lookups without copies; null or empty when absent.
+    const CalcPeriodSlot* FindSlot(int64_t periodId, int64_t slotIndex) const;
+    const std::vector<CalcPeriodSlot>& PeriodSlots(int64_t periodId) const;
+    const CalcPeriodRule* FindRule(int64_t periodId) const;
+    // The period as the last LoadPeriods read it from the cache; null when absent.
+    const PeriodInfo* FindPeriod(int64_t periodId) const;
+    double GetPeriodHours(uint32_t periodId) const;
+    double GetSlotHours(uint32_t periodId, uint32_t slotIndex) const;
+    bool GetSlotTimes(const uint32_t& periodId, const uint32_t& slotIndex, int64_t& begin,
+                      int64_t& end) const;
+    bool GetSlotWindow(int32_t periodId, uint32_t slotIndex, int64_t& begin, int64_t& end,
+                       const QDate& date) const;
+
+    static int MonthsBetween(int64_t first, int64_t second);
+    static bool HasOvernightSlot(const std::vector<CalcPeriodSlot>& slotList);
+    bool IsOtherDay(int64_t a, int64_t b) const { return m_evaluator->IsOtherDay(a, b); }
+    // A punch-pair row of the person has its day on that local calendar date.
+    bool HasPunchRowOnDay(int64_t day, uint32_t personId) const;
+    static bool LessPunchTime(const PunchWorkRecord& a, const PunchWorkRecord& b) { return a.time < b.time; }
+
+    // What the person's punch-pair rows say about one local calendar day (for the second stage).
+    struct RowDayFlags {
+        bool any = false;      // some row has its day on this date
+        bool plain = false;    // a free row, or a row whose slot has no over-day flag
+        bool overDay = false;  // a row whose slot has the over-day flag
+    };
+    RowDayFlags RowsOnDay(uint32_t personId, int32_t dayNumber) const;
+
+    const LocalDayClock& Clock() const { return m_clock; }
+    const std::vector<PunchWorkRecord>& PunchRecords() const { return m_punches; }
+
+private:
+    struct DayRange {
+        int32_t day;
+        uint32_t begin;  // into the person's order list
+        uint32_t end;
+    };
+    struct PersonPunches {
+        std::vector<uint32_t> order;  // indices into m_punches, by day, record order within a day
+        std::vector<DayRange> days;   // ascending day
+    };
+    using Periods = std::vector<const PeriodInfo*>;
+
+    void LoadPeriods();
+    void PrepareClock(const QDate& first, const QDate& last);
+    void LoadPunches(const AttendanceQueryParam& query);
+    void LoadPunchesByDepartment(const AttendanceQueryParam& query);
+    void LoadPunchRecords(const AttendanceQueryParam& query, bool byDepartment);
+    void IndexPunches();
+    void SeedPersons(const std::vector<CorvModel::_PERSON>& persons);
+    void CollectDepartmentPersonIds(const std::vector<uint32_t>& departments, std::vector<uint32_t>& out);
+    void CalculateRange(int page);
+    void CalculateMonth(int year, int month, int page, bool withEve);
+    void EvaluateDay(uint32_t personId, const CalculationCache::ScheduledDay& day, const Periods& previous,
+                     int page, bool secondDayOnly);
+    const DayRange* FindDay(const PersonPunches& punches, int32_t day) const;
+    void CollectDayPunches(std::vector<PunchWorkRecord>& out, int64_t day, uint32_t personId,
+                           int64_t after) const;
+    void CollectOvernightPunches(std::vector<PunchWorkRecord>& out, int64_t day, uint32_t personId,
+                                 int64_t lower, int64_t upper) const;
+    int64_t GetOvernightSlotEnd(const Periods& periods, int64_t end) const;
+    bool IsNightPeriod(const PeriodInfo& period) const;
+    void IndexRows();
+
+    DayEvaluator* m_evaluator;
+    int64_t m_rangeStart = 0;
+    int64_t m_rangeEnd = 0;
+    std::vector<uint32_t> m_personIds;
+    uint32_t m_limitedMinutes = 0;
+    std::map<int64_t, std::vector<CalcPeriodSlot>> m_periodSlots;
+    std::map<int64_t, CalcPeriodRule> m_periodRules;
+    std::vector<PunchWorkRecord> m_punches;
+    std::vector<PunchPairRow> m_pairRows;
+    std::vector<FirstLastPunchRow> m_firstLastRows;
+    std::vector<CalcPeriodSlot> m_slotScratch;
+    CorvLogic::IAccessControl* m_logic = nullptr;
+    CorvModel::ACSUserDataManager* m_users = nullptr;
+
+    CalculationCache* m_cache = nullptr;
+    CalculationCache m_ownCache;  // used when the engine gave none
+    LocalDayClock m_clock;
+    std::map<int64_t, PeriodInfo> m_periodInfos;
+    std::unordered_map<uint32_t, PersonPunches> m_punchIndex;
+    std::unordered_map<int64_t, RowDayFlags> m_rowDays;  // key: person, day number
+};
+
+}  // namespace Horalux

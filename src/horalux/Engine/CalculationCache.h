@@ -1,0 +1,84 @@
+#pragma once
+// Host answers kept for one calculation job (from one Calculate to the next): person records,
+// department paths, the holidays, and each person's days of a month with the holidays applied
+// (as AttendanceCalculator::GetPersonMonthDays gives them). Periods of the day records are kept once
+// per id, so that a month of 5,000 persons holds ids, not copies of every period.
+// Used only by the thread that runs the job (one job at a time).
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "AttendanceRecords.h"
+#include "HolidayCalendar.h"
+
+namespace CorvLogic {
+class IAccessControl;
+}
+namespace CorvModel {
+class ACSUserDataManager;
+struct _PERSON;
+}  // namespace CorvModel
+
+namespace Horalux {
+
+class AttendanceSetDataManage;
+class LocalDayClock;
+
+class CalculationCache {
+public:
+    struct PersonInfo {
+        QString number;
+        QString name;
+        uint32_t departmentId = 0;
+        bool pathResolved = false;
+        QString departmentPath;
+    };
+    struct ScheduledDay {
+        int64_t day = 0;        // the record's instant
+        int32_t dayNumber = 0;  // its local calendar day
+        uint32_t dayType = 0;   // DayType, after the holidays
+        uint32_t marker = 0;
+        std::vector<const PeriodInfo*> periods;
+    };
+
+    CalculationCache();
+    ~CalculationCache();
+
+    void Reset(CorvLogic::IAccessControl* logic, CorvModel::ACSUserDataManager* users,
+               AttendanceSetDataManage* definitions, const LocalDayClock* clock);
+
+    const PersonInfo& Person(uint32_t personId);
+    // Keeps a person record the host gave in a person query, so that it is not asked again.
+    void SeedPerson(const CorvModel::_PERSON& person);
+    const QString& DepartmentPath(uint32_t personId);
+    const HolidayCalendar& Holidays();
+    const std::vector<HolidayInfo>& HolidayList();
+
+    // The person's days of the month, holidays applied, periods translated.
+    const std::vector<ScheduledDay>& MonthDays(uint32_t personId, int year, int month);
+    // The day record of that local calendar day, or null.
+    const ScheduledDay* Day(uint32_t personId, int32_t dayNumber);
+
+    // Applies the holidays to host day records in place (shared with the uncached operation).
+    static void ApplyHolidays(std::vector<CalendarDayRecord>& days, const HolidayCalendar& holidays);
+
+private:
+    const PeriodInfo* Intern(const PeriodInfo& period);
+
+    CorvLogic::IAccessControl* m_logic = nullptr;
+    CorvModel::ACSUserDataManager* m_users = nullptr;
+    AttendanceSetDataManage* m_definitions = nullptr;
+    const LocalDayClock* m_clock = nullptr;
+    std::unordered_map<uint32_t, PersonInfo> m_persons;
+    std::unordered_map<uint32_t, QString> m_departmentPaths;
+    bool m_holidaysLoaded = false;
+    std::vector<HolidayInfo> m_holidayList;
+    HolidayCalendar m_holidays;
+    std::unordered_map<int64_t, std::vector<ScheduledDay>> m_months;  // key: person, year, month
+    std::unordered_map<int64_t, std::unique_ptr<PeriodInfo>> m_periods;
+};
+
+}  // namespace Horalux

@@ -1,0 +1,195 @@
+#include "SlotJudge.h"
+
+namespace Horalux {
+
+namespace {
+constexpr int64_t kDayMs = 86400000;
+constexpr int64_t kMinuteMs = 60000;
+}  // namespace
+
+int64_t SlotJudge::WholeMinutes(int64_t ms)
+{
+    return ms / kMinuteMs + (ms % kMinuteMs != 0 ? 1 : 0);
+}
+
+bool SlotJudge::InCrossing(int64_t t, int64_t begin, int64_t end)
+{
+    return begin < end ? InPlain(t, begin, end) : (t >= begin || t <= end);
+}
+
+struct SlotJudge::State {
+    const CalcPeriodSlot& s;
+    int64_t periodId;
+    bool lastSlot;
+    Purpose purpose;
+    Outcome o;
+    bool slotCounts = true;
+    bool lateEarly = true;
+    bool emptySignIn = false;
+
+    void SetTimesByCrossingTest(int64_t in, int64_t out)
+    {
+        o.checkIn = InCrossing(in, s.signInBegin, s.signInEnd) ? in : 0;
+        o.checkOut = InCrossing(out, s.signOutBegin, s.signOutEnd) ? out : 0;
+    }
+    void Absent()
+    {
+        if (periodId != 0) o.absent = true;
+        slotCounts = false;
+    }
+    // The late rule; crossForm counts exactly late-as-absence as absence in the statistics.
+    void Late(int64_t in, bool crossForm)
+    {
+        if (periodId == 0 || in <= s.workBegin) return;
+        const int64_t m = WholeMinutes(in - s.workBegin);
+        if (m <= s.permitLate) return;
+        const bool strict = crossForm && purpose == Purpose::Statistics;
+        if (strict ? m < s.lateAsAbsence : m <= s.lateAsAbsence) {
+            o.lateMinutes = m;
+        } else if (lateEarly) {
+            Absent();
+            lateEarly = false;
+        }
+    }
+    void Early(int64_t out, int64_t workEnd)
+    {
+        if (periodId == 0 || out >= workEnd) return;
+        const int64_t m = WholeMinutes(workEnd - out);
+        if (m <= s.permitEarlyLeave || !lateEarly) return;
+        if (m <= s.earlyLeaveAsAbsence) {
+            o.earlyMinutes = m;
+        } else {
+            o.lateMinutes = 0;
+            Absent();
+        }
+    }
+    void Overtime(int64_t out, int64_t workEnd)
+    {
+        if (!lastSlot || !slotCounts) return;
+        o.overtimeRuns = true;
+        if (out > workEnd) {
+            const int64_t m = WholeMinutes(out - workEnd);
+            if (m > s.overtimeAfter) o.overtimeMinutes = m - s.overtimeAfter;
+        }
+    }
+    // The work end that early leave and overtime compare with.
+    int64_t WorkEndFor(int64_t out) const
+    {
+        const bool crossingOut = s.signOutBegin > s.signOutEnd;
+        return crossingOut && out >= s.signOutBegin ? s.workEnd + kDayMs : s.workEnd;
+    }
+    // Lateness of a cross-midnight row in a slot that crosses midnight (case B and and case D).
+    void CrossLate(int64_t in)
+    {
+        if (!s.CrossesMidnight() && s.workBegin != s.workEnd) {
+            Late(in, false);
+            return;
+        }
+        if (s.signInBegin > s.signInEnd)
+            Late(in < s.signInEnd ? in + kDayMs : in, true);
+        else if (s.signInBegin == s.signInEnd)
+            emptySignIn = true;
+        else
+            Late(in, false);
+    }
+
+    void CaseBothPlain(int64_t in, int64_t out)
+    {
+        SetTimesByCrossingTest(in, out);
+        if (in == 0 || out == 0 || !InPlain(in, s.signInBegin, s.signInEnd) ||
+            !InPlain(out, s.signOutBegin, s.signOutEnd)) {
+            Absent();
+            return;
+        }
+        Late(in, false);
+        Early(out, s.workEnd);
+        Overtime(out, s.workEnd);
+    }
+    void CaseBothCross(int64_t in, int64_t out)
+    {
+        SetTimesByCrossingTest(in, out);
+        if (in == 0 || out == 0 || !InCrossing(in, s.signInBegin, s.signInEnd) ||
+            !InCrossing(out, s.signOutBegin, s.signOutEnd)) {
+            Absent();
+            return;
+        }
+        if (s.workBegin < s.workEnd) {
+            Late(in, false);
+            Early(out, s.workEnd);
+            Overtime(out, s.workEnd);
+            return;
+        }
+        CrossLate(in);
+        if (emptySignIn) return;
+        Early(out, WorkEndFor(out));
+        Overtime(out, WorkEndFor(out));
+    }
+    void CaseOnePlain(int64_t in, int64_t out)
+    {
+        if (!s.mustCheckIn && !s.mustCheckOut) {
+            o.checkIn = in;
+            o.checkOut = out;
+            return;
+        }
+        SetTimesByCrossingTest(in, out);
+        if (s.mustCheckIn) {
+            if (in == 0 || !InPlain(in, s.signInBegin, s.signInEnd)) {
+                Absent();
+                return;
+            }
+            Late(in, false);
+        }
+        if (s.mustCheckOut) {
+            if (out == 0 || !InPlain(out, s.signOutBegin, s.signOutEnd)) {
+                Absent();
+                return;
+            }
+            Early(out, s.workEnd);
+            Overtime(out, s.workEnd);
+        }
+    }
+    void CaseOneCross(int64_t in, int64_t out)
+    {
+        if (!s.mustCheckIn && !s.mustCheckOut) {
+            o.checkIn = in;
+            o.checkOut = out;
+            return;
+        }
+        SetTimesByCrossingTest(in, out);
+        if (s.mustCheckOut) {
+            if (out == 0 || !InCrossing(out, s.signOutBegin, s.signOutEnd)) {
+                Absent();
+                return;
+            }
+            Early(out, WorkEndFor(out));
+            Overtime(out, WorkEndFor(out));
+        }
+        if (s.mustCheckIn) {
+            if (in == 0 || !InCrossing(in, s.signInBegin, s.signInEnd)) {
+                Absent();
+                return;
+            }
+            CrossLate(in);
+        }
+    }
+};
+
+SlotJudge::Outcome SlotJudge::Judge(const CalcPeriodSlot& slot, int64_t periodId, int64_t in, int64_t out,
+                                    bool crossRow, bool lastSlot, Purpose purpose)
+{
+    State st{slot, periodId, lastSlot, purpose, Outcome()};
+    if (slot.BothMusts()) {
+        if (crossRow)
+            st.CaseBothCross(in, out);
+        else
+            st.CaseBothPlain(in, out);
+    } else if (crossRow) {
+        st.CaseOneCross(in, out);
+    } else {
+        st.CaseOnePlain(in, out);
+    }
+    st.o.countsActual = st.slotCounts && !st.o.absent && !st.emptySignIn;
+    return st.o;
+}
+
+}  // namespace Horalux

@@ -1,0 +1,29 @@
+#pragma once
+// Protects the secrets of the person tables (card and door passwords): AES-256-GCM with a key
+// kept in an owner-only file beside the store. Passwords must be readable back, so they are
+// encrypted rather than hashed. Never log what passes through here.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace HoraluxHost {
+
+class SecretCipher {
+public:
+    // Reads the key file, or creates it (0600) with a fresh random key when it is missing.
+    static std::unique_ptr<SecretCipher> Open(const QString& keyPath, QString* error);
+
+    // An empty text stays empty; anything else becomes "aes1:" and the encoded sealed bytes.
+    // A null text when encryption failed.
+    QString Seal(const QString& plain) const;
+    // Texts without the prefix were written by other tools in the clear and pass unchanged; a
+    // sealed text that does not open (another key, damage) gives an empty text.
+    QString Open(const QString& stored) const;
+
+private:
+    explicit SecretCipher(QByteArray key) : m_key(std::move(key)) {}
+    QByteArray m_key;
+};
+
+}  // namespace HoraluxHost

@@ -1,0 +1,97 @@
+// The department tree and the person model on the host's real store.
+#include <QStandardItem>
+#include <QtTest>
+
+#include "CorvModel/ACSUserDataManager.h"
+#include "CorvModel/DepTreeModel.h"
+#include "CorvModel/DepTreeProxyModel.h"
+#include "PluginHarness.h"
+#include "RUZAR/KWMessageBox.h"
+#include "UI/Model/CPersonManagerModel.h"
+#include "UI/Widgets/DepTreeWidget.h"
+
+using namespace Horalux;
+
+class TestShellUiOnStore : public QObject {
+    Q_OBJECT
+private:
+    PluginHarness m_harness;
+    CorvModel::ACSUserDataManager* m_users = nullptr;
+    uint32_t m_sales = 0;
+
+    uint32_t AddPerson(uint32_t department, const QString& number, const QString& name)
+    {
+        QVector<CorvModel::_PERSON> persons(1);
+        persons[0].strPersonID = number;
+        persons[0].strName = name;
+        persons[0].uDepartmentID = department;
+        m_users->AddPersonInfoToDB(persons, false);
+        return persons[0].uPersonCode;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_harness.Boot(), qPrintable(m_harness.Error()));
+        m_users = m_harness.Users();
+        QVERIFY(m_users);
+        m_sales = m_users->AddDepartment(1, "Sales");
+        QVERIFY(m_sales != 0);
+        AddPerson(m_sales, "S001", "Ann");
+        AddPerson(m_sales, "S002", "Bob");
+        QCoreApplication::processEvents();
+    }
+
+    void treeAddsRenamesAndDeletesThroughTheStore()
+    {
+        DepTreeWidget tree;
+        tree.Init(m_users, DepTreeWidget::TreeWithCounts);
+        CorvModel::DepTreeModel* model = tree.TreeModel();
+        QStandardItem* sales = model->GetItem(m_sales);
+        QVERIFY(sales);
+        QCOMPARE(sales->text(), QString("Sales(2)"));
+
+        tree.OnNewDepartment(m_sales, "East");
+        QTRY_COMPARE(model->GetItem(m_sales) ? model->GetItem(m_sales)->rowCount() : 0, 1);
+        QStandardItem* east = model->GetItem(m_sales)->child(0);
+        QCOMPARE(east->text(), QString("East(0)"));
+        const auto eastId = static_cast<uint32_t>(east->data(1057).toLongLong());
+
+        tree.OnEditingFinished(tree.FilterModel()->mapFromSource(east->index()), "West", "East");
+        CorvModel::_DepartmentnodeInfo record;
+        QVERIFY(m_users->GetDepartmentByDepID(eastId, record));
+        QCOMPARE(record.strLevelName[2], QString("West"));
+        QCOMPARE(model->GetItem(eastId)->text(), QString("West(0)"));
+
+        RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Yes);
+        tree.DeleteDepartment(model->GetItem(m_sales));
+        QVERIFY(m_users->GetDepartmentByDepID(m_sales, record));  // persons belong to it
+        RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Yes);
+        tree.DeleteDepartment(model->GetItem(eastId));
+        QVERIFY(!m_users->GetDepartmentByDepID(eastId, record));
+        QVERIFY(model->GetItem(eastId) == nullptr);
+    }
+
+    void personModelListsDirectMembersWithTheirPath()
+    {
+        CPersonManagerModel model;
+        model.AttachDataManager(m_users);
+        PersonQueryCondition condition;
+        condition.pageSize = 100;
+        condition.pageNumber = 1;
+        model.SetQueryCondition(condition, true);
+        model.SearchPersons(1, "");
+        QCOMPARE(model.rowCount(), 0);  // the company itself has no direct members
+        model.SearchPersons(m_sales, "");
+        QCOMPARE(model.rowCount(), 2);
+        QVERIFY(model.index(0, 3).data().toString().endsWith("\\Sales"));
+        model.SearchPersons(m_sales, "Bob");
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.index(0, 2).data().toString(), QString("Bob"));
+    }
+
+    void cleanupTestCase() { m_harness.Shutdown(); }
+};
+
+QTEST_MAIN(TestShellUiOnStore)
+#include "tst_ShellUiOnStore.moc"
