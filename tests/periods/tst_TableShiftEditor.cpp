@@ -20,7 +20,8 @@ private slots:
         QTest::addColumn<std::vector<int64_t>>("days");
         QTest::addColumn<int>("count");
         QTest::newRow("daily") << int(Daily) << std::vector<int64_t>{1, 0, 2} << 3;
-        QTest::newRow("weekly, Monday first") << int(Weekly) << std::vector<int64_t>{1, 1, 2, 2, 1, 0, 2} << 1;
+        QTest::newRow("weekly, Monday first")
+            << int(Weekly) << std::vector<int64_t>{1, 1, 2, 2, 1, 0, 2} << 1;
         QTest::newRow("monthly") << int(Monthly) << std::vector<int64_t>(31, 2) << 1;
     }
     void reportsTheShownModeCountAndDays()

@@ -43,8 +43,7 @@ AttClassDetail::AttClassDetail(QWidget* parent)
     ui->setupUi(this);
     ui->stackedWidget->hide();  // the cycle tables are the detail editor's; this editor lists rows
     m_weekNames = QStringList{tr("SUN"), tr("MON"), tr("TUE"), tr("WED"), tr("THU"), tr("FRI"), tr("SAT")};
-    for (int d = 1; d <= kMaxDays; ++d)
-        m_dayNames << tr("Day %1").arg(d);
+    for (int d = 1; d <= kMaxDays; ++d) m_dayNames << tr("Day %1").arg(d);
     m_model->setColumnCount(kColumnCount);
     const QStringList headers{tr("No."), tr("Date"), tr("Period"), tr("Operation")};
     for (int i = 0; i < kColumnCount; ++i) {
@@ -70,14 +69,16 @@ AttClassDetail::AttClassDetail(QWidget* parent)
     ui->m_pBtnSelect->SetCurrentButton(0);
     connect(ui->btnSave, &QPushButton::clicked, this, &AttClassDetail::OnBtnSave);
     connect(ui->btnCancel, &QPushButton::clicked, this, &AttClassDetail::OnBtnCancel);
-    connect(ui->m_pBtnSelect, &CSelectButton::SignalBtnClicked, this, &AttClassDetail::OnClassTypeIndexChanged);
+    connect(ui->m_pBtnSelect, &CSelectButton::SignalBtnClicked, this,
+            &AttClassDetail::OnClassTypeIndexChanged);
     connect(ui->lineDay, &QLineEdit::textChanged, this, &AttClassDetail::OnDayCountEditEnd);
     connect(m_cache, &AttendanceSetDataManage::SignalAttendancePeriodChange, this,
             &AttClassDetail::OnAttendancePeriodChange);
     connect(m_periodCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AttClassDetail::OnTimeZoneSelectChanged);
     view->viewport()->installEventFilter(this);
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QString(), QStringLiteral("Horalux"));
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QString(),
+                                       QStringLiteral("Horalux"));
 }
 
 AttClassDetail::~AttClassDetail()
@@ -90,10 +91,8 @@ AttClassDetail::~AttClassDetail()
 
 QString AttClassDetail::DayText(int row, int mode) const
 {
-    if (mode == Daily)
-        return row < m_dayNames.size() ? m_dayNames[row] : tr("Day %1").arg(row + 1);
-    if (mode == Weekly)
-        return m_weekNames.value(row % kDaysPerWeek);
+    if (mode == Daily) return row < m_dayNames.size() ? m_dayNames[row] : tr("Day %1").arg(row + 1);
+    if (mode == Weekly) return m_weekNames.value(row % kDaysPerWeek);
     return QString::number(row + 1);
 }
 
@@ -154,8 +153,7 @@ void AttClassDetail::SetClassInfo(const ClassInfo& rec)
         days[i] = i < int(rec.periodIds.size()) ? rec.periodIds[i] : m_cache->SecondPeriodId();
     if (m_mode == Weekly) {  // stored Monday first, shown Sunday first
         const int64_t sunday = days[kDaysPerWeek - 1];
-        for (int i = kDaysPerWeek - 1; i > 0; --i)
-            days[i] = days[i - 1];
+        for (int i = kDaysPerWeek - 1; i > 0; --i) days[i] = days[i - 1];
         days[0] = sunday;
     }
     FillTable(days, m_mode);
@@ -163,8 +161,7 @@ void AttClassDetail::SetClassInfo(const ClassInfo& rec)
 
 bool AttClassDetail::GetClassInfo(ClassInfo& out)
 {
-    if (ui->lineClassName->CheckEmpty(tr("Please input the class name !")))
-        return false;
+    if (ui->lineClassName->CheckEmpty(tr("Please input the class name !"))) return false;
     out.id = m_classId;
     out.name = ui->lineClassName->text().trimmed().toStdString();
     if (m_cache->ClassNameExists(out.name, out.id)) {
@@ -176,13 +173,10 @@ bool AttClassDetail::GetClassInfo(ClassInfo& out)
     out.periodIds.clear();
     const int rows = m_model->rowCount();
     if (m_mode == Weekly) {
-        for (int row = 1; row < rows; ++row)
-            out.periodIds.push_back(RowPeriod(row));
-        if (rows > 0)
-            out.periodIds.push_back(RowPeriod(0));
+        for (int row = 1; row < rows; ++row) out.periodIds.push_back(RowPeriod(row));
+        if (rows > 0) out.periodIds.push_back(RowPeriod(0));
     } else {
-        for (int row = 0; row < rows; ++row)
-            out.periodIds.push_back(RowPeriod(row));
+        for (int row = 0; row < rows; ++row) out.periodIds.push_back(RowPeriod(row));
     }
     out.cycleCount = m_mode == Daily ? rows : 1;  // one week or one month of rows
     return true;
@@ -206,13 +200,10 @@ void AttClassDetail::OnClassTypeIndexChanged(int type)
     ui->lineDay->setText(QString::number(rows));
     ui->lineDay->blockSignals(false);
     QMap<int, int64_t> days;
-    for (int i = 0; i < rows; ++i)
-        days[i] = m_cache->SecondPeriodId();
+    for (int i = 0; i < rows; ++i) days[i] = m_cache->SecondPeriodId();
     if (m_mode == Daily) {
-        if (days.contains(kFirstRestRow))
-            days[kFirstRestRow] = 0;
-        if (days.contains(kSecondRestRow))
-            days[kSecondRestRow] = 0;
+        if (days.contains(kFirstRestRow)) days[kFirstRestRow] = 0;
+        if (days.contains(kSecondRestRow)) days[kSecondRestRow] = 0;
     }
     FillTable(days, m_mode);
 }
@@ -220,11 +211,9 @@ void AttClassDetail::OnClassTypeIndexChanged(int type)
 void AttClassDetail::OnDayCountEditEnd(const QString& text)
 {
     const int n = text.trimmed().toInt();
-    if (n < 1 || n > kMaxDays)
-        return;
+    if (n < 1 || n > kMaxDays) return;
     QMap<int, int64_t> days;
-    for (int i = 0; i < n; ++i)
-        days[i] = i < m_model->rowCount() ? RowPeriod(i) : m_cache->SecondPeriodId();
+    for (int i = 0; i < n; ++i) days[i] = i < m_model->rowCount() ? RowPeriod(i) : m_cache->SecondPeriodId();
     m_mode = Daily;
     FillTable(days, Daily);
 }
@@ -248,16 +237,13 @@ void AttClassDetail::OnApplyAll()
 {
     auto* button = qobject_cast<QWidget*>(sender());
     QWidget* cell = button ? button->parentWidget() : nullptr;
-    if (!cell)
-        return;
+    if (!cell) return;
     const int source = ui->tbvClassDetail->indexAt(cell->geometry().center()).row();
-    if (source < 0)
-        return;
+    if (source < 0) return;
     const int64_t id = RowPeriod(source);
     const QString name = m_model->item(source, kColumnPeriod)->text();
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (row == source)
-            continue;
+        if (row == source) continue;
         m_model->item(row, kColumnPeriod)->setText(name);
         m_model->item(row, kColumnPeriod)->setData(QVariant::fromValue<qlonglong>(id), Qt::UserRole);
     }
@@ -269,9 +255,11 @@ bool AttClassDetail::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QModelIndex index = ui->tbvClassDetail->indexAt(mouse->pos());
-    if (mouse->button() == Qt::LeftButton && !m_readOnly && m_periodCombo && index.column() == kColumnPeriod) {
+    if (mouse->button() == Qt::LeftButton && !m_readOnly && m_periodCombo &&
+        index.column() == kColumnPeriod) {
         m_comboRow = -1;  // choosing the cell's own period changes nothing
-        m_periodCombo->setCurrentIndex(m_periodCombo->findData(QVariant::fromValue<qlonglong>(RowPeriod(index.row()))));
+        m_periodCombo->setCurrentIndex(
+            m_periodCombo->findData(QVariant::fromValue<qlonglong>(RowPeriod(index.row()))));
         m_periodCombo->setGeometry(ui->tbvClassDetail->visualRect(index));
         m_periodCombo->show();
         m_comboRow = index.row();
@@ -283,19 +271,16 @@ bool AttClassDetail::eventFilter(QObject* watched, QEvent* event)
 
 void AttClassDetail::OnTimeZoneSelectChanged(int iIndex)
 {
-    if (m_comboRow < 0 || m_comboRow >= m_model->rowCount() || iIndex < 0)
-        return;
+    if (m_comboRow < 0 || m_comboRow >= m_model->rowCount() || iIndex < 0) return;
     const qlonglong id = m_periodCombo->itemData(iIndex).toLongLong();
-    if (id < 0)
-        return;
+    if (id < 0) return;
     m_model->item(m_comboRow, kColumnPeriod)->setText(m_periodCombo->itemText(iIndex));
     m_model->item(m_comboRow, kColumnPeriod)->setData(id, Qt::UserRole);
 }
 
 void AttClassDetail::HidePeriodCombo()
 {
-    if (m_periodCombo)
-        m_periodCombo->hide();
+    if (m_periodCombo) m_periodCombo->hide();
     m_comboRow = -1;
 }
 
@@ -303,8 +288,7 @@ void AttClassDetail::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     UpdateColumnWidths();
-    if (!m_cache || !m_reloadPeriods)
-        return;
+    if (!m_cache || !m_reloadPeriods) return;
     m_periodCombo->blockSignals(true);
     m_periodCombo->clear();
     m_periodCombo->addItem(m_cache->GetPeriodName(0), QVariant::fromValue<qlonglong>(0));
@@ -312,7 +296,8 @@ void AttClassDetail::showEvent(QShowEvent* event)
     m_cache->GetAllPeriods(periods);
     for (const PeriodInfo& period : periods) {
         if (period.id != 0)  // the rest period leads the list already
-            m_periodCombo->addItem(QString::fromStdString(period.name), QVariant::fromValue<qlonglong>(period.id));
+            m_periodCombo->addItem(QString::fromStdString(period.name),
+                                   QVariant::fromValue<qlonglong>(period.id));
     }
     m_periodCombo->blockSignals(false);
     m_reloadPeriods = false;
@@ -332,8 +317,7 @@ void AttClassDetail::UpdateColumnWidths()
     view->setColumnWidth(kColumnNumber, kNumberWidth);
     view->setColumnWidth(kColumnDay, w - kNameShift);
     view->setColumnWidth(kColumnPeriod, w + kNameShift);
-    if (!m_readOnly)
-        view->setColumnWidth(kColumnOperation, kOperationWidth);
+    if (!m_readOnly) view->setColumnWidth(kColumnOperation, kOperationWidth);
 }
 
 void AttClassDetail::SetReadOnly(bool readOnly)
@@ -356,8 +340,7 @@ void AttClassDetail::SetInfoVisible(bool visible)
     ui->lineClassName->setVisible(visible);
     ui->tbvClassDetail->setVisible(visible);
     ui->lblClassType->hide();
-    if (!visible)
-        ui->widgetOperator->hide();
+    if (!visible) ui->widgetOperator->hide();
 }
 
 void AttClassDetail::OnBtnSave()
