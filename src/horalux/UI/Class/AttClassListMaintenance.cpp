@@ -29,7 +29,7 @@ constexpr int kColumnOperation = 3;
 constexpr int kColumnCount = 4;
 constexpr int kCentred = 0x84;
 constexpr int kMinimumSectionSize = 60;
-// The spec widths 50/110/95/90 clip "Cyclic Mode"; the same total, shared out so that it fits.
+// Header widths at a 345-pixel list; "Cyclic Mode" needs the widest share of the total to fit.
 constexpr int kHeaderWidths[kColumnCount] = {44, 100, 111, 90};
 constexpr int kColumnWidths[kColumnCount] = {80, 100, 80, 100};
 constexpr int kWidthPadding = 9;
