@@ -547,7 +547,7 @@ void AttPeriodListMaintenance::resizeEvent(QResizeEvent* event)
 
 void AttPeriodListMaintenance::hideEvent(QHideEvent* event)
 {
-    if (m_state != StateView && m_state != StateNone)
+    if (m_state != StateView)
         emit SignalNotification(tr("Warning"), tr("Period data has not been saved."));
     QWidget::hideEvent(event);
 }
