@@ -178,12 +178,9 @@ void AttClassListMaintenance::ShowPrompt(const QString& text)
 
 void AttClassListMaintenance::ShowClass()
 {
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QModelIndex index = m_model->index(row, kColumnOperation);
-        QWidget* cell = ui->tvClassList->indexWidget(index);
-        ui->tvClassList->setIndexWidget(index, nullptr);
-        delete cell;
-    }
+    // The view deletes the row widgets later: one of them may hold the button being handled.
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        ui->tvClassList->setIndexWidget(m_model->index(row, kColumnOperation), nullptr);
     m_model->removeRows(0, m_model->rowCount());
     std::vector<ClassInfo> shifts;
     m_cache->GetAllClasses(shifts);

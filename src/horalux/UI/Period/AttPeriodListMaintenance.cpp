@@ -208,11 +208,9 @@ void AttPeriodListMaintenance::SetTypeButtons(bool freeChecked)
 
 void AttPeriodListMaintenance::ShowPeriod()
 {
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        QWidget* cell = ui->tvPeriodList->indexWidget(m_model->index(row, kColumnOperation));
+    // The view deletes the row widgets later: one of them may hold the button being handled.
+    for (int row = 0; row < m_model->rowCount(); ++row)
         ui->tvPeriodList->setIndexWidget(m_model->index(row, kColumnOperation), nullptr);
-        delete cell;
-    }
     m_model->removeRows(0, m_model->rowCount());
     std::vector<PeriodInfo> periods;
     m_cache->GetAllPeriods(periods);
