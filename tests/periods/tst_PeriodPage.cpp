@@ -48,6 +48,7 @@ private slots:
     void freePeriodKeepsItsValuesAcrossARestart();
     void cancelShowsTheStoredTypeAgain();
     void deletingRefusesUsedPeriodsAndEmptySelections();
+    void quittingDuringAnAddLeavesNoNamelessRecord();
 };
 
 void tst_PeriodPage::emptyStoreOffersGoToAddWithTheDefaults()
@@ -257,6 +258,30 @@ void tst_PeriodPage::deletingRefusesUsedPeriodsAndEmptySelections()
     const auto periods = StoredPeriods(h);
     QCOMPARE(periods.size(), size_t(1));
     QCOMPARE(QString::fromStdString(periods[0].name), QStringLiteral("Day"));
+}
+
+void tst_PeriodPage::quittingDuringAnAddLeavesNoNamelessRecord()
+{
+    QTemporaryDir dir;
+    PluginHarness::Options options;
+    options.dataDir = dir.path();
+    {
+        PluginHarness h(options);
+        QVERIFY(h.Boot());
+        AddPeriod(h, QStringLiteral("Day"));
+        Click(Page(h), "m_btnAdd");
+        h.ShowPage(kShiftPage);
+        Click(h.Page(kShiftPage), "m_btnAdd");
+        QCOMPARE(StoredPeriods(h).size(), size_t(2));
+        QCOMPARE(StoredShifts(h).size(), size_t(1));
+        h.Shutdown();
+    }
+    PluginHarness h(options);
+    QVERIFY(h.Boot());
+    const auto periods = StoredPeriods(h);
+    QCOMPARE(periods.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(periods[0].name), QStringLiteral("Day"));
+    QVERIFY(StoredShifts(h).empty());
 }
 
 QTEST_MAIN(tst_PeriodPage)

@@ -525,8 +525,7 @@ void AttClassListMaintenance::resizeEvent(QResizeEvent* event)
 
 void AttClassListMaintenance::hideEvent(QHideEvent* event)
 {
-    if (m_state != StateView)
-        emit SignalNotification(tr("Warning"), tr("Shift data has not been saved."));
+    if (m_state != StateView) emit SignalNotification(tr("Warning"), tr("Shift data has not been saved."));
     QWidget::hideEvent(event);
 }
 

@@ -545,8 +545,7 @@ void AttPeriodListMaintenance::resizeEvent(QResizeEvent* event)
 
 void AttPeriodListMaintenance::hideEvent(QHideEvent* event)
 {
-    if (m_state != StateView)
-        emit SignalNotification(tr("Warning"), tr("Period data has not been saved."));
+    if (m_state != StateView) emit SignalNotification(tr("Warning"), tr("Period data has not been saved."));
     QWidget::hideEvent(event);
 }
 
