@@ -1,6 +1,8 @@
 #include "CPersonShiftConfigWidget.h"
 
 #include "CClassSelectWidget.h"
+#include "CPersonChooseUI.h"
+#include "CPersonSelectWnd.h"
 #include "CorvLogic/IAccessControl.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "ScheduleConvert.h"
@@ -17,8 +19,6 @@ CPersonShiftConfigWidget::CPersonShiftConfigWidget(QWidget* parent)
     connect(m_ui->m_pBtnSave, &QPushButton::clicked, this, &CPersonShiftConfigWidget::OnBtnSaveClicked);
     connect(m_ui->m_pBtnCancel, &QPushButton::clicked, this, &CPersonShiftConfigWidget::OnBtnCancelClicked);
     connect(m_ui->m_pBtnApply, &QPushButton::clicked, this, &CPersonShiftConfigWidget::OnBtnApplyToClicked);
-    // The person chooser is not part of this build yet; its area says so.
-    m_ui->labPersonChooser->setText(tr("Person selection is not available yet."));
     SetSingleMode(false);
 }
 
@@ -38,6 +38,7 @@ void CPersonShiftConfigWidget::SetManagers(CorvModel::ACSUserDataManager* users,
     if (!users) return;
     m_users = users;
     m_access = access;
+    m_ui->m_pPersonSelect->SetUserManager(users, true, false);
     m_ui->m_pClassSelect->Init();
 }
 
@@ -53,6 +54,7 @@ void CPersonShiftConfigWidget::Reset()
 {
     m_ui->m_pClassSelect->Reset();
     m_ui->m_pClassSelect->AddRow();
+    m_ui->m_pPersonSelect->Reset();
 }
 
 void CPersonShiftConfigWidget::SetPerson(const QString& number, const QString& name,
@@ -76,7 +78,9 @@ void CPersonShiftConfigWidget::SetPerson(const QString& number, const QString& n
 std::vector<std::string> CPersonShiftConfigWidget::ChosenPersons() const
 {
     if (m_single) return {std::to_string(m_personId)};
-    return {};
+    QVector<std::string> ids;
+    m_ui->m_pPersonSelect->GetSelectedPersonIds(ids);
+    return std::vector<std::string>(ids.begin(), ids.end());
 }
 
 bool CPersonShiftConfigWidget::CheckInput()
@@ -101,11 +105,29 @@ void CPersonShiftConfigWidget::OnBtnSaveClicked()
     Finish(1);
 }
 
-// Copying the rows to further persons needs the apply-to person dialog, which is not part of this
-// build yet; the button checks the rows and does nothing more.
+// Copies the rows to further persons picked in "Apply Schedule"; the panel stays open with its
+// own person and rows.
 void CPersonShiftConfigWidget::OnBtnApplyToClicked()
 {
     if (!m_users || !CheckInput()) return;
+    CPersonSelectWnd dialog(this);
+    dialog.SetUserManager(m_users);
+    const QPoint corner = m_ui->m_pBtnApply->mapToGlobal(QPoint(0, 0));
+    dialog.move(corner.x(), corner.y() - dialog.height());
+    if (dialog.exec() == 1) {
+        AccessControlLogical::ScheduleInfo_t info;
+        QVector<std::string> ids;
+        dialog.GetSelectedPersonIds(ids);
+        m_ui->m_pClassSelect->GetRows(info);
+        AccessControlLogical::CodeVec persons(ids.begin(), ids.end());
+        emit signalPersonSchedule(persons, info);
+    }
+    dialog.DetachUserManager();
+}
+
+CPersonChooseUI* CPersonShiftConfigWidget::Chooser() const
+{
+    return m_ui->m_pPersonSelect;
 }
 
 }  // namespace Horalux

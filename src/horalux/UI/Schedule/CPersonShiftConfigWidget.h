@@ -19,6 +19,7 @@ class CPersonShiftConfigWidget;
 namespace Horalux {
 
 class CClassSelectWidget;
+class CPersonChooseUI;
 
 class CPersonShiftConfigWidget : public ScheduleSlidePanel {
     Q_OBJECT
@@ -36,6 +37,7 @@ public:
     void SetSingleMode(bool single);
     bool IsSingleMode() const { return m_single; }
     CClassSelectWidget* Editor() const;
+    CPersonChooseUI* Chooser() const;
 
 signals:
     void signalPersonSchedule(AccessControlLogical::CodeVec& persons,
