@@ -11,6 +11,7 @@
 #include "AttendanceWeekLabel.h"
 #include "CCalendarDelegate.h"
 #include "CPeriodColor.h"
+#include "CTemporaryShiftConfigWidget.h"
 #include "CalendarCellRole.h"
 #include "CalendarTable.h"
 #include "CorvLogic/IAccessControl.h"
@@ -29,6 +30,7 @@ constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr int kLeaveQueryDays = 30;
 constexpr int kSecondMs = 1000;
 constexpr int kSegmentsOnTwoLines = 2;
+constexpr int kPanelAncestorLevels = 3;
 
 QString TimeText(int64_t msSinceMidnight)
 {
@@ -46,6 +48,10 @@ AttendanceCalendar::AttendanceCalendar(QWidget* parent) : QWidget(parent), m_ui(
 
 AttendanceCalendar::~AttendanceCalendar()
 {
+    for (CTemporaryShiftConfigWidget* panel : {m_dayPanel, m_buttonPanel}) {
+        if (panel) disconnect(panel, nullptr, this, nullptr);
+        delete panel;
+    }
     delete m_ui;
 }
 
@@ -434,9 +440,7 @@ void AttendanceCalendar::ShowDayMenu(int day)
     if (!m_access) return;
     const int64_t begin = DayBegin(day);
     std::vector<TemporaryScheduleRecord> stored;
-    m_access->QueryTemporarySchedule(
-        static_cast<int64_t>(m_personId), begin,
-        ScheduleConvert::DayStart(QDate(m_year, m_month, day).addDays(1)) - kSecondMs, stored);
+    m_access->QueryTemporarySchedule(static_cast<int64_t>(m_personId), begin, DayEnd(day), stored);
     RUZAR::KWMenu menu;
     menu.setObjectName(QStringLiteral("CalendarDayMenu"));
     const bool hasTemporary = !stored.empty();
@@ -457,15 +461,77 @@ void AttendanceCalendar::OnDoubleClicked(QModelIndex iIndex)
     OpenDayPanel(iIndex.data(CalendarDayRole).toInt());
 }
 
-// The temporary shift panel (period picker and person chooser) is not part of this build yet:
-// opening it from a day or from the page's button does nothing.
-void AttendanceCalendar::OpenDayPanel(int day)
+// The schedule page: the panels slide in over the whole page, not over the calendar.
+QWidget* AttendanceCalendar::PanelParent()
 {
-    if (m_personId == 0 || !m_access || day <= 0) return;
-    m_personIds = {static_cast<uint32_t>(m_personId)};
+    QWidget* ancestor = this;
+    for (int i = 0; i < kPanelAncestorLevels && ancestor->parentWidget(); ++i)
+        ancestor = ancestor->parentWidget();
+    return ancestor;
 }
 
-void AttendanceCalendar::OpenTemporaryPanel() {}
+CTemporaryShiftConfigWidget* AttendanceCalendar::DayPanel()
+{
+    if (!m_dayPanel) {
+        m_dayPanel = new CTemporaryShiftConfigWidget(PanelParent());
+        m_dayPanel->setObjectName(QStringLiteral("TemporaryShiftPanelDay"));
+        m_dayPanel->SetUserManager(m_users);
+        AccessControlLogical::RegisterSchedulePayloads();
+        connect(m_dayPanel, SIGNAL(signalPersonTemporarySchedule(AccessControlLogical::TempScheduleParam_t&)),
+                this, SLOT(OnPersonTemporarySchedule(AccessControlLogical::TempScheduleParam_t&)));
+        connect(m_dayPanel, &CTemporaryShiftConfigWidget::signalEnableControl, this,
+                &AttendanceCalendar::signalEnableControl);
+    }
+    return m_dayPanel;
+}
+
+CTemporaryShiftConfigWidget* AttendanceCalendar::ButtonPanel()
+{
+    if (!m_buttonPanel) {
+        m_buttonPanel = new CTemporaryShiftConfigWidget(PanelParent());
+        m_buttonPanel->setObjectName(QStringLiteral("TemporaryShiftPanelChooser"));
+        m_buttonPanel->SetUserManager(m_users);
+        connect(m_buttonPanel, &CTemporaryShiftConfigWidget::signalEnableControl, this,
+                &AttendanceCalendar::signalEnableControl);
+    }
+    return m_buttonPanel;
+}
+
+void AttendanceCalendar::OpenDayPanel(int day)
+{
+    if (m_personId == 0 || !m_access) return;
+    m_personIds = {static_cast<uint32_t>(m_personId)};
+    CTemporaryShiftConfigWidget* panel = DayPanel();
+    const int64_t begin = DayBegin(day);
+    std::vector<TemporaryScheduleRecord> stored;
+    m_access->QueryTemporarySchedule(static_cast<int64_t>(m_personId), begin, DayEnd(day), stored);
+    AccessControlLogical::TempScheduleEntry entry;
+    for (const TemporaryScheduleRecord& record : stored) {
+        if (record.personId != static_cast<int64_t>(m_personId)) continue;
+        for (int64_t id : record.periodIds) entry.periodIds.push_back(std::to_string(id));
+    }
+    CorvModel::_PERSON person;
+    if (m_users) m_users->GetPersonByID(static_cast<uint32_t>(m_personId), person);
+    panel->SetFixedPerson(person.strPersonID, person.strName, static_cast<int64_t>(m_personId));
+    panel->SetDate(QDateTime::fromMSecsSinceEpoch(begin));
+    panel->SetChosenPeriods(entry);
+    if (!panel->IsPanelHidden() || panel->exec() != 1) return;
+    AccessControlLogical::TempScheduleParam_t param;
+    panel->GetParam(param);
+    emit signalPersonTemporarySchedule(param);
+}
+
+void AttendanceCalendar::OpenTemporaryPanel()
+{
+    CTemporaryShiftConfigWidget* panel = ButtonPanel();
+    if (!panel->IsPanelHidden()) return;
+    panel->Reset();
+    panel->SetDate(QDateTime::currentDateTime());
+    if (panel->exec() != 1) return;
+    AccessControlLogical::TempScheduleParam_t param;
+    panel->GetParam(param);
+    emit signalPersonTemporarySchedule(param);
+}
 
 void AttendanceCalendar::OnPersonTemporarySchedule(AccessControlLogical::TempScheduleParam_t& param)
 {

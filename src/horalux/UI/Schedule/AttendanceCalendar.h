@@ -27,6 +27,7 @@ namespace Horalux {
 
 class AttendanceWeekLabel;
 class CCalendarDelegate;
+class CTemporaryShiftConfigWidget;
 struct CalendarPeriodRoles;
 
 class AttendanceCalendar : public QWidget {
@@ -49,6 +50,8 @@ public:
 
     void SetPersonIds(const std::vector<uint32_t>& personIds) { m_personIds = personIds; }
     void OpenTemporaryPanel();
+    CTemporaryShiftConfigWidget* DayPanelIfAny() const { return m_dayPanel; }
+    CTemporaryShiftConfigWidget* ButtonPanelIfAny() const { return m_buttonPanel; }
 
     // Cell writers.
     static void ToDisplayPeriod(CalendarDisplayPeriod& out, const PeriodInfo& period);
@@ -98,6 +101,10 @@ private:
                           const CalendarPeriodRoles& roles);
     void ApplyEnabledFlags();
     int64_t DayBegin(int day) const;
+    int64_t DayEnd(int day) const;  // one second before the next day
+    CTemporaryShiftConfigWidget* DayPanel();
+    CTemporaryShiftConfigWidget* ButtonPanel();
+    QWidget* PanelParent();
     void ShowDayMenu(int day);
     void OpenDayPanel(int day);
     void ApplyTemporarySchedule(AccessControlLogical::TempScheduleParam_t param);
@@ -117,6 +124,8 @@ private:
     CorvLogic::IAccessControl* m_access = nullptr;
     CorvModel::ACSUserDataManager* m_users = nullptr;
     std::vector<uint32_t> m_personIds;
+    CTemporaryShiftConfigWidget* m_dayPanel = nullptr;
+    CTemporaryShiftConfigWidget* m_buttonPanel = nullptr;
 };
 
 }  // namespace Horalux
