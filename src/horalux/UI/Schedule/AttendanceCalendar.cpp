@@ -435,6 +435,11 @@ int64_t AttendanceCalendar::DayBegin(int day) const
     return ScheduleConvert::DayStart(QDate(m_year, m_month, day));
 }
 
+int64_t AttendanceCalendar::DayEnd(int day) const
+{
+    return ScheduleConvert::DayStart(QDate(m_year, m_month, day).addDays(1)) - kSecondMs;
+}
+
 void AttendanceCalendar::ShowDayMenu(int day)
 {
     if (!m_access) return;
