@@ -15,6 +15,7 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
+#include "LeaveTripWriter.h"
 #include "Lumenkit/CommonFun.h"
 #include "OperateItemWidget.h"
 #include "PixmapButtonEx.h"
@@ -419,8 +420,24 @@ void AttendanceSchedule::OnBtnTmpScheduleClicked()
 }
 
 // Leave and business trips are entered in the processing form, which this build does not have
-// yet; the button does nothing until it arrives.
+// yet; the button does nothing until it arrives. The form hands its items to ApplyLeaveItems.
 void AttendanceSchedule::OnBtnLeaveTripClicked() {}
+
+void AttendanceSchedule::ApplyLeaveItems(const std::vector<ProcessItem>& items)
+{
+    if (items.empty() || !m_access) return;
+    RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &AttendanceSchedule::ApplyLeaveTrip, items,
+                                                             nullptr, this);
+    m_ui->widgetSchedule->OnRefreshSchedule();
+}
+
+// Runs on the thread pool with the items read before it started.
+void AttendanceSchedule::ApplyLeaveTrip(std::vector<ProcessItem> items)
+{
+    LeaveTripWriter writer(m_access, m_calculator);
+    const bool all = writer.Write(items) == static_cast<int>(items.size());
+    emit signalMessageNotifyText(all ? tr("Apply Success!") : tr("Apply Failed!"));
+}
 
 void AttendanceSchedule::OnDepSchduleClicked()
 {

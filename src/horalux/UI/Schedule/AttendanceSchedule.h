@@ -9,6 +9,7 @@
 
 #include "AttendanceRecords.h"
 #include "CorvModel/PersonRecords.h"
+#include "Engine/ProcessItem.h"
 #include "IRegistryClient.h"
 #include "SchedulePayloads.h"
 
@@ -49,6 +50,9 @@ public:
     AttendanceCalendar* Calendar() const;
     // Person ids of the checked rows of the person table; notifies "Please check person!" when none.
     bool GetCheckedPersonIds(std::vector<uint32_t>& out);
+    // Stores leave and business-trip items behind the wait dialog and redraws the calendar;
+    // "Apply Success!" only when every item was stored.
+    void ApplyLeaveItems(const std::vector<ProcessItem>& items);
 
 public slots:
     void OnEnableControl(bool bOperate);
@@ -94,6 +98,7 @@ private:
     void ShowMonthLabel();
     void ShowHelp(bool show);
     void ApplyPersonSchedule();
+    void ApplyLeaveTrip(std::vector<ProcessItem> items);
     CPersonShiftConfigWidget* SinglePersonPanel();
 
     Ui::AttendanceSchedule* m_ui = nullptr;
