@@ -142,7 +142,13 @@ void AttendanceCalendar::showEvent(QShowEvent* event)
 void AttendanceCalendar::OnRefreshSchedule()
 {
     m_table->clearContents();
-    if (m_personId != 0 && m_access) LoadMonth();
+    if (m_personId != 0 && m_access) {
+        LoadMonth();
+    } else {
+        // No person (or no host): dates only, not the last person's month.
+        m_dayRecords.clear();
+        m_leaves.clear();
+    }
     const std::vector<Day> days = BuildDays();
     if (static_cast<int>(days.size()) == QDate(m_year, m_month, 1).daysInMonth())
         FillWithSchedule(days);
