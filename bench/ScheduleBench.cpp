@@ -29,7 +29,10 @@ int IntOption(const QStringList& args, const char* name, int fallback)
     return at >= 0 && at + 1 < args.size() ? args[at + 1].toInt() : fallback;
 }
 
-int64_t Day(int year, int month, int day) { return QDate(year, month, day).startOfDay().toMSecsSinceEpoch(); }
+int64_t Day(int year, int month, int day)
+{
+    return QDate(year, month, day).startOfDay().toMSecsSinceEpoch();
+}
 
 int64_t DefineShift(HoraluxHost::StoreAccessControl& access)
 {
@@ -93,9 +96,8 @@ int main(int argc, char** argv)
 
     const qint64 first = Timed([&] { failures += access.ReplacePersonSchedules(ids, rows) != 0; });
     const qint64 again = Timed([&] { failures += access.ReplacePersonSchedules(ids, rows) != 0; });
-    const qint64 single = Timed([&] {
-        failures += access.CorvLogic::IAccessControl::ReplacePersonSchedules(ids, rows) != 0;
-    });
+    const qint64 single =
+        Timed([&] { failures += access.CorvLogic::IAccessControl::ReplacePersonSchedules(ids, rows) != 0; });
     std::vector<int64_t> persons64(ids.begin(), ids.end());
     const qint64 temporary =
         Timed([&] { failures += access.ReplaceTemporarySchedules(persons64, Day(2026, 3, 10), {0}) != 0; });

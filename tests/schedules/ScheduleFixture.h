@@ -55,7 +55,8 @@ struct ScheduleFixture {
         shift.cycleCount = 1;
         shift.periodIds = {0, dayPeriod, dayPeriod, dayPeriod, dayPeriod, dayPeriod, 0};
         weekShift = access->AddClassInfo(shift);
-        return staff != 0 && persons.size() == kPersons && persons.front() != 0 && dayPeriod > 0 && weekShift > 0;
+        return staff != 0 && persons.size() == kPersons && persons.front() != 0 && dayPeriod > 0 &&
+               weekShift > 0;
     }
 };
 

@@ -36,7 +36,9 @@ int CellsWithPeriods(QWidget* page)
     for (int r = 0; r < grid->rowCount(); ++r)
         for (int c = 0; c < grid->columnCount(); ++c) {
             QTableWidgetItem* item = grid->item(r, c);
-            if (item && item->data(kInMonthRole).toBool() && !item->data(kPeriodTimeRole).toString().isEmpty()) ++count;
+            if (item && item->data(kInMonthRole).toBool() &&
+                !item->data(kPeriodTimeRole).toString().isEmpty())
+                ++count;
         }
     return count;
 }
@@ -133,10 +135,12 @@ private slots:
     {
         sqlite3* db = nullptr;
         QCOMPARE(sqlite3_open(qPrintable(QDir(m_harness.DataDir()).filePath("horalux.db")), &db), SQLITE_OK);
-        const QByteArray trigger = QString("CREATE TRIGGER refuse BEFORE INSERT ON person_schedule WHEN NEW.person_id = %1 "
-                                           "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                                       .arg(m_fixture.persons[2])
-                                       .toUtf8();
+        const QByteArray trigger =
+            QString(
+                "CREATE TRIGGER refuse BEFORE INSERT ON person_schedule WHEN NEW.person_id = %1 "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(m_fixture.persons[2])
+                .toUtf8();
         QCOMPARE(sqlite3_exec(db, trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         ChooseDepartment(m_fixture.staff);
         QTRY_VERIFY(RowButton(2));
@@ -168,7 +172,8 @@ private slots:
                 panel->findChild<QPushButton*>("m_pBtnCancel")->click();
             },
             [this] { m_page->findChild<QPushButton*>("btnSchedule")->click(); });
-        QCOMPARE(PluginHarness::ShownMessages(), (QStringList{"Are you sure to cancel?", "Are you sure to cancel?"}));
+        QCOMPARE(PluginHarness::ShownMessages(),
+                 (QStringList{"Are you sure to cancel?", "Are you sure to cancel?"}));
         QTRY_VERIFY(!OpenPanel(m_page));
         QVERIFY(m_page->findChild<QWidget*>("wgtTopOperate")->isEnabled());
     }

@@ -9,10 +9,12 @@
 
 #include "AttendanceSetDataManage.h"
 #include "Engine/AttendanceCalculator.h"
+#include "Lumenkit/CFloatDialog.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWSearchEdit.h"
 #include "ScheduleFixture.h"
+#include "UI/Model/COperationEnableModel.h"
 #include "UI/Model/CPersonManagerModel.h"
 #include "UI/Schedule/AttendanceCalendar.h"
 #include "UI/Schedule/AttendanceDepSchdule.h"
@@ -22,9 +24,7 @@
 #include "UI/Schedule/CPersonShiftConfigWidget.h"
 #include "UI/Schedule/CalendarCellRole.h"
 #include "UI/Schedule/CalendarTable.h"
-#include "UI/Model/COperationEnableModel.h"
 #include "UI/Schedule/ScheduleConvert.h"
-#include "Lumenkit/CFloatDialog.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
@@ -44,7 +44,10 @@ ScheduleRow Row(const char* start, const char* end, int64_t shift, int flag = 0)
     return row;
 }
 
-QStringList Notes() { return RUZAR::KWMessageNotify::NotificationTexts(); }
+QStringList Notes()
+{
+    return RUZAR::KWMessageNotify::NotificationTexts();
+}
 }  // namespace
 
 class TestScheduleWidgets : public QObject {
@@ -62,7 +65,8 @@ private:
         for (int r = 0; r < AttendanceCalendar::kRows; ++r) {
             for (int c = 0; c < AttendanceCalendar::kColumns; ++c) {
                 QTableWidgetItem* item = calendar.Table()->item(r, c);
-                if (item && item->data(CalendarDateRole).toDate() == date && item->data(CalendarInMonthRole).toBool())
+                if (item && item->data(CalendarDateRole).toDate() == date &&
+                    item->data(CalendarInMonthRole).toBool())
                     return item;
             }
         }
@@ -86,7 +90,8 @@ private slots:
         m_users = std::make_unique<HoraluxHost::StoreUserDataManager>(*m_store);
         QVERIFY(m_fixture.Build(m_access.get(), m_users.get()));
         AttendanceSetDataManage::GetInstance(this)->SetLogic(m_access.get());
-        AttendanceCalculator::GetInstance()->Init(m_access.get(), m_users.get(), static_cast<CorvLogic::IDeviceManager*>(nullptr));
+        AttendanceCalculator::GetInstance()->Init(m_access.get(), m_users.get(),
+                                                  static_cast<CorvLogic::IDeviceManager*>(nullptr));
         m_page.resize(1280, 800);
         m_page.show();
     }
@@ -100,18 +105,21 @@ private slots:
         const QString overlap = "The shift have time overlapped!";
         QTest::newRow("no rows") << QVector<QStringList>{} << QString();
         QTest::newRow("one day") << QVector<QStringList>{{"2026-03-01", "2026-03-01", "s"}} << QString();
-        QTest::newRow("next day") << QVector<QStringList>{{"2026-03-01", "2026-03-15", "s"}, {"2026-03-16", "2026-03-31", "s"}}
+        QTest::newRow("next day") << QVector<QStringList>{{"2026-03-01", "2026-03-15", "s"},
+                                                          {"2026-03-16", "2026-03-31", "s"}}
                                   << QString();
-        QTest::newRow("shared day") << QVector<QStringList>{{"2026-03-01", "2026-03-15", "s"}, {"2026-03-15", "2026-03-31", "s"}}
+        QTest::newRow("shared day") << QVector<QStringList>{{"2026-03-01", "2026-03-15", "s"},
+                                                            {"2026-03-15", "2026-03-31", "s"}}
                                     << overlap;
-        QTest::newRow("same start") << QVector<QStringList>{{"2026-03-01", "2026-03-02", "s"}, {"2026-03-01", "2026-03-09", "s"}}
+        QTest::newRow("same start") << QVector<QStringList>{{"2026-03-01", "2026-03-02", "s"},
+                                                            {"2026-03-01", "2026-03-09", "s"}}
                                     << "Shift date has repeat.";
-        QTest::newRow("end before start, row 3")
-            << QVector<QStringList>{{"2026-01-01", "2026-01-02", "s"}, {"2026-02-01", "2026-02-02", "s"},
-                                    {"2026-03-09", "2026-03-01", "s"}}
-            << "Start time can not large than end time at row 3.";
-        QTest::newRow("no shift before dates") << QVector<QStringList>{{"2026-03-09", "2026-03-01", ""}}
-                                               << "Please add one shift first.";
+        QTest::newRow("end before start, row 3") << QVector<QStringList>{{"2026-01-01", "2026-01-02", "s"},
+                                                                         {"2026-02-01", "2026-02-02", "s"},
+                                                                         {"2026-03-09", "2026-03-01", "s"}}
+                                                 << "Start time can not large than end time at row 3.";
+        QTest::newRow("no shift before dates")
+            << QVector<QStringList>{{"2026-03-09", "2026-03-01", ""}} << "Please add one shift first.";
     }
 
     void checkRows()
@@ -122,7 +130,8 @@ private slots:
         editor.Init();
         ScheduleInfo_t info;
         for (const QStringList& r : rows)
-            info.rows.push_back(Row(qPrintable(r[0]), qPrintable(r[1]), r[2].isEmpty() ? 0 : m_fixture.weekShift));
+            info.rows.push_back(
+                Row(qPrintable(r[0]), qPrintable(r[1]), r[2].isEmpty() ? 0 : m_fixture.weekShift));
         editor.SetRows(info);
         QCOMPARE(editor.CheckRows(), message.isEmpty());
         QCOMPARE(Notes(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -133,10 +142,13 @@ private slots:
         CClassSelectWidget editor;
         editor.Init();
         ScheduleInfo_t in;
-        in.rows = {Row("2026-03-01", "2026-03-31", m_fixture.weekShift, 817), Row("2026-04-01", "2026-04-30", m_fixture.weekShift, 5)};
+        in.rows = {Row("2026-03-01", "2026-03-31", m_fixture.weekShift, 817),
+                   Row("2026-04-01", "2026-04-30", m_fixture.weekShift, 5)};
         editor.SetRows(in);
-        QCOMPARE(editor.RowModel()->index(0, CClassSelectWidget::ColumnShift).data().toString(), QString("W"));
-        QCOMPARE(editor.RowModel()->index(0, CClassSelectWidget::ColumnRules).data().toString(), QString("Overtime Valid"));
+        QCOMPARE(editor.RowModel()->index(0, CClassSelectWidget::ColumnShift).data().toString(),
+                 QString("W"));
+        QCOMPARE(editor.RowModel()->index(0, CClassSelectWidget::ColumnRules).data().toString(),
+                 QString("Overtime Valid"));
         QCOMPARE(editor.RowModel()->index(1, CClassSelectWidget::ColumnRules).data().toString(), QString());
         ScheduleInfo_t out;
         editor.GetRows(out);
@@ -151,13 +163,21 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("message");
-        QTest::newRow("apart") << "08:00-12:00" << "12:01-17:00" << QString();
-        QTest::newRow("touching") << "08:00-12:00" << "12:00-17:00" << "Time is overlapped between selected periods.";
-        QTest::newRow("same begin") << "08:00-12:00" << "08:00-09:00" << "Selected period already exists.";
-        QTest::newRow("both past midnight") << "20:00-04:00" << "22:00-06:00"
+        QTest::newRow("apart") << "08:00-12:00"
+                               << "12:01-17:00" << QString();
+        QTest::newRow("touching") << "08:00-12:00"
+                                  << "12:00-17:00"
+                                  << "Time is overlapped between selected periods.";
+        QTest::newRow("same begin") << "08:00-12:00"
+                                    << "08:00-09:00"
+                                    << "Selected period already exists.";
+        QTest::newRow("both past midnight") << "20:00-04:00"
+                                            << "22:00-06:00"
                                             << "Time is overlapped between selected periods.";
-        QTest::newRow("night then morning") << "20:00-23:00" << "06:00-10:00" << QString();
-        QTest::newRow("own segments overlap") << "08:00-12:00|11:00-13:00" << "18:00-19:00"
+        QTest::newRow("night then morning") << "20:00-23:00"
+                                            << "06:00-10:00" << QString();
+        QTest::newRow("own segments overlap") << "08:00-12:00|11:00-13:00"
+                                              << "18:00-19:00"
                                               << "Time is overlapped between selected periods.";
     }
 
@@ -237,7 +257,8 @@ private slots:
         calendar.SetManagers(m_access.get(), m_users.get());
         calendar.SetPersonId(m_fixture.persons[0]);
         ShowMonth(calendar, 2027, 1);
-        QCOMPARE(Cell(calendar, QDate(2027, 1, 1))->data(CalendarHolidayRole).toString(), QString("Year End"));
+        QCOMPARE(Cell(calendar, QDate(2027, 1, 1))->data(CalendarHolidayRole).toString(),
+                 QString("Year End"));
         QVERIFY(Cell(calendar, QDate(2027, 1, 2))->data(CalendarHolidayRole).toString().isEmpty());
         m_access->DeleteHolidayInfo(id);
     }
@@ -282,10 +303,12 @@ private slots:
         QCOMPARE(m_access->ReplacePersonSchedules({first}, {entry}), 0);
         sqlite3* db = nullptr;
         QCOMPARE(sqlite3_open(qPrintable(m_dir.filePath("store.db")), &db), SQLITE_OK);
-        const QByteArray trigger = QString("CREATE TRIGGER refuse BEFORE INSERT ON person_schedule WHEN NEW.person_id = %1 "
-                                           "BEGIN SELECT RAISE(ABORT, 'refused'); END")
-                                       .arg(refused)
-                                       .toUtf8();
+        const QByteArray trigger =
+            QString(
+                "CREATE TRIGGER refuse BEFORE INSERT ON person_schedule WHEN NEW.person_id = %1 "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(refused)
+                .toUtf8();
         QCOMPARE(sqlite3_exec(db, trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         entry.end = ScheduleFixture::Day(QDate(2026, 12, 31));
         QVERIFY(m_access->ReplacePersonSchedules({first, refused}, {entry, entry}) != 0);
@@ -303,7 +326,8 @@ private slots:
         panel.FloatDialog()->SetAnimationDuration(0);
         panel.SetManagers(m_access.get(), m_users.get());
         ScheduleInfo_t info;
-        info.rows = {Row("2026-03-01", "2026-03-15", m_fixture.weekShift), Row("2026-03-16", "2026-03-31", m_fixture.weekShift)};
+        info.rows = {Row("2026-03-01", "2026-03-15", m_fixture.weekShift),
+                     Row("2026-03-16", "2026-03-31", m_fixture.weekShift)};
         auto run = [&](const std::function<void()>& inside) {
             panel.ResetPanel();
             WhileModal(inside, [&] { panel.exec(); });
@@ -362,7 +386,8 @@ private slots:
         search->setText("P001");
         search->OnSearch();
         QCOMPARE(chooser.CandidateModel()->rowCount(), 1);
-        chooser.CandidateModel()->setData(chooser.CandidateModel()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        chooser.CandidateModel()->setData(chooser.CandidateModel()->index(0, 0), Qt::Checked,
+                                          Qt::CheckStateRole);
         QCOMPARE(chooser.ChosenCount(), 1);
         chooser.Reset();
         QCOMPARE(chooser.ChosenCount(), 0);

@@ -345,12 +345,16 @@ bool CClassSelectWidget::CheckRows()
     return true;
 }
 
+// Columns share the table's width in the ratio 110:110:100:100:70, each at least as wide as its
+// header text.
 void CClassSelectWidget::ResizeColumns()
 {
     const double f = (m_ui->m_pClassList->width() - kWidthSlack) / kWidthUnits;
     const int widths[] = {110, 110, 100, 100, 70};
+    QHeaderView* header = m_ui->m_pClassList->header();
     for (int c = 0; c < ColumnCount; ++c)
-        m_ui->m_pClassList->setColumnWidth(c, static_cast<int>(widths[c] * f));
+        m_ui->m_pClassList->setColumnWidth(c,
+                                           qMax(static_cast<int>(widths[c] * f), header->sectionSizeHint(c)));
 }
 
 void CClassSelectWidget::resizeEvent(QResizeEvent* event)
