@@ -876,6 +876,57 @@ int32_t StoreAccessControl::DeletePersonTemporarySchedule(int64_t personId)
     return RunSingle(m_store, "DELETE FROM temporary_schedule WHERE person_id = ?", personId);
 }
 
+// ---- replacing schedules, all or nothing ----
+// The single operations run inside one outer transaction (each becomes a savepoint); the first
+// refusal returns before the outer commit, so the destructor rolls everything back.
+
+int32_t StoreAccessControl::ReplacePersonSchedules(const std::vector<uint32_t>& personIds,
+                                                   const std::vector<PersonScheduleRecord>& rows)
+{
+    HostStore::Writer writer(m_store);
+    if (!writer.IsOpen()) return kRefused;
+    for (uint32_t person : personIds) {
+        if (DeletePersonSchedule(person) != kOk) return kRefused;
+        for (PersonScheduleRecord row : rows) {
+            row.personId = person;
+            if (AddPersonSchedule(row) != kOk) return kRefused;
+        }
+    }
+    return writer.Commit() ? kOk : kRefused;
+}
+
+int32_t StoreAccessControl::ReplaceDepartmentSchedules(const std::vector<uint64_t>& departmentIds,
+                                                       const std::vector<DepartmentScheduleRecord>& rows)
+{
+    HostStore::Writer writer(m_store);
+    if (!writer.IsOpen()) return kRefused;
+    for (uint64_t department : departmentIds) {
+        if (DeleteDepartmentSchedule(department) != kOk) return kRefused;
+        for (DepartmentScheduleRecord row : rows) {
+            row.departmentId = department;
+            if (AddDepartmentSchedule(row) != kOk) return kRefused;
+        }
+    }
+    return writer.Commit() ? kOk : kRefused;
+}
+
+int32_t StoreAccessControl::ReplaceTemporarySchedules(const std::vector<int64_t>& personIds, int64_t day,
+                                                      const std::vector<int64_t>& periodIds)
+{
+    HostStore::Writer writer(m_store);
+    if (!writer.IsOpen()) return kRefused;
+    for (int64_t person : personIds) {
+        if (DeleteTemporarySchedule(person, day) != kOk) return kRefused;
+        if (periodIds.empty()) continue;
+        TemporaryScheduleRecord record;
+        record.personId = person;
+        record.day = day;
+        record.periodIds = periodIds;
+        if (AddTemporarySchedule(record) != kOk) return kRefused;
+    }
+    return writer.Commit() ? kOk : kRefused;
+}
+
 // ---- merged calendar ----
 
 void StoreAccessControl::QueryCalendarDay(int64_t personId, int year, int month,
