@@ -130,6 +130,7 @@ void ATTUserBasicInfoWidget::ShowDepartment(uint32_t departmentId)
         for (int level = 4; level >= 0 && name.isEmpty(); --level) name = record.strLevelName[level];
     }
     m_ui->cboPersonDeps->setEditText(name);
+    if (QLineEdit* edit = m_ui->cboPersonDeps->lineEdit()) edit->setCursorPosition(0);
 }
 
 // --- Input ----------------------------------------------------------------------------------
@@ -226,6 +227,7 @@ void ATTUserBasicInfoWidget::OnClickDepartmentTreeItem(ulong uDepID)
     m_departmentId = static_cast<uint32_t>(uDepID);
     const int level = qBound(1, record.iLevel, 5);
     m_ui->cboPersonDeps->setEditText(record.strLevelName[level - 1]);
+    if (QLineEdit* edit = m_ui->cboPersonDeps->lineEdit()) edit->setCursorPosition(0);
     m_ui->treeDepartment->hide();
 }
 

@@ -28,6 +28,7 @@ namespace {
 constexpr int kPersonTreeType = 0;
 constexpr uint32_t kFrozenBit = 0x1;
 constexpr int kProgressWidth = 800;
+constexpr int kIndexColumnWidth = 50;
 constexpr int kProgressHeight = 20;
 const char kButtonTypeProperty[] = "ButtonType";
 const char kChineseLanguage[] = "zh_cn";
@@ -144,6 +145,7 @@ void AttUserManagerWidget::InitPersonTable()
     view->setAlternatingRowColors(true);
     ShowSortIndicator();
     view->setColumnWidth(0, 40);
+    view->setColumnWidth(1, kIndexColumnWidth);
     connect(view, &QAbstractItemView::clicked, this, &AttUserManagerWidget::OnTableViewSelect);
     connect(m_ui->m_pPersonTablelist, &CorvComponent::VaneTableView::SignalOnPerPage, this,
             &AttUserManagerWidget::OnPerPage);

@@ -11,7 +11,7 @@ namespace CorvModel {
 namespace {
 constexpr uint32_t kFrozenBit = 0x1;
 constexpr uint32_t kCompanyDepartment = 1;
-const char kDateTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
+const char kDateFormat[] = "yyyy-MM-dd";
 
 QString Tr(const char* text) { return QCoreApplication::translate("CorvModel::UserModel", text); }
 
@@ -32,7 +32,7 @@ UserModel::~UserModel() = default;
 void UserModel::SetHeaders()
 {
     const QStringList headers{QString(),      Tr("No."),        Tr("Person ID"),  Tr("Name"),     Tr("Card No."),
-                              Tr("Person Type"), Tr("Department"), Tr("Valid Time"), Tr("Operation")};
+                              Tr("Type"), Tr("Department"), Tr("Valid Time"), Tr("Operation")};
     setHorizontalHeaderLabels(headers);
 }
 
@@ -149,8 +149,8 @@ void UserModel::FillRow(int row, const _PERSON& person)
     department->setData(static_cast<qulonglong>(person.uDepartmentID), TreeNodeIdRole);
     setItem(row, ColumnDepartment, department);
     setItem(row, ColumnValidity,
-            text(person.dtValidStart.toString(kDateTimeFormat) + QStringLiteral(" - ") +
-                 person.dtValidEnd.toString(kDateTimeFormat)));
+            text(person.dtValidStart.toString(kDateFormat) + QStringLiteral(" - ") +
+                 person.dtValidEnd.toString(kDateFormat)));
     setItem(row, ColumnOperation, text(QString()));
     // The card state travels with the row; the page reads it through GetCardStatus.
     number->setData(person.uCardState, TreeNodeTypeRole);
