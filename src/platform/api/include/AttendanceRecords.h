@@ -5,6 +5,8 @@
 // instants are milliseconds since the epoch. Texts are UTF-8.
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,16 @@ struct AttendancePointInfo {
     uint8_t flag = 0;
     std::string text;
 };
+
+// An attendance display terminal as the host stores it (texts UTF-8).
+struct DisplayerInfo {
+    std::string registerId;  // letters and digits; the key
+    std::string name;
+    std::string model;
+};
+
+// Devices linked to a display terminal: device id -> channel numbers (0 = the device itself).
+using DisplayerDeviceMap = std::map<int64_t, std::set<int32_t>>;
 
 // Value of the "Overtime Valid" rule in schedule entries.
 constexpr uint32_t kOvertimeValidRule = 817;
