@@ -101,6 +101,14 @@ public:
     int AddAttendancePoint(const AttendancePointInfo& point) override;
     int DeleteAttendancePoint(int64_t deviceId, int32_t channel) override;
 
+    int QueryDisplayerInfo(std::vector<DisplayerInfo>& out) override;
+    int QueryDisplayerInfoByKey(const std::string& keyword, std::vector<DisplayerInfo>& out) override;
+    int SaveDisplayerInfo(const DisplayerInfo& stored, const DisplayerInfo& info) override;
+    int DeleteDisplayerInfo(const std::vector<std::string>& registerIds) override;
+    int SaveDisplayerDevice(const DisplayerInfo& info, const DisplayerDeviceMap& devices) override;
+    int QueryDisplayerDevice(const std::string& registerId, DisplayerDeviceMap& out) override;
+    int QueryDeviceDisplayer(int64_t deviceId, int32_t channel, std::set<std::string>& out) override;
+
     int InitReportSymbol(int item, const std::string& exportNumber, const std::string& symbol) override;
     int GetReportSymbol(int item, std::string& exportNumber, std::string& symbol) override;
     int ModifyReportSymbol(int item, const std::string& exportNumber, const std::string& symbol) override;

@@ -5,6 +5,8 @@
 // instants are milliseconds since the epoch. Texts are UTF-8.
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -190,6 +192,16 @@ struct AttendancePointInfo {
 constexpr int64_t kRestPeriodId = 0;
 constexpr int32_t kRestPeriodColorId = 100;
 PLATFORM_API_EXPORT PeriodInfo BuiltInRestPeriod();
+
+// An attendance display terminal as the host stores it (texts UTF-8).
+struct DisplayerInfo {
+    std::string registerId;  // letters and digits; the key
+    std::string name;
+    std::string model;
+};
+
+// Devices linked to a display terminal: device id -> channel numbers (0 = the device itself).
+using DisplayerDeviceMap = std::map<int64_t, std::set<int32_t>>;
 
 // Value of the "Overtime Valid" rule in schedule entries.
 constexpr uint32_t kOvertimeValidRule = 817;

@@ -148,6 +148,20 @@ public:
     virtual int AddAttendancePoint(const AttendancePointInfo& point) { return -1; }
     virtual int DeleteAttendancePoint(int64_t deviceId, int32_t channel) { return -1; }
 
+    // Attendance display terminals and their linked devices; 0 on success. SaveDisplayerInfo adds or
+    // updates the terminal of that register ID (the first argument names the stored one);
+    // SaveDisplayerDevice replaces its links; DeleteDisplayerInfo removes terminals with their links.
+    // QueryDisplayerInfoByKey matches a part of the name, the model or the register ID.
+    // QueryDeviceDisplayer lists the terminals linked to the channel of a device; channel 0 of a
+    // kind-1 device matches every channel.
+    virtual int QueryDisplayerInfo(std::vector<DisplayerInfo>& out) { return -1; }
+    virtual int QueryDisplayerInfoByKey(const std::string& keyword, std::vector<DisplayerInfo>& out) { return -1; }
+    virtual int SaveDisplayerInfo(const DisplayerInfo& stored, const DisplayerInfo& info) { return -1; }
+    virtual int DeleteDisplayerInfo(const std::vector<std::string>& registerIds) { return -1; }
+    virtual int SaveDisplayerDevice(const DisplayerInfo& info, const DisplayerDeviceMap& devices) { return -1; }
+    virtual int QueryDisplayerDevice(const std::string& registerId, DisplayerDeviceMap& out) { return -1; }
+    virtual int QueryDeviceDisplayer(int64_t deviceId, int32_t channel, std::set<std::string>& out) { return -1; }
+
     // Export number and display symbol of the report items 0 to 9. Init makes sure the item has an
     // entry and keeps texts already stored; Modify gives 2 when another item holds the symbol.
     virtual int InitReportSymbol(int item, const std::string& exportNumber, const std::string& symbol)
