@@ -52,7 +52,7 @@ int LeaveTripWriter::Write(const std::vector<ProcessItem>& items)
         RemoveDayProcessRecords(item);
         if (!Store(item)) continue;
         std::vector<PunchRecord> punches = LeavePunches(item);
-        if (!punches.empty() && m_access->AddPunchRecord(punches) != 0) continue;
+        if (!punches.empty() && m_access->AddPunchRecord(punches) < 0) continue;  // the count stored, or -1
         ++stored;
     }
     return stored;
