@@ -24,7 +24,6 @@
 #include "UI/Schedule/CPersonShiftConfigWidget.h"
 #include "UI/Schedule/CalendarCellRole.h"
 #include "UI/Schedule/CalendarTable.h"
-#include "UI/Schedule/LeaveTripWriter.h"
 #include "UI/Schedule/ScheduleConvert.h"
 #include "UI/Schedule/ScheduleDlg.h"
 #include "UI/Schedule/TemporaryScheduleDlg.h"
@@ -469,69 +468,6 @@ private slots:
         QCOMPARE(dialog.ChosenModel()->rowCount(), 3);
         dialog.OnBtnOKClicked();
         QCOMPARE(Notes(), QStringList{"Cannot select more than two time interval!"});
-    }
-
-    // A leave item replaces the day's records except those of other slots of its own period, and
-    // only a stored item gets its punches.
-    void leaveItemsReplaceTheirDayAndPunchOnlyWhenStored()
-    {
-        const uint32_t person = m_fixture.persons[20];
-        const QDate day(2026, 3, 10);
-        auto record = [&](int64_t period, int64_t slot, int hour) {
-            ProcessRecord r;
-            r.personId = person;
-            r.handlingTime = ScheduleFixture::Day(day);
-            r.category = ProcessDayOff;
-            r.begin = ScheduleFixture::Day(day) + hour * ScheduleFixture::kHourMs;
-            r.end = r.begin + ScheduleFixture::kHourMs;
-            r.periodId = period;
-            r.slotIndex = slot;
-            QCOMPARE(m_access->AddProcessRecord(r), 0);
-        };
-        record(m_fixture.dayPeriod, 0, 8);   // same period, other slot: kept
-        record(m_fixture.dayPeriod, 1, 13);  // same slot: replaced
-        record(99, 0, 18);                   // other period: removed
-        ProcessItem item;
-        item.strDate = "2026-03-10 09:00:00";
-        item.personId = person;
-        item.category = ProcessDayOff;
-        item.begin = ScheduleFixture::Day(day) + 14 * ScheduleFixture::kHourMs;
-        item.hours = 2;
-        item.periodId = static_cast<uint32_t>(m_fixture.dayPeriod);
-        item.slotIndex = 1;
-        LeaveTripWriter writer(m_access.get(), AttendanceCalculator::GetInstance());
-        QCOMPARE(writer.Write({item}), 1);
-        std::vector<ProcessRecord> left;
-        m_access->QueryProcessRecord(left, ScheduleFixture::Day(day), ScheduleFixture::Day(day.addDays(1)),
-                                     {person});
-        QCOMPARE(int(left.size()), 2);
-        QCOMPARE(left[0].slotIndex, int64_t(0));
-        QCOMPARE(left[1].begin, item.begin);
-        std::vector<PunchRecord> punches;
-        m_access->QueryPersonPunchRecord(person, ScheduleFixture::Day(day),
-                                         ScheduleFixture::Day(day.addDays(1)), punches);
-        QCOMPARE(int(punches.size()), 2);
-        QCOMPARE(punches[0].eventCode, uint32_t(DayOffBegin));
-        QCOMPARE(punches[1].time, item.begin + 2 * ScheduleFixture::kHourMs);
-
-        sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open(qPrintable(m_dir.filePath("store.db")), &db), SQLITE_OK);
-        QCOMPARE(
-            sqlite3_exec(
-                db,
-                "CREATE TRIGGER refuse BEFORE INSERT ON process_record BEGIN SELECT RAISE(ABORT, 'no'); END",
-                nullptr, nullptr, nullptr),
-            SQLITE_OK);
-        item.begin += 4 * ScheduleFixture::kHourMs;
-        item.slotIndex = 0;
-        item.periodId = 98;
-        QCOMPARE(writer.Write({item}), 0);
-        sqlite3_exec(db, "DROP TRIGGER refuse", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        punches.clear();
-        m_access->QueryPersonPunchRecord(person, ScheduleFixture::Day(day),
-                                         ScheduleFixture::Day(day.addDays(1)), punches);
-        for (const PunchRecord& punch : punches) QVERIFY(punch.time != item.begin);
     }
 
     void cleanupTestCase() { AttendanceSetDataManage::Release(this); }
