@@ -1,7 +1,9 @@
 // The schedule editors, panels and the month calendar on a real store, without the plug-in.
 #include <sqlite3.h>
 
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QtTest>
@@ -13,6 +15,7 @@
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWSearchEdit.h"
+#include "RUZAR/KWTableView.h"
 #include "ScheduleFixture.h"
 #include "UI/Model/COperationEnableModel.h"
 #include "UI/Model/CPersonManagerModel.h"
@@ -468,6 +471,39 @@ private slots:
         QCOMPARE(dialog.ChosenModel()->rowCount(), 3);
         dialog.OnBtnOKClicked();
         QCOMPARE(Notes(), QStringList{"Cannot select more than two time interval!"});
+    }
+
+    // The header box chooses every person of the query, also those on pages not shown yet.
+    void chooserHeaderBoxChoosesTheWholeQuery()
+    {
+        const uint32_t big = m_users->AddDepartment(1, "Big");
+        QVector<CorvModel::_PERSON> list(250);
+        for (int i = 0; i < list.size(); ++i) {
+            list[i].strPersonID = QString("B%1").arg(i + 1, 3, 10, QChar('0'));
+            list[i].strName = QString("Big %1").arg(i + 1);
+            list[i].uDepartmentID = big;
+        }
+        QCOMPARE(m_users->AddPersonInfoToDB(list, false), 0);
+        CPersonChooseUI chooser;
+        chooser.resize(695, 405);
+        chooser.show();
+        chooser.SetUserManager(m_users.get(), true, false);
+        QMetaObject::invokeMethod(chooser.findChild<QWidget*>("cmbDeptSelect"), "SignalDepartChange",
+                                  Q_ARG(ulong, big));
+        QCOMPARE(chooser.CandidateModel()->rowCount(), 100);
+        auto* table = chooser.findChild<RUZAR::KWTableView*>("tbvUnChoose");
+        table->SetAllRowsChecked(true);
+        QTRY_COMPARE(chooser.ChosenCount(), 250);
+        QTRY_COMPARE(chooser.findChild<QLabel*>("m_pLabSelect")->text(), QString("Selected(250)"));
+        QVector<std::string> ids;
+        chooser.GetSelectedPersonIds(ids);
+        QCOMPARE(ids.size(), 250);
+        table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+        QTRY_COMPARE(chooser.CandidateModel()->rowCount(), 200);
+        QCOMPARE(chooser.CandidateModel()->index(150, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        chooser.findChild<QPushButton*>("m_pBtnClean")->click();
+        QTRY_COMPARE(chooser.findChild<QLabel*>("m_pLabSelect")->text(), QString("Selected(0)"));
+        QCOMPARE(chooser.ChosenCount(), 0);
     }
 
     void cleanupTestCase() { AttendanceSetDataManage::Release(this); }
