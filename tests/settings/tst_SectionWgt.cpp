@@ -46,14 +46,22 @@ private slots:
     {
         QTest::addColumn<QString>("steps");  // "e<level><0|1>" enable, "s<level>:<b>:<e>" set
         QTest::addColumn<QString>("sections");
-        QTest::newRow("new slider") << "" << "0-120 120-240 240-360";
-        QTest::newRow("set shares bounds") << "s1:90:300" << "0-90 90-300 300-360";
-        QTest::newRow("fold level 1") << "e10" << "0-120 0-120 120-360";
-        QTest::newRow("fold and open level 1") << "e10 e11" << "0-120 120-240 240-360";
-        QTest::newRow("disable level 2 reaches 24 h") << "e20" << "0-120 120-240 240-1440";
-        QTest::newRow("enable level 2 again") << "e20 e21" << "0-120 120-240 240-360";
-        QTest::newRow("late level 2 stays inside the day") << "s2:1380:1440 e20 e21" << "0-120 120-1320 1320-1440";
-        QTest::newRow("fold keeps level 0's end") << "s0:0:90 e10" << "0-90 0-90 90-360";
+        QTest::newRow("new slider") << ""
+                                    << "0-120 120-240 240-360";
+        QTest::newRow("set shares bounds") << "s1:90:300"
+                                           << "0-90 90-300 300-360";
+        QTest::newRow("fold level 1") << "e10"
+                                      << "0-120 0-120 120-360";
+        QTest::newRow("fold and open level 1") << "e10 e11"
+                                               << "0-120 120-240 240-360";
+        QTest::newRow("disable level 2 reaches 24 h") << "e20"
+                                                      << "0-120 120-240 240-1440";
+        QTest::newRow("enable level 2 again") << "e20 e21"
+                                              << "0-120 120-240 240-360";
+        QTest::newRow("late level 2 stays inside the day") << "s2:1380:1440 e20 e21"
+                                                           << "0-120 120-1320 1320-1440";
+        QTest::newRow("fold keeps level 0's end") << "s0:0:90 e10"
+                                                  << "0-90 0-90 90-360";
     }
     void levelsFoldAndOpen()
     {

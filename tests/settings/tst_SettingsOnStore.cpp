@@ -2,13 +2,13 @@
 // stored, what survives a restart, and what the operator is told.
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QProcess>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
-#include <QStackedWidget>
 #include <functional>
 #include <set>
 
@@ -86,15 +86,18 @@ bool RunCase(const char* function, const QString& dataDir, int phase, QString* o
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(function)});
-    child.waitForFinished(120000);
+    const bool finished = child.waitForFinished(60000);
+    if (!finished) child.kill();
     *output = QString::fromUtf8(child.readAll());
+    if (!finished) return false;
     return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && !output->contains("SKIP");
 }
 
 QStringList Column(QAbstractItemView* view, int column)
 {
     QStringList out;
-    for (int row = 0; row < view->model()->rowCount(); ++row) out << view->model()->index(row, column).data().toString();
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        out << view->model()->index(row, column).data().toString();
     return out;
 }
 }  // namespace
@@ -142,7 +145,15 @@ private:
     }
 
 private slots:
-    void initTestCase() { PluginHarness::ClearMessages(); }
+    void initTestCase()
+    {
+        PluginHarness::ClearMessages();
+        // A box that nobody scripted fails the case at once instead of waiting for a click.
+        RUZAR::KWMessageBox::SetScriptHandler([](const QString&, const QString& text, int) {
+            qWarning("unscripted message box: %s", qPrintable(text));
+            return 0;
+        });
+    }
     void init() { PluginHarness::ClearMessages(); }
 
     void roundingRuleSurvivesARestart()
@@ -173,7 +184,8 @@ private slots:
         PluginHarness h(CaseOptions(true));
         QVERIFY2(h.Boot(), qPrintable(h.Error()));
         h.ShowPage(kConfigurationPage);
-        auto* model = qobject_cast<QStandardItemModel*>(In<QTreeView>(h, "AttTerminal", "treeDevices")->model());
+        auto* model =
+            qobject_cast<QStandardItemModel*>(In<QTreeView>(h, "AttTerminal", "treeDevices")->model());
         QVERIFY(model);
         QVERIFY(!NodeWithId(model, 104)->isCheckable());  // offline: locked
         auto shownChecked = [&]() {
@@ -195,7 +207,8 @@ private slots:
         for (qint64 id : nodes) NodeWithId(model, id)->setCheckState(Qt::Unchecked);
         ClickIn(h, "AttTerminal", "BtnOK");
         QVERIFY(shownChecked().empty());
-        for (const auto& point : StoredPoints(h.Access())) h.Access()->DeleteAttendancePoint(point.first, point.second);
+        for (const auto& point : StoredPoints(h.Access()))
+            h.Access()->DeleteAttendancePoint(point.first, point.second);
 
         NodeWithId(model, 10201)->setCheckState(Qt::Checked);
         QVERIFY(!In<QWidget>(h, "AttTerminal", "wgtOpearte")->isHidden());
@@ -228,13 +241,14 @@ private slots:
         h.ShowPage(kConfigurationPage);
         Click(h, "btnLeaveType");
         auto* view = Get<QAbstractItemView>(h, "tvDetailLeaveType");
-        QCOMPARE(Column(view, 1), (QStringList{"Annual Leave", "Leave Of Absence", "Sick Leave", "Maternity Leave",
-                                               "Paternity Leave", "Parental Leave", "Home Leave", "Funeral Leave"}));
+        QCOMPARE(Column(view, 1),
+                 (QStringList{"Annual Leave", "Leave Of Absence", "Sick Leave", "Maternity Leave",
+                              "Paternity Leave", "Parental Leave", "Home Leave", "Funeral Leave"}));
         QVERIFY(!view->model()->index(0, 0).flags().testFlag(Qt::ItemIsUserCheckable));
 
         auto rename = [&](int row, const QString& name) {
             emit view->doubleClicked(view->model()->index(row, 1));
-            auto* editor = h.Find<QLineEdit>(QStringLiteral("edtLeaveTypeName"));
+            auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(view->model()->index(row, 1)));
             QVERIFY(editor);
             editor->setText(name);
         };
@@ -244,6 +258,7 @@ private slots:
         ClickIn(h, "AttLeaveType", "BtnOK");
         QCOMPARE(PluginHarness::ShownMessages().last(), QStringLiteral("Type name can't be null."));
         rename(8, QStringLiteral("Sick Leave"));
+        PluginHarness::AnswerNext(kOk);
         ClickIn(h, "AttLeaveType", "BtnOK");  // ends the open edit first
         QVERIFY(PluginHarness::Notifications().contains("Type name repetition!"));
         QCOMPARE(PluginHarness::ShownMessages().last(), QStringLiteral("Sick Leave already exit!"));
@@ -277,15 +292,17 @@ private slots:
         h.ShowPage(kConfigurationPage);
         Click(h, "btnStaticItem");
         auto* view = Get<QAbstractItemView>(h, "tvItems");
-        QCOMPARE(Column(view, 0), (QStringList{"Require Work", "Round Work", "Actual Work", "LeaveTrip", "Late-In",
-                                               "Early-Out", "Absence", "OverLevel1", "OverLevel2", "OverLevel3"}));
+        QCOMPARE(Column(view, 0),
+                 (QStringList{"Require Work", "Round Work", "Actual Work", "LeaveTrip", "Late-In",
+                              "Early-Out", "Absence", "OverLevel1", "OverLevel2", "OverLevel3"}));
         OnNextDialog([](QWidget* dialog) {
             dialog->findChild<QLineEdit*>(QStringLiteral("EdtEditedName"))->setText(QStringLiteral("Tardy"));
             dialog->findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
         });
         view->indexWidget(view->model()->index(4, 1))->findChild<QAbstractButton*>("BtnEdit")->click();
         QCOMPARE(view->model()->index(4, 0).data().toString(), QStringLiteral("Tardy"));
-        Lumenkit::CIniFile file(CorvModel::GetConfigPath::instance()->GetAbsolutePath("AttendanceEventName.ini"));
+        Lumenkit::CIniFile file(
+            CorvModel::GetConfigPath::instance()->GetAbsolutePath("AttendanceEventName.ini"));
         QCOMPARE(file.ReadValue("ReportEventName", "4").toString(), QStringLiteral("Tardy"));
 
         auto setSymbol = [&](int row, const QString& typed) {
@@ -319,7 +336,9 @@ private slots:
         QVERIFY(stored.empty());
 
         In<QLineEdit>(h, "pAttendanceSetHoliday", "lineHolidayName")->setText(QStringLiteral("Mothers"));
-        In<QWidget>(h, "pAttendanceSetHoliday", "m_pBtnSelect")->findChild<QAbstractButton*>("m_btnSecond")->click();
+        In<QWidget>(h, "pAttendanceSetHoliday", "m_pBtnSelect")
+            ->findChild<QAbstractButton*>("m_btnSecond")
+            ->click();
         In<QComboBox>(h, "pAttendanceSetHoliday", "cbMonth")->setCurrentIndex(4);
         In<QComboBox>(h, "pAttendanceSetHoliday", "cbWeek")->setCurrentIndex(1);
         In<QComboBox>(h, "pAttendanceSetHoliday", "cbWeekDay")->setCurrentIndex(0);
@@ -335,14 +354,18 @@ private slots:
         secondSunday = secondSunday.addDays(7);
         ClickIn(h, "pAttendanceSetHoliday", "m_btnAdd");
         In<QLineEdit>(h, "pAttendanceSetHoliday", "lineHolidayName")->setText(QStringLiteral("Picnic"));
-        In<QWidget>(h, "pAttendanceSetHoliday", "m_pBtnSelect")->findChild<QAbstractButton*>("m_btnThird")->click();
+        In<QWidget>(h, "pAttendanceSetHoliday", "m_pBtnSelect")
+            ->findChild<QAbstractButton*>("m_btnThird")
+            ->click();
         In<QComboBox>(h, "pAttendanceSetHoliday", "cbYearMonth")->setCurrentIndex(4);
         In<QComboBox>(h, "pAttendanceSetHoliday", "cbDay")->setCurrentIndex(secondSunday.day() - 1);
         PluginHarness::AnswerNext(kYes);
         ClickIn(h, "pAttendanceSetHoliday", "btnSaveTime");
         QCOMPARE(PluginHarness::ShownMessages().last(), QStringLiteral("Holiday date can't be repeat!"));
         // A fixed date elsewhere is stored with its real first day.
-        In<QWidget>(h, "pAttendanceSetHoliday", "m_pBtnSelect")->findChild<QAbstractButton*>("m_btnFirst")->click();
+        In<QWidget>(h, "pAttendanceSetHoliday", "m_pBtnSelect")
+            ->findChild<QAbstractButton*>("m_btnFirst")
+            ->click();
         ClickIn(h, "pAttendanceSetHoliday", "btnSaveTime");
         h.Access()->QueryHolidayInfo(stored = {});
         QCOMPARE(stored.size(), size_t(2));
@@ -354,7 +377,8 @@ private slots:
         QCOMPARE(PluginHarness::ShownMessages().last(), QStringLiteral("Be true select one holiday"));
         PluginHarness::AnswerNext(kYes);
         list->indexWidget(list->model()->index(0, 3))->findChild<QAbstractButton*>("BtnDelete")->click();
-        QCOMPARE(PluginHarness::ShownMessages().last(), QStringLiteral("Are you sure to delete this holiday?"));
+        QCOMPARE(PluginHarness::ShownMessages().last(),
+                 QStringLiteral("Are you sure to delete this holiday?"));
         QCOMPARE(list->model()->rowCount(), 1);
     }
 };

@@ -182,7 +182,8 @@ private slots:
         QString original;
         OnNextDialog([&original](QWidget* dialog) {
             original = dialog->findChild<QLineEdit*>(QStringLiteral("EdtOriginalName"))->text();
-            dialog->findChild<QLineEdit*>(QStringLiteral("EdtEditedName"))->setText(QStringLiteral(" Errand "));
+            dialog->findChild<QLineEdit*>(QStringLiteral("EdtEditedName"))
+                ->setText(QStringLiteral(" Errand "));
             dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
         });
         RowButton(view, 2, 2)->click();
@@ -198,11 +199,16 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");  // empty: saved
-        QTest::newRow("blank") << 0 << "   " << "Name can not be empty!";
-        QTest::newRow("another item's default") << 0 << "Late-In" << "The Name has existed.";
-        QTest::newRow("its own default") << 4 << "Late-In" << "";
-        QTest::newRow("another item's own name") << 1 << "Tardy" << "The Name has existed.";
-        QTest::newRow("a default freed by a name of its own") << 0 << "Absence" << "";
+        QTest::newRow("blank") << 0 << "   "
+                               << "Name can not be empty!";
+        QTest::newRow("another item's default") << 0 << "Late-In"
+                                                << "The Name has existed.";
+        QTest::newRow("its own default") << 4 << "Late-In"
+                                         << "";
+        QTest::newRow("another item's own name") << 1 << "Tardy"
+                                                 << "The Name has existed.";
+        QTest::newRow("a default freed by a name of its own") << 0 << "Absence"
+                                                              << "";
     }
     void nameEditorRefusesEmptyAndTakenNames()
     {
@@ -220,7 +226,8 @@ private slots:
         dialog.OnBtnSave();
         QCOMPARE(RUZAR::KWMessageBox::ShownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(saved.count(), message.isEmpty() ? 1 : 0);
-        if (message.isEmpty()) QCOMPARE(file.ReadValue("ReportEventName", QString::number(code)).toString(), typed);
+        if (message.isEmpty())
+            QCOMPARE(file.ReadValue("ReportEventName", QString::number(code)).toString(), typed);
     }
 
     // A name that cannot be written is not reported as saved: the editor stays open.
