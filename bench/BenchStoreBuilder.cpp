@@ -69,17 +69,20 @@ std::vector<PeriodInfo> Periods()
 // Four punches of one working day, as times of day from the day's midnight (night: into the next).
 std::vector<int64_t> DayPunches(int kind, std::mt19937& rng)
 {
-    std::uniform_int_distribution<int> jitter(0, 14);
-    const auto j = [&] { return int64_t(jitter(rng)) * 60000 + int64_t(jitter(rng)) * 1000; };
+    // Mostly on time; some arrive up to 30 minutes late, some stay up to ninety minutes longer.
+    std::uniform_int_distribution<int> jitter(0, 14), late(0, 30), longer(0, 90), seconds(0, 59);
+    const auto j = [&] { return int64_t(jitter(rng)) * 60000 + int64_t(seconds(rng)) * 1000; };
+    const auto in = [&] { return int64_t(late(rng)) * 60000 + int64_t(seconds(rng)) * 1000; };
+    const auto out = [&] { return int64_t(longer(rng)) * 60000 + int64_t(seconds(rng)) * 1000; };
     switch (kind) {
         case 0:
-            return {Hm(8, 15) + j(), Hm(12, 0) + j(), Hm(12, 45) + j(), Hm(17, 30) + j()};
+            return {Hm(8, 10) + in(), Hm(12, 0) + j(), Hm(12, 45) + j(), Hm(17, 30) + out()};
         case 1:
-            return {Hm(7, 45) + j(), Hm(12, 0) + j(), Hm(12, 45) + j(), Hm(17, 0) + j()};
+            return {Hm(7, 40) + in(), Hm(12, 0) + j(), Hm(12, 45) + j(), Hm(17, 0) + out()};
         case 2:
-            return {Hm(21, 40) + j(), Hm(24, 30) + j(), Hm(25, 0) + j(), Hm(30, 0) + j()};
+            return {Hm(21, 40) + in(), Hm(24, 30) + j(), Hm(25, 0) + j(), Hm(30, 0) + out()};
         default:
-            return {Hm(8, 0) + j(), Hm(12, 0) + j(), Hm(13, 0) + j(), Hm(17, 0) + j()};
+            return {Hm(8, 0) + in(), Hm(12, 0) + j(), Hm(13, 0) + j(), Hm(17, 0) + out()};
     }
 }
 
@@ -163,28 +166,36 @@ int64_t BuildBenchStore(HoraluxHost::HostStore& store, HoraluxHost::StoreAccessC
             const int kind = int(id % kShiftKinds);
             const std::vector<int64_t> times = DayPunches(kind, rng);
             const int roll = percent(rng);
-            if (roll < kSpecialPercent && kind != 2) {  // a day off, with its synthetic punches
-                ProcessRecord record;
-                record.personId = id;
-                record.handlingTime = midnight + Hm(7, 0);
-                record.category = ProcessDayOff;
-                record.subType = 1;
-                record.begin = midnight + Hm(8, 30);
-                record.end = midnight + Hm(16, 30);
-                record.periodId = periodIds[size_t(kind)];
-                access.AddProcessRecord(record);
-                LeaveFormRecord leave;
-                leave.personId = id;
-                leave.category = ProcessDayOff;
-                leave.subType = 1;
-                leave.handlingTime = record.handlingTime;
-                leave.begin = record.begin;
-                leave.end = record.end;
-                leave.amount = 8;
-                leave.periodId = record.periodId;
-                access.AddLeaveRecord(leave);
-                punches.push_back(Punch(id, record.begin, DayOffBegin));
-                punches.push_back(Punch(id, record.end, DayOffEnd));
+            if (roll < kSpecialPercent && kind != 2) {  // a day off: an entry per slot, with its punches
+                const std::vector<std::pair<int64_t, int64_t>> spans =
+                    kind == 1 ? std::vector<std::pair<int64_t, int64_t>>{{Hm(8, 0), Hm(12, 0)},
+                                                                         {Hm(13, 0), Hm(17, 0)}}
+                              : std::vector<std::pair<int64_t, int64_t>>{{Hm(8, 30), Hm(16, 30)}};
+                for (size_t slot = 0; slot < spans.size(); ++slot) {
+                    ProcessRecord record;
+                    record.personId = id;
+                    record.handlingTime = midnight + Hm(7, 0);
+                    record.category = ProcessDayOff;
+                    record.subType = 1;
+                    record.begin = midnight + spans[slot].first;
+                    record.end = midnight + spans[slot].second;
+                    record.periodId = periodIds[size_t(kind)];
+                    record.slotIndex = int64_t(slot);
+                    access.AddProcessRecord(record);
+                    LeaveFormRecord leave;
+                    leave.personId = id;
+                    leave.category = ProcessDayOff;
+                    leave.subType = 1;
+                    leave.handlingTime = record.handlingTime;
+                    leave.begin = record.begin;
+                    leave.end = record.end;
+                    leave.amount = double(record.end - record.begin) / 3600000.0;
+                    leave.periodId = record.periodId;
+                    leave.slotIndex = record.slotIndex;
+                    access.AddLeaveRecord(leave);
+                    punches.push_back(Punch(id, record.begin, DayOffBegin));
+                    punches.push_back(Punch(id, record.end, DayOffEnd));
+                }
                 continue;
             }
             size_t firstKept = 0;

@@ -161,7 +161,20 @@ int Calculate(const QString& path, const QStringList& args)
     std::printf(
         "stage1_ms: %lld\nload_items_ms: %lld\nstatistics_ms: %lld\nday_results_ms: %lld\nread_ms: %lld\n",
         stage1, loadItems, statistics, dayResults, reading);
-    std::printf("rows: %zu\nitems: %zu\npeak_mb: %.1f\n", rows.size(), items.size(), PeakMb());
+    size_t absent = 0, late = 0, overtime = 0, handled = 0;
+    for (const AttendanceDayResult& r : rows) {
+        absent += r.absenceHours > 0 ? 1 : 0;
+        late += r.lateMinutes > 0 ? 1 : 0;
+        overtime += r.overtimeMinutes > 0 ? 1 : 0;
+        handled += r.handled ? 1 : 0;
+        if (qEnvironmentVariableIsSet("HORALUX_BENCH_DUMP") && r.absenceHours > 0)
+            std::printf("absent: %s %s %s #%u in %lld out %lld\n", qPrintable(r.personNumber),
+                        qPrintable(r.date), qPrintable(r.periodName), r.slotIndex, qint64(r.checkIn / 60000),
+                        qint64(r.checkOut / 60000));
+    }
+    std::printf("rows: %zu\nabsent_rows: %zu\nlate_rows: %zu\novertime_rows: %zu\nhandled_rows: %zu\n",
+                rows.size(), absent, late, overtime, handled);
+    std::printf("items: %zu\npeak_mb: %.1f\n", items.size(), PeakMb());
     return 0;
 }
 

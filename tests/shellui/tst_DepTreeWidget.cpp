@@ -289,6 +289,19 @@ private slots:
         QCOMPARE(departments.count() + clicked.count(), 0);
         QVERIFY(tree.View()->currentIndex() != ProxyOf(tree, ann));
 
+        // A person's row is indented one level below its department (East, level 3): x 65 is still
+        // indentation, whatever department shares the person's id.
+        QStandardItem* cid = tree.TreeModel()->GetItem(3)->child(0);
+        QCOMPARE(cid->text(), QString("Cid"));
+        tree.x = 65;
+        tree.OnClicked(ProxyOf(tree, cid), Qt::LeftButton);
+        QCOMPARE(departments.count() + clicked.count(), 0);
+        tree.x = 90;
+        tree.OnClicked(ProxyOf(tree, cid), Qt::LeftButton);
+        QCOMPARE(departments.count(), 1);
+        departments.clear();
+        clicked.clear();
+
         tree.x = 150;
         const QModelIndex plant = ProxyOf(tree, tree.TreeModel()->GetItem(4));
         tree.OnClicked(plant, Qt::RightButton);  // editing off: the row is current, nothing else

@@ -1,5 +1,6 @@
 // Row-operation widgets, the pixmap button, the multi-select combo box, the period-kind selector
 // and the department picker.
+#include <QListWidget>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -14,6 +15,7 @@
 #include "UI/Widgets/OperateItemWidget.h"
 #include "UI/Widgets/PixmapButtonEx.h"
 #include "UI/Widgets/QDevNameComboBox.h"
+#include "UI/Widgets/QTypeLabel.h"
 
 using namespace Horalux;
 
@@ -116,6 +118,18 @@ private slots:
         QCOMPARE(combo.currentText(), QString("Late exception;Absent"));
         QCOMPARE(combo.m_listSelected.size(), 2);
         QCOMPARE(combo.m_listSelected.at(1).id, 2);
+        // Reopening checks exactly the picked rows; closing keeps the face.
+        combo.show();
+        combo.showPopup();
+        auto* list = qobject_cast<QListWidget*>(combo.view());
+        QVERIFY(list);
+        QStringList marks;
+        for (int row = 0; row < list->count(); ++row)
+            marks << (qobject_cast<QTypeLabel*>(list->itemWidget(list->item(row)))->IsChecked() ? "1" : "0");
+        QCOMPARE(marks.join(""), QString("0101"));
+        combo.hidePopup();
+        QCOMPARE(combo.currentText(), QString("Late exception;Absent"));
+
         combo.OnChecked(1, false);
         combo.OnChecked(3, false);
         combo.UpdateText();
@@ -161,6 +175,12 @@ private slots:
         picker.OnClickDepartCombox();
         QVERIFY(!picker.Popup()->isVisible());
         picker.setEnabled(true);
+        picker.show();
+        picker.OnClickDepartCombox();
+        QVERIFY(picker.Popup()->isVisible());
+        QCOMPARE(picker.Popup()->size(), QSize(200, 210));
+        picker.OnClickDepartCombox();  // a second press closes it
+        QVERIFY(!picker.Popup()->isVisible());
         // A click that hits no department leaves no current row, and clears the text.
         picker.GetDepTreeWidget()->View()->setCurrentIndex(QModelIndex());
         picker.OnClickDepartTreeItem(0);

@@ -26,6 +26,7 @@
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreSchema.h"
+#include "store/StoreUserDataManager.h"
 
 using HoraluxHost::HostServices;
 using HoraluxHost::HostStore;
@@ -104,6 +105,7 @@ private slots:
     void refusesFilesAndLeavesThemUntouched();
     void refusesStoreInUse();
     void migratesAnOlderStore();
+    void nestedWritesShareOneTransaction();
     void killedWriterLosesNoAcknowledgedWrite();
     void servesPoolThreads();
     void servicesWireTheObjectManager();
@@ -226,6 +228,7 @@ void TestHostStore::refusesStoreInUse()
         holiday.name = "New Year";
         QVERIFY(access.AddHolidayInfo(holiday) > 0);
     }
+    const QByteArray before = FileDigest(path);
     // Another running instance: a second process opening the same file.
     QProcess other;
     other.start(QCoreApplication::applicationFilePath(), {kWriterFlag, path, "1"});
@@ -235,6 +238,7 @@ void TestHostStore::refusesStoreInUse()
     // And a second opening in this process.
     QVERIFY(!HostStore::Open(path, &error));
     QVERIFY(error.contains("in use"));
+    QCOMPARE(FileDigest(path), before);
     first.reset();
     QVERIFY2(HostStore::Open(path, &error), qPrintable(error));
 }
@@ -267,6 +271,53 @@ void TestHostStore::migratesAnOlderStore()
     QCOMPARE(sqlite3_column_int(statement, 0), HostStore::kSchemaVersion);
     sqlite3_finalize(statement);
     sqlite3_close(db);
+}
+
+void TestHostStore::nestedWritesShareOneTransaction()
+{
+    QTemporaryDir dir;
+    QString error;
+    std::unique_ptr<HostStore> store = HostStore::Open(dir.filePath("store.db"), &error);
+    QVERIFY2(store, qPrintable(error));
+    StoreAccessControl access(*store);
+    {
+        HostStore::Writer batch(*store);  // a caller batching many operations
+        std::vector<PunchRecord> punches{Punch(1, 10)};
+        QCOMPARE(access.AddPunchRecord(punches), 1);
+        QCOMPARE(access.AddProcessRecord(ProcessRecord()), 0);
+        QCOMPARE(access.AddProcessRecord(ProcessRecord()), -1);  // refused alone, the batch goes on
+        QVERIFY(batch.Commit());
+    }
+    {
+        HostStore::Writer abandoned(*store);
+        std::vector<PunchRecord> punches{Punch(1, 20)};
+        QCOMPARE(access.AddPunchRecord(punches), 1);
+    }  // not committed: nothing of it stays
+    QCOMPARE(access.GetPunchRecordCount(), 1);
+    // Definitions read inside a transaction that rolls back are not remembered.
+    PersonScheduleRecord entry;  // names shift 1, which does not exist yet
+    entry.personId = 3;
+    entry.shiftId = 1;
+    entry.begin = QDate(2026, 3, 1).startOfDay().toMSecsSinceEpoch();
+    entry.end = QDate(2026, 3, 31).startOfDay().toMSecsSinceEpoch();
+    access.AddPersonSchedule(entry);
+    {
+        HostStore::Writer abandoned(*store);
+        PeriodInfo period;
+        period.subPeriods.resize(1);
+        ClassInfo shift;
+        shift.periodIds = {access.AddPeriodInfo(period)};
+        QCOMPARE(access.AddClassInfo(shift), int64_t(1));
+        std::vector<CalendarDayRecord> days;
+        access.QueryCalendarDay(3, 2026, 3, days);
+        QCOMPARE(days[0].dayType, uint32_t(DayWork));
+    }
+    std::vector<CalendarDayRecord> days;
+    access.QueryCalendarDay(3, 2026, 3, days);
+    QCOMPARE(days[0].dayType, uint32_t(DayUnscheduled));
+    std::vector<ProcessRecord> records;
+    access.QueryProcessRecord(records, 0, 1, {0});
+    QCOMPARE(records.size(), size_t(1));
 }
 
 void TestHostStore::killedWriterLosesNoAcknowledgedWrite()
@@ -317,15 +368,22 @@ void TestHostStore::servesPoolThreads()
     std::unique_ptr<HostStore> store = HostStore::Open(dir.filePath("store.db"), &error);
     QVERIFY2(store, qPrintable(error));
     StoreAccessControl access(*store);
+    HoraluxHost::StoreUserDataManager users(*store);
     constexpr int kJobs = 8;
     constexpr int kPerJob = 200;
     QList<QFuture<int>> jobs;
     for (int job = 0; job < kJobs; ++job) {
-        jobs << QtConcurrent::run([&access, job] {
+        jobs << QtConcurrent::run([&access, &users, job] {
             int ok = 0;
             for (int k = 0; k < kPerJob; ++k) {
                 std::vector<PunchRecord> one{Punch(job + 1, kWriterBaseTime + k)};
                 ok += access.AddPunchRecord(one) == 1;
+                QVector<CorvModel::_PERSON> person(1);
+                person[0].strName = QString("job %1").arg(job);
+                ok += users.AddPersonInfoToDB(person, false) == 0 ? 0 : -1000;
+                CorvModel::_PERSON stored;
+                users.GetPersonByID(person[0].uPersonCode, stored);
+                ok += stored.strName == person[0].strName ? 0 : -1000;
                 std::vector<PunchRecord> read;
                 access.QueryPersonPunchRecord(job + 1, 0, kWriterBaseTime + kPerJob, read);
                 ok += read.size() == size_t(k + 1) ? 0 : -1000;
@@ -338,6 +396,7 @@ void TestHostStore::servesPoolThreads()
     }
     for (QFuture<int>& job : jobs) QCOMPARE(job.result(), kPerJob);
     QCOMPARE(access.GetPunchRecordCount(), kJobs * kPerJob);
+    QCOMPARE(users.GetAllPersonCount(), kJobs * kPerJob);  // every code given once
 }
 
 void TestHostStore::servicesWireTheObjectManager()

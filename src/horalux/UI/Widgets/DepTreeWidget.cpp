@@ -280,6 +280,19 @@ bool DepTreeWidget::FirstLevelNameExists(const QString& name) const
 
 // ---- clicks and menus ---------------------------------------------------------------------------
 
+// The depth of a row (1 = first level). A person row sits one level below its department; its id
+// is a person id, which must not be looked up as a department.
+int DepTreeWidget::RowLevel(const QStandardItem* item) const
+{
+    if (!item || !m_manager) return 0;
+    const bool person = item->data(CorvModel::TreeNodeIsPersonRole).toBool();
+    const QStandardItem* department = person ? item->parent() : item;
+    CorvModel::_DepartmentnodeInfo record;
+    if (!department || !m_manager->GetDepartmentByDepID(static_cast<uint32_t>(NodeId(department)), record))
+        return 0;
+    return record.iLevel + (person ? 1 : 0);
+}
+
 int DepTreeWidget::ClickX() const
 {
     return mapFromGlobal(QCursor::pos()).x();
@@ -306,9 +319,8 @@ void DepTreeWidget::OnClicked(QModelIndex iIndex, int iMouseButton)
     if (InCheckZone(nodeValue, x)) return;
     ui->treeDepartment->setCurrentIndex(iIndex);
     if (iMouseButton != Qt::RightButton) {
-        CorvModel::_DepartmentnodeInfo record;
-        if (m_manager) m_manager->GetDepartmentByDepID(static_cast<uint32_t>(id), record);
-        if (x >= kZoneStart && x <= kIndentPerLevel * record.iLevel - kIndentMargin) return;
+        // Clicks on the indentation left of the row are ignored.
+        if (x >= kZoneStart && x <= kIndentPerLevel * RowLevel(item) - kIndentMargin) return;
         emit sgnClickDepItem(static_cast<ulong>(id));
     } else {
         if (!m_bEditing) return;

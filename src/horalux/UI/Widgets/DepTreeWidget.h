@@ -108,6 +108,7 @@ private:
     QModelIndex ProxyIndex(const QStandardItem* item) const;
     void ExpandCompany();
     bool InCheckZone(int nodeValue, int x) const;
+    int RowLevel(const QStandardItem* item) const;
     void ShowRowMenu(QStandardItem* item);
     void ShowEmptySpaceMenu();
     void AddDepartmentNamed(qlonglong parentId, const QString& name);
