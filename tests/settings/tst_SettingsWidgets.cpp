@@ -51,6 +51,30 @@ public:
         return 0;
     }
     int64_t AddHolidayInfo(const HolidayInfo&) override { return addHolidayResult; }
+
+    // Leave sub-types: adds are taken while allowed, renames are refused.
+    std::map<int, std::string> dayOff;
+    bool refuseAdds = false;
+    void QueryLeaveType(int category, std::map<int, std::string>& out) override
+    {
+        if (category == 1) out = dayOff;
+    }
+    int64_t AddLeaveType(int category, const std::string& name) override
+    {
+        if (refuseAdds || category != 1) return -1;
+        const int id = dayOff.empty() ? 8 : dayOff.rbegin()->first + 1;
+        dayOff[id] = name;
+        return id;
+    }
+    int32_t AddLeaveTypeWithID(int category, const std::string& name, int64_t id) override
+    {
+        if (category == 1) dayOff[int(id)] = name;
+        return 0;
+    }
+    int32_t DeleteLeaveType(int category, int id) override
+    {
+        return category == 1 && dayOff.erase(id) ? 0 : -1;
+    }
 };
 
 // Runs action on the next modal dialog once it is shown.
@@ -247,6 +271,37 @@ private slots:
         QCOMPARE(saved.count(), 0);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{"Modify Failed!"});
+    }
+
+    // A refused add gives no row; a refused rename is reported and stays pending.
+    void leaveTypeRefusalsAreReported()
+    {
+        SettingsAccess store;
+        FakeVaneManager vane;
+        vane.access = &store;
+        CResourceRegistry registry;
+        registry.AddResource(&vane);
+        AttLeaveType tab;
+        tab.show();
+        tab.Init(&registry);
+        auto* view = tab.findChild<QAbstractItemView*>(QStringLiteral("tvDetailLeaveType"));
+        QCOMPARE(view->model()->rowCount(), 8);  // the built-in day-off types
+        store.refuseAdds = true;
+        tab.OnBtnAddClicked();
+        QCOMPARE(view->model()->rowCount(), 8);
+        QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{"Modify Failed!"});
+
+        store.refuseAdds = false;
+        tab.OnBtnAddClicked();
+        QCOMPARE(view->model()->rowCount(), 9);
+        tab.OnTableDoubleClicked(view->model()->index(8, 1));
+        qobject_cast<QLineEdit*>(view->indexWidget(view->model()->index(8, 1)))
+            ->setText(QStringLiteral("Study"));
+        RUZAR::KWMessageNotify::ClearNotifications();
+        tab.OnBtnOkClicked();
+        QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{"Modify Failed!"});
+        QVERIFY(!tab.findChild<QWidget*>(QStringLiteral("wgtOpearte"))->isHidden());
+        QCOMPARE(view->model()->index(8, 1).data().toString(), QStringLiteral("Study"));
     }
 
     // Every negative id from the host is a refused add, and the page stays in its add.
