@@ -18,7 +18,7 @@ namespace Horalux {
 namespace {
 constexpr int kCentred = Qt::AlignCenter;  // 132
 constexpr int kHeaderFlagRole = 367;
-constexpr int kColumnWidths[AttLeaveType::ColumnCount] = {80, 150, 80};
+constexpr int kColumnWidths[AttLeaveType::ColumnCount] = {80, 220, 80};  // the placeholder name fits
 const int kCategories[] = {AttLeaveType::CategoryDayOff, AttLeaveType::CategoryTravel,
                            AttLeaveType::CategoryPaidLeave};
 }  // namespace

@@ -85,7 +85,7 @@ void AttStatisticsItems::FillTable()
 void AttStatisticsItems::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int width = ui->tvItems->width();
+    const int width = ui->tvItems->viewport()->width();
     const int nameWidth = width / 3 * 2;
     ui->tvItems->setColumnWidth(ColumnName, nameWidth);
     ui->tvItems->setColumnWidth(ColumnOperation, width - nameWidth);

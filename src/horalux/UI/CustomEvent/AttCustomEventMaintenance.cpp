@@ -110,7 +110,7 @@ void AttCustomEventMaintenance::OnChangeDisplayInfo(const QString& name)
 void AttCustomEventMaintenance::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int width = ui->customEventList->width();
+    const int width = ui->customEventList->viewport()->width();
     const int share = (width - kReservedWidth) / ColumnCount;
     for (int column = 0; column < ColumnCount - 1; ++column)
         ui->customEventList->setColumnWidth(column, share);

@@ -376,7 +376,8 @@ void AttHolidayListMaintenance::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const int w = ui->tvHolidayList->width() / 8;
-    const int widths[ColumnCount] = {w / 2, 3 * w, w, 2 * w};
+    // Wider day and name columns than an even share, so that their captions fit.
+    const int widths[ColumnCount] = {w / 2, 5 * w / 2, 5 * w / 2, 5 * w / 2};
     for (int column = 0; column < ColumnCount; ++column)
         ui->tvHolidayList->setColumnWidth(column, widths[column]);
 }
