@@ -1,6 +1,13 @@
 #include "AttUserManagerWidget.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QSaveFile>
+#include <QTextStream>
+#include <map>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -11,6 +18,10 @@
 #include "CorvComponent/VaneTableView.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
+#include "CorvModel/GetConfigPath.h"
+#include "PersonListCsv.h"
+#include "PersonListImporter.h"
+#include "RUZAR/KWMessageBox.h"
 #include "CorvModel/TreeItemRole.h"
 #include "CorvModel/UserModel.h"
 #include "CorvModel/UserProxyModel.h"
@@ -32,6 +43,11 @@ constexpr int kIndexColumnWidth = 50;
 constexpr int kProgressHeight = 20;
 const char kButtonTypeProperty[] = "ButtonType";
 const char kChineseLanguage[] = "zh_cn";
+const char kPhotoFolder[] = "PersonPic";
+constexpr int kProgressSteps = 20;
+constexpr int kExportBatch = 1000;
+constexpr int kMaxExportedFingers = 4500;
+constexpr int kFingerCount = 3;
 
 struct ColumnWidth {
     int column;
@@ -78,10 +94,10 @@ AttUserManagerWidget::~AttUserManagerWidget()
 
 void AttUserManagerWidget::HideUnavailableTools()
 {
-    // Card issuing, mass editing, import and export, the card type and device rights are not part
+    // Card issuing, mass editing, the card type and device rights are not part
     // of this build; their buttons stay hidden rather than doing nothing.
     for (QWidget* tool : {static_cast<QWidget*>(m_ui->m_btnAutoSendCard), static_cast<QWidget*>(m_ui->m_btnEdit),
-                          static_cast<QWidget*>(m_ui->m_btnImport), static_cast<QWidget*>(m_ui->m_btnExport),
+                      
                           static_cast<QWidget*>(m_ui->btnCardType), static_cast<QWidget*>(m_ui->btnRightSet)})
         tool->hide();
 }
@@ -89,6 +105,8 @@ void AttUserManagerWidget::HideUnavailableTools()
 void AttUserManagerWidget::ConnectControls()
 {
     connect(m_ui->m_btnManaualSendCard, &QPushButton::clicked, this, &AttUserManagerWidget::OnManualSendCard);
+    connect(m_ui->m_btnImport, &QPushButton::clicked, this, &AttUserManagerWidget::OnClickImport);
+    connect(m_ui->m_btnExport, &QPushButton::clicked, this, &AttUserManagerWidget::OnClickExport);
     connect(m_ui->m_btnDelete, &QPushButton::clicked, this, &AttUserManagerWidget::OnClickDelete);
     connect(m_ui->m_pAcsDepTreeWidget, &DepTreeWidget::SignalUpdatePersonSize, this,
             &AttUserManagerWidget::OnUpdatePersonSize);
@@ -642,5 +660,163 @@ void AttUserManagerWidget::resizeEvent(QResizeEvent* event)
 }
 
 void AttUserManagerWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+// --- Person list export ---------------------------------------------------------------------
+
+QString AttUserManagerWidget::CardTypeName(int cardType)
+{
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "Normal Card"),
+        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "VIP Card"),
+        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "Visitor Card"),
+        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "Patrol Card"),
+        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "Blacklist Card"),
+        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "Intimidate Card")};
+    if (cardType < 0 || cardType >= static_cast<int>(sizeof(kNames) / sizeof(kNames[0]))) return QString();
+    return tr(kNames[cardType]);
+}
+
+QStringList AttUserManagerWidget::PersonListHeader() const
+{
+    return {tr("Num"),           tr("Name"),          tr("Card No."),          tr("Card Type"),
+            tr("Department"),    tr("Finger Name 1"), tr("Finger Property 1"), tr("Finger Name 2"),
+            tr("Finger Property 2"), tr("Finger Name 3"), tr("Finger Property 3"), tr("Pic Path")};
+}
+
+void AttUserManagerWidget::OnClickExport()
+{
+    if (!m_personModel) return;
+    const QString filter = tr("CSV files (*.csv)");
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save as..."), tr("Person List"), filter);
+    if (path.isEmpty()) return;
+    if (path.mid(path.lastIndexOf(QLatin1Char('.'))) == QLatin1String(".csv")) ExportCsv(path);
+}
+
+void AttUserManagerWidget::SetBusy(bool busy)
+{
+    // Events are processed while a list is written: the controls stay off meanwhile.
+    m_ui->wgtFrame->setEnabled(!busy);
+    m_ui->widget->setEnabled(!busy);
+    m_ui->m_pPersonTablelist->setEnabled(!busy);
+    m_progressBar->setVisible(busy);
+}
+
+bool AttUserManagerWidget::ExportCsv(const QString& filePath)
+{
+    if (!m_userManager || !m_personModel || m_userManager->GetAllPersonCount() < 1) return false;
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("Cannot open file for writing."), RUZAR::KWMessageBox::Yes);
+        return false;
+    }
+    const QString folder = QFileInfo(filePath).absolutePath();
+    std::map<uint32_t, CorvModel::_DepartmentnodeInfo> departments;
+    m_userManager->GetMapDepartmentInfo(departments);
+    std::map<uint32_t, QString> paths;
+    for (const auto& entry : departments) paths[entry.first] = m_userManager->ChangeDepStuToString(entry.second);
+
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    out << PersonListCsv::JoinLine(PersonListHeader()) << '\n';
+    m_progressBar->setRange(0, kProgressSteps);
+    m_progressBar->setValue(0);
+    SetBusy(true);
+    const std::vector<CorvModel::_PERSON> persons = m_personModel->ListedPersons();
+    int fingers = 0;
+    int written = 0;
+    for (const CorvModel::_PERSON& person : persons) {
+        // Persons without a department are members of the company.
+        const auto department = paths.find(person.uDepartmentID == 0 ? 1 : person.uDepartmentID);
+        if (department == paths.end()) continue;
+        const QString fingerNames[kFingerCount] = {person.strFingerPrint1Name, person.strFingerPrint2Name,
+                                                   person.strFingerPrint3Name};
+        const QString fingerTexts[kFingerCount] = {person.strFingerPrint1Property, person.strFingerPrint2Property,
+                                                   person.strFingerPrint3Property};
+        QStringList fields{person.strPersonID, person.strName,
+                           person.strCardNumber.isEmpty() ? QString() : m_userManager->GetShowCardNumber(person.strCardNumber),
+                           CardTypeName(person.iCardType), department->second};
+        for (int f = 0; f < kFingerCount; ++f) {
+            const bool named = !fingerNames[f].isEmpty();
+            const bool keep = named && fingers < kMaxExportedFingers;
+            if (named) ++fingers;
+            fields << (keep ? fingerNames[f] : QString()) << (keep ? fingerTexts[f] : QString());
+        }
+        if (!person.strPhoto.isEmpty()) CopyPhotoForExport(person, folder);
+        fields << person.strPhoto;
+        out << PersonListCsv::JoinLine(fields) << '\n';
+        if (++written % kExportBatch == 0) {
+            m_progressBar->setValue(qMin(kProgressSteps - 1, written * kProgressSteps / qMax<int>(1, persons.size())));
+            QCoreApplication::processEvents();
+        }
+    }
+    out.flush();
+    SetBusy(false);
+    if (!file.commit()) {
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("Cannot open file for writing."), RUZAR::KWMessageBox::Yes);
+        return false;
+    }
+    ATTCommon::AddFileNotification(tr("It's successful to export."), filePath);
+    return true;
+}
+
+// --- Person list import ---------------------------------------------------------------------
+
+void AttUserManagerWidget::OnClickImport()
+{
+    if (!m_userManager) return;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select a File"), tr("Person List"),
+                                                      tr("CSV files (*.csv)"));
+    if (path.isEmpty()) return;
+    if (path.mid(path.lastIndexOf(QLatin1Char('.'))) == QLatin1String(".csv")) ImportCsv(path);
+}
+
+int AttUserManagerWidget::ImportCsv(const QString& filePath)
+{
+    if (!m_userManager) return 0;
+    PersonListImporter importer(m_userManager, CorvModel::GetConfigPath::instance()->GetAbsolutePath(kPhotoFolder));
+    m_progressBar->setRange(0, kProgressSteps);
+    m_progressBar->setValue(0);
+    importer.SetProgress([this](int done, int all) {
+        m_progressBar->setValue(qMin(kProgressSteps, done * kProgressSteps / qMax(1, all)));
+        if (done % PersonListImporter::kBatchSize == 0) QCoreApplication::processEvents();
+    });
+    SetBusy(true);
+    const int stored = importer.ImportCsv(filePath);
+    SetBusy(false);
+    if (stored > 0) {
+        m_ui->m_pAcsDepTreeWidget->Init(m_userManager, kPersonTreeType);
+        m_currentDepartment = m_ui->m_pAcsDepTreeWidget->GetCurrentDepId();
+        RefreshPersonTable();
+        EmitRefresh();
+    }
+    ShowImportResult(importer.Errors());
+    return stored;
+}
+
+void AttUserManagerWidget::ShowImportResult(const QStringList& errors)
+{
+    const QString text = PersonListImporter::ErrorText(errors);
+    RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), text.isEmpty() ? tr("It's successful to import.") : text,
+                                         RUZAR::KWMessageBox::Yes);
+}
+
+void AttUserManagerWidget::CopyPhotoForExport(const CorvModel::_PERSON& person, const QString& folder)
+{
+    // Photo names are bare file names; anything naming another folder is not copied.
+    if (person.strPhoto.isEmpty() || QFileInfo(person.strPhoto).fileName() != person.strPhoto) return;
+    const QString source =
+        ATTCommon::JoinPath(CorvModel::GetConfigPath::instance()->GetAbsolutePath(kPhotoFolder), person.strPhoto);
+    if (!QFileInfo::exists(source)) return;
+    if (!QDir().mkpath(folder)) return;
+    CopyFileW(source, ATTCommon::JoinPath(folder, person.strPhoto));
+}
+
+void AttUserManagerWidget::CopyFileW(const QString& source, QString target)
+{
+    target.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (source == target || !QFileInfo::exists(source) || QFileInfo::exists(target)) return;
+    if (!QFile::copy(source, target))
+        qWarning("copy file failed: %s-> %s", qUtf8Printable(source), qUtf8Printable(target));
+}
 
 }  // namespace Horalux

@@ -56,11 +56,23 @@ public:
     // True when the person was stored; false leaves the dialog open (it has been told why).
     bool SavePerson(uint32_t personCode, CorvModel::_PERSON& record);
 
+    // Writes the persons the table lists (the whole current list) as a person list file;
+    // photos are copied next to it. False when nothing was written.
+    Q_INVOKABLE bool ExportCsv(const QString& filePath);
+    // Reads a person list file into the host and shows the result; the number of persons stored.
+    Q_INVOKABLE int ImportCsv(const QString& filePath);
+    // Copies source to target unless they are the same, the source is missing or the target exists.
+    static void CopyFileW(const QString& source, QString target);
+    // The translated name of a card type; empty for types without a name (6 included).
+    static QString CardTypeName(int cardType);
+
     uint32_t CurrentDepartment() const { return m_currentDepartment; }
     CorvModel::UserModel* PersonModel() const { return m_personModel; }
 
 public slots:
     void OnManualSendCard();
+    void OnClickExport();
+    void OnClickImport();
     void OnClickDelete();
     void OnClickPersonListSeartchBtn(QString& strKeyword);
     void OnTableViewHeaderClicked(int iCloumn);
@@ -102,6 +114,10 @@ private:
     void EmitRefresh();
     void RemoveRow(int row);
     void DeleteSchedules(uint32_t personCode);
+    QStringList PersonListHeader() const;
+    void ShowImportResult(const QStringList& errors);
+    void CopyPhotoForExport(const CorvModel::_PERSON& person, const QString& folder);
+    void SetBusy(bool busy);
     static QString DepartmentName(const CorvModel::_DepartmentnodeInfo& department);
 
     std::unique_ptr<Ui::AttUserManagerWidget> m_ui;
