@@ -97,6 +97,7 @@ int PersonListImporter::ImportCsv(const QString& filePath)
     }
     m_nextCode = m_manager->GetTableAutoIncrementID(0);
     m_hostCount = m_manager->GetAllPersonCount();
+    LoadStoredNumbersAndCards();
     for (int i = 1; i < rows.size(); ++i) {
         if (m_batch.size() >= kBatchSize) SendBatch();
         const LineResult result = ReadLine(rows.at(i));
@@ -111,12 +112,12 @@ PersonListImporter::LineResult PersonListImporter::ReadLine(const QStringList& f
 {
     CorvModel::_PERSON person;
     if (!FillRecord(fields, person)) return LineResult::Skipped;
-    if (m_manager->bCheckPersonIDIsExist(person.strPersonID) || m_numbers.contains(person.strPersonID)) {
+    if (m_numbers.contains(person.strPersonID)) {
         AddError(PersonText("ID has existted:", person, true));
         return LineResult::Refused;
     }
     const QString card = person.strCardNumber.toUpper();
-    if (!card.isEmpty() && (m_manager->bCheckCardIsExist(0, card) || m_cards.contains(card))) {
+    if (!card.isEmpty() && m_cards.contains(card)) {
         AddError(PersonText("Number of card has existted:", person, true));
         return LineResult::Refused;
     }
@@ -168,6 +169,18 @@ int PersonListImporter::CardTypeOf(const QString& text)
     for (int i = 0; i < static_cast<int>(sizeof(kNames) / sizeof(kNames[0])); ++i)
         if (text == Tr(kNames[i])) return i + 1;
     return 0;
+}
+
+// The numbers and cards in use, read once: a look-up per line would make the import quadratic.
+void PersonListImporter::LoadStoredNumbersAndCards()
+{
+    std::vector<CorvModel::_PERSON> everyone;
+    m_manager->QueryPersonInfoFromDBEx(CorvModel::_PERSON(), CorvModel::QUERY_PERSON_ALL, 0, everyone);
+    m_numbers.reserve(static_cast<int>(everyone.size()));
+    for (const CorvModel::_PERSON& person : everyone) {
+        m_numbers.insert(person.strPersonID);
+        if (!person.strCardNumber.isEmpty()) m_cards.insert(person.strCardNumber.toUpper());
+    }
 }
 
 // --- Departments ----------------------------------------------------------------------------

@@ -49,6 +49,7 @@ private:
     bool FillRecord(const QStringList& fields, CorvModel::_PERSON& person);
     uint32_t DepartmentOfPath(const QString& path);
     void LoadDepartmentPaths();
+    void LoadStoredNumbersAndCards();
     void CopyPhoto(const QString& picture, CorvModel::_PERSON& person);
     void SendBatch();
     void AddError(const QString& text);
@@ -60,8 +61,8 @@ private:
     QString m_importFolder;
     QStringList m_errors;
     QVector<CorvModel::_PERSON> m_batch;
-    QSet<QString> m_numbers;
-    QSet<QString> m_cards;
+    QSet<QString> m_numbers;  // stored or accepted earlier in this import
+    QSet<QString> m_cards;    // the same, upper case
     std::map<QString, uint32_t> m_departmentPaths;  // path without trailing "\" -> id
     bool m_pathsLoaded = false;
     QString m_companyName;
