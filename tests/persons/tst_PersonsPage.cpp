@@ -1,5 +1,7 @@
 // The person manager page driven by object name on a fresh store: listing, search, sorting,
 // adding and editing through the person dialog, deleting and blocking cards.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QLabel>
@@ -388,6 +390,110 @@ private slots:
             QCOMPARE(start->dateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));
         });
         QVERIFY(PluginHarness::Notifications().contains("Over time is larger than startting time."));
+    }
+
+    // Runs the mass edit dialog on the checked rows; steps get the dialog, which is closed after.
+    void WithMassEdit(const std::function<void(RUZAR::KWCustomDialog*)>& steps, bool* stillOpen = nullptr)
+    {
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = m_page->findChild<RUZAR::KWCustomDialog*>("ATTMassEditDialog");
+            if (dialog && dialog->isVisible()) steps(dialog);
+            if (stillOpen) *stillOpen = dialog && dialog->isVisible();
+            if (dialog && dialog->isVisible()) dialog->hide();
+        });
+        m_page->findChild<QPushButton*>("m_btnEdit")->click();
+    }
+    static void ChooseDepartment(RUZAR::KWCustomDialog* dialog, uint32_t id)
+    {
+        QMetaObject::invokeMethod(dialog, "OnClickDepartmentTreeItem", Q_ARG(ulong, id));
+    }
+
+    void massEditMovesCheckedPersons()
+    {
+        const uint32_t sales = m_users->AddDepartment(1, "Sales");
+        const uint32_t east = m_users->AddDepartment(sales, "East");
+        const uint32_t other = m_users->AddDepartment(1, "Other");
+        const uint32_t ann = AddStored("1", "Ann", QString(), sales);
+        const uint32_t bob = AddStored("2", "Bob", QString(), sales);
+        QCoreApplication::processEvents();
+        Reload();
+        QMetaObject::invokeMethod(m_page, "OnClickDepTreeItem", Q_ARG(ulong, sales));
+        QCOMPARE(ShownNumbers(), (QStringList{"1", "2"}));
+        m_page->findChild<QPushButton*>("m_btnEdit")->click();
+        QVERIFY(PluginHarness::Notifications().contains("Select a person first."));
+
+        Model()->SetChecked(0, true);
+        WithMassEdit([&](RUZAR::KWCustomDialog* dialog) {
+            ChooseDepartment(dialog, east);
+            QCOMPARE(dialog->findChild<QComboBox*>("cboPersonDep")->currentText(), QString("East"));
+            dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+        });
+        QCOMPARE(ShownNumbers(), (QStringList{"1", "2"}));  // below the current department: kept
+        QCOMPARE(Model()->item(0, CorvModel::UserModel::ColumnDepartment)->text(), QString("East"));
+        _PERSON stored;
+        m_users->GetPersonByID(ann, stored);
+        QCOMPARE(stored.uDepartmentID, east);
+
+        Model()->SetChecked(0, false);
+        Model()->SetChecked(1, true);
+        WithMassEdit([&](RUZAR::KWCustomDialog* dialog) {
+            ChooseDepartment(dialog, other);
+            dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+        });
+        QCOMPARE(ShownNumbers(), QStringList{"1"});  // elsewhere: the row goes
+        m_users->GetPersonByID(bob, stored);
+        QCOMPARE(stored.uDepartmentID, other);
+    }
+
+    void massEditValidityRangeIsChecked()
+    {
+        const uint32_t ann = AddStored("1", "Ann");
+        Reload();
+        Model()->SetChecked(0, true);
+        bool open = false;
+        const QDateTime day(QDate(2030, 5, 1), QTime(8, 0));
+        WithMassEdit(
+            [&](RUZAR::KWCustomDialog* dialog) {
+                dialog->findChild<QCheckBox*>("chkInvalidTm")->setChecked(true);
+                dialog->findChild<QDateTimeEdit*>("dtTimeStartTm")->setDateTime(day);
+                dialog->findChild<QDateTimeEdit*>("dtTimeEndTm")->setDateTime(day);
+                dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+            },
+            &open);
+        QVERIFY(open);
+        QVERIFY(PluginHarness::Notifications().contains("Over time is larger than startting time."));
+
+        Model()->SetChecked(0, true);
+        WithMassEdit([&](RUZAR::KWCustomDialog* dialog) {
+            dialog->findChild<QCheckBox*>("chkInvalidTm")->setChecked(true);
+            dialog->findChild<QDateTimeEdit*>("dtTimeStartTm")->setDateTime(day);
+            dialog->findChild<QDateTimeEdit*>("dtTimeEndTm")->setDateTime(day.addDays(30));
+            dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+        });
+        _PERSON stored;
+        m_users->GetPersonByID(ann, stored);
+        QCOMPARE(stored.dtValidStart, day);
+        QCOMPARE(stored.dtValidEnd, day.addDays(30));
+    }
+
+    // A department the host no longer has: reported, the person and the row stay as they were.
+    void refusedMassEditLeavesPersonUnchanged()
+    {
+        const uint32_t gone = m_users->AddDepartment(1, "Gone");
+        const uint32_t ann = AddStored("1", "Ann");
+        QCoreApplication::processEvents();
+        Reload();
+        Model()->SetChecked(0, true);
+        WithMassEdit([&](RUZAR::KWCustomDialog* dialog) {
+            ChooseDepartment(dialog, gone);
+            m_users->DeleteDepartment(gone);
+            dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+        });
+        QVERIFY(PluginHarness::Notifications().contains("Failed to save the person."));
+        _PERSON stored;
+        m_users->GetPersonByID(ann, stored);
+        QCOMPARE(stored.uDepartmentID, 1u);
+        QCOMPARE(ShownNumbers(), QStringList{"1"});
     }
 };
 

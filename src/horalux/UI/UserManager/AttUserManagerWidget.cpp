@@ -13,6 +13,7 @@
 #include <QStyle>
 
 #include "ATTCommon.h"
+#include "ATTMassEditWidget.h"
 #include "ATTUserDlg.h"
 #include "CResourceRegistry.h"
 #include "CorvComponent/VaneTableView.h"
@@ -94,9 +95,9 @@ AttUserManagerWidget::~AttUserManagerWidget()
 
 void AttUserManagerWidget::HideUnavailableTools()
 {
-    // Card issuing, mass editing, the card type and device rights are not part
+    // Card issuing, the card type and device rights are not part
     // of this build; their buttons stay hidden rather than doing nothing.
-    for (QWidget* tool : {static_cast<QWidget*>(m_ui->m_btnAutoSendCard), static_cast<QWidget*>(m_ui->m_btnEdit),
+    for (QWidget* tool : {static_cast<QWidget*>(m_ui->m_btnAutoSendCard),
                       
                           static_cast<QWidget*>(m_ui->btnCardType), static_cast<QWidget*>(m_ui->btnRightSet)})
         tool->hide();
@@ -105,6 +106,7 @@ void AttUserManagerWidget::HideUnavailableTools()
 void AttUserManagerWidget::ConnectControls()
 {
     connect(m_ui->m_btnManaualSendCard, &QPushButton::clicked, this, &AttUserManagerWidget::OnManualSendCard);
+    connect(m_ui->m_btnEdit, &QPushButton::clicked, this, &AttUserManagerWidget::OnClickEdit);
     connect(m_ui->m_btnImport, &QPushButton::clicked, this, &AttUserManagerWidget::OnClickImport);
     connect(m_ui->m_btnExport, &QPushButton::clicked, this, &AttUserManagerWidget::OnClickExport);
     connect(m_ui->m_btnDelete, &QPushButton::clicked, this, &AttUserManagerWidget::OnClickDelete);
@@ -660,6 +662,89 @@ void AttUserManagerWidget::resizeEvent(QResizeEvent* event)
 }
 
 void AttUserManagerWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+// --- Mass edit ------------------------------------------------------------------------------
+
+void AttUserManagerWidget::OnClickEdit()
+{
+    if (!m_userManager || !m_personModel) return;
+    if (m_currentDepartment == 0) {
+        ATTCommon::AddTextNotification(tr("Select a department first."));
+        return;
+    }
+    if (!m_massEditDialog) m_massEditDialog = new ATTMassEditWidget(this);
+    m_massEditDialog->Init(m_userManager);
+    if (CheckedPersonCodes().empty()) {
+        ATTCommon::AddTextNotification(tr("Select a person first."));
+        return;
+    }
+    m_massEditDialog->exec();
+}
+
+bool AttUserManagerWidget::StoreMassEdited(CorvModel::_PERSON& person)
+{
+    if (m_userManager->UpdateDepTime(person) == 0 && m_userManager->UpdatePerson(person.uPersonCode, person) == 0)
+        return true;
+    ATTCommon::AddTextNotification(tr("Failed to save the person."));
+    return false;
+}
+
+void AttUserManagerWidget::ApplyMassEdit(CorvModel::_DepartmentnodeInfo department, QDateTime start, QDateTime end,
+                                         bool applyValidity)
+{
+    if (!m_userManager || !m_personModel) return;
+    if (department.uDepartmentID == 0) {
+        if (applyValidity) ApplyValidity(start, end);
+        return;
+    }
+    const bool inCurrent = IsInCurrentDepartment(department);
+    bool refused = false;
+    // Bottom-up, so that removing a row leaves the rows still to visit in place.
+    for (int row = m_proxy->rowCount() - 1; row >= 0; --row) {
+        const int source = m_proxy->mapToSource(m_proxy->index(row, 0)).row();
+        const uint32_t code = m_personModel->GetPersonID(source);
+        if (!m_personModel->GetChecked(source) || code == 0) continue;
+        CorvModel::_PERSON person;
+        m_userManager->GetPersonByID(code, person);
+        if (person.uPersonCode != code) continue;
+        person.uDepartmentID = department.uDepartmentID;
+        if (applyValidity) {
+            person.dtValidStart = start;
+            person.dtValidEnd = end;
+        }
+        // The row changes only once the host has taken the change.
+        if (!StoreMassEdited(person)) {
+            refused = true;
+            continue;
+        }
+        if (!inCurrent) {
+            RemoveRow(row);
+            continue;
+        }
+        QStandardItem* cell = m_personModel->item(source, UserModel::ColumnDepartment);
+        cell->setData(DepartmentName(department), Qt::EditRole);
+        cell->setData(static_cast<qulonglong>(department.uDepartmentID), CorvModel::TreeNodeIdRole);
+    }
+    if (!inCurrent || refused) ReloadAfterRemoval();
+    m_ui->m_pAcsDepTreeWidget->OnDepPersonChange(m_currentDepartment);
+    if (department.uDepartmentID != m_currentDepartment)
+        m_ui->m_pAcsDepTreeWidget->OnDepPersonChange(department.uDepartmentID);
+    EmitRefresh();
+}
+
+void AttUserManagerWidget::ApplyValidity(const QDateTime& start, const QDateTime& end)
+{
+    bool refused = false;
+    for (const uint32_t code : CheckedPersonCodes()) {
+        CorvModel::_PERSON person;
+        m_userManager->GetPersonByID(code, person);
+        if (person.uPersonCode != code) continue;
+        person.dtValidStart = start;
+        person.dtValidEnd = end;
+        if (!StoreMassEdited(person)) refused = true;
+    }
+    if (refused) ReloadAfterRemoval();
+}
 
 // --- Person list export ---------------------------------------------------------------------
 

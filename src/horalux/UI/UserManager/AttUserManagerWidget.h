@@ -5,6 +5,7 @@
 // of persons the page emits the data manager's SignalRefreshPerson with itself as sender; the same
 // signal from anyone else reloads the tree and the table.
 
+#include <QDateTime>
 #include <QModelIndex>
 #include <QWidget>
 #include <memory>
@@ -35,6 +36,7 @@ namespace Horalux {
 
 class CResourceRegistry;
 class ATTUserDlg;
+class ATTMassEditWidget;
 class TableListOperateBtn;
 
 class AttUserManagerWidget : public QWidget, public IRegistryClient {
@@ -66,6 +68,10 @@ public:
     // The translated name of a card type; empty for types without a name (6 included).
     static QString CardTypeName(int cardType);
 
+    // Moves the checked persons to the department (id 0: keeps their departments) and, when
+    // applyValidity is set, gives them the validity start..end.
+    void ApplyMassEdit(CorvModel::_DepartmentnodeInfo department, QDateTime start, QDateTime end, bool applyValidity);
+
     uint32_t CurrentDepartment() const { return m_currentDepartment; }
     CorvModel::UserModel* PersonModel() const { return m_personModel; }
 
@@ -73,6 +79,7 @@ public slots:
     void OnManualSendCard();
     void OnClickExport();
     void OnClickImport();
+    void OnClickEdit();
     void OnClickDelete();
     void OnClickPersonListSeartchBtn(QString& strKeyword);
     void OnTableViewHeaderClicked(int iCloumn);
@@ -116,6 +123,9 @@ private:
     void DeleteSchedules(uint32_t personCode);
     QStringList PersonListHeader() const;
     void ShowImportResult(const QStringList& errors);
+    void ApplyValidity(const QDateTime& start, const QDateTime& end);
+    // Stores one person of a mass edit; false (with a notification) when the host refuses.
+    bool StoreMassEdited(CorvModel::_PERSON& person);
     void CopyPhotoForExport(const CorvModel::_PERSON& person, const QString& folder);
     void SetBusy(bool busy);
     static QString DepartmentName(const CorvModel::_DepartmentnodeInfo& department);
@@ -130,6 +140,7 @@ private:
     CorvModel::UserModel* m_personModel = nullptr;
     CorvModel::UserProxyModel* m_proxy = nullptr;
     ATTUserDlg* m_personDialog = nullptr;
+    ATTMassEditWidget* m_massEditDialog = nullptr;
     RUZAR::KWProgressBar* m_progressBar = nullptr;
     uint32_t m_currentDepartment = 0;
     QString m_typedSearch;
