@@ -20,16 +20,34 @@ QString WriteList(const QString& path, int persons)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
-    const QStringList header{"Num", "Name", "Card No.", "Card Type", "Department", "Finger Name 1",
-                             "Finger Property 1", "Finger Name 2", "Finger Property 2", "Finger Name 3",
-                             "Finger Property 3", "Pic Path"};
+    const QStringList header{"Num",
+                             "Name",
+                             "Card No.",
+                             "Card Type",
+                             "Department",
+                             "Finger Name 1",
+                             "Finger Property 1",
+                             "Finger Name 2",
+                             "Finger Property 2",
+                             "Finger Name 3",
+                             "Finger Property 3",
+                             "Pic Path"};
     file.write(Horalux::PersonListCsv::JoinLine(header).toUtf8() + '\n');
     const QString finger(1080, QLatin1Char('A'));
     for (int i = 1; i <= persons; ++i) {
         const QString card = (i % 2) ? QString::number(0x10000000 + i, 16).toUpper() : QString();
-        const QStringList fields{QString::number(i), QStringLiteral("Person %1").arg(i), card, QStringLiteral("Normal Card"),
-                                 QStringLiteral("Company\\Dept %1").arg(i % kDepartments), "Finger1", finger,
-                                 "Finger2", finger, QString(), QString(), QString()};
+        const QStringList fields{QString::number(i),
+                                 QStringLiteral("Person %1").arg(i),
+                                 card,
+                                 QStringLiteral("Normal Card"),
+                                 QStringLiteral("Company\\Dept %1").arg(i % kDepartments),
+                                 "Finger1",
+                                 finger,
+                                 "Finger2",
+                                 finger,
+                                 QString(),
+                                 QString(),
+                                 QString()};
         file.write(Horalux::PersonListCsv::JoinLine(fields).toUtf8() + '\n');
     }
     return path;

@@ -19,8 +19,9 @@ using Horalux::PersonListCsv;
 using Horalux::PersonListImporter;
 
 namespace {
-const char kHeader[] = "Num,Name,Card No.,Card Type,Department,Finger Name 1,Finger Property 1,Finger Name 2,"
-                       "Finger Property 2,Finger Name 3,Finger Property 3,Pic Path";
+const char kHeader[] =
+    "Num,Name,Card No.,Card Type,Department,Finger Name 1,Finger Property 1,Finger Name 2,"
+    "Finger Property 2,Finger Name 3,Finger Property 3,Pic Path";
 
 // A host that hands out codes but refuses to store anything.
 class RefusingUsers : public FakeUserDataManager {
@@ -87,7 +88,8 @@ private:
     }
     PersonListImporter Importer() const
     {
-        return PersonListImporter(m_users, CorvModel::GetConfigPath::instance()->GetAbsolutePath("PersonPic"));
+        return PersonListImporter(m_users,
+                                  CorvModel::GetConfigPath::instance()->GetAbsolutePath("PersonPic"));
     }
 
 private slots:
@@ -180,17 +182,18 @@ private slots:
         QTest::addColumn<QByteArray>("lines");
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QString>("error");
-        QTest::newRow("bad numbers pass silently") << QByteArray("0,A\n,B\nx1,C\n5,D\n") << QStringList{"5"} << "";
-        QTest::newRow("same number twice") << QByteArray("5,A\n5,B\n") << QStringList{"5"}
-                                           << "ID has existted::B(5) and so on";
+        QTest::newRow("bad numbers pass silently")
+            << QByteArray("0,A\n,B\nx1,C\n5,D\n") << QStringList{"5"} << "";
+        QTest::newRow("same number twice")
+            << QByteArray("5,A\n5,B\n") << QStringList{"5"} << "ID has existted::B(5) and so on";
         QTest::newRow("same card twice") << QByteArray("5,A,C1\n6,B,c1\n") << QStringList{"5"}
                                          << "Number of card has existted::B(6) and so on";
         QTest::newRow("sixth level") << QByteArray("5,A,,,a\\b\\c\\d\\e\n") << QStringList{}
                                      << "The department cannot be stored:A(5)";
-        QTest::newRow("picture outside its folder") << QByteArray("5,A,,,,,,,,,,../secret.jpg\n")
-                                                    << QStringList{"5"} << "";
-        QTest::newRow("tiny picture") << QByteArray("5,A,,,,,,,,,,tiny.jpg\n") << QStringList{"5"}
-                                      << "Image size error:A(5)";
+        QTest::newRow("picture outside its folder")
+            << QByteArray("5,A,,,,,,,,,,../secret.jpg\n") << QStringList{"5"} << "";
+        QTest::newRow("tiny picture")
+            << QByteArray("5,A,,,,,,,,,,tiny.jpg\n") << QStringList{"5"} << "Image size error:A(5)";
     }
     void refusedAndSkippedLines()
     {
@@ -216,8 +219,8 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("empty") << QByteArray() << 0 << "There are no data to import!";
         QTest::newRow("header only") << QByteArray(kHeader) + "\n" << 0 << "There are no data to import!";
-        QTest::newRow("ten header fields") << QByteArray("a,b,c,d,e,f,g,h,i,j\n5,A\n") << 0
-                                           << "The format of the import file is incorrect!";
+        QTest::newRow("ten header fields")
+            << QByteArray("a,b,c,d,e,f,g,h,i,j\n5,A\n") << 0 << "The format of the import file is incorrect!";
         QTest::newRow("eleven header fields") << QByteArray("a,b,c,d,e,f,g,h,i,j,k\n5,A\n") << 1 << "";
     }
     void headerAndEmptyFiles()
@@ -253,7 +256,8 @@ private slots:
         _PERSON person;
         m_users->GetPersonByID(m_users->GetPersonCode("5"), person);
         QCOMPARE(person.strPhoto, QString("pic_5.jpg"));
-        QVERIFY(QFile::exists(CorvModel::GetConfigPath::instance()->GetAbsolutePath("PersonPic") + "/pic_5.jpg"));
+        QVERIFY(
+            QFile::exists(CorvModel::GetConfigPath::instance()->GetAbsolutePath("PersonPic") + "/pic_5.jpg"));
     }
 
     // The persons waiting in the batch count towards the limit, so the store stops at 20000.

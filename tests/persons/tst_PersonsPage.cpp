@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
-#include <QLabel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTimer>
@@ -19,10 +19,10 @@
 #include "CorvModel/UserModel.h"
 #include "Lumenkit/KWLineEditEx.h"
 #include "PluginHarness.h"
+#include "RUZAR/KWCustomDialog.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWSearchEdit.h"
 #include "RUZAR/KWTableView.h"
-#include "RUZAR/KWCustomDialog.h"
 
 using CorvModel::_PERSON;
 // The plug-in's own classes live in the loaded module: the test reaches them through Qt and
@@ -79,7 +79,8 @@ private:
 
     // Clicks trigger (which runs the person dialog modally) and runs steps inside the dialog's
     // loop; a dialog still open afterwards is closed, and reported through stillOpen.
-    void WithDialog(QAbstractButton* trigger, const std::function<void(ATTUserDlg*)>& steps, bool* stillOpen = nullptr)
+    void WithDialog(QAbstractButton* trigger, const std::function<void(ATTUserDlg*)>& steps,
+                    bool* stillOpen = nullptr)
     {
         QTimer::singleShot(0, this, [&] {
             ATTUserDlg* dialog = Dialog();
@@ -98,7 +99,10 @@ private:
     static void Press(ATTUserDlg* dialog, int button) { dialog->GetButton(button)->click(); }
     // Another sender's change of persons reloads the tree and the table.
     void Reload() { emit m_users->SignalRefreshPerson(this); }
-    void ClickHeader(int column) { QMetaObject::invokeMethod(m_page, "OnTableViewHeaderClicked", Q_ARG(int, column)); }
+    void ClickHeader(int column)
+    {
+        QMetaObject::invokeMethod(m_page, "OnTableViewHeaderClicked", Q_ARG(int, column));
+    }
 
 private slots:
     void initTestCase()
@@ -191,9 +195,15 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no number") << "" << "Eve" << "Input ID";
-        QTest::newRow("no name") << "5" << "" << "Input name of person please.";
-        QTest::newRow("used number") << "1" << "Eve" << "The ID has existted.";
+        QTest::newRow("no number") << ""
+                                   << "Eve"
+                                   << "Input ID";
+        QTest::newRow("no name") << "5"
+                                 << ""
+                                 << "Input name of person please.";
+        QTest::newRow("used number") << "1"
+                                     << "Eve"
+                                     << "The ID has existted.";
     }
     void addDialogRefusesIncompleteOrUsedNumbers()
     {

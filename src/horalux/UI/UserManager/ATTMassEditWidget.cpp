@@ -27,6 +27,9 @@ ATTMassEditWidget::ATTMassEditWidget(QWidget* parent)
     setObjectName(QStringLiteral("ATTMassEditDialog"));
     m_ui->setupUi(GetCentralWidget());
     SetTitle(tr("Edit"));
+    // The page's sheet makes its own "label" bold; this dialog's label is an ordinary one.
+    setStyleSheet(QStringLiteral("QLabel#label { font-weight: normal; font-size: 12px; }"));
+    m_ui->label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFixedSize(kWidth, kHeight);
     m_ui->treeDepartment->setParent(this);
     m_ui->treeDepartment->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -38,7 +41,8 @@ ATTMassEditWidget::ATTMassEditWidget(QWidget* parent)
     connect(m_ui->treeDepartment, &DepTreeWidget::sgnClickDepItem, this,
             &ATTMassEditWidget::OnClickDepartmentTreeItem);
     connect(this, &RUZAR::KWCustomDialog::SignalOkButtonClicked, this, &ATTMassEditWidget::OnClickOKBtn);
-    connect(this, &RUZAR::KWCustomDialog::SignalCancelButtonClicked, this, &ATTMassEditWidget::OnClickCancelBtn);
+    connect(this, &RUZAR::KWCustomDialog::SignalCancelButtonClicked, this,
+            &ATTMassEditWidget::OnClickCancelBtn);
 }
 
 ATTMassEditWidget::~ATTMassEditWidget() = default;
@@ -50,7 +54,8 @@ void ATTMassEditWidget::Init(CorvModel::ACSUserDataManager* manager)
     m_ui->dtTimeStartTm->setDateRange(kFirstDate, kLastDate);
     m_ui->dtTimeEndTm->setDateRange(kFirstDate, kLastDate);
     m_ui->dtTimeStartTm->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
-    m_ui->dtTimeEndTm->setDateTime(QDateTime(QDate::currentDate().addYears(kValidityYears), QTime(23, 59, 59)));
+    m_ui->dtTimeEndTm->setDateTime(
+        QDateTime(QDate::currentDate().addYears(kValidityYears), QTime(23, 59, 59)));
     m_department = CorvModel::_DepartmentnodeInfo();
     m_ui->cboPersonDep->setEditText(QString());
     m_ui->chkInvalidTm->setChecked(false);
@@ -74,7 +79,8 @@ void ATTMassEditWidget::OnClickDepartmentTreeItem(ulong uDepID)
     if (uDepID == 0 || !m_manager) return;
     CorvModel::_DepartmentnodeInfo record;
     if (!m_manager->GetDepartmentByDepID(static_cast<uint32_t>(uDepID), record)) return;
-    const QString name = record.iLevel >= 1 && record.iLevel <= 5 ? record.strLevelName[record.iLevel - 1] : QString();
+    const QString name =
+        record.iLevel >= 1 && record.iLevel <= 5 ? record.strLevelName[record.iLevel - 1] : QString();
     m_department = record;
     m_ui->cboPersonDep->setEditText(name);
     if (QLineEdit* edit = m_ui->cboPersonDep->lineEdit()) edit->setCursorPosition(0);
@@ -104,7 +110,10 @@ void ATTMassEditWidget::OnClickCancelBtn()
     hide();
 }
 
-void ATTMassEditWidget::OnCloseBtmClicked() { OnClickCancelBtn(); }
+void ATTMassEditWidget::OnCloseBtmClicked()
+{
+    OnClickCancelBtn();
+}
 
 void ATTMassEditWidget::mousePressEvent(QMouseEvent* event)
 {

@@ -14,7 +14,8 @@
 namespace Horalux {
 
 namespace {
-constexpr int kButtons = RUZAR::KWCustomDialog::Ok | RUZAR::KWCustomDialog::Other | RUZAR::KWCustomDialog::Cancel;
+constexpr int kButtons =
+    RUZAR::KWCustomDialog::Ok | RUZAR::KWCustomDialog::Other | RUZAR::KWCustomDialog::Cancel;
 constexpr int kWidth = 700;
 constexpr int kHeight = 500;
 constexpr int kBottomMargin = 18;
@@ -46,7 +47,10 @@ ATTUserDlg::ATTUserDlg(QWidget* parent) : RUZAR::KWCustomDialog(parent, kButtons
 
 ATTUserDlg::~ATTUserDlg() = default;
 
-void ATTUserDlg::ClearHostObjects() { m_accessControl = nullptr; }
+void ATTUserDlg::ClearHostObjects()
+{
+    m_accessControl = nullptr;
+}
 
 void ATTUserDlg::SetPersonInfo(const CorvModel::_PERSON& person, CorvModel::ACSUserDataManager* manager,
                                CorvLogic::IAccessControl* accessControl, bool chinese)
@@ -104,7 +108,8 @@ void ATTUserDlg::AddDefaultSchedule(const CorvModel::_PERSON& person)
     if (!chosen) {
         int best = 0;
         for (const DepartmentScheduleRecord& entry : entries) {
-            const int match = MatchDepartmentLevel(static_cast<uint32_t>(entry.departmentId), person.uDepartmentID);
+            const int match =
+                MatchDepartmentLevel(static_cast<uint32_t>(entry.departmentId), person.uDepartmentID);
             if (match > best) {
                 best = match;
                 chosen = &entry;
@@ -125,7 +130,10 @@ void ATTUserDlg::AddDefaultSchedule(const CorvModel::_PERSON& person)
     m_accessControl->AddPersonSchedule(record);
 }
 
-void ATTUserDlg::StopInput() { m_basic->StopCardRead(); }
+void ATTUserDlg::StopInput()
+{
+    m_basic->StopCardRead();
+}
 
 void ATTUserDlg::OnClickOKBtn()
 {
@@ -156,7 +164,10 @@ void ATTUserDlg::OnClickCancelBtn()
     hide();
 }
 
-void ATTUserDlg::OnCloseBtmClicked() { OnClickCancelBtn(); }
+void ATTUserDlg::OnCloseBtmClicked()
+{
+    OnClickCancelBtn();
+}
 
 void ATTUserDlg::OnClickTab(int iIndex)
 {

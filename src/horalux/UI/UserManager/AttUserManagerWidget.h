@@ -70,7 +70,8 @@ public:
 
     // Moves the checked persons to the department (id 0: keeps their departments) and, when
     // applyValidity is set, gives them the validity start..end.
-    void ApplyMassEdit(CorvModel::_DepartmentnodeInfo department, QDateTime start, QDateTime end, bool applyValidity);
+    void ApplyMassEdit(CorvModel::_DepartmentnodeInfo department, QDateTime start, QDateTime end,
+                       bool applyValidity);
 
     uint32_t CurrentDepartment() const { return m_currentDepartment; }
     CorvModel::UserModel* PersonModel() const { return m_personModel; }
@@ -90,7 +91,8 @@ public slots:
     void OnPerPage(int nCount);
     void OnPage(int nPage);
     void OnClickDepTreeItem(ulong uDepID);
-    void OnSlotUpdateDep(CorvModel::Department_NodeInfo_t stuOldDep, CorvModel::Department_NodeInfo_t stuNewDep);
+    void OnSlotUpdateDep(CorvModel::Department_NodeInfo_t stuOldDep,
+                         CorvModel::Department_NodeInfo_t stuNewDep);
     void OnUpdatePersonSize(ulong iPersonSize);
     void OnRowDoubleClicked(int iRow);
     void OnRefreshPerson(QObject* pUserObject);

@@ -35,9 +35,15 @@ enum Field {
     FieldPicture = 11
 };
 
-QString Tr(const char* text) { return QCoreApplication::translate("Horalux::AttUserManagerWidget", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Horalux::AttUserManagerWidget", text);
+}
 
-QString FieldAt(const QStringList& fields, int index) { return index < fields.size() ? fields.at(index) : QString(); }
+QString FieldAt(const QStringList& fields, int index)
+{
+    return index < fields.size() ? fields.at(index) : QString();
+}
 }  // namespace
 
 PersonListImporter::PersonListImporter(CorvModel::ACSUserDataManager* manager, const QString& photoFolder)
@@ -64,10 +70,12 @@ void PersonListImporter::AddError(const QString& text)
     if (!text.isEmpty()) m_errors << text;
 }
 
-QString PersonListImporter::PersonText(const char* message, const CorvModel::_PERSON& person, bool andSoOn) const
+QString PersonListImporter::PersonText(const char* message, const CorvModel::_PERSON& person,
+                                       bool andSoOn) const
 {
     if (andSoOn)
-        return QStringLiteral("%1:%2(%3) %4").arg(Tr(message), person.strName, person.strPersonID, Tr("and so on"));
+        return QStringLiteral("%1:%2(%3) %4")
+            .arg(Tr(message), person.strName, person.strPersonID, Tr("and so on"));
     return QStringLiteral("%1:%2(%3)").arg(Tr(message), person.strName, person.strPersonID);
 }
 
@@ -164,8 +172,8 @@ bool PersonListImporter::FillRecord(const QStringList& fields, CorvModel::_PERSO
 
 int PersonListImporter::CardTypeOf(const QString& text)
 {
-    static const char* const kNames[] = {"VIP Card", "Visitor Card", "Patrol Card", "Blacklist Card", "Intimidate Card",
-                                         "Mather Card"};
+    static const char* const kNames[] = {"VIP Card",       "Visitor Card",    "Patrol Card",
+                                         "Blacklist Card", "Intimidate Card", "Mather Card"};
     for (int i = 0; i < static_cast<int>(sizeof(kNames) / sizeof(kNames[0])); ++i)
         if (text == Tr(kNames[i])) return i + 1;
     return 0;
@@ -190,7 +198,8 @@ void PersonListImporter::LoadDepartmentPaths()
     m_pathsLoaded = true;
     std::map<uint32_t, CorvModel::_DepartmentnodeInfo> all;
     m_manager->GetMapDepartmentInfo(all);
-    for (const auto& entry : all) m_departmentPaths[m_manager->ChangeDepStuToString(entry.second)] = entry.first;
+    for (const auto& entry : all)
+        m_departmentPaths[m_manager->ChangeDepStuToString(entry.second)] = entry.first;
     const auto company = all.find(kCompanyDepartment);
     if (company != all.end()) m_companyName = company->second.strLevelName[0];
 }
@@ -229,9 +238,10 @@ uint32_t PersonListImporter::DepartmentOfPath(const QString& path)
 void PersonListImporter::CopyPhoto(const QString& picture, CorvModel::_PERSON& person)
 {
     // Picture names are file names inside the import file's folder; nothing else is read.
-    const QString name = picture.isEmpty() ? QStringLiteral("%1.%2").arg(person.strPersonID, QStringLiteral("jpg"))
-                                           : picture;
-    if (QFileInfo(name).fileName() != name || name == QLatin1String("..") || name.contains(kLevelSeparator)) return;
+    const QString name =
+        picture.isEmpty() ? QStringLiteral("%1.%2").arg(person.strPersonID, QStringLiteral("jpg")) : picture;
+    if (QFileInfo(name).fileName() != name || name == QLatin1String("..") || name.contains(kLevelSeparator))
+        return;
     const QString source = ATTCommon::JoinPath(m_importFolder, name);
     QFileInfo info(source);
     if (!info.isFile()) return;
@@ -254,7 +264,8 @@ void PersonListImporter::SendBatch()
         m_stored += m_batch.size();
         m_hostCount += m_batch.size();
     } else {
-        for (const CorvModel::_PERSON& person : m_batch) AddError(PersonText("The person cannot be stored", person, false));
+        for (const CorvModel::_PERSON& person : m_batch)
+            AddError(PersonText("The person cannot be stored", person, false));
     }
     m_manager->SetTableAutoIncrementID(0, m_nextCode);
     m_batch.clear();

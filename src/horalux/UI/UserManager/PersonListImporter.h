@@ -61,8 +61,8 @@ private:
     QString m_importFolder;
     QStringList m_errors;
     QVector<CorvModel::_PERSON> m_batch;
-    QSet<QString> m_numbers;  // stored or accepted earlier in this import
-    QSet<QString> m_cards;    // the same, upper case
+    QSet<QString> m_numbers;                        // stored or accepted earlier in this import
+    QSet<QString> m_cards;                          // the same, upper case
     std::map<QString, uint32_t> m_departmentPaths;  // path without trailing "\" -> id
     bool m_pathsLoaded = false;
     QString m_companyName;

@@ -57,9 +57,15 @@ VaneTableView::VaneTableView(QWidget* parent) : QWidget(parent)
 
 VaneTableView::~VaneTableView() = default;
 
-void VaneTableView::SetModel(QAbstractItemModel* model) { m_view->setModel(model); }
+void VaneTableView::SetModel(QAbstractItemModel* model)
+{
+    m_view->setModel(model);
+}
 
-int VaneTableView::GetNumOfOnePage() const { return m_pageSize->currentData().toInt(); }
+int VaneTableView::GetNumOfOnePage() const
+{
+    return m_pageSize->currentData().toInt();
+}
 
 void VaneTableView::SetTotalPage(int total)
 {
@@ -87,7 +93,10 @@ void VaneTableView::OnNext()
     emit SignalOnPage(m_currentPage);
 }
 
-void VaneTableView::OnPageSizeChanged(int /*index*/) { emit SignalOnPerPage(GetNumOfOnePage()); }
+void VaneTableView::OnPageSizeChanged(int /*index*/)
+{
+    emit SignalOnPerPage(GetNumOfOnePage());
+}
 
 void VaneTableView::UpdateBar()
 {
