@@ -183,6 +183,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::newRow("department shift") << "m_DepSchduleSet";
         QTest::newRow("temporary schedule") << "btnTmpSchedule";
+        QTest::newRow("leave trip") << "btnLeaveTrip";
     }
 
     void hidingThePageClosesAnOpenPanel()

@@ -85,6 +85,7 @@ private slots:
         ShootPanel("btnSchedule", "person-shift-chooser");
         ShootPanel("m_DepSchduleSet", "department-shift");
         ShootPanel("btnTmpSchedule", "temporary-shift");
+        ShootPanel("btnLeaveTrip", "leave-trip");
         auto* table = m_page->findChild<QTreeView*>("widgetTree");
         QWidget* cell = table->indexWidget(table->model()->index(0, 2));
         QVERIFY(cell);

@@ -1,7 +1,9 @@
 // The schedule editors, panels and the month calendar on a real store, without the plug-in.
 #include <sqlite3.h>
 
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QtTest>
@@ -13,6 +15,7 @@
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWSearchEdit.h"
+#include "RUZAR/KWTableView.h"
 #include "ScheduleFixture.h"
 #include "UI/Model/COperationEnableModel.h"
 #include "UI/Model/CPersonManagerModel.h"
@@ -25,6 +28,8 @@
 #include "UI/Schedule/CalendarCellRole.h"
 #include "UI/Schedule/CalendarTable.h"
 #include "UI/Schedule/ScheduleConvert.h"
+#include "UI/Schedule/ScheduleDlg.h"
+#include "UI/Schedule/TemporaryScheduleDlg.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
@@ -393,6 +398,112 @@ private slots:
         QCOMPARE(chooser.ChosenCount(), 0);
         QMetaObject::invokeMethod(combo, "SignalDepartChange", Q_ARG(ulong, m_fixture.staff));
         QCOMPARE(chooser.CandidateModel()->rowCount(), 65);
+    }
+
+    // A refused write keeps the dialog open with a message; a stored one refreshes and closes.
+    void scheduleDialogChecksAndReportsRefusals()
+    {
+        const std::vector<uint32_t> persons{m_fixture.persons[10], m_fixture.persons[11]};
+        ScheduleDlg dialog;
+        dialog.SetAccessControl(m_access.get());
+        dialog.SetPersons(persons);
+        QSignalSpy refreshed(&dialog, &ScheduleDlg::SignalRefreshSchedule);
+        dialog.OnBtnAddClicked();
+        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        QCOMPARE(dialog.Model()->index(0, ScheduleDlg::ColumnShift).data().toString(), QString("NULL"));
+        QCOMPARE(dialog.Model()->index(0, ScheduleDlg::ColumnEnd).data().toString(), today);
+        dialog.OnBtnOKClicked();
+        QCOMPARE(Notes(), QStringList{"Please select class!"});
+        dialog.Model()->setData(dialog.Model()->index(0, ScheduleDlg::ColumnShift),
+                                qulonglong(m_fixture.weekShift), Qt::UserRole);
+
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(qPrintable(m_dir.filePath("store.db")), &db), SQLITE_OK);
+        const QByteArray trigger =
+            QString(
+                "CREATE TRIGGER refuse BEFORE INSERT ON person_schedule WHEN NEW.person_id = %1 "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(persons[1])
+                .toUtf8();
+        QCOMPARE(sqlite3_exec(db, trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        dialog.OnBtnOKClicked();
+        QCOMPARE(Notes().last(), QString("Apply Failed!"));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(refreshed.count(), 0);
+        sqlite3_exec(db, "DROP TRIGGER refuse", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+
+        dialog.OnBtnOKClicked();
+        QCOMPARE(refreshed.count(), 1);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        for (uint32_t person : persons) {
+            std::vector<PersonScheduleRecord> stored;
+            m_access->QueryPersonSchedule(person, stored);
+            QCOMPARE(int(stored.size()), 1);
+        }
+    }
+
+    void temporaryDialogLimitsAndOrdersPeriods()
+    {
+        auto fixed = [this](const char* name, int from, int to) {
+            PeriodInfo period;
+            period.name = name;
+            SubPeriod slot;
+            slot.workBegin = from * ScheduleFixture::kHourMs;
+            slot.workEnd = to * ScheduleFixture::kHourMs;
+            period.subPeriods = {slot};
+            return AttendanceSetDataManage::GetInstance(this)->AddPeriod(
+                period);  // the cache writes the host
+        };
+        const int64_t morning = fixed("Morning", 8, 12);
+        const int64_t afternoon = fixed("Afternoon", 13, 17);
+        const int64_t touching = fixed("Noon", 12, 17);
+        std::vector<int64_t> ids{afternoon, morning};
+        QVERIFY(TemporaryScheduleDlg::ValidateIntervals(ids));
+        QCOMPARE(ids, (std::vector<int64_t>{morning, afternoon}));
+        ids = {morning, touching};
+        QVERIFY(!TemporaryScheduleDlg::ValidateIntervals(ids));
+
+        TemporaryScheduleDlg dialog;
+        dialog.LoadPeriods(m_access.get());
+        dialog.SetPersonsAndDay({m_fixture.persons[12]}, ScheduleFixture::Day(QDate(2026, 3, 11)));
+        for (const char* name : {"Morning", "Afternoon", "Noon"}) dialog.CheckPeriodByName(name);
+        QCOMPARE(dialog.ChosenModel()->rowCount(), 3);
+        dialog.OnBtnOKClicked();
+        QCOMPARE(Notes(), QStringList{"Cannot select more than two time interval!"});
+    }
+
+    // The header box chooses every person of the query, also those on pages not shown yet.
+    void chooserHeaderBoxChoosesTheWholeQuery()
+    {
+        const uint32_t big = m_users->AddDepartment(1, "Big");
+        QVector<CorvModel::_PERSON> list(250);
+        for (int i = 0; i < list.size(); ++i) {
+            list[i].strPersonID = QString("B%1").arg(i + 1, 3, 10, QChar('0'));
+            list[i].strName = QString("Big %1").arg(i + 1);
+            list[i].uDepartmentID = big;
+        }
+        QCOMPARE(m_users->AddPersonInfoToDB(list, false), 0);
+        CPersonChooseUI chooser;
+        chooser.resize(695, 405);
+        chooser.show();
+        chooser.SetUserManager(m_users.get(), true, false);
+        QMetaObject::invokeMethod(chooser.findChild<QWidget*>("cmbDeptSelect"), "SignalDepartChange",
+                                  Q_ARG(ulong, big));
+        QCOMPARE(chooser.CandidateModel()->rowCount(), 100);
+        auto* table = chooser.findChild<RUZAR::KWTableView*>("tbvUnChoose");
+        table->SetAllRowsChecked(true);
+        QTRY_COMPARE(chooser.ChosenCount(), 250);
+        QTRY_COMPARE(chooser.findChild<QLabel*>("m_pLabSelect")->text(), QString("Selected(250)"));
+        QVector<std::string> ids;
+        chooser.GetSelectedPersonIds(ids);
+        QCOMPARE(ids.size(), 250);
+        table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+        QTRY_COMPARE(chooser.CandidateModel()->rowCount(), 200);
+        QCOMPARE(chooser.CandidateModel()->index(150, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        chooser.findChild<QPushButton*>("m_pBtnClean")->click();
+        QTRY_COMPARE(chooser.findChild<QLabel*>("m_pLabSelect")->text(), QString("Selected(0)"));
+        QCOMPARE(chooser.ChosenCount(), 0);
     }
 
     void cleanupTestCase() { AttendanceSetDataManage::Release(this); }

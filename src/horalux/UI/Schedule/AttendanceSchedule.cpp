@@ -15,7 +15,6 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
-#include "LeaveTripWriter.h"
 #include "Lumenkit/CommonFun.h"
 #include "OperateItemWidget.h"
 #include "PixmapButtonEx.h"
@@ -25,6 +24,7 @@
 #include "RUZAR/KWTableView.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
 #include "ScheduleConvert.h"
+#include "UI/AttendanceProcess/ProcessShiftWidget.h"
 #include "ui_AttendanceSchedule.h"
 
 namespace Horalux {
@@ -83,13 +83,14 @@ AttendanceSchedule::AttendanceSchedule(QWidget* parent) : QWidget(parent), m_ui(
 AttendanceSchedule::~AttendanceSchedule()
 {
     for (QObject* panel : {static_cast<QObject*>(m_singlePanel), static_cast<QObject*>(m_multiPanel),
-                           static_cast<QObject*>(m_depPanel)}) {
+                           static_cast<QObject*>(m_depPanel), static_cast<QObject*>(m_leaveForm)}) {
         if (panel) disconnect(panel, nullptr, this, nullptr);
     }
     m_timer->stop();
     delete m_singlePanel;
     delete m_multiPanel;
     delete m_depPanel;
+    delete m_leaveForm;
     delete m_ui;
 }
 
@@ -135,6 +136,7 @@ void AttendanceSchedule::ClearResourceRegistry()
     m_registry = nullptr;
     m_access = nullptr;
     m_users = nullptr;
+    if (m_leaveForm) m_leaveForm->ClearResourceRegistry();
     m_ui->widgetSchedule->SetManagers(nullptr, nullptr);
 }
 
@@ -419,24 +421,30 @@ void AttendanceSchedule::OnBtnTmpScheduleClicked()
     m_ui->widgetSchedule->OpenTemporaryPanel();
 }
 
-// Leave and business trips are entered in the processing form, which this build does not have
-// yet; the button does nothing until it arrives. The form hands its items to ApplyLeaveItems.
-void AttendanceSchedule::OnBtnLeaveTripClicked() {}
-
-void AttendanceSchedule::ApplyLeaveItems(const std::vector<ProcessItem>& items)
+// Leave and business trips: the processing form in its leave mode. Its entries are stored behind
+// the wait dialog; the form's result decides between success and failure.
+void AttendanceSchedule::OnBtnLeaveTripClicked()
 {
-    if (items.empty() || !m_access) return;
-    RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &AttendanceSchedule::ApplyLeaveTrip, items,
-                                                             nullptr, this);
+    if (!m_leaveForm) {
+        m_leaveForm = new ProcessShiftWidget(this);
+        m_leaveForm->setObjectName(QStringLiteral("LeaveTripForm"));
+        m_leaveForm->SetData(m_users, m_access, ProcessShiftWidget::ModeLeaveTrip, m_registry);
+        connect(m_leaveForm, &ProcessShiftWidget::signalEnableControl, this,
+                &AttendanceSchedule::OnEnableControl);
+    }
+    if (!m_leaveForm->Panel() || !m_leaveForm->Panel()->isHidden()) return;
+    m_leaveForm->Reset();
+    if (m_leaveForm->exec() != 1) return;
+    RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &AttendanceSchedule::ApplyLeaveTrip, this);
+    const QString message = m_leaveResult.Message();
+    if (!message.isEmpty()) RUZAR::KWMessageNotify::AddTextNotification(message);
     m_ui->widgetSchedule->OnRefreshSchedule();
 }
 
-// Runs on the thread pool with the items read before it started.
-void AttendanceSchedule::ApplyLeaveTrip(std::vector<ProcessItem> items)
+// Runs on the thread pool; the form builds its items from the input it took on OK.
+void AttendanceSchedule::ApplyLeaveTrip()
 {
-    LeaveTripWriter writer(m_access, m_calculator);
-    const bool all = writer.Write(items) == static_cast<int>(items.size());
-    emit signalMessageNotifyText(all ? tr("Apply Success!") : tr("Apply Failed!"));
+    m_leaveResult = m_leaveForm->ApplyEntries();
 }
 
 void AttendanceSchedule::OnDepSchduleClicked()

@@ -9,9 +9,9 @@
 
 #include "AttendanceRecords.h"
 #include "CorvModel/PersonRecords.h"
-#include "Engine/ProcessItem.h"
 #include "IRegistryClient.h"
 #include "SchedulePayloads.h"
+#include "UI/AttendanceProcess/ProcessApplyResult.h"
 
 class QStandardItemModel;
 class QTimer;
@@ -31,6 +31,7 @@ class AttendanceCalculator;
 class AttendanceCalendar;
 class AttendanceDepSchdule;
 class CPersonShiftConfigWidget;
+class ProcessShiftWidget;
 class CResourceRegistry;
 
 class AttendanceSchedule : public QWidget, public IRegistryClient {
@@ -50,9 +51,6 @@ public:
     AttendanceCalendar* Calendar() const;
     // Person ids of the checked rows of the person table; notifies "Please check person!" when none.
     bool GetCheckedPersonIds(std::vector<uint32_t>& out);
-    // Stores leave and business-trip items behind the wait dialog and redraws the calendar;
-    // "Apply Success!" only when every item was stored.
-    void ApplyLeaveItems(const std::vector<ProcessItem>& items);
 
 public slots:
     void OnEnableControl(bool bOperate);
@@ -98,7 +96,7 @@ private:
     void ShowMonthLabel();
     void ShowHelp(bool show);
     void ApplyPersonSchedule();
-    void ApplyLeaveTrip(std::vector<ProcessItem> items);
+    void ApplyLeaveTrip();
     CPersonShiftConfigWidget* SinglePersonPanel();
 
     Ui::AttendanceSchedule* m_ui = nullptr;
@@ -119,6 +117,8 @@ private:
     CPersonShiftConfigWidget* m_singlePanel = nullptr;
     CPersonShiftConfigWidget* m_multiPanel = nullptr;
     AttendanceDepSchdule* m_depPanel = nullptr;
+    ProcessShiftWidget* m_leaveForm = nullptr;
+    ProcessApplyResult m_leaveResult;
     QTimer* m_timer = nullptr;
 };
 

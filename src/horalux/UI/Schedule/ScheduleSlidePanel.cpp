@@ -45,7 +45,7 @@ QWidget* ScheduleSlidePanel::NewForm()
 
 bool ScheduleSlidePanel::IsPanelHidden() const
 {
-    return m_float->isHidden();
+    return !m_float || m_float->isHidden();
 }
 
 void ScheduleSlidePanel::LoadStyle()
@@ -59,6 +59,7 @@ void ScheduleSlidePanel::LoadStyle()
 
 int ScheduleSlidePanel::exec()
 {
+    if (!m_float) return kRunning;
     m_result = kRunning;
     emit signalEnableControl(false);
     m_float->AnimaShow(true);
@@ -101,7 +102,7 @@ bool ScheduleSlidePanel::eventFilter(QObject* watched, QEvent* event)
 {
     const bool ancestor =
         watched == parent() || (parentWidget() && watched == parentWidget()->parentWidget());
-    if (ancestor && (event->type() == QEvent::Hide || event->type() == QEvent::HideToParent) &&
+    if (ancestor && (event->type() == QEvent::Hide || event->type() == QEvent::HideToParent) && m_float &&
         !m_float->isHidden()) {
         // The float dialog is a child of the hidden page: it has no animation to run any more.
         Finish(0, true);
@@ -113,7 +114,7 @@ bool ScheduleSlidePanel::eventFilter(QObject* watched, QEvent* event)
 void ScheduleSlidePanel::hideEvent(QHideEvent* event)
 {
     RUZAR::KWDialog::hideEvent(event);
-    if (m_float->isVisible()) m_float->reject();
+    if (m_float && m_float->isVisible()) m_float->reject();
 }
 
 }  // namespace Horalux

@@ -7,11 +7,10 @@
 //   slide-out has ended the float dialog is accepted or rejected and signalEnableControl(true)
 //   follows.
 
-#include "RUZAR/KWDialog.h"
+#include <QPointer>
 
-namespace Lumenkit {
-class CFloatDialog;
-}
+#include "Lumenkit/CFloatDialog.h"
+#include "RUZAR/KWDialog.h"
 
 namespace Horalux {
 
@@ -50,7 +49,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    Lumenkit::CFloatDialog* m_float = nullptr;
+    // A child of the page too: the page may delete it first when it goes.
+    QPointer<Lumenkit::CFloatDialog> m_float;
     int m_result = kRunning;
 };
 
