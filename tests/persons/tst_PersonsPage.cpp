@@ -2,11 +2,13 @@
 // adding and editing through the person dialog, deleting and blocking cards.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSortFilterProxyModel>
 #include <QTimer>
 #include <QtTest>
@@ -504,6 +506,53 @@ private slots:
         m_users->GetPersonByID(ann, stored);
         QCOMPARE(stored.uDepartmentID, 1u);
         QCOMPARE(ShownNumbers(), QStringList{"1"});
+    }
+
+    void detailedInfoStartsWithDefaultsAndSurvivesReopening()
+    {
+        WithDialog(m_page->findChild<QPushButton*>("m_btnManaualSendCard"), [&](ATTUserDlg* dialog) {
+            QCOMPARE(dialog->findChild<QDateEdit*>("dateEditBirthdayEn")->date(), QDate(1985, 3, 15));
+            QCOMPARE(dialog->findChild<QComboBox*>("cboCetificatetypeEn")->currentText(),
+                     QString("Identity Card"));
+            QVERIFY(dialog->findChild<QRadioButton*>("radioBtnRaleEn")->isChecked());
+            QVERIFY(!dialog->findChild<QWidget*>("widget")->isVisibleTo(dialog));  // English host
+            Fill(dialog, "9", "Ida");
+            dialog->findChild<QRadioButton*>("radioBtnFemaleEn")->setChecked(true);
+            dialog->findChild<QLineEdit*>("lineEditPhoneEn")->setText("+49-1");
+            dialog->findChild<QComboBox*>("cboTitleEn")->setCurrentIndex(4);
+            Press(dialog, ATTUserDlg::Ok);
+        });
+        const uint32_t code = m_users->GetPersonCode("9");
+        _PERSON stored;
+        m_users->GetPersonByID(code, stored);
+        QCOMPARE(stored.iSex, 1);
+        QCOMPARE(stored.strPhone, QString("+49-1"));
+        QCOMPARE(stored.iPersonTitle, 4);
+        WithDialog(CellOf("9")->findChild<QPushButton*>("m_pBtnListEdit"), [&](ATTUserDlg* dialog) {
+            QVERIFY(dialog->findChild<QRadioButton*>("radioBtnFemaleEn")->isChecked());
+            QCOMPARE(dialog->findChild<QLineEdit*>("lineEditPhoneEn")->text(), QString("+49-1"));
+        });
+    }
+
+    void detailedEntryNotBeforeLeavingIsRefused()
+    {
+        bool open = false;
+        WithDialog(
+            m_page->findChild<QPushButton*>("m_btnManaualSendCard"),
+            [&](ATTUserDlg* dialog) {
+                Fill(dialog, "9", "Ida");
+                auto* entry = dialog->findChild<QDateTimeEdit*>("dateEditInEn");
+                auto* leaving = dialog->findChild<QDateTimeEdit*>("dateEditOutEn");
+                {
+                    const QSignalBlocker block(entry);
+                    entry->setDateTime(leaving->dateTime());
+                }
+                Press(dialog, ATTUserDlg::Ok);
+            },
+            &open);
+        QVERIFY(open);
+        QVERIFY(PluginHarness::Notifications().contains("Over time is larger than startting time."));
+        QCOMPARE(m_users->GetAllPersonCount(), 0);
     }
 };
 

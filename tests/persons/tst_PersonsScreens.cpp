@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QDir>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -31,6 +32,10 @@ private slots:
             auto* dialog = page->findChild<RUZAR::KWCustomDialog*>("ATTUserDlg");
             if (!dialog) return;
             shot = dialog->grab().save(folder + "/person-dialog.png");
+            if (auto* tabs = dialog->findChild<QTabWidget*>("tabPersonInfo")) {
+                tabs->setCurrentIndex(1);
+                shot = shot && dialog->grab().save(folder + "/person-dialog-detailed.png");
+            }
             dialog->hide();
         });
         page->findChild<QPushButton*>("m_btnManaualSendCard")->click();

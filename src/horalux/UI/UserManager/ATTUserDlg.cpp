@@ -5,6 +5,7 @@
 
 #include "ATTCommon.h"
 #include "ATTUserBasicInfoWidget.h"
+#include "ATTUserDetailedInfoWidget.h"
 #include "AttUserManagerWidget.h"
 #include "AttendanceRecords.h"
 #include "CorvLogic/IAccessControl.h"
@@ -34,6 +35,9 @@ ATTUserDlg::ATTUserDlg(QWidget* parent) : RUZAR::KWCustomDialog(parent, kButtons
     m_basic = new ATTUserBasicInfoWidget(m_tabs);
     m_basic->setObjectName(QStringLiteral("tabBasicInfo"));
     m_tabs->addTab(m_basic, tr("Basic Info"));
+    m_detailed = new ATTUserDetailedInfoWidget(m_tabs);
+    m_detailed->setObjectName(QStringLiteral("tabDetailedInfo"));
+    m_tabs->addTab(m_detailed, tr("Detailed Info"));
     layout->addWidget(m_tabs);
     setFixedSize(kWidth, kHeight);
     SetButtonText(Ok, tr("Finish"));
@@ -66,6 +70,7 @@ void ATTUserDlg::SetPersonInfo(const CorvModel::_PERSON& person, CorvModel::ACSU
     m_tabs->setCurrentIndex(0);
     m_basic->Init(manager, chinese);
     m_basic->SetPersonInfo(person);
+    m_detailed->SetPersonInfo(manager, person, chinese);
 }
 
 bool ATTUserDlg::SavePerson(uint32_t& department)
@@ -73,6 +78,7 @@ bool ATTUserDlg::SavePerson(uint32_t& department)
     CorvModel::_PERSON record;
     if (!m_basic->GetPersonInfo(record)) return false;
     department = record.uDepartmentID;
+    if (!m_detailed->GetPersonInfo(record)) return false;
     auto* page = qobject_cast<AttUserManagerWidget*>(parentWidget());
     if (!page || !m_edited) return true;
     if (!page->SavePerson(m_edited->uPersonCode, record)) return false;
