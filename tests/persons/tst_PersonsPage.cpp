@@ -1,10 +1,14 @@
 // The person manager page driven by object name on a fresh store: listing, search, sorting,
 // adding and editing through the person dialog, deleting and blocking cards.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDir>
-#include <QLabel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSortFilterProxyModel>
 #include <QTimer>
 #include <QtTest>
@@ -17,10 +21,10 @@
 #include "CorvModel/UserModel.h"
 #include "Lumenkit/KWLineEditEx.h"
 #include "PluginHarness.h"
+#include "RUZAR/KWCustomDialog.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWSearchEdit.h"
 #include "RUZAR/KWTableView.h"
-#include "RUZAR/KWCustomDialog.h"
 
 using CorvModel::_PERSON;
 // The plug-in's own classes live in the loaded module: the test reaches them through Qt and
@@ -77,7 +81,8 @@ private:
 
     // Clicks trigger (which runs the person dialog modally) and runs steps inside the dialog's
     // loop; a dialog still open afterwards is closed, and reported through stillOpen.
-    void WithDialog(QAbstractButton* trigger, const std::function<void(ATTUserDlg*)>& steps, bool* stillOpen = nullptr)
+    void WithDialog(QAbstractButton* trigger, const std::function<void(ATTUserDlg*)>& steps,
+                    bool* stillOpen = nullptr)
     {
         QTimer::singleShot(0, this, [&] {
             ATTUserDlg* dialog = Dialog();
@@ -96,7 +101,10 @@ private:
     static void Press(ATTUserDlg* dialog, int button) { dialog->GetButton(button)->click(); }
     // Another sender's change of persons reloads the tree and the table.
     void Reload() { emit m_users->SignalRefreshPerson(this); }
-    void ClickHeader(int column) { QMetaObject::invokeMethod(m_page, "OnTableViewHeaderClicked", Q_ARG(int, column)); }
+    void ClickHeader(int column)
+    {
+        QMetaObject::invokeMethod(m_page, "OnTableViewHeaderClicked", Q_ARG(int, column));
+    }
 
 private slots:
     void initTestCase()
@@ -189,9 +197,15 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no number") << "" << "Eve" << "Input ID";
-        QTest::newRow("no name") << "5" << "" << "Input name of person please.";
-        QTest::newRow("used number") << "1" << "Eve" << "The ID has existted.";
+        QTest::newRow("no number") << ""
+                                   << "Eve"
+                                   << "Input ID";
+        QTest::newRow("no name") << "5"
+                                 << ""
+                                 << "Input name of person please.";
+        QTest::newRow("used number") << "1"
+                                     << "Eve"
+                                     << "The ID has existted.";
     }
     void addDialogRefusesIncompleteOrUsedNumbers()
     {
@@ -388,6 +402,157 @@ private slots:
             QCOMPARE(start->dateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));
         });
         QVERIFY(PluginHarness::Notifications().contains("Over time is larger than startting time."));
+    }
+
+    // Runs the mass edit dialog on the checked rows; steps get the dialog, which is closed after.
+    void WithMassEdit(const std::function<void(RUZAR::KWCustomDialog*)>& steps, bool* stillOpen = nullptr)
+    {
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = m_page->findChild<RUZAR::KWCustomDialog*>("ATTMassEditDialog");
+            if (dialog && dialog->isVisible()) steps(dialog);
+            if (stillOpen) *stillOpen = dialog && dialog->isVisible();
+            if (dialog && dialog->isVisible()) dialog->hide();
+        });
+        m_page->findChild<QPushButton*>("m_btnEdit")->click();
+    }
+    static void ChooseDepartment(RUZAR::KWCustomDialog* dialog, uint32_t id)
+    {
+        QMetaObject::invokeMethod(dialog, "OnClickDepartmentTreeItem", Q_ARG(ulong, id));
+    }
+
+    void massEditMovesCheckedPersons()
+    {
+        const uint32_t sales = m_users->AddDepartment(1, "Sales");
+        const uint32_t east = m_users->AddDepartment(sales, "East");
+        const uint32_t other = m_users->AddDepartment(1, "Other");
+        const uint32_t ann = AddStored("1", "Ann", QString(), sales);
+        const uint32_t bob = AddStored("2", "Bob", QString(), sales);
+        QCoreApplication::processEvents();
+        Reload();
+        QMetaObject::invokeMethod(m_page, "OnClickDepTreeItem", Q_ARG(ulong, sales));
+        QCOMPARE(ShownNumbers(), (QStringList{"1", "2"}));
+        m_page->findChild<QPushButton*>("m_btnEdit")->click();
+        QVERIFY(PluginHarness::Notifications().contains("Select a person first."));
+
+        Model()->SetChecked(0, true);
+        WithMassEdit([&](RUZAR::KWCustomDialog* dialog) {
+            ChooseDepartment(dialog, east);
+            QCOMPARE(dialog->findChild<QComboBox*>("cboPersonDep")->currentText(), QString("East"));
+            dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+        });
+        QCOMPARE(ShownNumbers(), (QStringList{"1", "2"}));  // below the current department: kept
+        QCOMPARE(Model()->item(0, CorvModel::UserModel::ColumnDepartment)->text(), QString("East"));
+        _PERSON stored;
+        m_users->GetPersonByID(ann, stored);
+        QCOMPARE(stored.uDepartmentID, east);
+
+        Model()->SetChecked(0, false);
+        Model()->SetChecked(1, true);
+        WithMassEdit([&](RUZAR::KWCustomDialog* dialog) {
+            ChooseDepartment(dialog, other);
+            dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+        });
+        QCOMPARE(ShownNumbers(), QStringList{"1"});  // elsewhere: the row goes
+        m_users->GetPersonByID(bob, stored);
+        QCOMPARE(stored.uDepartmentID, other);
+    }
+
+    void massEditValidityRangeIsChecked()
+    {
+        const uint32_t ann = AddStored("1", "Ann");
+        Reload();
+        Model()->SetChecked(0, true);
+        bool open = false;
+        const QDateTime day(QDate(2030, 5, 1), QTime(8, 0));
+        WithMassEdit(
+            [&](RUZAR::KWCustomDialog* dialog) {
+                dialog->findChild<QCheckBox*>("chkInvalidTm")->setChecked(true);
+                dialog->findChild<QDateTimeEdit*>("dtTimeStartTm")->setDateTime(day);
+                dialog->findChild<QDateTimeEdit*>("dtTimeEndTm")->setDateTime(day);
+                dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+            },
+            &open);
+        QVERIFY(open);
+        QVERIFY(PluginHarness::Notifications().contains("Over time is larger than startting time."));
+
+        Model()->SetChecked(0, true);
+        WithMassEdit([&](RUZAR::KWCustomDialog* dialog) {
+            dialog->findChild<QCheckBox*>("chkInvalidTm")->setChecked(true);
+            dialog->findChild<QDateTimeEdit*>("dtTimeStartTm")->setDateTime(day);
+            dialog->findChild<QDateTimeEdit*>("dtTimeEndTm")->setDateTime(day.addDays(30));
+            dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+        });
+        _PERSON stored;
+        m_users->GetPersonByID(ann, stored);
+        QCOMPARE(stored.dtValidStart, day);
+        QCOMPARE(stored.dtValidEnd, day.addDays(30));
+    }
+
+    // A department the host no longer has: reported, the person and the row stay as they were.
+    void refusedMassEditLeavesPersonUnchanged()
+    {
+        const uint32_t gone = m_users->AddDepartment(1, "Gone");
+        const uint32_t ann = AddStored("1", "Ann");
+        QCoreApplication::processEvents();
+        Reload();
+        Model()->SetChecked(0, true);
+        WithMassEdit([&](RUZAR::KWCustomDialog* dialog) {
+            ChooseDepartment(dialog, gone);
+            m_users->DeleteDepartment(gone);
+            dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+        });
+        QVERIFY(PluginHarness::Notifications().contains("Failed to save the person."));
+        _PERSON stored;
+        m_users->GetPersonByID(ann, stored);
+        QCOMPARE(stored.uDepartmentID, 1u);
+        QCOMPARE(ShownNumbers(), QStringList{"1"});
+    }
+
+    void detailedInfoStartsWithDefaultsAndSurvivesReopening()
+    {
+        WithDialog(m_page->findChild<QPushButton*>("m_btnManaualSendCard"), [&](ATTUserDlg* dialog) {
+            QCOMPARE(dialog->findChild<QDateEdit*>("dateEditBirthdayEn")->date(), QDate(1985, 3, 15));
+            QCOMPARE(dialog->findChild<QComboBox*>("cboCetificatetypeEn")->currentText(),
+                     QString("Identity Card"));
+            QVERIFY(dialog->findChild<QRadioButton*>("radioBtnRaleEn")->isChecked());
+            QVERIFY(!dialog->findChild<QWidget*>("widget")->isVisibleTo(dialog));  // English host
+            Fill(dialog, "9", "Ida");
+            dialog->findChild<QRadioButton*>("radioBtnFemaleEn")->setChecked(true);
+            dialog->findChild<QLineEdit*>("lineEditPhoneEn")->setText("+49-1");
+            dialog->findChild<QComboBox*>("cboTitleEn")->setCurrentIndex(4);
+            Press(dialog, ATTUserDlg::Ok);
+        });
+        const uint32_t code = m_users->GetPersonCode("9");
+        _PERSON stored;
+        m_users->GetPersonByID(code, stored);
+        QCOMPARE(stored.iSex, 1);
+        QCOMPARE(stored.strPhone, QString("+49-1"));
+        QCOMPARE(stored.iPersonTitle, 4);
+        WithDialog(CellOf("9")->findChild<QPushButton*>("m_pBtnListEdit"), [&](ATTUserDlg* dialog) {
+            QVERIFY(dialog->findChild<QRadioButton*>("radioBtnFemaleEn")->isChecked());
+            QCOMPARE(dialog->findChild<QLineEdit*>("lineEditPhoneEn")->text(), QString("+49-1"));
+        });
+    }
+
+    void detailedEntryNotBeforeLeavingIsRefused()
+    {
+        bool open = false;
+        WithDialog(
+            m_page->findChild<QPushButton*>("m_btnManaualSendCard"),
+            [&](ATTUserDlg* dialog) {
+                Fill(dialog, "9", "Ida");
+                auto* entry = dialog->findChild<QDateTimeEdit*>("dateEditInEn");
+                auto* leaving = dialog->findChild<QDateTimeEdit*>("dateEditOutEn");
+                {
+                    const QSignalBlocker block(entry);
+                    entry->setDateTime(leaving->dateTime());
+                }
+                Press(dialog, ATTUserDlg::Ok);
+            },
+            &open);
+        QVERIFY(open);
+        QVERIFY(PluginHarness::Notifications().contains("Over time is larger than startting time."));
+        QCOMPARE(m_users->GetAllPersonCount(), 0);
     }
 };
 

@@ -1,7 +1,9 @@
 // Pictures of the person manager on the sample company, for looking at the layout by eye:
 // the page and the person dialog at 1280x800, written to /tmp/persons-shots/.
+#include <QAbstractItemView>
 #include <QDir>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -30,9 +32,27 @@ private slots:
             auto* dialog = page->findChild<RUZAR::KWCustomDialog*>("ATTUserDlg");
             if (!dialog) return;
             shot = dialog->grab().save(folder + "/person-dialog.png");
+            if (auto* tabs = dialog->findChild<QTabWidget*>("tabPersonInfo")) {
+                tabs->setCurrentIndex(1);
+                shot = shot && dialog->grab().save(folder + "/person-dialog-detailed.png");
+            }
             dialog->hide();
         });
         page->findChild<QPushButton*>("m_btnManaualSendCard")->click();
+        QVERIFY(shot);
+
+        // The mass edit dialog over the first checked row.
+        auto* table = page->findChild<QAbstractItemView*>("tableView");
+        QVERIFY(table);
+        table->model()->setData(table->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        shot = false;
+        QTimer::singleShot(50, this, [&] {
+            auto* dialog = page->findChild<RUZAR::KWCustomDialog*>("ATTMassEditDialog");
+            if (!dialog) return;
+            shot = dialog->grab().save(folder + "/mass-edit.png");
+            dialog->hide();
+        });
+        page->findChild<QPushButton*>("m_btnEdit")->click();
         QVERIFY(shot);
         harness.Shutdown();
     }

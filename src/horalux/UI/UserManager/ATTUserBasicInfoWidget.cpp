@@ -31,7 +31,8 @@ ATTUserBasicInfoWidget::ATTUserBasicInfoWidget(QWidget* parent)
 {
     m_ui->setupUi(this);
     m_ui->EditPersonID->setValidator(new QRegularExpressionValidator(QRegularExpression(kDigits), this));
-    m_ui->EditPersonName->setValidator(new QRegularExpressionValidator(QRegularExpression(kNamePattern), this));
+    m_ui->EditPersonName->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(kNamePattern), this));
     m_ui->EditPersonCardPwd->setValidator(new QRegularExpressionValidator(QRegularExpression(kDigits), this));
     m_ui->label_10->hide();
     m_ui->treeDepartment->hide();
@@ -40,12 +41,14 @@ ATTUserBasicInfoWidget::ATTUserBasicInfoWidget(QWidget* parent)
     setTabOrder(m_ui->EditPersonName, m_ui->cboPersonType);
     setTabOrder(m_ui->cboPersonType, m_ui->EditPersonCardPwd);
     setTabOrder(m_ui->EditPersonCardPwd, m_ui->EditPersonCardNO);
-    for (QLineEdit* edit : {static_cast<QLineEdit*>(m_ui->EditPersonID), static_cast<QLineEdit*>(m_ui->EditPersonName),
-                            static_cast<QLineEdit*>(m_ui->EditPersonCardNO)})
+    for (QLineEdit* edit :
+         {static_cast<QLineEdit*>(m_ui->EditPersonID), static_cast<QLineEdit*>(m_ui->EditPersonName),
+          static_cast<QLineEdit*>(m_ui->EditPersonCardNO)})
         connect(edit, &QLineEdit::textChanged, this, &ATTUserBasicInfoWidget::OnEditChanged);
     connect(m_ui->dateTimeStartTm, &QDateTimeEdit::dateTimeChanged, this,
             &ATTUserBasicInfoWidget::OnCalendarDateChanged);
-    connect(m_ui->dateTimeEndTm, &QDateTimeEdit::dateTimeChanged, this, &ATTUserBasicInfoWidget::OnCalendarDateChanged);
+    connect(m_ui->dateTimeEndTm, &QDateTimeEdit::dateTimeChanged, this,
+            &ATTUserBasicInfoWidget::OnCalendarDateChanged);
     connect(m_ui->cboPersonDeps, &Lumenkit::VNComboBox::SignalMousePress, this,
             &ATTUserBasicInfoWidget::OnSelectComboxDepartment);
     connect(m_ui->treeDepartment, &DepTreeWidget::sgnClickDepItem, this,
@@ -56,7 +59,10 @@ ATTUserBasicInfoWidget::ATTUserBasicInfoWidget(QWidget* parent)
 
 ATTUserBasicInfoWidget::~ATTUserBasicInfoWidget() = default;
 
-QDateTime ATTUserBasicInfoWidget::DefaultValidStart() { return QDateTime(QDate::currentDate(), QTime(0, 0, 0)); }
+QDateTime ATTUserBasicInfoWidget::DefaultValidStart()
+{
+    return QDateTime(QDate::currentDate(), QTime(0, 0, 0));
+}
 
 QDateTime ATTUserBasicInfoWidget::DefaultValidEnd()
 {
@@ -75,8 +81,8 @@ void ATTUserBasicInfoWidget::Init(CorvModel::ACSUserDataManager* manager, bool /
 void ATTUserBasicInfoWidget::SetCardNumberValidator()
 {
     const bool hex = m_manager && m_manager->GetCardShowMaxLenth() == kHexCardLength;
-    m_ui->EditPersonCardNO->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(hex ? kHexDigits : kDigits), m_ui->EditPersonCardNO));
+    m_ui->EditPersonCardNO->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(hex ? kHexDigits : kDigits), m_ui->EditPersonCardNO));
 }
 
 void ATTUserBasicInfoWidget::SetPersonInfo(const CorvModel::_PERSON& person)
@@ -176,7 +182,8 @@ void ATTUserBasicInfoWidget::OnEditChanged(QString text)
 void ATTUserBasicInfoWidget::OnCalendarDateChanged(QDateTime /*date*/)
 {
     auto* editor = qobject_cast<QDateTimeEdit*>(sender());
-    if (m_ui->dateTimeStartTm->dateTime().toMSecsSinceEpoch() >= m_ui->dateTimeEndTm->dateTime().toMSecsSinceEpoch()) {
+    if (m_ui->dateTimeStartTm->dateTime().toMSecsSinceEpoch() >=
+        m_ui->dateTimeEndTm->dateTime().toMSecsSinceEpoch()) {
         ATTCommon::AddTextNotification(tr("Over time is larger than startting time."));
         CorvModel::_PERSON stored;
         if (m_personCode != 0 && m_manager) m_manager->GetPersonByID(m_personCode, stored);
@@ -231,7 +238,10 @@ void ATTUserBasicInfoWidget::OnClickDepartmentTreeItem(ulong uDepID)
     m_ui->treeDepartment->hide();
 }
 
-void ATTUserBasicInfoWidget::HideDepartmentTree() { m_ui->treeDepartment->hide(); }
+void ATTUserBasicInfoWidget::HideDepartmentTree()
+{
+    m_ui->treeDepartment->hide();
+}
 
 void ATTUserBasicInfoWidget::mousePressEvent(QMouseEvent* event)
 {
@@ -303,7 +313,8 @@ bool ATTUserBasicInfoWidget::GetPersonInfo(CorvModel::_PERSON& person)
     person.uDepartmentID = m_departmentId;
     const QString cardText = m_ui->EditPersonCardNO->text().trimmed();
     if (m_cardFieldOpen)
-        person.strCardNumber = cardText.isEmpty() ? QString() : m_manager->GetActualCardNumber(cardText).toUpper();
+        person.strCardNumber =
+            cardText.isEmpty() ? QString() : m_manager->GetActualCardNumber(cardText).toUpper();
     if (!person.strCardNumber.isEmpty() && m_manager->bCheckCardIsExist(m_personCode, person.strCardNumber)) {
         ATTCommon::AddTextNotification(tr("The number of card has existted."));
         return false;

@@ -5,6 +5,7 @@
 
 #include "ATTCommon.h"
 #include "ATTUserBasicInfoWidget.h"
+#include "ATTUserDetailedInfoWidget.h"
 #include "AttUserManagerWidget.h"
 #include "AttendanceRecords.h"
 #include "CorvLogic/IAccessControl.h"
@@ -14,7 +15,8 @@
 namespace Horalux {
 
 namespace {
-constexpr int kButtons = RUZAR::KWCustomDialog::Ok | RUZAR::KWCustomDialog::Other | RUZAR::KWCustomDialog::Cancel;
+constexpr int kButtons =
+    RUZAR::KWCustomDialog::Ok | RUZAR::KWCustomDialog::Other | RUZAR::KWCustomDialog::Cancel;
 constexpr int kWidth = 700;
 constexpr int kHeight = 500;
 constexpr int kBottomMargin = 18;
@@ -33,6 +35,9 @@ ATTUserDlg::ATTUserDlg(QWidget* parent) : RUZAR::KWCustomDialog(parent, kButtons
     m_basic = new ATTUserBasicInfoWidget(m_tabs);
     m_basic->setObjectName(QStringLiteral("tabBasicInfo"));
     m_tabs->addTab(m_basic, tr("Basic Info"));
+    m_detailed = new ATTUserDetailedInfoWidget(m_tabs);
+    m_detailed->setObjectName(QStringLiteral("tabDetailedInfo"));
+    m_tabs->addTab(m_detailed, tr("Detailed Info"));
     layout->addWidget(m_tabs);
     setFixedSize(kWidth, kHeight);
     SetButtonText(Ok, tr("Finish"));
@@ -46,7 +51,10 @@ ATTUserDlg::ATTUserDlg(QWidget* parent) : RUZAR::KWCustomDialog(parent, kButtons
 
 ATTUserDlg::~ATTUserDlg() = default;
 
-void ATTUserDlg::ClearHostObjects() { m_accessControl = nullptr; }
+void ATTUserDlg::ClearHostObjects()
+{
+    m_accessControl = nullptr;
+}
 
 void ATTUserDlg::SetPersonInfo(const CorvModel::_PERSON& person, CorvModel::ACSUserDataManager* manager,
                                CorvLogic::IAccessControl* accessControl, bool chinese)
@@ -62,6 +70,7 @@ void ATTUserDlg::SetPersonInfo(const CorvModel::_PERSON& person, CorvModel::ACSU
     m_tabs->setCurrentIndex(0);
     m_basic->Init(manager, chinese);
     m_basic->SetPersonInfo(person);
+    m_detailed->SetPersonInfo(manager, person, chinese);
 }
 
 bool ATTUserDlg::SavePerson(uint32_t& department)
@@ -69,6 +78,7 @@ bool ATTUserDlg::SavePerson(uint32_t& department)
     CorvModel::_PERSON record;
     if (!m_basic->GetPersonInfo(record)) return false;
     department = record.uDepartmentID;
+    if (!m_detailed->GetPersonInfo(record)) return false;
     auto* page = qobject_cast<AttUserManagerWidget*>(parentWidget());
     if (!page || !m_edited) return true;
     if (!page->SavePerson(m_edited->uPersonCode, record)) return false;
@@ -104,7 +114,8 @@ void ATTUserDlg::AddDefaultSchedule(const CorvModel::_PERSON& person)
     if (!chosen) {
         int best = 0;
         for (const DepartmentScheduleRecord& entry : entries) {
-            const int match = MatchDepartmentLevel(static_cast<uint32_t>(entry.departmentId), person.uDepartmentID);
+            const int match =
+                MatchDepartmentLevel(static_cast<uint32_t>(entry.departmentId), person.uDepartmentID);
             if (match > best) {
                 best = match;
                 chosen = &entry;
@@ -125,7 +136,10 @@ void ATTUserDlg::AddDefaultSchedule(const CorvModel::_PERSON& person)
     m_accessControl->AddPersonSchedule(record);
 }
 
-void ATTUserDlg::StopInput() { m_basic->StopCardRead(); }
+void ATTUserDlg::StopInput()
+{
+    m_basic->StopCardRead();
+}
 
 void ATTUserDlg::OnClickOKBtn()
 {
@@ -156,7 +170,10 @@ void ATTUserDlg::OnClickCancelBtn()
     hide();
 }
 
-void ATTUserDlg::OnCloseBtmClicked() { OnClickCancelBtn(); }
+void ATTUserDlg::OnCloseBtmClicked()
+{
+    OnClickCancelBtn();
+}
 
 void ATTUserDlg::OnClickTab(int iIndex)
 {

@@ -22,6 +22,7 @@ class KWTabWidget;
 namespace Horalux {
 
 class ATTUserBasicInfoWidget;
+class ATTUserDetailedInfoWidget;
 
 class ATTUserDlg : public RUZAR::KWCustomDialog {
     Q_OBJECT
@@ -62,6 +63,7 @@ private:
 
     RUZAR::KWTabWidget* m_tabs = nullptr;
     ATTUserBasicInfoWidget* m_basic = nullptr;
+    ATTUserDetailedInfoWidget* m_detailed = nullptr;
     CorvModel::ACSUserDataManager* m_manager = nullptr;
     CorvLogic::IAccessControl* m_accessControl = nullptr;
     bool m_chinese = false;

@@ -1,20 +1,32 @@
 #include "AttUserManagerWidget.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStyle>
+#include <QTextStream>
+#include <map>
 
 #include "ATTCommon.h"
+#include "ATTMassEditWidget.h"
 #include "ATTUserDlg.h"
 #include "CResourceRegistry.h"
 #include "CorvComponent/VaneTableView.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
+#include "CorvModel/GetConfigPath.h"
 #include "CorvModel/TreeItemRole.h"
 #include "CorvModel/UserModel.h"
 #include "CorvModel/UserProxyModel.h"
 #include "Lumenkit/CommonFun.h"
+#include "PersonListCsv.h"
+#include "PersonListImporter.h"
+#include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWProgressBar.h"
 #include "RUZAR/KWTableView.h"
 #include "TableListOperateBtn.h"
@@ -32,12 +44,18 @@ constexpr int kIndexColumnWidth = 50;
 constexpr int kProgressHeight = 20;
 const char kButtonTypeProperty[] = "ButtonType";
 const char kChineseLanguage[] = "zh_cn";
+const char kPhotoFolder[] = "PersonPic";
+constexpr int kProgressSteps = 20;
+constexpr int kExportBatch = 1000;
+constexpr int kMaxExportedFingers = 4500;
+constexpr int kFingerCount = 3;
 
 struct ColumnWidth {
     int column;
     int width;
 };
-const ColumnWidth kColumnWidths[] = {{0, 40}, {2, 100}, {3, 110}, {4, 110}, {5, 90}, {6, 160}, {7, 200}, {8, 100}};
+const ColumnWidth kColumnWidths[] = {{0, 40}, {2, 100}, {3, 110}, {4, 110},
+                                     {5, 90}, {6, 160}, {7, 200}, {8, 100}};
 
 // Sort modes handed to the person model: ascending, descending, by sortable column.
 struct SortModes {
@@ -62,7 +80,8 @@ AttUserManagerWidget::AttUserManagerWidget(QWidget* parent)
     m_ui->m_pSearchListBar->setPlaceholderText(tr("Num/Name/Card"));
     m_ui->btnCardType->setProperty(kButtonTypeProperty, 1);
     m_ui->btnCardType->style()->polish(m_ui->btnCardType);
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(), QStringLiteral("Horalux"));
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(),
+                                       QStringLiteral("Horalux"));
     m_progressBar = new RUZAR::KWProgressBar(this);
     m_progressBar->setTextVisible(false);
     m_progressBar->setStyleSheet(QStringLiteral("QProgressBar {border: none;background-color: #63676C;}"));
@@ -78,10 +97,10 @@ AttUserManagerWidget::~AttUserManagerWidget()
 
 void AttUserManagerWidget::HideUnavailableTools()
 {
-    // Card issuing, mass editing, import and export, the card type and device rights are not part
+    // Card issuing, the card type and device rights are not part
     // of this build; their buttons stay hidden rather than doing nothing.
-    for (QWidget* tool : {static_cast<QWidget*>(m_ui->m_btnAutoSendCard), static_cast<QWidget*>(m_ui->m_btnEdit),
-                          static_cast<QWidget*>(m_ui->m_btnImport), static_cast<QWidget*>(m_ui->m_btnExport),
+    for (QWidget* tool : {static_cast<QWidget*>(m_ui->m_btnAutoSendCard),
+
                           static_cast<QWidget*>(m_ui->btnCardType), static_cast<QWidget*>(m_ui->btnRightSet)})
         tool->hide();
 }
@@ -89,6 +108,9 @@ void AttUserManagerWidget::HideUnavailableTools()
 void AttUserManagerWidget::ConnectControls()
 {
     connect(m_ui->m_btnManaualSendCard, &QPushButton::clicked, this, &AttUserManagerWidget::OnManualSendCard);
+    connect(m_ui->m_btnEdit, &QPushButton::clicked, this, &AttUserManagerWidget::OnClickEdit);
+    connect(m_ui->m_btnImport, &QPushButton::clicked, this, &AttUserManagerWidget::OnClickImport);
+    connect(m_ui->m_btnExport, &QPushButton::clicked, this, &AttUserManagerWidget::OnClickExport);
     connect(m_ui->m_btnDelete, &QPushButton::clicked, this, &AttUserManagerWidget::OnClickDelete);
     connect(m_ui->m_pAcsDepTreeWidget, &DepTreeWidget::SignalUpdatePersonSize, this,
             &AttUserManagerWidget::OnUpdatePersonSize);
@@ -96,8 +118,8 @@ void AttUserManagerWidget::ConnectControls()
             &AttUserManagerWidget::OnClickPersonListSeartchBtn);
     connect(m_ui->m_pAcsDepTreeWidget, &DepTreeWidget::sgnClickDepItem, this,
             &AttUserManagerWidget::OnClickDepTreeItem);
-    connect(m_ui->m_pAcsDepTreeWidget, &DepTreeWidget::sgnUpdateDep, this, &AttUserManagerWidget::OnSlotUpdateDep,
-            Qt::QueuedConnection);
+    connect(m_ui->m_pAcsDepTreeWidget, &DepTreeWidget::sgnUpdateDep, this,
+            &AttUserManagerWidget::OnSlotUpdateDep, Qt::QueuedConnection);
     connect(m_ui->m_pPersonTablelist, &CorvComponent::VaneTableView::SignalRowDoubleClicked, this,
             &AttUserManagerWidget::OnRowDoubleClicked);
 }
@@ -133,7 +155,8 @@ void AttUserManagerWidget::ClearResourceRegistry()
 void AttUserManagerWidget::InitPersonTable()
 {
     RUZAR::KWTableView* view = m_ui->m_pPersonTablelist->GetTableView();
-    connect(view->header(), &QHeaderView::sectionClicked, this, &AttUserManagerWidget::OnTableViewHeaderClicked);
+    connect(view->header(), &QHeaderView::sectionClicked, this,
+            &AttUserManagerWidget::OnTableViewHeaderClicked);
     m_personModel = new UserModel(m_userManager, this, 0, true);
     m_proxy = new CorvModel::UserProxyModel(this);
     m_proxy->setSourceModel(m_personModel);
@@ -149,7 +172,8 @@ void AttUserManagerWidget::InitPersonTable()
     connect(view, &QAbstractItemView::clicked, this, &AttUserManagerWidget::OnTableViewSelect);
     connect(m_ui->m_pPersonTablelist, &CorvComponent::VaneTableView::SignalOnPerPage, this,
             &AttUserManagerWidget::OnPerPage);
-    connect(m_ui->m_pPersonTablelist, &CorvComponent::VaneTableView::SignalOnPage, this, &AttUserManagerWidget::OnPage);
+    connect(m_ui->m_pPersonTablelist, &CorvComponent::VaneTableView::SignalOnPage, this,
+            &AttUserManagerWidget::OnPage);
     m_appliedSearch.clear();
     connect(m_userManager, QOverload<QObject*>::of(&CorvModel::ACSUserDataManager::SignalRefreshPerson), this,
             &AttUserManagerWidget::OnRefreshPerson);
@@ -179,8 +203,10 @@ void AttUserManagerWidget::SetRowOperateButtons()
         if (m_personModel->GetPersonID(row) == 0) continue;
         auto* cell = new TableListOperateBtn(this);
         connect(cell->EditButton(), &QPushButton::clicked, this, &AttUserManagerWidget::OnBtnClickListEdit);
-        connect(cell->DeleteButton(), &QPushButton::clicked, this, &AttUserManagerWidget::OnBtnClickListDelete);
-        connect(cell, &TableListOperateBtn::SignalClickLabelBtn, this, &AttUserManagerWidget::OnBtnClickListLabelBtn);
+        connect(cell->DeleteButton(), &QPushButton::clicked, this,
+                &AttUserManagerWidget::OnBtnClickListDelete);
+        connect(cell, &TableListOperateBtn::SignalClickLabelBtn, this,
+                &AttUserManagerWidget::OnBtnClickListLabelBtn);
         cell->SetCardButtonsEnabled(!card.isEmpty());
         if (!card.isEmpty()) cell->SetFreezeState((status & kFrozenBit) == 0);
         const QModelIndex source = m_personModel->index(row, UserModel::ColumnOperation);
@@ -592,38 +618,38 @@ void AttUserManagerWidget::OnBtnClickListLabelBtn(int iBtnType)
     const uint32_t code = PersonCodeOfRow(RowOfCell(cell));
     if (code == 0 || !cell || !m_userManager) return;
     switch (iBtnType) {
-    case TableListOperateBtn::ReportLoss: {
-        if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to report loss?"))) return;
-        CorvModel::_PERSON stored;
-        m_userManager->GetPersonByID(code, stored);
-        if (stored.uPersonCode != code) return;
-        if (!m_personModel->LossCard(code)) {
-            ATTCommon::AddTextNotification(tr("Failed to report the card lost."));
+        case TableListOperateBtn::ReportLoss: {
+            if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to report loss?"))) return;
+            CorvModel::_PERSON stored;
+            m_userManager->GetPersonByID(code, stored);
+            if (stored.uPersonCode != code) return;
+            if (!m_personModel->LossCard(code)) {
+                ATTCommon::AddTextNotification(tr("Failed to report the card lost."));
+                return;
+            }
+            cell->SetFreezeState(true);
+            cell->SetCardButtonsEnabled(false);
             return;
         }
-        cell->SetFreezeState(true);
-        cell->SetCardButtonsEnabled(false);
-        return;
-    }
-    case TableListOperateBtn::Freeze:
-        if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to freeze?"))) return;
-        // FreezeCard's flag is false to freeze.
-        if (!m_personModel->FreezeCard(code, false)) {
-            ATTCommon::AddTextNotification(tr("Failed to freeze the card."));
+        case TableListOperateBtn::Freeze:
+            if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to freeze?"))) return;
+            // FreezeCard's flag is false to freeze.
+            if (!m_personModel->FreezeCard(code, false)) {
+                ATTCommon::AddTextNotification(tr("Failed to freeze the card."));
+                return;
+            }
+            cell->SetFreezeState(false);
             return;
-        }
-        cell->SetFreezeState(false);
-        return;
-    case TableListOperateBtn::Unfreeze:
-        if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to unfreeze?"))) return;
-        if (!m_personModel->FreezeCard(code, true)) {
-            ATTCommon::AddTextNotification(tr("Failed to unfreeze the card."));
+        case TableListOperateBtn::Unfreeze:
+            if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to unfreeze?"))) return;
+            if (!m_personModel->FreezeCard(code, true)) {
+                ATTCommon::AddTextNotification(tr("Failed to unfreeze the card."));
+                return;
+            }
+            cell->SetFreezeState(true);
             return;
-        }
-        cell->SetFreezeState(true);
-        return;
-    default:
-        return;
+        default:
+            return;
     }
 }
 
@@ -638,9 +664,272 @@ void AttUserManagerWidget::resizeEvent(QResizeEvent* event)
     }
     m_progressBar->setFixedSize(kProgressWidth, kProgressHeight);
     const QRect area = geometry();
-    m_progressBar->move(area.x() + area.width() / 2 - kProgressWidth / 2, area.y() + area.height() / 2 - kProgressHeight / 2);
+    m_progressBar->move(area.x() + area.width() / 2 - kProgressWidth / 2,
+                        area.y() + area.height() / 2 - kProgressHeight / 2);
 }
 
-void AttUserManagerWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void AttUserManagerWidget::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+// --- Mass edit ------------------------------------------------------------------------------
+
+void AttUserManagerWidget::OnClickEdit()
+{
+    if (!m_userManager || !m_personModel) return;
+    if (m_currentDepartment == 0) {
+        ATTCommon::AddTextNotification(tr("Select a department first."));
+        return;
+    }
+    if (!m_massEditDialog) m_massEditDialog = new ATTMassEditWidget(this);
+    m_massEditDialog->Init(m_userManager);
+    if (CheckedPersonCodes().empty()) {
+        ATTCommon::AddTextNotification(tr("Select a person first."));
+        return;
+    }
+    m_massEditDialog->exec();
+}
+
+bool AttUserManagerWidget::StoreMassEdited(CorvModel::_PERSON& person)
+{
+    if (m_userManager->UpdateDepTime(person) == 0 &&
+        m_userManager->UpdatePerson(person.uPersonCode, person) == 0)
+        return true;
+    ATTCommon::AddTextNotification(tr("Failed to save the person."));
+    return false;
+}
+
+void AttUserManagerWidget::ApplyMassEdit(CorvModel::_DepartmentnodeInfo department, QDateTime start,
+                                         QDateTime end, bool applyValidity)
+{
+    if (!m_userManager || !m_personModel) return;
+    if (department.uDepartmentID == 0) {
+        if (applyValidity) ApplyValidity(start, end);
+        return;
+    }
+    const bool inCurrent = IsInCurrentDepartment(department);
+    bool refused = false;
+    // Bottom-up, so that removing a row leaves the rows still to visit in place.
+    for (int row = m_proxy->rowCount() - 1; row >= 0; --row) {
+        const int source = m_proxy->mapToSource(m_proxy->index(row, 0)).row();
+        const uint32_t code = m_personModel->GetPersonID(source);
+        if (!m_personModel->GetChecked(source) || code == 0) continue;
+        CorvModel::_PERSON person;
+        m_userManager->GetPersonByID(code, person);
+        if (person.uPersonCode != code) continue;
+        person.uDepartmentID = department.uDepartmentID;
+        if (applyValidity) {
+            person.dtValidStart = start;
+            person.dtValidEnd = end;
+        }
+        // The row changes only once the host has taken the change.
+        if (!StoreMassEdited(person)) {
+            refused = true;
+            continue;
+        }
+        if (!inCurrent) {
+            RemoveRow(row);
+            continue;
+        }
+        QStandardItem* cell = m_personModel->item(source, UserModel::ColumnDepartment);
+        cell->setData(DepartmentName(department), Qt::EditRole);
+        cell->setData(static_cast<qulonglong>(department.uDepartmentID), CorvModel::TreeNodeIdRole);
+    }
+    if (!inCurrent || refused) ReloadAfterRemoval();
+    m_ui->m_pAcsDepTreeWidget->OnDepPersonChange(m_currentDepartment);
+    if (department.uDepartmentID != m_currentDepartment)
+        m_ui->m_pAcsDepTreeWidget->OnDepPersonChange(department.uDepartmentID);
+    EmitRefresh();
+}
+
+void AttUserManagerWidget::ApplyValidity(const QDateTime& start, const QDateTime& end)
+{
+    bool refused = false;
+    for (const uint32_t code : CheckedPersonCodes()) {
+        CorvModel::_PERSON person;
+        m_userManager->GetPersonByID(code, person);
+        if (person.uPersonCode != code) continue;
+        person.dtValidStart = start;
+        person.dtValidEnd = end;
+        if (!StoreMassEdited(person)) refused = true;
+    }
+    if (refused) ReloadAfterRemoval();
+}
+
+// --- Person list export ---------------------------------------------------------------------
+
+QString AttUserManagerWidget::CardTypeName(int cardType)
+{
+    static const char* const kNames[] = {
+        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "Normal Card"),
+        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "VIP Card"),
+        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "Visitor Card"),
+        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "Patrol Card"),
+        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "Blacklist Card"),
+        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "Intimidate Card")};
+    if (cardType < 0 || cardType >= static_cast<int>(sizeof(kNames) / sizeof(kNames[0]))) return QString();
+    return tr(kNames[cardType]);
+}
+
+QStringList AttUserManagerWidget::PersonListHeader() const
+{
+    return {tr("Num"),
+            tr("Name"),
+            tr("Card No."),
+            tr("Card Type"),
+            tr("Department"),
+            tr("Finger Name 1"),
+            tr("Finger Property 1"),
+            tr("Finger Name 2"),
+            tr("Finger Property 2"),
+            tr("Finger Name 3"),
+            tr("Finger Property 3"),
+            tr("Pic Path")};
+}
+
+void AttUserManagerWidget::OnClickExport()
+{
+    if (!m_personModel) return;
+    const QString filter = tr("CSV files (*.csv)");
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save as..."), tr("Person List"), filter);
+    if (path.isEmpty()) return;
+    if (path.mid(path.lastIndexOf(QLatin1Char('.'))) == QLatin1String(".csv")) ExportCsv(path);
+}
+
+void AttUserManagerWidget::SetBusy(bool busy)
+{
+    // Events are processed while a list is written: the controls stay off meanwhile.
+    m_ui->wgtFrame->setEnabled(!busy);
+    m_ui->widget->setEnabled(!busy);
+    m_ui->m_pPersonTablelist->setEnabled(!busy);
+    m_progressBar->setVisible(busy);
+}
+
+bool AttUserManagerWidget::ExportCsv(const QString& filePath)
+{
+    if (!m_userManager || !m_personModel || m_userManager->GetAllPersonCount() < 1) return false;
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("Cannot open file for writing."),
+                                             RUZAR::KWMessageBox::Yes);
+        return false;
+    }
+    const QString folder = QFileInfo(filePath).absolutePath();
+    std::map<uint32_t, CorvModel::_DepartmentnodeInfo> departments;
+    m_userManager->GetMapDepartmentInfo(departments);
+    std::map<uint32_t, QString> paths;
+    for (const auto& entry : departments)
+        paths[entry.first] = m_userManager->ChangeDepStuToString(entry.second);
+
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    out << PersonListCsv::JoinLine(PersonListHeader()) << '\n';
+    m_progressBar->setRange(0, kProgressSteps);
+    m_progressBar->setValue(0);
+    SetBusy(true);
+    const std::vector<CorvModel::_PERSON> persons = m_personModel->ListedPersons();
+    int fingers = 0;
+    int written = 0;
+    for (const CorvModel::_PERSON& person : persons) {
+        // Persons without a department are members of the company.
+        const auto department = paths.find(person.uDepartmentID == 0 ? 1 : person.uDepartmentID);
+        if (department == paths.end()) continue;
+        const QString fingerNames[kFingerCount] = {person.strFingerPrint1Name, person.strFingerPrint2Name,
+                                                   person.strFingerPrint3Name};
+        const QString fingerTexts[kFingerCount] = {
+            person.strFingerPrint1Property, person.strFingerPrint2Property, person.strFingerPrint3Property};
+        QStringList fields{person.strPersonID, person.strName,
+                           person.strCardNumber.isEmpty()
+                               ? QString()
+                               : m_userManager->GetShowCardNumber(person.strCardNumber),
+                           CardTypeName(person.iCardType), department->second};
+        for (int f = 0; f < kFingerCount; ++f) {
+            const bool named = !fingerNames[f].isEmpty();
+            const bool keep = named && fingers < kMaxExportedFingers;
+            if (named) ++fingers;
+            fields << (keep ? fingerNames[f] : QString()) << (keep ? fingerTexts[f] : QString());
+        }
+        if (!person.strPhoto.isEmpty()) CopyPhotoForExport(person, folder);
+        fields << person.strPhoto;
+        out << PersonListCsv::JoinLine(fields) << '\n';
+        if (++written % kExportBatch == 0) {
+            m_progressBar->setValue(
+                qMin(kProgressSteps - 1, written * kProgressSteps / qMax<int>(1, persons.size())));
+            QCoreApplication::processEvents();
+        }
+    }
+    out.flush();
+    SetBusy(false);
+    if (!file.commit()) {
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("Cannot open file for writing."),
+                                             RUZAR::KWMessageBox::Yes);
+        return false;
+    }
+    ATTCommon::AddFileNotification(tr("It's successful to export."), filePath);
+    return true;
+}
+
+// --- Person list import ---------------------------------------------------------------------
+
+void AttUserManagerWidget::OnClickImport()
+{
+    if (!m_userManager) return;
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Select a File"), tr("Person List"), tr("CSV files (*.csv)"));
+    if (path.isEmpty()) return;
+    if (path.mid(path.lastIndexOf(QLatin1Char('.'))) == QLatin1String(".csv")) ImportCsv(path);
+}
+
+int AttUserManagerWidget::ImportCsv(const QString& filePath)
+{
+    if (!m_userManager) return 0;
+    PersonListImporter importer(m_userManager,
+                                CorvModel::GetConfigPath::instance()->GetAbsolutePath(kPhotoFolder));
+    m_progressBar->setRange(0, kProgressSteps);
+    m_progressBar->setValue(0);
+    importer.SetProgress([this](int done, int all) {
+        m_progressBar->setValue(qMin(kProgressSteps, done * kProgressSteps / qMax(1, all)));
+        if (done % PersonListImporter::kBatchSize == 0) QCoreApplication::processEvents();
+    });
+    SetBusy(true);
+    const int stored = importer.ImportCsv(filePath);
+    SetBusy(false);
+    if (stored > 0) {
+        m_ui->m_pAcsDepTreeWidget->Init(m_userManager, kPersonTreeType);
+        m_currentDepartment = m_ui->m_pAcsDepTreeWidget->GetCurrentDepId();
+        RefreshPersonTable();
+        EmitRefresh();
+    }
+    ShowImportResult(importer.Errors());
+    return stored;
+}
+
+void AttUserManagerWidget::ShowImportResult(const QStringList& errors)
+{
+    const QString text = PersonListImporter::ErrorText(errors);
+    RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"),
+                                         text.isEmpty() ? tr("It's successful to import.") : text,
+                                         RUZAR::KWMessageBox::Yes);
+}
+
+void AttUserManagerWidget::CopyPhotoForExport(const CorvModel::_PERSON& person, const QString& folder)
+{
+    // Photo names are bare file names; anything naming another folder is not copied.
+    if (person.strPhoto.isEmpty() || QFileInfo(person.strPhoto).fileName() != person.strPhoto) return;
+    const QString source = ATTCommon::JoinPath(
+        CorvModel::GetConfigPath::instance()->GetAbsolutePath(kPhotoFolder), person.strPhoto);
+    if (!QFileInfo::exists(source)) return;
+    if (!QDir().mkpath(folder)) return;
+    CopyFileW(source, ATTCommon::JoinPath(folder, person.strPhoto));
+}
+
+void AttUserManagerWidget::CopyFileW(const QString& source, QString target)
+{
+    target.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (source == target || !QFileInfo::exists(source) || QFileInfo::exists(target)) return;
+    if (!QFile::copy(source, target))
+        qWarning("copy file failed: %s-> %s", qUtf8Printable(source), qUtf8Printable(target));
+}
 
 }  // namespace Horalux

@@ -5,6 +5,7 @@
 // of persons the page emits the data manager's SignalRefreshPerson with itself as sender; the same
 // signal from anyone else reloads the tree and the table.
 
+#include <QDateTime>
 #include <QModelIndex>
 #include <QWidget>
 #include <memory>
@@ -35,6 +36,7 @@ namespace Horalux {
 
 class CResourceRegistry;
 class ATTUserDlg;
+class ATTMassEditWidget;
 class TableListOperateBtn;
 
 class AttUserManagerWidget : public QWidget, public IRegistryClient {
@@ -56,11 +58,29 @@ public:
     // True when the person was stored; false leaves the dialog open (it has been told why).
     bool SavePerson(uint32_t personCode, CorvModel::_PERSON& record);
 
+    // Writes the persons the table lists (the whole current list) as a person list file;
+    // photos are copied next to it. False when nothing was written.
+    Q_INVOKABLE bool ExportCsv(const QString& filePath);
+    // Reads a person list file into the host and shows the result; the number of persons stored.
+    Q_INVOKABLE int ImportCsv(const QString& filePath);
+    // Copies source to target unless they are the same, the source is missing or the target exists.
+    static void CopyFileW(const QString& source, QString target);
+    // The translated name of a card type; empty for types without a name (6 included).
+    static QString CardTypeName(int cardType);
+
+    // Moves the checked persons to the department (id 0: keeps their departments) and, when
+    // applyValidity is set, gives them the validity start..end.
+    void ApplyMassEdit(CorvModel::_DepartmentnodeInfo department, QDateTime start, QDateTime end,
+                       bool applyValidity);
+
     uint32_t CurrentDepartment() const { return m_currentDepartment; }
     CorvModel::UserModel* PersonModel() const { return m_personModel; }
 
 public slots:
     void OnManualSendCard();
+    void OnClickExport();
+    void OnClickImport();
+    void OnClickEdit();
     void OnClickDelete();
     void OnClickPersonListSeartchBtn(QString& strKeyword);
     void OnTableViewHeaderClicked(int iCloumn);
@@ -71,7 +91,8 @@ public slots:
     void OnPerPage(int nCount);
     void OnPage(int nPage);
     void OnClickDepTreeItem(ulong uDepID);
-    void OnSlotUpdateDep(CorvModel::Department_NodeInfo_t stuOldDep, CorvModel::Department_NodeInfo_t stuNewDep);
+    void OnSlotUpdateDep(CorvModel::Department_NodeInfo_t stuOldDep,
+                         CorvModel::Department_NodeInfo_t stuNewDep);
     void OnUpdatePersonSize(ulong iPersonSize);
     void OnRowDoubleClicked(int iRow);
     void OnRefreshPerson(QObject* pUserObject);
@@ -102,6 +123,13 @@ private:
     void EmitRefresh();
     void RemoveRow(int row);
     void DeleteSchedules(uint32_t personCode);
+    QStringList PersonListHeader() const;
+    void ShowImportResult(const QStringList& errors);
+    void ApplyValidity(const QDateTime& start, const QDateTime& end);
+    // Stores one person of a mass edit; false (with a notification) when the host refuses.
+    bool StoreMassEdited(CorvModel::_PERSON& person);
+    void CopyPhotoForExport(const CorvModel::_PERSON& person, const QString& folder);
+    void SetBusy(bool busy);
     static QString DepartmentName(const CorvModel::_DepartmentnodeInfo& department);
 
     std::unique_ptr<Ui::AttUserManagerWidget> m_ui;
@@ -114,6 +142,7 @@ private:
     CorvModel::UserModel* m_personModel = nullptr;
     CorvModel::UserProxyModel* m_proxy = nullptr;
     ATTUserDlg* m_personDialog = nullptr;
+    ATTMassEditWidget* m_massEditDialog = nullptr;
     RUZAR::KWProgressBar* m_progressBar = nullptr;
     uint32_t m_currentDepartment = 0;
     QString m_typedSearch;

@@ -18,10 +18,12 @@ const char kButtonTypeProperty[] = "ButtonType";
 // Icons of the row buttons: the skin's pictures where it has them, the style's otherwise.
 QIcon SkinIcon(const char* file)
 {
-    return QIcon(Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/UserManager"), QLatin1String(file)));
+    return QIcon(
+        Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/UserManager"), QLatin1String(file)));
 }
-const char kCellStyle[] = "QPushButton { border: none; background: transparent; padding: 0px; min-width: 0px; "
-                          "min-height: 0px; } QPushButton:disabled { background: transparent; }";
+const char kCellStyle[] =
+    "QPushButton { border: none; background: transparent; padding: 0px; min-width: 0px; "
+    "min-height: 0px; } QPushButton:disabled { background: transparent; }";
 
 void Repolish(QWidget* widget)
 {

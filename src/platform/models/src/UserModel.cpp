@@ -13,7 +13,10 @@ constexpr uint32_t kFrozenBit = 0x1;
 constexpr uint32_t kCompanyDepartment = 1;
 const char kDateFormat[] = "yyyy-MM-dd";
 
-QString Tr(const char* text) { return QCoreApplication::translate("CorvModel::UserModel", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CorvModel::UserModel", text);
+}
 
 bool Contains(const QString& text, const QString& keyword)
 {
@@ -31,7 +34,7 @@ UserModel::~UserModel() = default;
 
 void UserModel::SetHeaders()
 {
-    const QStringList headers{QString(),      Tr("No."),        Tr("Person ID"),  Tr("Name"),     Tr("Card No."),
+    const QStringList headers{QString(),  Tr("No."),        Tr("Person ID"),  Tr("Name"),     Tr("Card No."),
                               Tr("Type"), Tr("Department"), Tr("Valid Time"), Tr("Operation")};
     setHorizontalHeaderLabels(headers);
 }
@@ -87,10 +90,14 @@ void UserModel::SortList()
     const bool descending = (m_sortMode % 2) == 0;
     auto keyOf = [key](const _PERSON& p) -> QString {
         switch (key) {
-        case 0: return p.strPersonID.rightJustified(16, QLatin1Char('0'));
-        case 1: return p.strCardNumber;
-        case 2: return QString::number(p.iPersonType);
-        default: return QString::number(p.uDepartmentID).rightJustified(10, QLatin1Char('0'));
+            case 0:
+                return p.strPersonID.rightJustified(16, QLatin1Char('0'));
+            case 1:
+                return p.strCardNumber;
+            case 2:
+                return QString::number(p.iPersonType);
+            default:
+                return QString::number(p.uDepartmentID).rightJustified(10, QLatin1Char('0'));
         }
     };
     std::stable_sort(m_list.begin(), m_list.end(), [&](const _PERSON& a, const _PERSON& b) {
@@ -116,7 +123,8 @@ void UserModel::InitPersonData(int pageSize, int page, uint32_t /*departmentId*/
 QString UserModel::DepartmentName(uint32_t departmentId) const
 {
     _DepartmentnodeInfo record;
-    if (!m_manager || !m_manager->GetDepartmentByDepID(departmentId == 0 ? kCompanyDepartment : departmentId, record))
+    if (!m_manager ||
+        !m_manager->GetDepartmentByDepID(departmentId == 0 ? kCompanyDepartment : departmentId, record))
         return QString();
     for (int level = 4; level >= 0; --level)
         if (!record.strLevelName[level].isEmpty()) return record.strLevelName[level];
@@ -142,8 +150,9 @@ void UserModel::FillRow(int row, const _PERSON& person)
     setItem(row, ColumnNumber, number);
     setItem(row, ColumnName, text(person.strName));
     setItem(row, ColumnCard,
-            text(person.strCardNumber.isEmpty() || !m_manager ? QString()
-                                                              : m_manager->GetShowCardNumber(person.strCardNumber)));
+            text(person.strCardNumber.isEmpty() || !m_manager
+                     ? QString()
+                     : m_manager->GetShowCardNumber(person.strCardNumber)));
     setItem(row, ColumnType, text(person.iPersonType == 1 ? Tr("Manager user") : Tr("General user")));
     QStandardItem* department = text(DepartmentName(person.uDepartmentID));
     department->setData(static_cast<qulonglong>(person.uDepartmentID), TreeNodeIdRole);
@@ -182,7 +191,8 @@ bool UserModel::GetChecked(int row) const
 
 void UserModel::SetChecked(int row, bool checked)
 {
-    if (QStandardItem* cell = item(row, ColumnCheck)) cell->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    if (QStandardItem* cell = item(row, ColumnCheck))
+        cell->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
 int UserModel::GetRow(uint32_t personCode) const

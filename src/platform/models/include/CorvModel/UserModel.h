@@ -46,6 +46,8 @@ public:
     // Shows page `page` (from 1) of the current list, pageSize rows a page.
     void InitPersonData(int pageSize, int page, uint32_t departmentId);
     int GetPersonCount() const { return static_cast<int>(m_list.size()); }
+    // The whole current list, in listing order (every page, not only the one shown).
+    const std::vector<_PERSON>& ListedPersons() const { return m_list; }
     void SetSortMode(int mode);
     int GetSortMode() const { return m_sortMode; }
 
