@@ -296,7 +296,7 @@ private:
         QDate founding = m_today.addDays(-21);
         while (founding.dayOfWeek() != Qt::Friday) founding = founding.addDays(-1);
         HolidayInfo company;
-        company.name = "Founding Day";
+        company.name = "Founders";
         company.mode = FixedDate;
         company.dateSpec =
             QString("%1-%2-%3").arg(founding.year()).arg(founding.month()).arg(founding.day()).toStdString();
