@@ -9,6 +9,7 @@
 #include "CorvLogic/IAccessControl.h"
 #include "PluginHarness.h"
 #include "ScreenShooter.h"
+#include "UI/MainControl/AttendanceNodeManager.h"
 #include "UI/MainControl/CATDDisplayerMgr.h"
 #include "devices/SimulatedDisplayTerminal.h"
 #include "store/HostServices.h"
@@ -65,4 +66,12 @@ void SaveMonitorScenes(PluginHarness& harness, ScreenShooter& shooter)
     }
     Brisolo::Vistrel::UnInstance();
     Brisolo::Vistrel::ClearPortOverride();
+    {
+        Horalux::AttendanceNodeManager nodes(harness.Workspace());
+        nodes.Init(&registry, harness.Access());
+        nodes.LoadAttendancePoints();
+        nodes.CenterOnDesktop();
+        nodes.show();
+        shooter.Save(&nodes, QStringLiteral("monitor-attendance-node-setting"));
+    }
 }
