@@ -11,6 +11,7 @@
 #include "ScreenShooter.h"
 #include "UI/MainControl/AttendanceNodeManager.h"
 #include "UI/MainControl/CATDDisplayerMgr.h"
+#include "UI/MainControl/DeviceDetailedInfo.h"
 #include "devices/SimulatedDisplayTerminal.h"
 #include "store/HostServices.h"
 
@@ -73,5 +74,17 @@ void SaveMonitorScenes(PluginHarness& harness, ScreenShooter& shooter)
         nodes.CenterOnDesktop();
         nodes.show();
         shooter.Save(&nodes, QStringLiteral("monitor-attendance-node-setting"));
+    }
+    {
+        Horalux::DeviceDetailedInfo details(harness.Workspace());
+        Horalux::DeviceDetailInfo_t info;
+        info.title = QStringLiteral("Office Door Controller");
+        info.ip = QStringLiteral("192.168.10.30");
+        info.type = QObject::tr("Access Controller");
+        info.state = QObject::tr("Online");
+        info.cardReaderCount = 2;
+        details.SetDeviceInfo(info);
+        details.show();
+        shooter.Save(&details, QStringLiteral("monitor-device-details"));
     }
 }
