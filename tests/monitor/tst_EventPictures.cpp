@@ -55,7 +55,7 @@ void EventPicturesTest::fileNameStaysInsideTheFolder()
     const QByteArray jpeg("\xff\xd8\xff\xe0", 4);
     const QString path = EventPictureStore::SaveEventFile(name, jpeg.constData(), jpeg.size());
     QCOMPARE(QFileInfo(path).absolutePath(), QDir(EventPictureStore::Folder()).absolutePath());
-    QCOMPARE(QDir(EventPictureStore::Folder()).entryList(QDir::Files).size(), 1);
+    QCOMPARE(QDir(EventPictureStore::Folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     QVERIFY(EventPictureStore::SaveEventFile(QStringLiteral("../x.jpg"), jpeg.constData(), jpeg.size())
                 .isEmpty());
 }
