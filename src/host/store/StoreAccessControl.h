@@ -83,6 +83,12 @@ public:
     int32_t ModifyTemporarySchedule(const TemporaryScheduleRecord& record) override;
     int32_t DeleteTemporarySchedule(int64_t personId, int64_t day) override;
     int32_t DeletePersonTemporarySchedule(int64_t personId) override;
+    int32_t ReplacePersonSchedules(const std::vector<uint32_t>& personIds,
+                                   const std::vector<PersonScheduleRecord>& rows) override;
+    int32_t ReplaceDepartmentSchedules(const std::vector<uint64_t>& departmentIds,
+                                       const std::vector<DepartmentScheduleRecord>& rows) override;
+    int32_t ReplaceTemporarySchedules(const std::vector<int64_t>& personIds, int64_t day,
+                                      const std::vector<int64_t>& periodIds) override;
 
     void QueryCalendarDay(int64_t personId, int year, int month,
                           std::vector<CalendarDayRecord>& out) override;

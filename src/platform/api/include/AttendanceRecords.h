@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform_api_export.h"
+
 enum PeriodType : int32_t { FixAtten = 0, FreeAtten = 1 };
 enum OverDayAs : uint8_t { FirstDay = 0, SecondDay = 1 };
 enum CheckParamKind : int32_t {
@@ -184,6 +186,12 @@ struct AttendancePointInfo {
     uint8_t flag = 0;
     std::string text;
 };
+
+// The built-in rest period (id 0): one slot over the whole day, colour 100. The host builds rest
+// days with it; the module shows its names translated. Never stored.
+constexpr int64_t kRestPeriodId = 0;
+constexpr int32_t kRestPeriodColorId = 100;
+PLATFORM_API_EXPORT PeriodInfo BuiltInRestPeriod();
 
 // An attendance display terminal as the host stores it (texts UTF-8).
 struct DisplayerInfo {
