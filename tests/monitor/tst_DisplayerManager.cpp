@@ -2,10 +2,11 @@
 // bound-device answers only for accepted, live logins and only with a configured key, the save checks,
 // the link tree, and the list.
 
+#include <sqlite3.h>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-#include <sqlite3.h>
 
 #include "CorvLogic/IAccessControl.h"
 #include "CorvSecurity/CorvSecurity.h"
@@ -251,9 +252,12 @@ void DisplayerManagerTest::saveChecks_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<bool>("linkTerminal");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty name") << "" << "DSP03" << false << "Displayer name or displayer ID can not be empty!";
-    QTest::newRow("empty id") << "Gate" << "" << false << "Displayer name or displayer ID can not be empty!";
-    QTest::newRow("valid") << "Gate" << "DSP03" << true << "";
+    QTest::newRow("empty name") << ""
+                                << "DSP03" << false << "Displayer name or displayer ID can not be empty!";
+    QTest::newRow("empty id") << "Gate"
+                              << "" << false << "Displayer name or displayer ID can not be empty!";
+    QTest::newRow("valid") << "Gate"
+                           << "DSP03" << true << "";
 }
 
 void DisplayerManagerTest::saveChecks()
@@ -273,7 +277,8 @@ void DisplayerManagerTest::saveChecks()
         QCOMPARE(m_manager->GetEditMode(), int(CATDDisplayerMgr::EditAdding));
         return;
     }
-    QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts().value(0), QStringLiteral("Save displayer Info successful!"));
+    QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts().value(0),
+             QStringLiteral("Save displayer Info successful!"));
     QCOMPARE(m_manager->GetEditMode(), int(CATDDisplayerMgr::EditNone));
     QCOMPARE(List()->CurrentRow(), List()->FindRow("DSP03"));
     DisplayerDeviceMap links;
@@ -306,12 +311,14 @@ void DisplayerManagerTest::failedLinkSaveWhileAddingRetriesAsModify()
 
     {
         HoraluxHost::HostStore::Writer writer(m_fixture->Services().Store());
-        QCOMPARE(sqlite3_exec(writer.Db(), "DROP TRIGGER refuse_links", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(writer.Db(), "DROP TRIGGER refuse_links", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
         QVERIFY(writer.Commit());
     }
     m_manager->OnSaveEdit();
     QVERIFY(!RUZAR::KWMessageBox::ShownTexts().contains(QStringLiteral("Displayer ID exist already !")));
-    QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts().last(), QStringLiteral("Save displayer Info successful!"));
+    QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts().last(),
+             QStringLiteral("Save displayer Info successful!"));
     QCOMPARE(m_manager->GetEditMode(), int(CATDDisplayerMgr::EditNone));
 }
 
@@ -371,8 +378,10 @@ void DisplayerManagerTest::deleteAsksThenClosesTheConnection()
     QCOMPARE(List()->RowCount(), 2);
     RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Ok);
     m_manager->OnDelBtn();
-    QCOMPARE(RUZAR::KWMessageBox::ShownTexts().value(1), QStringLiteral("Are you sure to delete the displayer?"));
-    QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts().value(0), QStringLiteral("Delete displayer successful!"));
+    QCOMPARE(RUZAR::KWMessageBox::ShownTexts().value(1),
+             QStringLiteral("Are you sure to delete the displayer?"));
+    QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts().value(0),
+             QStringLiteral("Delete displayer successful!"));
     QCOMPARE(List()->FindRow("DSP01"), -1);
     QTRY_VERIFY(!hall->IsConnected());
     DisplayerDeviceMap links;

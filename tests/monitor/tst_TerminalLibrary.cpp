@@ -165,7 +165,8 @@ void TerminalLibraryTest::loginAnswerMakesTheConnectionOnline()
 
     terminal.Disconnect();
     QTRY_COMPARE(m_recorder.Count(), size_t(2));
-    QVERIFY(m_recorder.At(1).first == CallBackType::Logout || m_recorder.At(1).first == CallBackType::Disconnect);
+    QVERIFY(m_recorder.At(1).first == CallBackType::Logout ||
+            m_recorder.At(1).first == CallBackType::Disconnect);
     QVERIFY(!Brisolo::Vistrel::GetInstance()->isDevOnline("DSP01"));
 }
 
@@ -208,7 +209,8 @@ void TerminalLibraryTest::aesRoundTripsAndRefusesForeignText()
     QCOMPARE(CorvSecurity::AesDecrypt(once, key).value_or(""), plain);
     QVERIFY(!CorvSecurity::AesDecrypt(once, "fedcba9876543210").has_value() ||
             CorvSecurity::AesDecrypt(once, "fedcba9876543210").value() != plain);
-    QCOMPARE(CorvSecurity::AesDecrypt(CorvSecurity::AesEncrypt("", 0, key), key).value_or("x"), std::string());
+    QCOMPARE(CorvSecurity::AesDecrypt(CorvSecurity::AesEncrypt("", 0, key), key).value_or("x"),
+             std::string());
     for (const char* foreign : {"", "not base64!", "QUJD"})
         QVERIFY(!CorvSecurity::AesDecrypt(foreign, key).has_value());
     QVERIFY(CorvSecurity::AesEncrypt(plain.data(), plain.size(), nullptr).empty());

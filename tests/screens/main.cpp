@@ -8,6 +8,7 @@
 #include "RUZAR/KWWaitDialog.h"
 #include "PluginHarness.h"
 #include "app/HostWindow.h"
+#include "MonitorScenes.h"
 #include "ScreenShooter.h"
 
 int main(int argc, char** argv)
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
         shooter.Save(&window, QStringLiteral("host-window"));
         window.takeCentralWidget();
     }
+    SaveMonitorScenes(harness, shooter);
     std::printf("%d pictures saved, %d failed\n", shooter.Saved(), shooter.Failed());
     harness.Shutdown();
     return shooter.Failed() == 0 ? 0 : 3;

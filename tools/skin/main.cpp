@@ -312,6 +312,8 @@ void ThemeStrips(Output& out)
              IconPainter::Paint(G::ArrowDown, 10, kGrey).copy(0, 2, 10, 6));
     out.Save(At(kTheme, QStringLiteral("common/arrow-up.png")),
              IconPainter::Paint(G::ArrowUp, 10, kGrey).copy(0, 2, 10, 6));
+    out.Save(At(kTheme, QStringLiteral("devmanage/add.png")), IconPainter::Paint(G::Plus, 18, kAccent));
+    out.Save(At(kTheme, QStringLiteral("devmanage/delete.png")), IconPainter::Paint(G::Trash, 18, kAccent));
     out.Save(At(kMainControl, QStringLiteral("Edit.png")), IconPainter::PaintStrip(G::Pencil, 18));
     out.Save(At(kMainControl, QStringLiteral("Delete.png")), IconPainter::PaintStrip(G::Trash, 18));
     out.Save(At(kMainControl, QStringLiteral("default_user150.png")), Avatar(150, 150, false));

@@ -12,10 +12,10 @@ namespace Horalux {
 
 namespace {
 
-constexpr int kWholeDevice = 0;          // channel number of a kind-1 device linked as a whole
-constexpr int kChannelAttendance = 1;    // channel type that can be an attendance point
-constexpr int kChannelCardReader = 6;    // channel type of a card reader
-constexpr int kPointAsWhole = 1;         // device kind that is one attendance point
+constexpr int kWholeDevice = 0;        // channel number of a kind-1 device linked as a whole
+constexpr int kChannelAttendance = 1;  // channel type that can be an attendance point
+constexpr int kChannelCardReader = 6;  // channel type of a card reader
+constexpr int kPointAsWhole = 1;       // device kind that is one attendance point
 constexpr int kNoButtons = 0;
 constexpr int kNoDialogFlags = 0;
 
@@ -175,7 +175,8 @@ bool CATDDisplayerDevTree::OfflineDeviceLinked(int64_t deviceId)
         if (m_devices->GetChannelInfo(channelId, channel) != 0) continue;
         if (channel.type == kChannelCardReader) return false;
         if (channel.type != kChannelAttendance) continue;
-        if (linkedWhole || channel.number != kWholeDevice || !IsLinked(deviceId, channel.number)) return false;
+        if (linkedWhole || channel.number != kWholeDevice || !IsLinked(deviceId, channel.number))
+            return false;
         linkedWhole = true;
     }
     return linkedWhole;

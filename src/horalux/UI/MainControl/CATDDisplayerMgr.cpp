@@ -89,14 +89,15 @@ void CATDDisplayerMgr::SetUpForm()
     m_ui->btnAdd->setIcon(TopLeftIcon(kAddIcon));
     m_ui->btnDel->setIcon(TopLeftIcon(kDeleteIcon));
     m_ui->m_pSearchListBar->setPlaceholderText(tr("Displayer Name/Displayer Model/Register ID"));
-    m_ui->editID->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[a-zA-Z0-9]*$")), m_ui->editID));
+    m_ui->editID->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-zA-Z0-9]*$")), m_ui->editID));
     m_ui->editID->setMaxLength(kIdMaxLength);
     m_ui->editDisplayerName->setMaxLength(kNameMaxLength);
     m_ui->cbxDisplayerModel->addItem(QStringLiteral("PRX-A12"));
     m_ui->cbxDisplayerModel->addItem(QStringLiteral("PRX-B12"));
     m_ui->cbxDisplayerModel->setCurrentIndex(-1);
-    Lumenkit::CommonFun::SetStyleSheetEx(this, QString::fromLatin1(kStyleFile), QString::fromLatin1(kStyleFolder));
+    Lumenkit::CommonFun::SetStyleSheetEx(this, QString::fromLatin1(kStyleFile),
+                                         QString::fromLatin1(kStyleFolder));
     m_ui->wgtBtnEdit->setVisible(false);
 }
 
@@ -104,8 +105,8 @@ void CATDDisplayerMgr::Connect()
 {
     connect(this, &CATDDisplayerMgr::SignalDisplayerConnect, this, &CATDDisplayerMgr::OnDisplayerConnect);
     connect(this, &CATDDisplayerMgr::SignalDisplayerBondDev, this, &CATDDisplayerMgr::OnDisplayerBondDev);
-    connect(this, &CATDDisplayerMgr::SignalDisplayerCloseRepeat, this, &CATDDisplayerMgr::OnCloseRepeatMonitor,
-            Qt::QueuedConnection);
+    connect(this, &CATDDisplayerMgr::SignalDisplayerCloseRepeat, this,
+            &CATDDisplayerMgr::OnCloseRepeatMonitor, Qt::QueuedConnection);
     connect(m_ui->btnAdd, &QPushButton::clicked, this, &CATDDisplayerMgr::OnAddBtn);
     connect(m_ui->btnDel, &QPushButton::clicked, this, &CATDDisplayerMgr::OnDelBtn);
     connect(m_ui->m_pSearchListBar, &RUZAR::KWSearchEdit::SignalSearchBtnClicked, this,
@@ -186,7 +187,8 @@ void CATDDisplayerMgr::OnRowClicked(QModelIndex modelIndex)
     CATDDisplayerTableView* list = m_ui->displayerTableView;
     if (m_editMode == EditAdding) {
         if (modelIndex.column() != CATDDisplayerTableView::OperationColumn())
-            ShowMessage(tr("The displayer is being added.The other displayer can not be selected."), kButtonOk);
+            ShowMessage(tr("The displayer is being added.The other displayer can not be selected."),
+                        kButtonOk);
         list->SelectRow(-1);
         return;
     }
@@ -195,9 +197,10 @@ void CATDDisplayerMgr::OnRowClicked(QModelIndex modelIndex)
         if (modelIndex.column() != CATDDisplayerTableView::OperationColumn()) {
             DisplayerInfo remembered;
             list->GetRow(m_rememberedRow, remembered);
-            ShowMessage(tr("The displayer(register ID:%1) is being edited.The other displayer can not be selected.")
-                            .arg(FromLocal(remembered.registerId)),
-                        kButtonOk);
+            ShowMessage(
+                tr("The displayer(register ID:%1) is being edited.The other displayer can not be selected.")
+                    .arg(FromLocal(remembered.registerId)),
+                kButtonOk);
         }
         list->SelectRow(m_rememberedRow);
         return;
@@ -254,7 +257,8 @@ void CATDDisplayerMgr::OnModify(int iRow)
     SetEditMode(true);
 }
 
-void CATDDisplayerMgr::OnBtnOperation(QModelIndex modelIndex, RUZAR::struTreeViewData::KWItemDataRole enumItemRole)
+void CATDDisplayerMgr::OnBtnOperation(QModelIndex modelIndex,
+                                      RUZAR::struTreeViewData::KWItemDataRole enumItemRole)
 {
     if (enumItemRole == RUZAR::struTreeViewData::FirstButtonPixmapRole) {
         OnModify(modelIndex.row());
@@ -355,7 +359,8 @@ void CATDDisplayerMgr::OnDelBtn()
 
 void CATDDisplayerMgr::DeleteDisplayers(const std::vector<std::string>& registerIds)
 {
-    if (ShowMessage(QObject::tr("Are you sure to delete the displayer?"), kButtonsOkCancel) != kButtonOk) return;
+    if (ShowMessage(QObject::tr("Are you sure to delete the displayer?"), kButtonsOkCancel) != kButtonOk)
+        return;
     m_editMode = EditNone;
     SetEditMode(false);
     if (!m_access || m_access->DeleteDisplayerInfo(registerIds) != 0) {
@@ -404,8 +409,9 @@ void CATDDisplayerMgr::OnDisplayerConnect(QString strClientID, bool bConnect, QS
 {
     const std::string id = strClientID.toStdString();
     const std::string ip = strIP.toStdString();
-    kwl::DPrintLog::Log(kLogSource, __LINE__, kLogConnect, "", kLogInfo, "Displayer [%s] connect [%d], [%s], [%d]",
-                        id.c_str(), bConnect ? 1 : 0, ip.c_str(), iPort);
+    kwl::DPrintLog::Log(kLogSource, __LINE__, kLogConnect, "", kLogInfo,
+                        "Displayer [%s] connect [%d], [%s], [%d]", id.c_str(), bConnect ? 1 : 0, ip.c_str(),
+                        iPort);
     Brisolo::Vistrel* library = Brisolo::Vistrel::GetInstance();
     if (!bConnect) {
         m_ui->displayerTableView->SetOnline(id, false);
@@ -422,16 +428,16 @@ void CATDDisplayerMgr::OnDisplayerConnect(QString strClientID, bool bConnect, QS
     if (library->isDevIDRepeat(id)) {
         answer.status = kStatusRepeat;
         kwl::DPrintLog::Log(kLogSource, __LINE__, kLogConnect, "", kLogInfo,
-                            "Displayer [%s] repeat [%d], ip[%s], port[%d]", id.c_str(), kStatusRepeat, ip.c_str(),
-                            iPort);
+                            "Displayer [%s] repeat [%d], ip[%s], port[%d]", id.c_str(), kStatusRepeat,
+                            ip.c_str(), iPort);
     } else if (FindStoredDisplayer(id, &stored)) {
         answer.result = 1;
         answer.displayerName = stored.name;
         m_ui->displayerTableView->SetOnline(id, true);
     } else {
         answer.status = kStatusUnknown;
-        kwl::DPrintLog::Log(kLogSource, __LINE__, kLogConnect, "", kLogInfo, "Displayer [%s] error [%d]", id.c_str(),
-                            kStatusUnknown);
+        kwl::DPrintLog::Log(kLogSource, __LINE__, kLogConnect, "", kLogInfo, "Displayer [%s] error [%d]",
+                            id.c_str(), kStatusUnknown);
     }
     library->SendLoginRes(answer);
     if (answer.result == 1) return;
@@ -448,8 +454,8 @@ void CATDDisplayerMgr::OnCloseRepeatMonitor(QString strClientID, QString strIp, 
 }
 
 Brisolo::BondDeviceItem CATDDisplayerMgr::BuildBondItem(const CorvLogic::DeviceInfo& device,
-                                                         const std::set<int32_t>& channels,
-                                                         const QByteArray& key) const
+                                                        const std::set<int32_t>& channels,
+                                                        const QByteArray& key) const
 {
     Brisolo::BondDeviceItem item;
     item.ip = Encrypt(device.address, key);
@@ -472,8 +478,8 @@ void CATDDisplayerMgr::OnDisplayerBondDev(QString strClientID)
     DisplayerDeviceMap links;
     // Only a stored displayer whose login was accepted and is still connected learns the key.
     if (!library->isDevOnline(id) || !FindStoredDisplayer(id)) {
-        kwl::DPrintLog::Log(kLogSource, __LINE__, kLogBond, "", kLogInfo, "Displayer [%s] error [%d]", id.c_str(),
-                            kStatusUnknown);
+        kwl::DPrintLog::Log(kLogSource, __LINE__, kLogBond, "", kLogInfo, "Displayer [%s] error [%d]",
+                            id.c_str(), kStatusUnknown);
     } else if (key.isEmpty()) {
         kwl::DPrintLog::Log(kLogSource, __LINE__, kLogBond, "", kLogError,
                             "No displayer key is configured; displayer [%s] gets no devices", id.c_str());

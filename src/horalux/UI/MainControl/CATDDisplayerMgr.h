@@ -82,8 +82,8 @@ private:
     bool CheckFields(const DisplayerInfo& info);
     void FinishSave(int modeBefore, const DisplayerInfo& info);
     void ShowNothing();
-    Brisolo::BondDeviceItem BuildBondItem(const CorvLogic::DeviceInfo& device, const std::set<int32_t>& channels,
-                                          const QByteArray& key) const;
+    Brisolo::BondDeviceItem BuildBondItem(const CorvLogic::DeviceInfo& device,
+                                          const std::set<int32_t>& channels, const QByteArray& key) const;
     int ShowMessage(const QString& text, int buttons);
 
     Ui::CATDDisplayerMgr* m_ui = nullptr;

@@ -48,11 +48,13 @@ CATDDisplayerTableView::CATDDisplayerTableView(QWidget* parent)
 
 void CATDDisplayerTableView::InitTable()
 {
-    const QStringList headers = {tr("No."),          tr("Displayer Name"), tr("Displayer Model"),
-                                 tr("Register ID"),  tr("Online Status"),  tr("Operation")};
+    const QStringList headers = {tr("No."),         tr("Displayer Name"), tr("Displayer Model"),
+                                 tr("Register ID"), tr("Online Status"),  tr("Operation")};
     m_model->setColumnCount(headers.size());
     m_model->setHeaderData(ColNumber, Qt::Horizontal, true, Role::HeaderSectionFlagRole);
     m_model->setHeaderData(ColNumber, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
+    // The header's check box sits at the left of section 0; its text goes to the middle beside it.
+    m_model->setHeaderData(ColNumber, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
     for (int column = 0; column < headers.size(); ++column)
         m_model->setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::EditRole);
     setModel(m_model);
@@ -85,10 +87,9 @@ void CATDDisplayerTableView::AddRow(const DisplayerInfo& displayer)
     operation->setData(QVariant::fromValue(Frames(kDeleteStrip)), Role::SecondButtonPixmapRole);
     operation->setData(tr("Delete"), Role::SecondButtonTipRole);
     operation->setData(kButtonAlignment, Role::ButtonAlignmentRole);
-    m_model->appendRow({number, new QStandardItem(FromLocal(displayer.name)),
-                        new QStandardItem(FromLocal(displayer.model)),
-                        new QStandardItem(FromUtf8(displayer.registerId)), new QStandardItem(OnlineText(false)),
-                        operation});
+    m_model->appendRow(
+        {number, new QStandardItem(FromLocal(displayer.name)), new QStandardItem(FromLocal(displayer.model)),
+         new QStandardItem(FromUtf8(displayer.registerId)), new QStandardItem(OnlineText(false)), operation});
 }
 
 bool CATDDisplayerTableView::ModifyRow(const DisplayerInfo& displayer)

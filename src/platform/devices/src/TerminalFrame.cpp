@@ -85,8 +85,8 @@ TerminalFrame::Decoder::Result TerminalFrame::Decoder::Next(Frame& frame)
     if (m_buffer.size() < kHeaderBytes) return Result::NeedMore;
     const auto kind = static_cast<uint8_t>(m_buffer[kKindOffset]);
     const quint32 length = qFromBigEndian<quint32>(m_buffer.constData() + kLengthOffset);
-    if (m_buffer[0] != kMagic0 || m_buffer[1] != kMagic1 || m_buffer[kPadOffset] != '\0' || !IsKnownKind(kind) ||
-        length > kMaxPayloadBytes) {
+    if (m_buffer[0] != kMagic0 || m_buffer[1] != kMagic1 || m_buffer[kPadOffset] != '\0' ||
+        !IsKnownKind(kind) || length > kMaxPayloadBytes) {
         m_bad = true;
         m_buffer.clear();
         return Result::Bad;
@@ -124,10 +124,12 @@ QJsonObject TerminalFrame::RequestPayload(const std::string& registerId)
 
 QJsonObject TerminalFrame::ToJson(const LoginRes& m)
 {
-    return QJsonObject{{QStringLiteral("result"), m.result},     {QStringLiteral("status"), qint64(m.status)},
+    return QJsonObject{{QStringLiteral("result"), m.result},
+                       {QStringLiteral("status"), qint64(m.status)},
                        {QStringLiteral("registerId"), Text(m.registerId)},
                        {QStringLiteral("name"), Text(m.displayerName)},
-                       {QStringLiteral("reserved"), Text(m.reserved)}, {QStringLiteral("ip"), Text(m.ip)},
+                       {QStringLiteral("reserved"), Text(m.reserved)},
+                       {QStringLiteral("ip"), Text(m.ip)},
                        {QStringLiteral("port"), m.port}};
 }
 
@@ -143,12 +145,10 @@ QJsonObject TerminalFrame::ToJson(const BondDeviceRes& m)
                                    {QStringLiteral("secret"), Text(item.secret)},
                                    {QStringLiteral("channels"), channels}});
     }
-    return QJsonObject{{QStringLiteral("result"), m.result},
-                       {QStringLiteral("registerId"), Text(m.registerId)},
-                       {QStringLiteral("status"), qint64(m.status)},
-                       {QStringLiteral("key"), Text(m.key)},
-                       {QStringLiteral("devices"), devices},
-                       {QStringLiteral("reserved"), Text(m.reserved)}};
+    return QJsonObject{
+        {QStringLiteral("result"), m.result},         {QStringLiteral("registerId"), Text(m.registerId)},
+        {QStringLiteral("status"), qint64(m.status)}, {QStringLiteral("key"), Text(m.key)},
+        {QStringLiteral("devices"), devices},         {QStringLiteral("reserved"), Text(m.reserved)}};
 }
 
 QJsonObject TerminalFrame::ToJson(const MotifyInfoReq& m)
@@ -193,8 +193,8 @@ std::optional<BondDeviceRes> TerminalFrame::BondDeviceResFrom(const QJsonObject&
     BondDeviceRes m;
     uint32_t result = 0;
     if (!ReadU32(o, "result", result) || result > 1 || !ReadText(o, "registerId", m.registerId) ||
-        !ReadU32(o, "status", m.status) || !ReadText(o, "key", m.key) || !ReadText(o, "reserved", m.reserved) ||
-        !o.value(QLatin1String("devices")).isArray())
+        !ReadU32(o, "status", m.status) || !ReadText(o, "key", m.key) ||
+        !ReadText(o, "reserved", m.reserved) || !o.value(QLatin1String("devices")).isArray())
         return std::nullopt;
     m.result = static_cast<uint8_t>(result);
     for (const QJsonValue& value : o.value(QLatin1String("devices")).toArray()) {
@@ -224,12 +224,12 @@ std::optional<AttendanceInfo> TerminalFrame::AttendanceFrom(const QJsonObject& o
 {
     AttendanceInfo m;
     if (!ReadText(o, "registerId", m.registerId) || !ReadText(o, "status", m.status) ||
-        !ReadText(o, "name", m.name) || !ReadI32(o, "sex", m.sex) || !ReadText(o, "personNumber", m.personNumber) ||
-        !ReadText(o, "department", m.department) || !ReadText(o, "time", m.time) ||
-        !ReadText(o, "pointName", m.pointName) || !ReadU32(o, "reservedValue", m.reserved) ||
-        !ReadU32(o, "eventPictureLength", m.eventPictureLength) || !ReadText(o, "eventPicture", m.eventPicture) ||
-        !ReadU32(o, "photoLength", m.photoLength) || !ReadText(o, "photo", m.photo) ||
-        !ReadU32(o, "score", m.score) || !ReadText(o, "remark", m.remark))
+        !ReadText(o, "name", m.name) || !ReadI32(o, "sex", m.sex) ||
+        !ReadText(o, "personNumber", m.personNumber) || !ReadText(o, "department", m.department) ||
+        !ReadText(o, "time", m.time) || !ReadText(o, "pointName", m.pointName) ||
+        !ReadU32(o, "reservedValue", m.reserved) || !ReadU32(o, "eventPictureLength", m.eventPictureLength) ||
+        !ReadText(o, "eventPicture", m.eventPicture) || !ReadU32(o, "photoLength", m.photoLength) ||
+        !ReadText(o, "photo", m.photo) || !ReadU32(o, "score", m.score) || !ReadText(o, "remark", m.remark))
         return std::nullopt;
     return m;
 }

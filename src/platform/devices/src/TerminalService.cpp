@@ -216,7 +216,8 @@ void TerminalService::AnswerLogin(const LoginRes& message)
     });
 }
 
-void TerminalService::SendToLoggedIn(const std::string& registerId, FrameKind kind, const QJsonObject& payload)
+void TerminalService::SendToLoggedIn(const std::string& registerId, FrameKind kind,
+                                     const QJsonObject& payload)
 {
     const QByteArray frame = TerminalFrame::Encode(kind, payload);
     Post([this, registerId, frame] {
