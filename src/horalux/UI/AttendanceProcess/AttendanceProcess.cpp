@@ -20,6 +20,7 @@ AttendanceProcess::AttendanceProcess(QWidget* parent) : QWidget(parent), ui(new 
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("AttendanceProcess"));
+    ui->m_pProcessTable->setObjectName(QStringLiteral("ProcessDataTable"));
     InitControls();
     ProcessStyleSheet::Apply(this);
 }
