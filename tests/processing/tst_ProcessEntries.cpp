@@ -2,7 +2,11 @@
 #include <QtTest>
 #include <map>
 
+#include "Engine/AttendanceCalculator.h"
+#include "FakeAccessControl.h"
+#include "UI/AttendanceProcess/ProcessApplyResult.h"
 #include "UI/AttendanceProcess/ProcessEntryBuilder.h"
+#include "UI/AttendanceProcess/ProcessEntryStore.h"
 
 using namespace Horalux;
 
@@ -134,6 +138,17 @@ QString Span(const ProcessItem& item)
 }
 
 const QDate kMonday(2026, 3, 2);
+
+// A host that refuses every processing record and counts the punches it is given.
+class RefusingHost : public FakeAccessControl {
+public:
+    int punchCalls = 0;
+    int32_t AddPunchRecord(std::vector<PunchRecord>&) override
+    {
+        ++punchCalls;
+        return 0;
+    }
+};
 }  // namespace
 
 class TestProcessEntries : public QObject {
@@ -268,6 +283,40 @@ private slots:
         QCOMPARE(schedule.notes, (QStringList{"2026-03-03 Person: no work schedule",
                                               "2026-03-04 Person: no work schedule"}));
         QCOMPARE(schedule.monthReads, 1);  // one month read for the whole job
+    }
+
+    void refusedEntryLeavesNoPunch()
+    {
+        RefusingHost host;
+        AttendanceCalculator* engine = AttendanceCalculator::GetInstance();
+        engine->Init(&host, nullptr, static_cast<CorvLogic::IDeviceManager*>(nullptr));
+        ProcessEntryStore store(&host, engine);
+        ProcessItem item;
+        item.personId = 42;
+        item.strDate = "2026-03-02 09:00:00";
+        item.begin = item.end = QDateTime(kMonday, QTime(9, 0)).toMSecsSinceEpoch();
+        QVERIFY(!store.StoreEntry(item));
+        item.category = ProcessDayOff;
+        QVERIFY(!store.StoreLeaveEntry(item));
+        QCOMPARE(host.punchCalls, 0);
+        engine->Init(nullptr, nullptr, static_cast<CorvLogic::IDeviceManager*>(nullptr));
+    }
+
+    void applyMessage_data()
+    {
+        QTest::addColumn<int>("built");
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing built: only the no-schedule notes") << 0 << 0 << QString();
+        QTest::newRow("all stored") << 3 << 0 << "Apply Success!";
+        QTest::newRow("one refused") << 3 << 1 << "Operation failed!";
+    }
+    void applyMessage()
+    {
+        QFETCH(int, built);
+        QFETCH(int, failed);
+        QFETCH(QString, message);
+        QCOMPARE((ProcessApplyResult{built, failed}.Message()), message);
     }
 
     void punches_data()
