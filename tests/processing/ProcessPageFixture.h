@@ -28,7 +28,17 @@ struct ProcessPageFixture {
     int64_t period = 0;
 
     static constexpr int64_t kHour = 3600000;
-    enum Column { ColNumber = 0, ColName, ColDepartment, ColDate, ColType, ColTime, ColHandling, ColHandler, ColRemark };
+    enum Column {
+        ColNumber = 0,
+        ColName,
+        ColDepartment,
+        ColDate,
+        ColType,
+        ColTime,
+        ColHandling,
+        ColHandler,
+        ColRemark
+    };
 
     bool Boot()
     {
@@ -50,7 +60,8 @@ struct ProcessPageFixture {
         schedule.begin = Midnight(QDate::currentDate().addDays(-60));
         schedule.end = Midnight(QDate::currentDate().addDays(60));
         schedule.overtimeFlag = 817;
-        if (ann == 0 || bob == 0 || period <= 0 || shiftId <= 0 || h.Access()->AddPersonSchedule(schedule) != 0)
+        if (ann == 0 || bob == 0 || period <= 0 || shiftId <= 0 ||
+            h.Access()->AddPersonSchedule(schedule) != 0)
             return false;
         // The test's own engine stores entries directly, over the same store.
         Horalux::AttendanceCalculator::GetInstance()->Init(h.Access(), h.Users(),
@@ -94,7 +105,10 @@ struct ProcessPageFixture {
     }
 
     static int64_t Midnight(const QDate& d) { return QDateTime(d, QTime(0, 0)).toMSecsSinceEpoch(); }
-    static int64_t At(const QDate& d, int h, int m = 0) { return QDateTime(d, QTime(h, m)).toMSecsSinceEpoch(); }
+    static int64_t At(const QDate& d, int h, int m = 0)
+    {
+        return QDateTime(d, QTime(h, m)).toMSecsSinceEpoch();
+    }
 
     QWidget* Table() const { return h.Find<QWidget>("ProcessDataTable"); }
     QTreeView* View() const { return Table()->findChild<QTreeView*>("tbvProcess"); }

@@ -97,7 +97,8 @@ struct Schedule {
                 out.push_back(r);
             }
         };
-        return ProcessEntryBuilder(months, [this](const QString& t) { notes << t; }, nullptr);
+        return ProcessEntryBuilder(
+            months, [this](const QString& t) { notes << t; }, nullptr);
     }
 };
 
@@ -162,7 +163,8 @@ private slots:
 
     void corrections_data()
     {
-        QTest::addColumn<QString>("days");  // "today,previous" periods: T two slots, N night, L late, R rest, - none
+        QTest::addColumn<QString>(
+            "days");  // "today,previous" periods: T two slots, N night, L late, R rest, - none
         QTest::addColumn<QDate>("date");
         QTest::addColumn<uint32_t>("subType");
         QTest::addColumn<QTime>("time");
@@ -174,11 +176,13 @@ private slots:
         QTest::newRow("outside every window: stored without slot")
             << "T,-" << kMonday << 0u << QTime(10, 0) << 5 << kNoSlot;
         QTest::newRow("holiday after a night shift") << "-,N" << kMonday << 1u << QTime(6, 30) << 7 << 0u;
-        QTest::newRow("rest day after a one-slot night shift") << "R,N" << kMonday << 1u << QTime(6, 30) << -1 << 0u;
+        QTest::newRow("rest day after a one-slot night shift")
+            << "R,N" << kMonday << 1u << QTime(6, 30) << -1 << 0u;
         QTest::newRow("unscheduled after a day shift") << "-,T" << kMonday << 1u << QTime(6, 30) << -1 << 0u;
         QTest::newRow("first of the month finds the month before")
             << "-,N" << QDate(2026, 4, 1) << 1u << QTime(6, 30) << 7 << 0u;
-        QTest::newRow("sign-out window across midnight") << "L,-" << kMonday << 1u << QTime(23, 45) << 9 << 0u;
+        QTest::newRow("sign-out window across midnight")
+            << "L,-" << kMonday << 1u << QTime(23, 45) << 9 << 0u;
     }
     void corrections()
     {
@@ -198,8 +202,7 @@ private slots:
         schedule.Builder().Build(Correction(subType, QDateTime(date, time)), items);
         if (period < 0) {
             QVERIFY(items.empty());
-            QCOMPARE(schedule.notes,
-                     QStringList{date.toString("yyyy-MM-dd") + " Person: no work schedule"});
+            QCOMPARE(schedule.notes, QStringList{date.toString("yyyy-MM-dd") + " Person: no work schedule"});
             return;
         }
         QCOMPARE(int(items.size()), 1);
@@ -212,7 +215,8 @@ private slots:
 
     void leave_data()
     {
-        QTest::addColumn<QString>("kind");  // T two slots, N night, F free (unlimited), G free (limited 09:00)
+        QTest::addColumn<QString>(
+            "kind");  // T two slots, N night, F free (unlimited), G free (limited 09:00)
         QTest::addColumn<QDateTime>("begin");
         QTest::addColumn<QDateTime>("end");
         QTest::addColumn<QStringList>("items");
@@ -245,7 +249,8 @@ private slots:
             << "G" << QDateTime(d1, QTime(10, 0)) << QDateTime(d2, QTime(8, 0))
             << QStringList{"11 03-02 10:00-03-02 18:00 s0 8h"};
         QTest::newRow("clock change day keeps the times of day")
-            << "T" << QDateTime(QDate(2026, 3, 29), QTime(8, 30)) << QDateTime(QDate(2026, 3, 29), QTime(12, 0))
+            << "T" << QDateTime(QDate(2026, 3, 29), QTime(8, 30))
+            << QDateTime(QDate(2026, 3, 29), QTime(12, 0))
             << QStringList{"5 03-29 08:30-03-29 12:00 s0 3.5h"};
     }
     void leave()
@@ -278,10 +283,11 @@ private slots:
         schedule.days[kMonday.addDays(1)] = {Rest()};
         std::vector<ProcessItem> built;
         ProcessEntryBuilder builder = schedule.Builder();
-        builder.Build(Leave(QDateTime(kMonday, QTime(8, 30)), QDateTime(kMonday.addDays(2), QTime(12, 0))), built);
+        builder.Build(Leave(QDateTime(kMonday, QTime(8, 30)), QDateTime(kMonday.addDays(2), QTime(12, 0))),
+                      built);
         QCOMPARE(int(built.size()), 2);
-        QCOMPARE(schedule.notes, (QStringList{"2026-03-03 Person: no work schedule",
-                                              "2026-03-04 Person: no work schedule"}));
+        QCOMPARE(schedule.notes,
+                 (QStringList{"2026-03-03 Person: no work schedule", "2026-03-04 Person: no work schedule"}));
         QCOMPARE(schedule.monthReads, 1);  // one month read for the whole job
     }
 

@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QLabel>
 #include <QFileDialog>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimeEdit>
@@ -36,8 +36,8 @@ void SetLeave(QWidget* panel, const QDate& first, const QTime& begin, const QDat
               const QString& remark = QString())
 {
     QWidget* form = panel->findChild<QWidget*>("m_pLeaveTrip");
-    form->findChild<RUZAR::KWCalendarEx*>("m_pCalender")->SetSelDate(QDateTime(first, QTime(0, 0)),
-                                                                     QDateTime(last, QTime(0, 0)));
+    form->findChild<RUZAR::KWCalendarEx*>("m_pCalender")
+        ->SetSelDate(QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(0, 0)));
     form->findChild<QTimeEdit*>("m_pBeginTime")->setTime(begin);
     form->findChild<QTimeEdit*>("m_pEndTime")->setTime(end);
     form->findChild<QTextEdit*>("m_pRemark")->setPlainText(remark);
@@ -171,8 +171,10 @@ private slots:
         QTest::addColumn<bool>("choose");
         QTest::addColumn<QString>("message");
         QTest::newRow("nobody chosen") << 0 << false << "Please at least choose one person!";
-        QTest::newRow("correction tomorrow") << 0 << true << "The process time must not exceed the current time!";
-        QTest::newRow("leave ending at its begin") << 1 << true << "The start time must not early the end time!";
+        QTest::newRow("correction tomorrow")
+            << 0 << true << "The process time must not exceed the current time!";
+        QTest::newRow("leave ending at its begin")
+            << 1 << true << "The start time must not early the end time!";
     }
     void refusedInputKeepsThePanelOpen()
     {
@@ -331,7 +333,8 @@ private slots:
     void exportWritesTheCheckedRows()
     {
         for (int hour : {9, 10, 11})
-            QVERIFY(Store(*f).StoreEntry(Correction(f->ann, f->At(yesterday, hour), hour == 9 ? "=1+1" : "")));
+            QVERIFY(
+                Store(*f).StoreEntry(Correction(f->ann, f->At(yesterday, hour), hour == 9 ? "=1+1" : "")));
         f->Search();
         QCOMPARE(f->Rows(), 3);
         RUZAR::KWMessageBox::ClearShownTexts();
@@ -370,7 +373,8 @@ private slots:
     {
         const QList<QPair<uint32_t, int>> entries = {{f->bob, 9}, {f->ann, 10}, {f->bob, 11}, {f->ann, 8}};
         for (const auto& e : entries)
-            QVERIFY(Store(*f).StoreEntry(Correction(e.first, f->At(QDate::currentDate().addDays(-e.second), 9))));
+            QVERIFY(
+                Store(*f).StoreEntry(Correction(e.first, f->At(QDate::currentDate().addDays(-e.second), 9))));
         f->Search();
         QHeaderView* header = f->View()->header();
         const auto clickHeader = [header](int column) {
@@ -379,7 +383,8 @@ private slots:
         };
         clickHeader(F::ColName);
         const QStringList names = f->Column(F::ColName);
-        QVERIFY(names == (QStringList{"Ann", "Ann", "Bob", "Bob"}) || names == (QStringList{"Bob", "Bob", "Ann", "Ann"}));
+        QVERIFY(names == (QStringList{"Ann", "Ann", "Bob", "Bob"}) ||
+                names == (QStringList{"Bob", "Bob", "Ann", "Ann"}));
         const QStringList dates = f->Column(F::ColDate);
         QVERIFY(dates[0] < dates[1] && dates[2] < dates[3]);
         QCOMPARE(f->Column(F::ColNumber), (QStringList{"1", "2", "3", "4"}));

@@ -64,9 +64,9 @@ ProcessDataTable::~ProcessDataTable()
 
 void ProcessDataTable::InitTable()
 {
-    const QStringList headers = {QString(),    tr("Name"),          tr("Department"),
-                                 tr("Date"),   tr("Handling type"), tr("Time"),
-                                 tr("Handling Time"), tr("Handler"), tr("Remark")};
+    const QStringList headers = {QString(),           tr("Name"),          tr("Department"),
+                                 tr("Date"),          tr("Handling type"), tr("Time"),
+                                 tr("Handling Time"), tr("Handler"),       tr("Remark")};
     m_model = new QStandardItemModel(0, ColumnCount, this);
     for (int c = 0; c < ColumnCount; ++c) {
         m_model->setHeaderData(c, Qt::Horizontal, headers[c], Qt::DisplayRole);
@@ -115,11 +115,14 @@ void ProcessDataTable::ClearResourceRegistry()
 void ProcessDataTable::SetUserManager(CorvModel::ACSUserDataManager* users)
 {
     m_users = users;
-    connect(ui->m_pBtnExcp, &QPushButton::clicked, this, &ProcessDataTable::OnClickExcption, Qt::UniqueConnection);
+    connect(ui->m_pBtnExcp, &QPushButton::clicked, this, &ProcessDataTable::OnClickExcption,
+            Qt::UniqueConnection);
     connect(ui->m_pBtnLeaveTrip, &QPushButton::clicked, this, &ProcessDataTable::OnClickLeaveTrip,
             Qt::UniqueConnection);
-    connect(ui->m_pBtnDelete, &QPushButton::clicked, this, &ProcessDataTable::OnClickDelete, Qt::UniqueConnection);
-    connect(ui->m_pBtnExport, &QPushButton::clicked, this, &ProcessDataTable::OnClickExport, Qt::UniqueConnection);
+    connect(ui->m_pBtnDelete, &QPushButton::clicked, this, &ProcessDataTable::OnClickDelete,
+            Qt::UniqueConnection);
+    connect(ui->m_pBtnExport, &QPushButton::clicked, this, &ProcessDataTable::OnClickExport,
+            Qt::UniqueConnection);
 }
 
 void ProcessDataTable::Search(const std::vector<int64_t>& persons, int64_t begin, int64_t end)
@@ -239,8 +242,8 @@ void ProcessDataTable::AddRow(const ProcessItem& item, int row)
           << new QStandardItem(begin.value(0));
     auto* type = new QStandardItem(HandlingTypeText(item.category, item.subType));
     type->setData(item.category, Qt::UserRole);
-    cells << type << new QStandardItem(time) << new QStandardItem(item.strDate) << new QStandardItem(item.handler)
-          << new QStandardItem(item.remark);
+    cells << type << new QStandardItem(time) << new QStandardItem(item.strDate)
+          << new QStandardItem(item.handler) << new QStandardItem(item.remark);
     for (QStandardItem* cell : cells) cell->setEditable(false);
     m_model->insertRow(row, cells);
 }
@@ -307,7 +310,8 @@ void ProcessDataTable::Renumber()
 
 ProcessShiftWidget* ProcessDataTable::DialogFor(int mode)
 {
-    ProcessShiftWidget*& dialog = mode == ProcessShiftWidget::ModeException ? m_exceptionDialog : m_leaveDialog;
+    ProcessShiftWidget*& dialog =
+        mode == ProcessShiftWidget::ModeException ? m_exceptionDialog : m_leaveDialog;
     if (!dialog) {
         dialog = new ProcessShiftWidget(this);
         dialog->SetData(m_users, m_logic, mode, m_registry);
@@ -323,7 +327,7 @@ void ProcessDataTable::RunDialog(int mode)
     dialog->Reset();
     if (dialog->exec() != 1) return;
     auto job = mode == ProcessShiftWidget::ModeException ? &ProcessDataTable::ApplyExceptions
-                                                          : &ProcessDataTable::ApplyLeaveTrips;
+                                                         : &ProcessDataTable::ApplyLeaveTrips;
     RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, job, this);
 }
 
@@ -398,7 +402,8 @@ void ProcessDataTable::OnClickExport()
     }
     const QString defaultName = tr("Attendance Processing Report") +
                                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
-    QString name = QFileDialog::getSaveFileName(this, tr("Save as..."), defaultName, tr("EXCEL files (*.xlsx)"));
+    QString name =
+        QFileDialog::getSaveFileName(this, tr("Save as..."), defaultName, tr("EXCEL files (*.xlsx)"));
     if (name.isEmpty()) return;
     // Save dialogs here append no extension: a name without one gets ".xlsx".
     if (QFileInfo(name).suffix().isEmpty()) name += kExcelSuffix;
@@ -417,7 +422,8 @@ void ProcessDataTable::ExportExcel(const QString& fileName)
         writer.SetCellValue(1, c, m_model->headerData(c, Qt::Horizontal).toString());
     int sheetRow = 2;
     for (int r : CheckedRows()) {
-        for (int c = ColName; c < ColumnCount; ++c) writer.SetCellValue(sheetRow, c, m_model->item(r, c)->text());
+        for (int c = ColName; c < ColumnCount; ++c)
+            writer.SetCellValue(sheetRow, c, m_model->item(r, c)->text());
         ++sheetRow;
     }
     if (writer.Save())

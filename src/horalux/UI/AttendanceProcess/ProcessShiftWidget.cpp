@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QStandardItem>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
@@ -21,6 +22,8 @@ namespace Horalux {
 
 namespace {
 constexpr int kPersonNode = 1;
+constexpr int kRootMinHeight = 956;
+constexpr int kScrollReserve = 30;
 
 // Posts a notification on the GUI thread; safe from a job thread.
 void PostNotification(const QString& text)
@@ -60,8 +63,8 @@ ProcessShiftWidget::~ProcessShiftWidget()
     delete ui;
 }
 
-void ProcessShiftWidget::SetData(CorvModel::ACSUserDataManager* users, CorvLogic::IAccessControl* logic, int mode,
-                                 CResourceRegistry* registry)
+void ProcessShiftWidget::SetData(CorvModel::ACSUserDataManager* users, CorvLogic::IAccessControl* logic,
+                                 int mode, CResourceRegistry* registry)
 {
     if (!users || !logic) return;
     m_users = users;
@@ -75,7 +78,8 @@ void ProcessShiftWidget::SetData(CorvModel::ACSUserDataManager* users, CorvLogic
     chooser->SetDefaultCheck(Qt::Unchecked);
     chooser->OnDepPersonChange(0);
     ui->stackWgt->setCurrentIndex(mode);
-    const int formWidth = kPanelWidth - kFormMargin;
+    // Room for the scroll area's margins and its vertical scroll bar.
+    const int formWidth = kPanelWidth - kFormMargin - kScrollReserve;
     if (mode == ModeLeaveTrip) {
         ui->m_pLeaveTrip->SetAccessControl(logic);
         ui->m_pLeaveTrip->setFixedWidth(formWidth);
@@ -86,6 +90,8 @@ void ProcessShiftWidget::SetData(CorvModel::ACSUserDataManager* users, CorvLogic
     } else {
         return;
     }
+    // The chooser above the form must fit without squeezing the form.
+    ui->wgtRoot->setMinimumHeight(std::max(kRootMinHeight, ui->layRoot->minimumSize().height()));
     ApplyHandlerName();
 }
 
@@ -256,7 +262,8 @@ ProcessApplyResult ProcessShiftWidget::ApplyEntries()
     ProcessApplyResult result;
     result.built = int(items.size());
     for (const ProcessItem& item : items) {
-        const bool stored = m_input.mode == ModeLeaveTrip ? store.StoreLeaveEntry(item) : store.StoreEntry(item);
+        const bool stored =
+            m_input.mode == ModeLeaveTrip ? store.StoreLeaveEntry(item) : store.StoreEntry(item);
         if (!stored) ++result.failed;
     }
     return result;
