@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include "Lumenkit/CFloatDialog.h"
+#include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
+#include "UI/AttendanceProcess/AttendanceLeaveExceptionDeal.h"
 #include "ProcessPageFixture.h"
 #include "RUZAR/KWMessageBox.h"
 
@@ -47,6 +49,20 @@ int main(int argc, char** argv)
         timer->start(50);
         table->findChild<QAbstractButton*>(tool)->click();
     }
+    Horalux::AttendanceExceptionDeal exception;
+    exception.SetExceptionData(0, 0);
+    exception.SetLeaveHours(8.0);
+    exception.resize(Horalux::AttendanceExceptionDeal::kWidth, Horalux::AttendanceExceptionDeal::kHeight);
+    exception.show();
+    QTest::qWait(50);
+    Save(&exception, folder, "exception-dialog");
+    Horalux::AttendanceLeaveExceptionDeal goOut;
+    goOut.SetExceptionData(QDate::currentDate().toString("yyyy-MM-dd"),
+                           QDateTime(QDate::currentDate(), QTime(23, 0)).toMSecsSinceEpoch(), 0, 0, 0, "late");
+    goOut.resize(Horalux::AttendanceLeaveExceptionDeal::kWidth, Horalux::AttendanceLeaveExceptionDeal::kHeight);
+    goOut.show();
+    QTest::qWait(50);
+    Save(&goOut, folder, "goout-dialog");
     h.Shutdown();
     return 0;
 }
