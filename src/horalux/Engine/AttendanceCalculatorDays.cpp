@@ -36,6 +36,7 @@ void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items
     const LocalDayClock& clock = m_calc->Clock();
     std::vector<PunchPairRow> rows;
     m_calc->GetPunchPairRows(rows);
+    m_dayResults.reserve(m_dayResults.size() + rows.size());
     m_slotCounts = true;
     m_lateEarly = true;
     for (PunchPairRow& row : rows) {
