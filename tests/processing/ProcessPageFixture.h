@@ -183,6 +183,19 @@ struct ProcessPageFixture {
         timer->start(20);
     }
 
+    // Chooses the person of that name among the panel chooser's candidates.
+    static bool Choose(QWidget* panel, const QString& name)
+    {
+        auto* view = panel->findChild<QTreeView*>("tbvUnChoose");
+        if (!view) return false;
+        QAbstractItemModel* model = view->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                if (model->index(r, c).data().toString() == name)
+                    return model->setData(model->index(r, 0), Qt::Checked, Qt::CheckStateRole);
+        return false;
+    }
+
     // Ticks (or unticks) the row of that person in a department tree under `root`.
     static bool TickPerson(QWidget* root, uint32_t person, bool tick = true)
     {

@@ -131,7 +131,7 @@ private slots:
     void correctionIsStoredWithOnePunch()
     {
         Apply(0, [this](QWidget* panel) {
-            QVERIFY(F::TickPerson(panel, f->ann));
+            QVERIFY(F::Choose(panel, "Ann"));
             SetCorrection(panel, yesterday, 0, QTime(8, 30));
         });
         QTRY_VERIFY2(PluginHarness::Notifications().contains("Apply Success!"),
@@ -154,7 +154,7 @@ private slots:
     void personWithoutScheduleGetsNoEntry()
     {
         Apply(0, [this](QWidget* panel) {
-            QVERIFY(F::TickPerson(panel, f->bob));
+            QVERIFY(F::Choose(panel, "Bob"));
             SetCorrection(panel, yesterday, 0, QTime(8, 30));
         });
         const QString note = yesterday.toString("yyyy-MM-dd") + " Person:Bob no work schedule";
@@ -186,7 +186,7 @@ private slots:
         bool treeDisabled = false;
         PluginHarness::ClearMessages();
         f->WhenPanelOpen(mode == 0 ? kCorrectionPanel : kLeavePanel, [&](QWidget* panel) {
-            if (choose) F::TickPerson(panel, f->ann);
+            if (choose) F::Choose(panel, "Ann");
             if (mode == 0) SetCorrection(panel, QDate::currentDate().addDays(1), 0, QTime(8, 30));
             if (mode == 1) SetLeave(panel, yesterday, QTime(8, 30), yesterday, QTime(8, 30));
             treeDisabled = !f->h.Find<QWidget>("wgtLeftDepTree")->isEnabled() &&
@@ -215,7 +215,7 @@ private slots:
         RUZAR::KWMessageBox::ClearShownTexts();
         PluginHarness::ClearMessages();
         f->WhenPanelOpen(kCorrectionPanel, [this](QWidget* panel) {
-            F::TickPerson(panel, f->ann);
+            F::Choose(panel, "Ann");
             SetCorrection(panel, yesterday, 0, QTime(8, 30));
             f->h.ShowPage(4);
         });
@@ -232,7 +232,7 @@ private slots:
     {
         const QDate d1 = QDate::currentDate().addDays(-5), d3 = d1.addDays(2);
         Apply(1, [&](QWidget* panel) {
-            F::TickPerson(panel, f->ann);
+            F::Choose(panel, "Ann");
             SetLeave(panel, d1, QTime(14, 0), d3, QTime(10, 0));
         });
         QTRY_VERIFY(PluginHarness::Notifications().contains("Apply Success!"));
@@ -244,7 +244,7 @@ private slots:
 
         // A second leave over the morning of the middle day replaces that slot only.
         Apply(1, [&](QWidget* panel) {
-            F::TickPerson(panel, f->ann);
+            F::Choose(panel, "Ann");
             SetLeave(panel, d1.addDays(1), QTime(9, 0), d1.addDays(1), QTime(11, 0), "doctor");
         });
         QTRY_COMPARE(f->Column(F::ColRemark).count("doctor"), 1);
@@ -258,7 +258,7 @@ private slots:
     {
         const QDate day = QDate::currentDate().addDays(-14);
         Apply(1, [&](QWidget* panel) {
-            F::TickPerson(panel, f->ann);
+            F::Choose(panel, "Ann");
             SetLeave(panel, day, QTime(8, 30), day, QTime(12, 0));
         });
         QTRY_COMPARE(f->Rows(), 1);
