@@ -223,6 +223,26 @@ private slots:
         QVERIFY(holidays[0].start > holidays[1].start);  // latest first
     }
 
+    void anotherHostStartsTheListsAfresh()
+    {
+        PeriodInfo stored = Period("Day");
+        QVERIFY(m_access->AddPeriodInfo(stored) > 0);
+        std::vector<PeriodInfo> periods;
+        m_cache->GetAllPeriods(periods);
+        QCOMPARE(periods.size(), size_t(2));
+        QTemporaryDir other;
+        QString error;
+        auto otherStore = HoraluxHost::HostStore::Open(other.filePath(QStringLiteral("o.db")), &error);
+        QVERIFY(otherStore);
+        RefusingStore otherAccess(*otherStore);
+        m_cache->SetLogic(&otherAccess);
+        m_cache->GetAllPeriods(periods);
+        QCOMPARE(periods.size(), size_t(1));  // the other host has none: the rest period only
+        m_cache->SetLogic(m_access.get());
+        m_cache->GetAllPeriods(periods);
+        QCOMPARE(periods.size(), size_t(2));
+    }
+
     void sharedLifetime()
     {
         int other = 0;

@@ -696,22 +696,6 @@ QString StoreUserDataManager::CompanyName()
     return s.Next() ? s.QText(0) : QString();
 }
 
-bool StoreUserDataManager::bCheckPersonIDIsExist(const QString& number)
-{
-    return !number.isEmpty() && GetPersonCode(number) != 0;
-}
-
-bool StoreUserDataManager::bCheckCardIsExist(uint32_t personCode, const QString& card)
-{
-    if (card.trimmed().isEmpty()) return false;
-    HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
-                   "SELECT 1 FROM ACM_owner WHERE upper(CARD_NUMBER) = upper(?) AND OWNER_CODE <> ? LIMIT 1");
-    s.Bind(1, card.trimmed());
-    s.Bind(2, personCode);
-    return s.Next();
-}
-
 int StoreUserDataManager::UpdateDepTime(CorvModel::_PERSON& person)
 {
     constexpr int kRefused = -1;

@@ -72,11 +72,8 @@ public:
     uint32_t GetTableAutoIncrementID(int tableType) override;
     bool SetTableAutoIncrementID(int tableType, uint32_t nextCode) override;
 
-    // Person manager checks: a number in use; a card held by someone other than personCode
-    // (letter case ignored); a person whose department exists (0 counts as department 1) and
+    // Person manager check: a person whose department exists (0 counts as department 1) and
     // whose validity starts before it ends.
-    bool bCheckPersonIDIsExist(const QString& number) override;
-    bool bCheckCardIsExist(uint32_t personCode, const QString& card) override;
     int UpdateDepTime(CorvModel::_PERSON& person) override;
 
     QString CompanyName();

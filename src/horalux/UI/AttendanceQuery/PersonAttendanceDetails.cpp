@@ -64,7 +64,7 @@ PersonAttendanceDetails::PersonAttendanceDetails(QWidget* parent)
     setup.setsCount = true;
     setup.exportRuns = ExportRuns::OnJob;
     SetupTable(m_ui->m_pPersonAttendanceInfo, setup);
-    QHeaderView* header = Table()->TableView()->header();
+    QHeaderView* header = Table()->GetTableView()->header();
     header->setSortIndicator(kNumColumn, Qt::AscendingOrder);
     connect(header, &QHeaderView::sectionClicked, this, &PersonAttendanceDetails::OnTableViewHeaderClicked);
 }
@@ -158,7 +158,7 @@ void PersonAttendanceDetails::AddResult(const AttendanceDayResult& row)
 {
     AppendCells(TableCells(row));
     if (!m_rows.empty() && ItemModel()->rowCount() > kSecondRow)
-        Table()->TableView()->setCurrentIndex(ItemModel()->index(kSecondRow, 0));
+        Table()->GetTableView()->setCurrentIndex(ItemModel()->index(kSecondRow, 0));
 }
 
 QStringList PersonAttendanceDetails::TableCells(const AttendanceDayResult& row) const
@@ -239,7 +239,7 @@ QString PersonAttendanceDetails::HandlingText(const AttendanceDayResult& row) co
 
 void PersonAttendanceDetails::OnTableViewHeaderClicked(int section)
 {
-    QHeaderView* header = Table()->TableView()->header();
+    QHeaderView* header = Table()->GetTableView()->header();
     if (sender() != header)
         return;
     header->setSortIndicatorShown(true);

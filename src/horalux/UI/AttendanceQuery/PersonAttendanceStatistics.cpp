@@ -45,7 +45,7 @@ PersonAttendanceStatistics::PersonAttendanceStatistics(QWidget* parent)
     setup.widths = QList<int>{120, 100, 100, 100, 100, 100, 100, 100, 100, 100, 120, 100, 100};
     setup.shown = ModelShown::ItemModel;
     SetupTable(m_ui->m_pTableList, setup);
-    QHeaderView* header = Table()->TableView()->header();
+    QHeaderView* header = Table()->GetTableView()->header();
     header->setSectionsClickable(true);
     header->setSortIndicator(kNumColumn, Qt::AscendingOrder);
     connect(header, &QHeaderView::sectionClicked, this, &PersonAttendanceStatistics::OnTableViewHeaderClicked);
@@ -107,7 +107,7 @@ QStringList PersonAttendanceStatistics::ExportCells(int index) const
 
 void PersonAttendanceStatistics::OnTableViewHeaderClicked(int column)
 {
-    QHeaderView* header = Table()->TableView()->header();
+    QHeaderView* header = Table()->GetTableView()->header();
     if (sender() != header)
         return;
     header->setSortIndicatorShown(true);

@@ -44,7 +44,7 @@ void ResultViewBase::SetupTable(CorvComponent::VaneTableView* table, const Table
         m_table->SetModel(m_proxy);
     else
         m_table->SetModel(m_model);
-    auto* view = m_table->TableView();
+    auto* view = m_table->GetTableView();
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setAlternatingRowColors(true);
@@ -121,7 +121,7 @@ QModelIndex ResultViewBase::ViewIndex(int row, int column) const
 
 int ResultViewBase::ModelRowAt(const QPoint& viewportPos) const
 {
-    const QModelIndex index = m_table->TableView()->indexAt(viewportPos);
+    const QModelIndex index = m_table->GetTableView()->indexAt(viewportPos);
     if (!index.isValid() || index.row() < 0)
         return -1;
     return m_setup.shown == ModelShown::Proxy ? m_proxy->mapToSource(index).row() : index.row();

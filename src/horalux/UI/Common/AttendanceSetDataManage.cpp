@@ -85,7 +85,17 @@ void AttendanceSetDataManage::Release(const void* user)
     s_instance = nullptr;
 }
 
-void AttendanceSetDataManage::SetLogic(CorvLogic::IAccessControl* logic) { m_logic = logic; }
+// The lists mirror the host behind the logic: another host's logic starts them afresh.
+void AttendanceSetDataManage::SetLogic(CorvLogic::IAccessControl* logic)
+{
+    if (m_logic && logic != m_logic) {
+        m_periods.clear();
+        m_classes.clear();
+        m_holidays.clear();
+        m_hostPeriodsLoaded = false;
+    }
+    m_logic = logic;
+}
 
 PeriodInfo AttendanceSetDataManage::RestPeriod()
 {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,89 +12,115 @@
 namespace CorvComponent {
 
 namespace {
-const int kPageSizes[] = {10, 20, 50, 100};
-constexpr int kDefaultSizeIndex = 1;
+constexpr int kPageSizes[] = {10, 20, 50, 100, 200};
+constexpr int kPagerHeight = 32;
 }  // namespace
 
 VaneTableView::VaneTableView(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(0);
     m_view = new RUZAR::KWTableView(this);
     m_view->setObjectName(QStringLiteral("tableView"));
+    m_view->header()->setSectionsClickable(true);
+    m_view->header()->setSortIndicatorShown(false);
+    m_view->setSortingEnabled(false);
     layout->addWidget(m_view, 1);
-
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(10, 0, 10, 4);
-    bar->addStretch(1);
-    bar->addWidget(new QLabel(tr("Per page:"), this));
-    m_pageSize = new QComboBox(this);
-    m_pageSize->setObjectName(QStringLiteral("cboPageSize"));
-    for (const int size : kPageSizes) m_pageSize->addItem(QString::number(size), size);
-    m_pageSize->setCurrentIndex(kDefaultSizeIndex);
-    bar->addWidget(m_pageSize);
-    m_previous = new QPushButton(tr("Previous"), this);
-    m_previous->setObjectName(QStringLiteral("btnPreviousPage"));
-    m_next = new QPushButton(tr("Next"), this);
-    m_next->setObjectName(QStringLiteral("btnNextPage"));
-    m_pageLabel = new QLabel(this);
-    m_pageLabel->setObjectName(QStringLiteral("lblPage"));
-    m_pageLabel->setMinimumWidth(60);
-    m_pageLabel->setAlignment(Qt::AlignCenter);
-    bar->addWidget(m_previous);
-    bar->addWidget(m_pageLabel);
-    bar->addWidget(m_next);
-    layout->addLayout(bar);
-
-    connect(m_previous, &QPushButton::clicked, this, &VaneTableView::OnPrevious);
-    connect(m_next, &QPushButton::clicked, this, &VaneTableView::OnNext);
-    connect(m_pageSize, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &VaneTableView::OnPageSizeChanged);
     connect(m_view, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit SignalRowDoubleClicked(index.row()); });
-    UpdateBar();
+    BuildPager();
+    UpdatePager();
 }
 
 VaneTableView::~VaneTableView() = default;
 
+void VaneTableView::BuildPager()
+{
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("wgtPager"));
+    bar->setFixedHeight(kPagerHeight);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 2, 8, 2);
+    m_countLabel = new QLabel(bar);
+    m_countLabel->setObjectName(QStringLiteral("labCount"));
+    row->addWidget(m_countLabel);
+    row->addStretch(1);
+    m_previous = new QPushButton(QStringLiteral("<"), bar);
+    m_previous->setObjectName(QStringLiteral("btnPreviousPage"));
+    m_previous->setToolTip(tr("Previous page"));
+    m_next = new QPushButton(QStringLiteral(">"), bar);
+    m_next->setObjectName(QStringLiteral("btnNextPage"));
+    m_next->setToolTip(tr("Next page"));
+    m_pageLabel = new QLabel(bar);
+    m_pageLabel->setObjectName(QStringLiteral("labPage"));
+    m_pageSize = new QComboBox(bar);
+    m_pageSize->setObjectName(QStringLiteral("cmbPageSize"));
+    for (int size : kPageSizes)
+        m_pageSize->addItem(tr("%1 / page").arg(size), size);
+    m_pageSize->setCurrentIndex(m_pageSize->findData(kDefaultPageSize));
+    row->addWidget(m_previous);
+    row->addWidget(m_pageLabel);
+    row->addWidget(m_next);
+    row->addWidget(m_pageSize);
+    layout()->addWidget(bar);
+    connect(m_previous, &QPushButton::clicked, this, &VaneTableView::OnPrevious);
+    connect(m_next, &QPushButton::clicked, this, &VaneTableView::OnNext);
+    connect(m_pageSize, QOverload<int>::of(&QComboBox::activated), this, &VaneTableView::OnPageSizeChosen);
+}
+
 void VaneTableView::SetModel(QAbstractItemModel* model) { m_view->setModel(model); }
 
-int VaneTableView::GetNumOfOnePage() const { return m_pageSize->currentData().toInt(); }
-
-void VaneTableView::SetTotalPage(int total)
+int VaneTableView::GetNumOfOnePage() const
 {
-    m_totalPages = qMax(0, total);
-    UpdateBar();
+    const int size = m_pageSize->currentData().toInt();
+    return size > 0 ? size : kDefaultPageSize;
 }
 
 void VaneTableView::SetCurPage(int page)
 {
-    m_currentPage = qMax(0, page);
-    UpdateBar();
+    m_curPage = page;
+    UpdatePager();
+}
+
+void VaneTableView::SetTotalPage(int pages)
+{
+    m_totalPage = pages;
+    UpdatePager();
+}
+
+void VaneTableView::SetCount(int count)
+{
+    m_count = count;
+    UpdatePager();
+}
+
+void VaneTableView::SetColumnWidth(int column, int width) { m_view->setColumnWidth(column, width); }
+
+void VaneTableView::UpdatePager()
+{
+    m_countLabel->setText(m_count >= 0 ? tr("Total %1").arg(m_count) : QString());
+    m_pageLabel->setText(QStringLiteral("%1 / %2").arg(m_totalPage > 0 ? m_curPage : 0).arg(m_totalPage));
+    m_previous->setEnabled(m_curPage > 1);
+    m_next->setEnabled(m_curPage < m_totalPage);
 }
 
 void VaneTableView::OnPrevious()
 {
-    if (m_currentPage <= 1) return;
-    SetCurPage(m_currentPage - 1);
-    emit SignalOnPage(m_currentPage);
+    if (m_curPage <= 1)
+        return;
+    SetCurPage(m_curPage - 1);
+    emit SignalOnPage(m_curPage);
 }
 
 void VaneTableView::OnNext()
 {
-    if (m_currentPage >= m_totalPages) return;
-    SetCurPage(m_currentPage + 1);
-    emit SignalOnPage(m_currentPage);
+    if (m_curPage >= m_totalPage)
+        return;
+    SetCurPage(m_curPage + 1);
+    emit SignalOnPage(m_curPage);
 }
 
-void VaneTableView::OnPageSizeChanged(int /*index*/) { emit SignalOnPerPage(GetNumOfOnePage()); }
-
-void VaneTableView::UpdateBar()
-{
-    m_pageLabel->setText(QStringLiteral("%1/%2").arg(m_currentPage).arg(m_totalPages));
-    m_previous->setEnabled(m_currentPage > 1);
-    m_next->setEnabled(m_currentPage < m_totalPages);
-}
+void VaneTableView::OnPageSizeChosen(int index) { emit SignalOnPerPage(m_pageSize->itemData(index).toInt()); }
 
 }  // namespace CorvComponent

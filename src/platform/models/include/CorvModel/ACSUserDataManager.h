@@ -81,10 +81,6 @@ public:
     // Person manager services. Defaults stand for a host that offers none of them.
     // "zh_cn" selects the Chinese layouts of the person screens.
     virtual QString GetLanguage() { return QStringLiteral("en"); }
-    // True when a stored person has that number.
-    virtual bool bCheckPersonIDIsExist(const QString& number) { return false; }
-    // True when a person other than personCode holds the card (stored form); an empty card is free.
-    virtual bool bCheckCardIsExist(uint32_t personCode, const QString& card) { return false; }
     // Card display: 1 = decimal, anything else hexadecimal; the longest shown card number.
     virtual int GetCardShowType() { return 0; }
     virtual int GetCardShowMaxLenth() { return 16; }
@@ -97,9 +93,6 @@ public:
     virtual int UpdatePerson(uint32_t personCode, const _PERSON& person) { return UpdatePersonInfoToDB(personCode, person); }
     // Forgets the numbers and cards of deleted persons; the store keeps none apart from the rows.
     virtual void DeletePersonID(const std::vector<uint32_t>& personCodes) {}
-    // Door passwords: true when the limit of 500 is reached; true when a person uses it.
-    virtual bool CheckOpenDoorPwdIsMaxCount() { return false; }
-    virtual bool CheckOpenDoowPwdIsExist(const QString& password) { return false; }
 
 signals:
     void SignalInsertDep(ulong departmentId);

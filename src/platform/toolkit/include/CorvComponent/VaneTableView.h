@@ -1,7 +1,8 @@
 #pragma once
-// A table with a page bar: the rows of one page in a KWTableView, and below it the page size
-// (rows a page), the previous and next buttons and "current/total". The owner loads the page that
-// SignalOnPage asks for and tells the bar the total; the bar never changes the model itself.
+// The paged table of the result views: an item view over one page of rows and a pager bar
+// (record count, previous and next page, page number, page size). The view owns no rows: its
+// caller fills the model with the rows of the page it shows and answers the two signals.
+// SetCurPage, SetTotalPage and SetCount only change what the bar shows; they emit nothing.
 
 #include <QWidget>
 
@@ -27,31 +28,41 @@ public:
     ~VaneTableView() override;
 
     void SetModel(QAbstractItemModel* model);
-    RUZAR::KWTableView* GetTableView() const { return m_view; }
+    // Rows per page, as the user chose it; always above 0.
     int GetNumOfOnePage() const;
-    void SetTotalPage(int total);
-    int GetTotalPage() const { return m_totalPages; }
     void SetCurPage(int page);
-    int GetCurPage() const { return m_currentPage; }
+    void SetTotalPage(int pages);
+    void SetCount(int count);
+    void SetColumnWidth(int column, int width);
+
+    int GetCurPage() const { return m_curPage; }
+    int GetTotalPage() const { return m_totalPage; }
+    RUZAR::KWTableView* GetTableView() const { return m_view; }
 
 signals:
+    // A page (counted from 1) was chosen in the bar.
     void SignalOnPage(int page);
-    void SignalOnPerPage(int count);
+    // The page size changed; the argument is the new size.
+    void SignalOnPerPage(int size);
+    // A row of the current page was double-clicked (row within the page's model).
     void SignalRowDoubleClicked(int row);
 
 private:
+    void BuildPager();
+    void UpdatePager();
     void OnPrevious();
     void OnNext();
-    void OnPageSizeChanged(int index);
-    void UpdateBar();
+    void OnPageSizeChosen(int index);
 
     RUZAR::KWTableView* m_view = nullptr;
-    QComboBox* m_pageSize = nullptr;
+    QLabel* m_countLabel = nullptr;
+    QLabel* m_pageLabel = nullptr;
     QPushButton* m_previous = nullptr;
     QPushButton* m_next = nullptr;
-    QLabel* m_pageLabel = nullptr;
-    int m_totalPages = 0;
-    int m_currentPage = 0;
+    QComboBox* m_pageSize = nullptr;
+    int m_curPage = 0;
+    int m_totalPage = 0;
+    int m_count = -1;  // -1: the caller never told the count
 };
 
 }  // namespace CorvComponent
