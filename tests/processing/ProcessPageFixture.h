@@ -25,6 +25,7 @@ struct ProcessPageFixture {
     PluginHarness h;
     uint32_t ann = 0;
     uint32_t bob = 0;
+    uint32_t sales = 0;
     int64_t period = 0;
 
     static constexpr int64_t kHour = 3600000;
@@ -44,7 +45,7 @@ struct ProcessPageFixture {
     {
         qputenv("USER", "tester");
         if (!h.Boot()) return false;
-        const uint32_t sales = h.Users()->AddDepartment(1, "Sales");
+        sales = h.Users()->AddDepartment(1, "Sales");
         ann = AddPerson(sales, "101", "Ann");
         bob = AddPerson(sales, "102", "Bob");
         period = AddDayPeriod();
@@ -110,12 +111,18 @@ struct ProcessPageFixture {
         return QDateTime(d, QTime(h, m)).toMSecsSinceEpoch();
     }
 
-    QWidget* Table() const { return h.Find<QWidget>("ProcessDataTable"); }
+    // Widgets of the processing page (other pages use some of the same names).
+    template <typename T = QWidget>
+    T* OnPage(const char* name) const
+    {
+        return h.Page(3) ? h.Page(3)->findChild<T*>(name) : nullptr;
+    }
+    QWidget* Table() const { return OnPage("ProcessDataTable"); }
     QTreeView* View() const { return Table()->findChild<QTreeView*>("tbvProcess"); }
     QSortFilterProxyModel* Proxy() const { return qobject_cast<QSortFilterProxyModel*>(View()->model()); }
     QStandardItemModel* Model() const { return qobject_cast<QStandardItemModel*>(Proxy()->sourceModel()); }
     int Rows() const { return Proxy()->rowCount(); }
-    void Search() const { Click(h.Workspace(), "m_pBtnSearch"); }
+    void Search() const { Click(h.Page(3), "m_pBtnSearch"); }
 
     QStringList Column(int column) const
     {
@@ -183,11 +190,13 @@ struct ProcessPageFixture {
         timer->start(20);
     }
 
-    // Chooses the person of that name among the panel chooser's candidates.
-    static bool Choose(QWidget* panel, const QString& name)
+    // Chooses the person of that name among the panel chooser's candidates of Sales.
+    bool Choose(QWidget* panel, const QString& name) const
     {
         auto* view = panel->findChild<QTreeView*>("tbvUnChoose");
-        if (!view) return false;
+        QWidget* departments = panel->findChild<QWidget*>("cmbDeptSelect");
+        if (!view || !departments) return false;
+        QMetaObject::invokeMethod(departments, "SignalDepartChange", Q_ARG(ulong, ulong(sales)));
         QAbstractItemModel* model = view->model();
         for (int r = 0; r < model->rowCount(); ++r)
             for (int c = 0; c < model->columnCount(); ++c)

@@ -5,10 +5,10 @@
 #include <QTimer>
 
 #include "Lumenkit/CFloatDialog.h"
-#include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
-#include "UI/AttendanceProcess/AttendanceLeaveExceptionDeal.h"
 #include "ProcessPageFixture.h"
 #include "RUZAR/KWMessageBox.h"
+#include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
+#include "UI/AttendanceProcess/AttendanceLeaveExceptionDeal.h"
 
 namespace {
 void Save(QWidget* w, const QString& folder, const QString& name)
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     h.ShowPage(3);
     QTest::qWait(300);
     Save(h.Workspace(), folder, "page");
-    QWidget* table = h.Find<QWidget>("ProcessDataTable");
+    QWidget* table = h.Page(3)->findChild<QWidget*>("ProcessDataTable");
     for (const char* tool : {"m_pBtnExcp", "m_pBtnLeaveTrip"}) {
         auto* timer = new QTimer;
         QObject::connect(timer, &QTimer::timeout, [&, timer, tool]() {
@@ -58,8 +58,10 @@ int main(int argc, char** argv)
     Save(&exception, folder, "exception-dialog");
     Horalux::AttendanceLeaveExceptionDeal goOut;
     goOut.SetExceptionData(QDate::currentDate().toString("yyyy-MM-dd"),
-                           QDateTime(QDate::currentDate(), QTime(23, 0)).toMSecsSinceEpoch(), 0, 0, 0, "late");
-    goOut.resize(Horalux::AttendanceLeaveExceptionDeal::kWidth, Horalux::AttendanceLeaveExceptionDeal::kHeight);
+                           QDateTime(QDate::currentDate(), QTime(23, 0)).toMSecsSinceEpoch(), 0, 0, 0,
+                           "late");
+    goOut.resize(Horalux::AttendanceLeaveExceptionDeal::kWidth,
+                 Horalux::AttendanceLeaveExceptionDeal::kHeight);
     goOut.show();
     QTest::qWait(50);
     Save(&goOut, folder, "goout-dialog");

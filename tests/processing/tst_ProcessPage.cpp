@@ -95,8 +95,8 @@ private slots:
             for (const ProcessRecord& r : f->Entries(person))
                 Store(*f).DeleteEntry(r.personId, r.category, r.begin, r.end);
         QVERIFY(f->Entries(f->ann).empty() && f->Leaves(f->ann).empty());
-        QVERIFY(F::TickPerson(f->h.Find<QWidget>("m_pAcsDepTreeWidget"), f->ann, true));
-        QVERIFY(F::TickPerson(f->h.Find<QWidget>("m_pAcsDepTreeWidget"), f->bob, true));
+        QVERIFY(F::TickPerson(f->OnPage("m_pAcsDepTreeWidget"), f->ann, true));
+        QVERIFY(F::TickPerson(f->OnPage("m_pAcsDepTreeWidget"), f->bob, true));
         f->Search();
         RUZAR::KWMessageBox::ClearShownTexts();
         PluginHarness::ClearMessages();
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(headers, (QStringList{"Name", "Department", "Date", "Handling type", "Time", "Handling Time",
                                        "Handler", "Remark"}));
         QDateTime begin, end;
-        f->h.Find<RUZAR::KWDateTimeCalendar>("m_pCalendar")->DateTimeRange(begin, end);
+        f->OnPage<RUZAR::KWDateTimeCalendar>("m_pCalendar")->DateTimeRange(begin, end);
         QCOMPARE(begin.date(), QDate::currentDate().addDays(-15));
         QCOMPARE(end.date(), QDate::currentDate().addDays(15));
         // Everyone is ticked by default: an entry of Bob's shows without touching the tree.
@@ -119,8 +119,8 @@ private slots:
         f->Search();
         QCOMPARE(f->Column(F::ColName), QStringList{"Bob"});
         // Unticking everyone empties the table, the count and the pager.
-        QVERIFY(F::TickPerson(f->h.Find<QWidget>("m_pAcsDepTreeWidget"), f->ann, false));
-        QVERIFY(F::TickPerson(f->h.Find<QWidget>("m_pAcsDepTreeWidget"), f->bob, false));
+        QVERIFY(F::TickPerson(f->OnPage("m_pAcsDepTreeWidget"), f->ann, false));
+        QVERIFY(F::TickPerson(f->OnPage("m_pAcsDepTreeWidget"), f->bob, false));
         f->Search();
         QCOMPARE(f->Rows(), 0);
         QCOMPARE(f->Table()->findChild<QLabel*>("lblPage")->text(), QStringLiteral("0/0"));
@@ -131,7 +131,7 @@ private slots:
     void correctionIsStoredWithOnePunch()
     {
         Apply(0, [this](QWidget* panel) {
-            QVERIFY(F::Choose(panel, "Ann"));
+            QVERIFY(f->Choose(panel, "Ann"));
             SetCorrection(panel, yesterday, 0, QTime(8, 30));
         });
         QTRY_VERIFY2(PluginHarness::Notifications().contains("Apply Success!"),
@@ -148,13 +148,13 @@ private slots:
         QCOMPARE(punches[0].eventCode, 11u);
         QCOMPARE(punches[0].methodCode, 100u);
         QCOMPARE(punches[0].time, f->At(yesterday, 8, 30));
-        QVERIFY(f->h.Find<QWidget>("wgtLeftDepTree")->isEnabled());
+        QVERIFY(f->OnPage("wgtLeftDepTree")->isEnabled());
     }
 
     void personWithoutScheduleGetsNoEntry()
     {
         Apply(0, [this](QWidget* panel) {
-            QVERIFY(F::Choose(panel, "Bob"));
+            QVERIFY(f->Choose(panel, "Bob"));
             SetCorrection(panel, yesterday, 0, QTime(8, 30));
         });
         const QString note = yesterday.toString("yyyy-MM-dd") + " Person:Bob no work schedule";
@@ -186,10 +186,10 @@ private slots:
         bool treeDisabled = false;
         PluginHarness::ClearMessages();
         f->WhenPanelOpen(mode == 0 ? kCorrectionPanel : kLeavePanel, [&](QWidget* panel) {
-            if (choose) F::Choose(panel, "Ann");
+            if (choose) f->Choose(panel, "Ann");
             if (mode == 0) SetCorrection(panel, QDate::currentDate().addDays(1), 0, QTime(8, 30));
             if (mode == 1) SetLeave(panel, yesterday, QTime(8, 30), yesterday, QTime(8, 30));
-            treeDisabled = !f->h.Find<QWidget>("wgtLeftDepTree")->isEnabled() &&
+            treeDisabled = !f->OnPage("wgtLeftDepTree")->isEnabled() &&
                            !f->Table()->findChild<QWidget*>("wgtToolBar")->isEnabled();
             F::Click(panel, "m_pBtnOK");
             stillOpen = panel->isVisible() && !static_cast<Lumenkit::CFloatDialog*>(panel)->IsAnimating();
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(treeDisabled);
         QVERIFY(PluginHarness::Notifications().contains(message));
         QCOMPARE(RUZAR::KWMessageBox::ShownTexts().count("Are you sure to cancel?"), 2);
-        QVERIFY(f->h.Find<QWidget>("wgtLeftDepTree")->isEnabled());
+        QVERIFY(f->OnPage("wgtLeftDepTree")->isEnabled());
         QVERIFY(f->Table()->findChild<QWidget*>("wgtToolBar")->isEnabled());
         QVERIFY(f->Entries(f->ann).empty());
     }
@@ -215,7 +215,7 @@ private slots:
         RUZAR::KWMessageBox::ClearShownTexts();
         PluginHarness::ClearMessages();
         f->WhenPanelOpen(kCorrectionPanel, [this](QWidget* panel) {
-            F::Choose(panel, "Ann");
+            f->Choose(panel, "Ann");
             SetCorrection(panel, yesterday, 0, QTime(8, 30));
             f->h.ShowPage(4);
         });
@@ -225,14 +225,14 @@ private slots:
         QVERIFY(!PluginHarness::Notifications().contains("Apply Success!"));
         QVERIFY(RUZAR::KWMessageBox::ShownTexts().isEmpty());
         f->h.ShowPage(3);
-        QVERIFY(f->h.Find<QWidget>("wgtLeftDepTree")->isEnabled());
+        QVERIFY(f->OnPage("wgtLeftDepTree")->isEnabled());
     }
 
     void leaveSplitsIntoSlotsAndReplacesTheSlot()
     {
         const QDate d1 = QDate::currentDate().addDays(-5), d3 = d1.addDays(2);
         Apply(1, [&](QWidget* panel) {
-            F::Choose(panel, "Ann");
+            f->Choose(panel, "Ann");
             SetLeave(panel, d1, QTime(14, 0), d3, QTime(10, 0));
         });
         QTRY_VERIFY(PluginHarness::Notifications().contains("Apply Success!"));
@@ -244,7 +244,7 @@ private slots:
 
         // A second leave over the morning of the middle day replaces that slot only.
         Apply(1, [&](QWidget* panel) {
-            F::Choose(panel, "Ann");
+            f->Choose(panel, "Ann");
             SetLeave(panel, d1.addDays(1), QTime(9, 0), d1.addDays(1), QTime(11, 0), "doctor");
         });
         QTRY_COMPARE(f->Column(F::ColRemark).count("doctor"), 1);
@@ -258,7 +258,7 @@ private slots:
     {
         const QDate day = QDate::currentDate().addDays(-14);
         Apply(1, [&](QWidget* panel) {
-            F::Choose(panel, "Ann");
+            f->Choose(panel, "Ann");
             SetLeave(panel, day, QTime(8, 30), day, QTime(12, 0));
         });
         QTRY_COMPARE(f->Rows(), 1);

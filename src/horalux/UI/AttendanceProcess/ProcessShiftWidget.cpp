@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <string>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
 
 #include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
