@@ -118,7 +118,7 @@ struct ProcessPageFixture {
         return h.Page(3) ? h.Page(3)->findChild<T*>(name) : nullptr;
     }
     QWidget* Table() const { return OnPage("ProcessDataTable"); }
-    QTreeView* View() const { return Table()->findChild<QTreeView*>("tbvProcess"); }
+    QTreeView* View() const { return Table()->findChild<QTreeView*>("tableView"); }
     QSortFilterProxyModel* Proxy() const { return qobject_cast<QSortFilterProxyModel*>(View()->model()); }
     QStandardItemModel* Model() const { return qobject_cast<QStandardItemModel*>(Proxy()->sourceModel()); }
     int Rows() const { return Proxy()->rowCount(); }

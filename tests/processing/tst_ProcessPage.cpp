@@ -123,7 +123,7 @@ private slots:
         QVERIFY(F::TickPerson(f->OnPage("m_pAcsDepTreeWidget"), f->bob, false));
         f->Search();
         QCOMPARE(f->Rows(), 0);
-        QCOMPARE(f->Table()->findChild<QLabel*>("lblPage")->text(), QStringLiteral("0/0"));
+        QCOMPARE(f->Table()->findChild<QLabel*>("labPage")->text(), QStringLiteral("0 / 0"));
         F::Click(f->Table(), "btnNextPage");
         QCOMPARE(f->Rows(), 0);
     }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "CResourceRegistry.h"
+#include "CorvComponent/VaneTableView.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/PersonRecords.h"
@@ -79,16 +80,16 @@ void ProcessDataTable::InitTable()
     m_proxy = new QSortFilterProxyModel(this);
     m_proxy->setDynamicSortFilter(false);
     m_proxy->setSourceModel(m_model);
-    RUZAR::KWTableView* view = ui->tbvProcess;
-    view->setModel(m_proxy);
+    ui->tbvProcess->SetModel(m_proxy);
+    RUZAR::KWTableView* view = ui->tbvProcess->GetTableView();
     view->setFocusPolicy(Qt::NoFocus);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->header()->setSectionsClickable(true);
     view->header()->setSortIndicatorShown(true);
     view->header()->setSortIndicator(ColDate, Qt::AscendingOrder);
-    connect(ui->btnPrevPage, &QPushButton::clicked, this, [this]() { OnPage(std::max(1, m_page - 1)); });
-    connect(ui->btnNextPage, &QPushButton::clicked, this,
-            [this]() { OnPage(std::min(std::max(TotalPages(), 1), m_page + 1)); });
+    connect(ui->tbvProcess, &CorvComponent::VaneTableView::SignalOnPerPage, this,
+            &ProcessDataTable::OnPerPage);
+    connect(ui->tbvProcess, &CorvComponent::VaneTableView::SignalOnPage, this, &ProcessDataTable::OnPage);
     connect(this, &ProcessDataTable::signalMessageNotifyText, this, &ProcessDataTable::OnMessageNotifyText,
             Qt::QueuedConnection);
     connect(view->header(), &QHeaderView::sectionClicked, this, &ProcessDataTable::OnTableViewHeaderClicked);
@@ -147,12 +148,17 @@ void ProcessDataTable::Refresh()
     }
     // The host's range excludes its end: take the whole last second of the range.
     m_logic->QueryProcessRecord(m_records, m_begin, m_end + 1, m_persons);
-    OnPerPage(kRowsPerPage);
+    OnPerPage(RowsPerPage());
+}
+
+int ProcessDataTable::RowsPerPage() const
+{
+    return ui->tbvProcess->GetNumOfOnePage();
 }
 
 int ProcessDataTable::TotalPages() const
 {
-    return int((m_records.size() + kRowsPerPage - 1) / kRowsPerPage);
+    return int((m_records.size() + RowsPerPage() - 1) / RowsPerPage());
 }
 
 void ProcessDataTable::OnPerPage(int)
@@ -173,10 +179,9 @@ void ProcessDataTable::OnPage(int page)
 
 void ProcessDataTable::UpdatePager()
 {
-    ui->lblCount->setText(tr("Total: %1").arg(m_records.size()));
-    ui->lblPage->setText(QStringLiteral("%1/%2").arg(TotalPages() == 0 ? 0 : m_page).arg(TotalPages()));
-    ui->btnPrevPage->setEnabled(m_page > 1);
-    ui->btnNextPage->setEnabled(m_page < TotalPages());
+    ui->tbvProcess->SetCurPage(m_page);
+    ui->tbvProcess->SetTotalPage(TotalPages());
+    ui->tbvProcess->SetCount(int(m_records.size()));
 }
 
 void ProcessDataTable::TakePage()
@@ -184,8 +189,9 @@ void ProcessDataTable::TakePage()
     m_pageRecords.clear();
     if (m_records.empty()) return;
     m_model->removeRows(0, m_model->rowCount());
-    const size_t first = size_t(m_page - 1) * kRowsPerPage;
-    for (size_t i = first; i < m_records.size() && i < first + kRowsPerPage; ++i)
+    const size_t rows = size_t(RowsPerPage());
+    const size_t first = size_t(m_page - 1) * rows;
+    for (size_t i = first; i < m_records.size() && i < first + rows; ++i)
         m_pageRecords.push_back(m_records[i]);
 }
 
@@ -220,8 +226,8 @@ void ProcessDataTable::ShowPage()
     m_leaveTypes.clear();
     int row = 0;
     for (const ProcessRecord& record : m_pageRecords) AddRow(ItemOf(record), row++);
-    SortBy(ui->tbvProcess->header()->sortIndicatorSection(), false);
-    ui->tbvProcess->viewport()->update();
+    SortBy(ui->tbvProcess->GetTableView()->header()->sortIndicatorSection(), false);
+    ui->tbvProcess->GetTableView()->viewport()->update();
 }
 
 void ProcessDataTable::AddRow(const ProcessItem& item, int row)
@@ -277,7 +283,7 @@ void ProcessDataTable::OnTableViewHeaderClicked(int iIndex)
 // sort by another column starts from the date order.
 void ProcessDataTable::SortBy(int column, bool headerClick)
 {
-    QHeaderView* header = ui->tbvProcess->header();
+    QHeaderView* header = ui->tbvProcess->GetTableView()->header();
     if (headerClick && (column == ColNumber || column == ColRemark)) {
         header->setSortIndicator(m_sortColumn, m_sortOrder);
         return;
@@ -301,7 +307,7 @@ void ProcessDataTable::SortBy(int column, bool headerClick)
 
 void ProcessDataTable::Renumber()
 {
-    const int first = (m_page - 1) * kRowsPerPage;
+    const int first = (m_page - 1) * RowsPerPage();
     for (int r = 0; r < m_proxy->rowCount(); ++r) {
         const QModelIndex source = m_proxy->mapToSource(m_proxy->index(r, ColNumber));
         m_model->itemFromIndex(source)->setText(QString::number(first + r + 1));
@@ -441,7 +447,7 @@ void ProcessDataTable::OnEnableControl(bool bOperate)
 void ProcessDataTable::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    for (int c = 0; c < ColumnCount; ++c) ui->tbvProcess->header()->resizeSection(c, kColumnWidths[c]);
+    for (int c = 0; c < ColumnCount; ++c) ui->tbvProcess->SetColumnWidth(c, kColumnWidths[c]);
 }
 
 }  // namespace Horalux
