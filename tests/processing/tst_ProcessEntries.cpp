@@ -2,7 +2,11 @@
 #include <QtTest>
 #include <map>
 
+#include "Engine/AttendanceCalculator.h"
+#include "FakeAccessControl.h"
+#include "UI/AttendanceProcess/ProcessApplyResult.h"
 #include "UI/AttendanceProcess/ProcessEntryBuilder.h"
+#include "UI/AttendanceProcess/ProcessEntryStore.h"
 
 using namespace Horalux;
 
@@ -93,7 +97,8 @@ struct Schedule {
                 out.push_back(r);
             }
         };
-        return ProcessEntryBuilder(months, [this](const QString& t) { notes << t; }, nullptr);
+        return ProcessEntryBuilder(
+            months, [this](const QString& t) { notes << t; }, nullptr);
     }
 };
 
@@ -134,6 +139,17 @@ QString Span(const ProcessItem& item)
 }
 
 const QDate kMonday(2026, 3, 2);
+
+// A host that refuses every processing record and counts the punches it is given.
+class RefusingHost : public FakeAccessControl {
+public:
+    int punchCalls = 0;
+    int32_t AddPunchRecord(std::vector<PunchRecord>&) override
+    {
+        ++punchCalls;
+        return 0;
+    }
+};
 }  // namespace
 
 class TestProcessEntries : public QObject {
@@ -147,7 +163,8 @@ private slots:
 
     void corrections_data()
     {
-        QTest::addColumn<QString>("days");  // "today,previous" periods: T two slots, N night, L late, R rest, - none
+        QTest::addColumn<QString>(
+            "days");  // "today,previous" periods: T two slots, N night, L late, R rest, - none
         QTest::addColumn<QDate>("date");
         QTest::addColumn<uint32_t>("subType");
         QTest::addColumn<QTime>("time");
@@ -159,11 +176,13 @@ private slots:
         QTest::newRow("outside every window: stored without slot")
             << "T,-" << kMonday << 0u << QTime(10, 0) << 5 << kNoSlot;
         QTest::newRow("holiday after a night shift") << "-,N" << kMonday << 1u << QTime(6, 30) << 7 << 0u;
-        QTest::newRow("rest day after a one-slot night shift") << "R,N" << kMonday << 1u << QTime(6, 30) << -1 << 0u;
+        QTest::newRow("rest day after a one-slot night shift")
+            << "R,N" << kMonday << 1u << QTime(6, 30) << -1 << 0u;
         QTest::newRow("unscheduled after a day shift") << "-,T" << kMonday << 1u << QTime(6, 30) << -1 << 0u;
         QTest::newRow("first of the month finds the month before")
             << "-,N" << QDate(2026, 4, 1) << 1u << QTime(6, 30) << 7 << 0u;
-        QTest::newRow("sign-out window across midnight") << "L,-" << kMonday << 1u << QTime(23, 45) << 9 << 0u;
+        QTest::newRow("sign-out window across midnight")
+            << "L,-" << kMonday << 1u << QTime(23, 45) << 9 << 0u;
     }
     void corrections()
     {
@@ -183,8 +202,7 @@ private slots:
         schedule.Builder().Build(Correction(subType, QDateTime(date, time)), items);
         if (period < 0) {
             QVERIFY(items.empty());
-            QCOMPARE(schedule.notes,
-                     QStringList{date.toString("yyyy-MM-dd") + " Person: no work schedule"});
+            QCOMPARE(schedule.notes, QStringList{date.toString("yyyy-MM-dd") + " Person: no work schedule"});
             return;
         }
         QCOMPARE(int(items.size()), 1);
@@ -197,7 +215,8 @@ private slots:
 
     void leave_data()
     {
-        QTest::addColumn<QString>("kind");  // T two slots, N night, F free (unlimited), G free (limited 09:00)
+        QTest::addColumn<QString>(
+            "kind");  // T two slots, N night, F free (unlimited), G free (limited 09:00)
         QTest::addColumn<QDateTime>("begin");
         QTest::addColumn<QDateTime>("end");
         QTest::addColumn<QStringList>("items");
@@ -230,7 +249,8 @@ private slots:
             << "G" << QDateTime(d1, QTime(10, 0)) << QDateTime(d2, QTime(8, 0))
             << QStringList{"11 03-02 10:00-03-02 18:00 s0 8h"};
         QTest::newRow("clock change day keeps the times of day")
-            << "T" << QDateTime(QDate(2026, 3, 29), QTime(8, 30)) << QDateTime(QDate(2026, 3, 29), QTime(12, 0))
+            << "T" << QDateTime(QDate(2026, 3, 29), QTime(8, 30))
+            << QDateTime(QDate(2026, 3, 29), QTime(12, 0))
             << QStringList{"5 03-29 08:30-03-29 12:00 s0 3.5h"};
     }
     void leave()
@@ -263,11 +283,46 @@ private slots:
         schedule.days[kMonday.addDays(1)] = {Rest()};
         std::vector<ProcessItem> built;
         ProcessEntryBuilder builder = schedule.Builder();
-        builder.Build(Leave(QDateTime(kMonday, QTime(8, 30)), QDateTime(kMonday.addDays(2), QTime(12, 0))), built);
+        builder.Build(Leave(QDateTime(kMonday, QTime(8, 30)), QDateTime(kMonday.addDays(2), QTime(12, 0))),
+                      built);
         QCOMPARE(int(built.size()), 2);
-        QCOMPARE(schedule.notes, (QStringList{"2026-03-03 Person: no work schedule",
-                                              "2026-03-04 Person: no work schedule"}));
+        QCOMPARE(schedule.notes,
+                 (QStringList{"2026-03-03 Person: no work schedule", "2026-03-04 Person: no work schedule"}));
         QCOMPARE(schedule.monthReads, 1);  // one month read for the whole job
+    }
+
+    void refusedEntryLeavesNoPunch()
+    {
+        RefusingHost host;
+        AttendanceCalculator* engine = AttendanceCalculator::GetInstance();
+        engine->Init(&host, nullptr, static_cast<CorvLogic::IDeviceManager*>(nullptr));
+        ProcessEntryStore store(&host, engine);
+        ProcessItem item;
+        item.personId = 42;
+        item.strDate = "2026-03-02 09:00:00";
+        item.begin = item.end = QDateTime(kMonday, QTime(9, 0)).toMSecsSinceEpoch();
+        QVERIFY(!store.StoreEntry(item));
+        item.category = ProcessDayOff;
+        QVERIFY(!store.StoreLeaveEntry(item));
+        QCOMPARE(host.punchCalls, 0);
+        engine->Init(nullptr, nullptr, static_cast<CorvLogic::IDeviceManager*>(nullptr));
+    }
+
+    void applyMessage_data()
+    {
+        QTest::addColumn<int>("built");
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing built: only the no-schedule notes") << 0 << 0 << QString();
+        QTest::newRow("all stored") << 3 << 0 << "Apply Success!";
+        QTest::newRow("one refused") << 3 << 1 << "Operation failed!";
+    }
+    void applyMessage()
+    {
+        QFETCH(int, built);
+        QFETCH(int, failed);
+        QFETCH(QString, message);
+        QCOMPARE((ProcessApplyResult{built, failed}.Message()), message);
     }
 
     void punches_data()

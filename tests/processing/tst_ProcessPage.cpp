@@ -1,1 +1,398 @@
-int main(){}
+// The processing page on a real store, driven by object name with scripted answers.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimeEdit>
+#include <QtTest>
+
+#include "ProcessPageFixture.h"
+#include "RUZAR/KWCalendar.h"
+#include "RUZAR/KWCalendarEx.h"
+#include "RUZAR/KWDateTimeCalendar.h"
+#include "RUZAR/KWMessageBox.h"
+#include "UI/AttendanceProcess/ProcessEntryStore.h"
+#include "UI/AttendanceProcess/ProcessXlsxWriter.h"
+
+using namespace Horalux;
+using F = ProcessPageFixture;
+
+namespace {
+const QString kCorrectionPanel = QStringLiteral("Exception Handling");
+const QString kLeavePanel = QStringLiteral("LeaveTrip");
+
+void SetCorrection(QWidget* panel, const QDate& day, int subType, const QTime& time)
+{
+    QWidget* form = panel->findChild<QWidget*>("m_pExcption");
+    form->findChild<RUZAR::KWCalendar*>("m_pCalender")->SetDateTime(QDateTime(day, QTime(0, 0)));
+    form->findChild<QComboBox*>("m_pAssignType")->setCurrentIndex(subType);
+    form->findChild<QTimeEdit*>("m_pTime")->setTime(time);
+}
+
+void SetLeave(QWidget* panel, const QDate& first, const QTime& begin, const QDate& last, const QTime& end,
+              const QString& remark = QString())
+{
+    QWidget* form = panel->findChild<QWidget*>("m_pLeaveTrip");
+    form->findChild<RUZAR::KWCalendarEx*>("m_pCalender")
+        ->SetSelDate(QDateTime(first, QTime(0, 0)), QDateTime(last, QTime(0, 0)));
+    form->findChild<QTimeEdit*>("m_pBeginTime")->setTime(begin);
+    form->findChild<QTimeEdit*>("m_pEndTime")->setTime(end);
+    form->findChild<QTextEdit*>("m_pRemark")->setPlainText(remark);
+}
+
+ProcessItem Correction(uint32_t person, int64_t at, const QString& remark = QString())
+{
+    ProcessItem item;
+    item.personId = person;
+    item.strDate = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+    item.begin = item.end = at;
+    item.remark = remark;
+    return item;
+}
+
+ProcessEntryStore Store(const F& f)
+{
+    return ProcessEntryStore(f.h.Access(), AttendanceCalculator::GetInstance());
+}
+}  // namespace
+
+class TestProcessPage : public QObject {
+    Q_OBJECT
+    F* f = nullptr;
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+
+    // Opens the dialog of `mode`, fills its panel, presses OK and returns once the job has run.
+    void Apply(int mode, std::function<void(QWidget*)> fill)
+    {
+        PluginHarness::ClearMessages();
+        f->WhenPanelOpen(mode == 0 ? kCorrectionPanel : kLeavePanel, [fill](QWidget* panel) {
+            fill(panel);
+            F::Click(panel, "m_pBtnOK");
+        });
+        F::Click(f->Table(), mode == 0 ? "m_pBtnExcp" : "m_pBtnLeaveTrip");
+    }
+
+private slots:
+    // One workspace for the whole run (the plug-in is loaded once per process); every test starts
+    // without entries, on days of its own where it adds punches.
+    void initTestCase()
+    {
+        f = new F;
+        QVERIFY2(f->Boot(), qPrintable(f->h.Error()));
+    }
+    void cleanupTestCase()
+    {
+        f->h.Shutdown();
+        delete f;
+        f = nullptr;
+    }
+    void init()
+    {
+        for (uint32_t person : {f->ann, f->bob})
+            for (const ProcessRecord& r : f->Entries(person))
+                Store(*f).DeleteEntry(r.personId, r.category, r.begin, r.end);
+        QVERIFY(f->Entries(f->ann).empty() && f->Leaves(f->ann).empty());
+        QVERIFY(F::TickPerson(f->OnPage("m_pAcsDepTreeWidget"), f->ann, true));
+        QVERIFY(F::TickPerson(f->OnPage("m_pAcsDepTreeWidget"), f->bob, true));
+        f->Search();
+        RUZAR::KWMessageBox::ClearShownTexts();
+        PluginHarness::ClearMessages();
+    }
+    void cleanup() { RUZAR::KWMessageBox::ClearScriptedAnswers(); }
+
+    void pageOpensOnEveryoneAndAMonth()
+    {
+        QStringList headers;
+        for (int c = F::ColName; c <= F::ColRemark; ++c)
+            headers << f->Model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headers, (QStringList{"Name", "Department", "Date", "Handling type", "Time", "Handling Time",
+                                       "Handler", "Remark"}));
+        QDateTime begin, end;
+        f->OnPage<RUZAR::KWDateTimeCalendar>("m_pCalendar")->DateTimeRange(begin, end);
+        QCOMPARE(begin.date(), QDate::currentDate().addDays(-15));
+        QCOMPARE(end.date(), QDate::currentDate().addDays(15));
+        // Everyone is ticked by default: an entry of Bob's shows without touching the tree.
+        QVERIFY(Store(*f).StoreEntry(Correction(f->bob, f->At(yesterday, 9))));
+        f->Search();
+        QCOMPARE(f->Column(F::ColName), QStringList{"Bob"});
+        // Unticking everyone empties the table, the count and the pager.
+        QVERIFY(F::TickPerson(f->OnPage("m_pAcsDepTreeWidget"), f->ann, false));
+        QVERIFY(F::TickPerson(f->OnPage("m_pAcsDepTreeWidget"), f->bob, false));
+        f->Search();
+        QCOMPARE(f->Rows(), 0);
+        QCOMPARE(f->Table()->findChild<QLabel*>("labPage")->text(), QStringLiteral("0 / 0"));
+        F::Click(f->Table(), "btnNextPage");
+        QCOMPARE(f->Rows(), 0);
+    }
+
+    void correctionIsStoredWithOnePunch()
+    {
+        Apply(0, [this](QWidget* panel) {
+            QVERIFY(f->Choose(panel, "Ann"));
+            SetCorrection(panel, yesterday, 0, QTime(8, 30));
+        });
+        QTRY_VERIFY2(PluginHarness::Notifications().contains("Apply Success!"),
+                     qPrintable(PluginHarness::Notifications().join('|')));
+        QCOMPARE(f->Column(F::ColType), QStringList{"Change Check(Sign in)"});
+        QCOMPARE(f->Column(F::ColTime), QStringList{"08:30:00"});
+        QCOMPARE(f->Column(F::ColHandler), QStringList{"tester"});
+        const std::vector<ProcessRecord> entries = f->Entries(f->ann);
+        QCOMPARE(int(entries.size()), 1);
+        QCOMPARE(entries[0].periodId, f->period);
+        QCOMPARE(entries[0].slotIndex, int64_t(0));
+        const std::vector<PunchRecord> punches = f->Punches(f->ann);
+        QCOMPARE(int(punches.size()), 1);
+        QCOMPARE(punches[0].eventCode, 11u);
+        QCOMPARE(punches[0].methodCode, 100u);
+        QCOMPARE(punches[0].time, f->At(yesterday, 8, 30));
+        QVERIFY(f->OnPage("wgtLeftDepTree")->isEnabled());
+    }
+
+    void personWithoutScheduleGetsNoEntry()
+    {
+        Apply(0, [this](QWidget* panel) {
+            QVERIFY(f->Choose(panel, "Bob"));
+            SetCorrection(panel, yesterday, 0, QTime(8, 30));
+        });
+        const QString note = yesterday.toString("yyyy-MM-dd") + " Person:Bob no work schedule";
+        QTRY_VERIFY(PluginHarness::Notifications().contains(note));
+        QTest::qWait(50);
+        QVERIFY(!PluginHarness::Notifications().contains("Apply Success!"));
+        QVERIFY(f->Entries(f->bob).empty());
+        QVERIFY(f->Punches(f->bob).empty());
+    }
+
+    void refusedInputKeepsThePanelOpen_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("choose");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nobody chosen") << 0 << false << "Please at least choose one person!";
+        QTest::newRow("correction tomorrow")
+            << 0 << true << "The process time must not exceed the current time!";
+        QTest::newRow("leave ending at its begin")
+            << 1 << true << "The start time must not early the end time!";
+    }
+    void refusedInputKeepsThePanelOpen()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, choose);
+        QFETCH(QString, message);
+        bool stillOpen = false;
+        bool keptOnCancel = false;
+        bool treeDisabled = false;
+        PluginHarness::ClearMessages();
+        f->WhenPanelOpen(mode == 0 ? kCorrectionPanel : kLeavePanel, [&](QWidget* panel) {
+            if (choose) f->Choose(panel, "Ann");
+            if (mode == 0) SetCorrection(panel, QDate::currentDate().addDays(1), 0, QTime(8, 30));
+            if (mode == 1) SetLeave(panel, yesterday, QTime(8, 30), yesterday, QTime(8, 30));
+            treeDisabled = !f->OnPage("wgtLeftDepTree")->isEnabled() &&
+                           !f->Table()->findChild<QWidget*>("wgtToolBar")->isEnabled();
+            F::Click(panel, "m_pBtnOK");
+            stillOpen = panel->isVisible() && !static_cast<Lumenkit::CFloatDialog*>(panel)->IsAnimating();
+            RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Cancel);
+            F::Click(panel, "m_pBtnCancel");
+            keptOnCancel = panel->isVisible() && !static_cast<Lumenkit::CFloatDialog*>(panel)->IsAnimating();
+            RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Ok);
+            F::Click(panel, "m_pBtnCancel");
+        });
+        F::Click(f->Table(), mode == 0 ? "m_pBtnExcp" : "m_pBtnLeaveTrip");
+        QVERIFY(stillOpen);
+        QVERIFY(keptOnCancel);
+        QVERIFY(treeDisabled);
+        QVERIFY(PluginHarness::Notifications().contains(message));
+        QCOMPARE(RUZAR::KWMessageBox::ShownTexts().count("Are you sure to cancel?"), 2);
+        QVERIFY(f->OnPage("wgtLeftDepTree")->isEnabled());
+        QVERIFY(f->Table()->findChild<QWidget*>("wgtToolBar")->isEnabled());
+        QVERIFY(f->Entries(f->ann).empty());
+    }
+
+    void hidingThePageClosesThePanelWithoutStoring()
+    {
+        RUZAR::KWMessageBox::ClearShownTexts();
+        PluginHarness::ClearMessages();
+        f->WhenPanelOpen(kCorrectionPanel, [this](QWidget* panel) {
+            f->Choose(panel, "Ann");
+            SetCorrection(panel, yesterday, 0, QTime(8, 30));
+            f->h.ShowPage(4);
+        });
+        F::Click(f->Table(), "m_pBtnExcp");  // returns once the panel has closed
+        QTest::qWait(50);
+        QVERIFY(f->Entries(f->ann).empty());
+        QVERIFY(!PluginHarness::Notifications().contains("Apply Success!"));
+        QVERIFY(RUZAR::KWMessageBox::ShownTexts().isEmpty());
+        f->h.ShowPage(3);
+        QVERIFY(f->OnPage("wgtLeftDepTree")->isEnabled());
+    }
+
+    void leaveSplitsIntoSlotsAndReplacesTheSlot()
+    {
+        const QDate d1 = QDate::currentDate().addDays(-5), d3 = d1.addDays(2);
+        Apply(1, [&](QWidget* panel) {
+            f->Choose(panel, "Ann");
+            SetLeave(panel, d1, QTime(14, 0), d3, QTime(10, 0));
+        });
+        QTRY_VERIFY(PluginHarness::Notifications().contains("Apply Success!"));
+        QCOMPARE(f->Column(F::ColTime), (QStringList{"14:00:00-17:30:00", "08:30:00-12:00:00",
+                                                     "13:00:00-17:30:00", "08:30:00-10:00:00"}));
+        QCOMPARE(f->Column(F::ColType).count("DayOff(Annual Leave)"), 4);
+        QCOMPARE(int(f->Leaves(f->ann).size()), 4);
+        QCOMPARE(int(f->Punches(f->ann).size()), 8);
+
+        // A second leave over the morning of the middle day replaces that slot only.
+        Apply(1, [&](QWidget* panel) {
+            f->Choose(panel, "Ann");
+            SetLeave(panel, d1.addDays(1), QTime(9, 0), d1.addDays(1), QTime(11, 0), "doctor");
+        });
+        QTRY_COMPARE(f->Column(F::ColRemark).count("doctor"), 1);
+        QCOMPARE(f->Column(F::ColTime), (QStringList{"14:00:00-17:30:00", "09:00:00-11:00:00",
+                                                     "13:00:00-17:30:00", "08:30:00-10:00:00"}));
+        QCOMPARE(int(f->Leaves(f->ann).size()), 4);
+        QCOMPARE(int(f->Punches(f->ann).size()), 8);
+    }
+
+    void deleteRemovesOnlyTheEntryAndItsMarkers()
+    {
+        const QDate day = QDate::currentDate().addDays(-14);
+        Apply(1, [&](QWidget* panel) {
+            f->Choose(panel, "Ann");
+            SetLeave(panel, day, QTime(8, 30), day, QTime(12, 0));
+        });
+        QTRY_COMPARE(f->Rows(), 1);
+        // A device punch at the leave's begin instant.
+        std::vector<PunchRecord> device(1);
+        device[0].personId = f->ann;
+        device[0].time = f->At(day, 8, 30);
+        device[0].deviceId = 5;
+        f->h.Access()->AddPunchRecord(device);
+
+        RUZAR::KWMessageBox::ClearShownTexts();
+        RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Ok);
+        F::Click(f->Table(), "m_pBtnDelete");
+        QCOMPARE(RUZAR::KWMessageBox::ShownTexts(), QStringList{"Select a person to delete."});
+
+        f->CheckRow(0);
+        RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Cancel);
+        F::Click(f->Table(), "m_pBtnDelete");
+        QCOMPARE(f->Rows(), 1);
+
+        RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Ok);
+        F::Click(f->Table(), "m_pBtnDelete");
+        QVERIFY(RUZAR::KWMessageBox::ShownTexts().contains("Are you sure to delete selected data?"));
+        QCOMPARE(f->Rows(), 0);
+        QVERIFY(f->Entries(f->ann).empty());
+        QVERIFY(f->Leaves(f->ann).empty());
+        const std::vector<PunchRecord> left = f->DayPunches(f->ann, day);
+        QCOMPARE(int(left.size()), 1);
+        QCOMPARE(left[0].deviceId, int64_t(5));
+    }
+
+    void goOutEntryDeleteKeepsItsPunches()
+    {
+        // A go-out correction's times are punches of their own; deleting the entry keeps them.
+        const QDate day = QDate::currentDate().addDays(-13);
+        std::vector<PunchRecord> real(2);
+        for (PunchRecord& p : real) p.personId = f->ann, p.deviceId = 5;
+        real[0].time = f->At(day, 10), real[0].eventCode = GoOut;
+        real[1].time = f->At(day, 11), real[1].eventCode = ComeBack;
+        f->h.Access()->AddPunchRecord(real);
+        ProcessItem item = Correction(f->ann, real[0].time);
+        item.category = ProcessGoOut;
+        item.end = real[1].time;
+        QVERIFY(Store(*f).StoreEntry(item));
+        f->Search();
+        QCOMPARE(f->Column(F::ColType), QStringList{"Unknown"});
+        f->CheckRow(0);
+        RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Ok);
+        F::Click(f->Table(), "m_pBtnDelete");
+        QVERIFY(f->Entries(f->ann).empty());
+        QCOMPARE(int(f->DayPunches(f->ann, day).size()), 2);
+    }
+
+    void replacingADayLeavesTheNextDayAlone()
+    {
+        // An entry of the next day just after midnight survives a leave that replaces its own day.
+        const QDate day = QDate::currentDate().addDays(-4);
+        ProcessItem next = Correction(f->ann, f->At(day.addDays(1), 0, 30));
+        next.periodId = uint32_t(f->period) + 1;
+        QVERIFY(Store(*f).StoreEntry(next));
+        ProcessItem leave = next;
+        leave.category = ProcessDayOff;
+        leave.periodId = uint32_t(f->period);
+        leave.slotIndex = 0;
+        leave.begin = f->At(day, 8, 30);
+        leave.end = f->At(day, 12);
+        leave.hours = 3.5;
+        QVERIFY(Store(*f).StoreLeaveEntry(leave));
+        QCOMPARE(int(f->Entries(f->ann).size()), 2);
+    }
+
+    void exportWritesTheCheckedRows()
+    {
+        for (int hour : {9, 10, 11})
+            QVERIFY(
+                Store(*f).StoreEntry(Correction(f->ann, f->At(yesterday, hour), hour == 9 ? "=1+1" : "")));
+        f->Search();
+        QCOMPARE(f->Rows(), 3);
+        RUZAR::KWMessageBox::ClearShownTexts();
+        RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Ok);
+        F::Click(f->Table(), "m_pBtnExport");
+        QCOMPARE(RUZAR::KWMessageBox::ShownTexts(), QStringList{"Please at least choose one person!"});
+
+        f->CheckRow(0);
+        f->CheckRow(2);
+        QTemporaryDir dir;
+        PluginHarness::ClearMessages();
+        // The save dialog appends no extension here: accepting its default name writes "<name>.xlsx".
+        QTimer::singleShot(300, [&]() {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QFileDialog*>(w)) {
+                    d->setDirectory(dir.path());
+                    QMetaObject::invokeMethod(d, "accept");
+                }
+        });
+        F::Click(f->Table(), "m_pBtnExport");
+        QVERIFY(PluginHarness::Notifications().contains("Export successfully!"));
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(files[0].startsWith("Attendance Processing Report") && files[0].endsWith(".xlsx"));
+        const auto cells = ProcessXlsxWriter::ReadCells(dir.filePath(files[0]));
+        QCOMPARE(cells.value({1, 1}), QStringLiteral("Name"));
+        QCOMPARE(cells.value({1, 8}), QStringLiteral("Remark"));
+        QCOMPARE(cells.value({2, 1}), QStringLiteral("Ann"));
+        QCOMPARE(cells.value({2, 5}), QStringLiteral("09:00:00"));
+        QCOMPARE(cells.value({2, 8}), QStringLiteral("=1+1"));
+        QCOMPARE(cells.value({3, 5}), QStringLiteral("11:00:00"));
+        QVERIFY(!cells.contains({4, 1}));
+    }
+
+    void sortingKeepsTheDateOrderAndNumbersRows()
+    {
+        const QList<QPair<uint32_t, int>> entries = {{f->bob, 9}, {f->ann, 10}, {f->bob, 11}, {f->ann, 8}};
+        for (const auto& e : entries)
+            QVERIFY(
+                Store(*f).StoreEntry(Correction(e.first, f->At(QDate::currentDate().addDays(-e.second), 9))));
+        f->Search();
+        QHeaderView* header = f->View()->header();
+        const auto clickHeader = [header](int column) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
+        };
+        clickHeader(F::ColName);
+        const QStringList names = f->Column(F::ColName);
+        QVERIFY(names == (QStringList{"Ann", "Ann", "Bob", "Bob"}) ||
+                names == (QStringList{"Bob", "Bob", "Ann", "Ann"}));
+        const QStringList dates = f->Column(F::ColDate);
+        QVERIFY(dates[0] < dates[1] && dates[2] < dates[3]);
+        QCOMPARE(f->Column(F::ColNumber), (QStringList{"1", "2", "3", "4"}));
+        clickHeader(F::ColRemark);
+        QCOMPARE(f->Column(F::ColName), names);
+        QCOMPARE(header->sortIndicatorSection(), int(F::ColName));
+    }
+};
+
+QTEST_MAIN(TestProcessPage)
+#include "tst_ProcessPage.moc"

@@ -20,6 +20,7 @@ AttendanceProcess::AttendanceProcess(QWidget* parent) : QWidget(parent), ui(new 
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("AttendanceProcess"));
+    ui->m_pProcessTable->setObjectName(QStringLiteral("ProcessDataTable"));
     InitControls();
     ProcessStyleSheet::Apply(this);
 }
@@ -46,8 +47,8 @@ void AttendanceProcess::InitControls()
     ui->m_tablecombox->addItem(tr("LeaveBusinessTrip"));
     ui->m_tablecombox->setCurrentIndex(0);
     ui->m_tablecombox->hide();
-    connect(ui->m_pAcsDepTreeWidget, &DepTreeWidget::sgnClickDepItem, this, &AttendanceProcess::OnClickDepItem,
-            Qt::UniqueConnection);
+    connect(ui->m_pAcsDepTreeWidget, &DepTreeWidget::sgnClickDepItem, this,
+            &AttendanceProcess::OnClickDepItem, Qt::UniqueConnection);
 }
 
 void AttendanceProcess::Init(CResourceRegistry* registry)
@@ -75,8 +76,10 @@ void AttendanceProcess::InitDepTree(CorvModel::ACSUserDataManager* users)
     tree->SetCheckable(true);
     tree->EnablePersonShow(true);
     tree->SetDefaultCheck(Qt::Checked);
-    connect(tree, &DepTreeWidget::sgnClickDepItem, this, &AttendanceProcess::OnClickDepItem, Qt::UniqueConnection);
-    connect(ui->m_pBtnSearch, &QPushButton::clicked, this, &AttendanceProcess::OnSearchClick, Qt::UniqueConnection);
+    connect(tree, &DepTreeWidget::sgnClickDepItem, this, &AttendanceProcess::OnClickDepItem,
+            Qt::UniqueConnection);
+    connect(ui->m_pBtnSearch, &QPushButton::clicked, this, &AttendanceProcess::OnSearchClick,
+            Qt::UniqueConnection);
     connect(ui->m_tablecombox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AttendanceProcess::OnIndexChanged, Qt::UniqueConnection);
     ui->m_tablecombox->hide();

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "CResourceRegistry.h"
+#include "CorvComponent/VaneTableView.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/PersonRecords.h"
@@ -64,9 +65,9 @@ ProcessDataTable::~ProcessDataTable()
 
 void ProcessDataTable::InitTable()
 {
-    const QStringList headers = {QString(),    tr("Name"),          tr("Department"),
-                                 tr("Date"),   tr("Handling type"), tr("Time"),
-                                 tr("Handling Time"), tr("Handler"), tr("Remark")};
+    const QStringList headers = {QString(),           tr("Name"),          tr("Department"),
+                                 tr("Date"),          tr("Handling type"), tr("Time"),
+                                 tr("Handling Time"), tr("Handler"),       tr("Remark")};
     m_model = new QStandardItemModel(0, ColumnCount, this);
     for (int c = 0; c < ColumnCount; ++c) {
         m_model->setHeaderData(c, Qt::Horizontal, headers[c], Qt::DisplayRole);
@@ -79,16 +80,16 @@ void ProcessDataTable::InitTable()
     m_proxy = new QSortFilterProxyModel(this);
     m_proxy->setDynamicSortFilter(false);
     m_proxy->setSourceModel(m_model);
-    RUZAR::KWTableView* view = ui->tbvProcess;
-    view->setModel(m_proxy);
+    ui->tbvProcess->SetModel(m_proxy);
+    RUZAR::KWTableView* view = ui->tbvProcess->GetTableView();
     view->setFocusPolicy(Qt::NoFocus);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->header()->setSectionsClickable(true);
     view->header()->setSortIndicatorShown(true);
     view->header()->setSortIndicator(ColDate, Qt::AscendingOrder);
-    connect(ui->btnPrevPage, &QPushButton::clicked, this, [this]() { OnPage(std::max(1, m_page - 1)); });
-    connect(ui->btnNextPage, &QPushButton::clicked, this,
-            [this]() { OnPage(std::min(std::max(TotalPages(), 1), m_page + 1)); });
+    connect(ui->tbvProcess, &CorvComponent::VaneTableView::SignalOnPerPage, this,
+            &ProcessDataTable::OnPerPage);
+    connect(ui->tbvProcess, &CorvComponent::VaneTableView::SignalOnPage, this, &ProcessDataTable::OnPage);
     connect(this, &ProcessDataTable::signalMessageNotifyText, this, &ProcessDataTable::OnMessageNotifyText,
             Qt::QueuedConnection);
     connect(view->header(), &QHeaderView::sectionClicked, this, &ProcessDataTable::OnTableViewHeaderClicked);
@@ -115,11 +116,14 @@ void ProcessDataTable::ClearResourceRegistry()
 void ProcessDataTable::SetUserManager(CorvModel::ACSUserDataManager* users)
 {
     m_users = users;
-    connect(ui->m_pBtnExcp, &QPushButton::clicked, this, &ProcessDataTable::OnClickExcption, Qt::UniqueConnection);
+    connect(ui->m_pBtnExcp, &QPushButton::clicked, this, &ProcessDataTable::OnClickExcption,
+            Qt::UniqueConnection);
     connect(ui->m_pBtnLeaveTrip, &QPushButton::clicked, this, &ProcessDataTable::OnClickLeaveTrip,
             Qt::UniqueConnection);
-    connect(ui->m_pBtnDelete, &QPushButton::clicked, this, &ProcessDataTable::OnClickDelete, Qt::UniqueConnection);
-    connect(ui->m_pBtnExport, &QPushButton::clicked, this, &ProcessDataTable::OnClickExport, Qt::UniqueConnection);
+    connect(ui->m_pBtnDelete, &QPushButton::clicked, this, &ProcessDataTable::OnClickDelete,
+            Qt::UniqueConnection);
+    connect(ui->m_pBtnExport, &QPushButton::clicked, this, &ProcessDataTable::OnClickExport,
+            Qt::UniqueConnection);
 }
 
 void ProcessDataTable::Search(const std::vector<int64_t>& persons, int64_t begin, int64_t end)
@@ -144,12 +148,17 @@ void ProcessDataTable::Refresh()
     }
     // The host's range excludes its end: take the whole last second of the range.
     m_logic->QueryProcessRecord(m_records, m_begin, m_end + 1, m_persons);
-    OnPerPage(kRowsPerPage);
+    OnPerPage(RowsPerPage());
+}
+
+int ProcessDataTable::RowsPerPage() const
+{
+    return ui->tbvProcess->GetNumOfOnePage();
 }
 
 int ProcessDataTable::TotalPages() const
 {
-    return int((m_records.size() + kRowsPerPage - 1) / kRowsPerPage);
+    return int((m_records.size() + RowsPerPage() - 1) / RowsPerPage());
 }
 
 void ProcessDataTable::OnPerPage(int)
@@ -170,10 +179,9 @@ void ProcessDataTable::OnPage(int page)
 
 void ProcessDataTable::UpdatePager()
 {
-    ui->lblCount->setText(tr("Total: %1").arg(m_records.size()));
-    ui->lblPage->setText(QStringLiteral("%1/%2").arg(TotalPages() == 0 ? 0 : m_page).arg(TotalPages()));
-    ui->btnPrevPage->setEnabled(m_page > 1);
-    ui->btnNextPage->setEnabled(m_page < TotalPages());
+    ui->tbvProcess->SetCurPage(m_page);
+    ui->tbvProcess->SetTotalPage(TotalPages());
+    ui->tbvProcess->SetCount(int(m_records.size()));
 }
 
 void ProcessDataTable::TakePage()
@@ -181,8 +189,9 @@ void ProcessDataTable::TakePage()
     m_pageRecords.clear();
     if (m_records.empty()) return;
     m_model->removeRows(0, m_model->rowCount());
-    const size_t first = size_t(m_page - 1) * kRowsPerPage;
-    for (size_t i = first; i < m_records.size() && i < first + kRowsPerPage; ++i)
+    const size_t rows = size_t(RowsPerPage());
+    const size_t first = size_t(m_page - 1) * rows;
+    for (size_t i = first; i < m_records.size() && i < first + rows; ++i)
         m_pageRecords.push_back(m_records[i]);
 }
 
@@ -217,8 +226,8 @@ void ProcessDataTable::ShowPage()
     m_leaveTypes.clear();
     int row = 0;
     for (const ProcessRecord& record : m_pageRecords) AddRow(ItemOf(record), row++);
-    SortBy(ui->tbvProcess->header()->sortIndicatorSection(), false);
-    ui->tbvProcess->viewport()->update();
+    SortBy(ui->tbvProcess->GetTableView()->header()->sortIndicatorSection(), false);
+    ui->tbvProcess->GetTableView()->viewport()->update();
 }
 
 void ProcessDataTable::AddRow(const ProcessItem& item, int row)
@@ -239,8 +248,8 @@ void ProcessDataTable::AddRow(const ProcessItem& item, int row)
           << new QStandardItem(begin.value(0));
     auto* type = new QStandardItem(HandlingTypeText(item.category, item.subType));
     type->setData(item.category, Qt::UserRole);
-    cells << type << new QStandardItem(time) << new QStandardItem(item.strDate) << new QStandardItem(item.handler)
-          << new QStandardItem(item.remark);
+    cells << type << new QStandardItem(time) << new QStandardItem(item.strDate)
+          << new QStandardItem(item.handler) << new QStandardItem(item.remark);
     for (QStandardItem* cell : cells) cell->setEditable(false);
     m_model->insertRow(row, cells);
 }
@@ -274,7 +283,7 @@ void ProcessDataTable::OnTableViewHeaderClicked(int iIndex)
 // sort by another column starts from the date order.
 void ProcessDataTable::SortBy(int column, bool headerClick)
 {
-    QHeaderView* header = ui->tbvProcess->header();
+    QHeaderView* header = ui->tbvProcess->GetTableView()->header();
     if (headerClick && (column == ColNumber || column == ColRemark)) {
         header->setSortIndicator(m_sortColumn, m_sortOrder);
         return;
@@ -298,7 +307,7 @@ void ProcessDataTable::SortBy(int column, bool headerClick)
 
 void ProcessDataTable::Renumber()
 {
-    const int first = (m_page - 1) * kRowsPerPage;
+    const int first = (m_page - 1) * RowsPerPage();
     for (int r = 0; r < m_proxy->rowCount(); ++r) {
         const QModelIndex source = m_proxy->mapToSource(m_proxy->index(r, ColNumber));
         m_model->itemFromIndex(source)->setText(QString::number(first + r + 1));
@@ -307,7 +316,8 @@ void ProcessDataTable::Renumber()
 
 ProcessShiftWidget* ProcessDataTable::DialogFor(int mode)
 {
-    ProcessShiftWidget*& dialog = mode == ProcessShiftWidget::ModeException ? m_exceptionDialog : m_leaveDialog;
+    ProcessShiftWidget*& dialog =
+        mode == ProcessShiftWidget::ModeException ? m_exceptionDialog : m_leaveDialog;
     if (!dialog) {
         dialog = new ProcessShiftWidget(this);
         dialog->SetData(m_users, m_logic, mode, m_registry);
@@ -323,7 +333,7 @@ void ProcessDataTable::RunDialog(int mode)
     dialog->Reset();
     if (dialog->exec() != 1) return;
     auto job = mode == ProcessShiftWidget::ModeException ? &ProcessDataTable::ApplyExceptions
-                                                          : &ProcessDataTable::ApplyLeaveTrips;
+                                                         : &ProcessDataTable::ApplyLeaveTrips;
     RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, job, this);
 }
 
@@ -398,7 +408,8 @@ void ProcessDataTable::OnClickExport()
     }
     const QString defaultName = tr("Attendance Processing Report") +
                                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
-    QString name = QFileDialog::getSaveFileName(this, tr("Save as..."), defaultName, tr("EXCEL files (*.xlsx)"));
+    QString name =
+        QFileDialog::getSaveFileName(this, tr("Save as..."), defaultName, tr("EXCEL files (*.xlsx)"));
     if (name.isEmpty()) return;
     // Save dialogs here append no extension: a name without one gets ".xlsx".
     if (QFileInfo(name).suffix().isEmpty()) name += kExcelSuffix;
@@ -417,7 +428,8 @@ void ProcessDataTable::ExportExcel(const QString& fileName)
         writer.SetCellValue(1, c, m_model->headerData(c, Qt::Horizontal).toString());
     int sheetRow = 2;
     for (int r : CheckedRows()) {
-        for (int c = ColName; c < ColumnCount; ++c) writer.SetCellValue(sheetRow, c, m_model->item(r, c)->text());
+        for (int c = ColName; c < ColumnCount; ++c)
+            writer.SetCellValue(sheetRow, c, m_model->item(r, c)->text());
         ++sheetRow;
     }
     if (writer.Save())
@@ -435,7 +447,7 @@ void ProcessDataTable::OnEnableControl(bool bOperate)
 void ProcessDataTable::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    for (int c = 0; c < ColumnCount; ++c) ui->tbvProcess->header()->resizeSection(c, kColumnWidths[c]);
+    for (int c = 0; c < ColumnCount; ++c) ui->tbvProcess->SetColumnWidth(c, kColumnWidths[c]);
 }
 
 }  // namespace Horalux

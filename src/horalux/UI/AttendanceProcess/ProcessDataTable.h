@@ -48,7 +48,6 @@ public:
     };
     // Column-0 roles beside the person id (Qt::UserRole): the entry's begin and end instants.
     enum RowRole { BeginRole = Qt::UserRole + 1, EndRole = Qt::UserRole + 2 };
-    static constexpr int kRowsPerPage = 50;
 
     explicit ProcessDataTable(QWidget* parent = nullptr);
     ~ProcessDataTable() override;
@@ -70,6 +69,7 @@ public:
     int Count() const { return int(m_records.size()); }
     int CurrentPage() const { return m_page; }
     int TotalPages() const;
+    int RowsPerPage() const;
     ProcessShiftWidget* Dialog(int mode) const { return mode == 0 ? m_exceptionDialog : m_leaveDialog; }
 
 signals:

@@ -67,7 +67,8 @@ uint32_t SlotValue(int slot)
 }
 }  // namespace
 
-ProcessEntryBuilder::ProcessEntryBuilder(MonthSource months, Notifier notify, CorvModel::ACSUserDataManager* users)
+ProcessEntryBuilder::ProcessEntryBuilder(MonthSource months, Notifier notify,
+                                         CorvModel::ACSUserDataManager* users)
     : m_months(std::move(months)), m_notify(std::move(notify)), m_users(users)
 {
 }
@@ -137,8 +138,9 @@ void ProcessEntryBuilder::Build(const ProcessInput& input, std::vector<ProcessIt
 void ProcessEntryBuilder::NotifyNoSchedule(const QDate& day, const QString& name)
 {
     if (!m_notify) return;
-    m_notify(QStringLiteral("%1 %2:%3 %4")
-                 .arg(day.toString(QStringLiteral("yyyy-MM-dd")), Tr("Person"), name, Tr("no work schedule")));
+    m_notify(
+        QStringLiteral("%1 %2:%3 %4")
+            .arg(day.toString(QStringLiteral("yyyy-MM-dd")), Tr("Person"), name, Tr("no work schedule")));
 }
 
 // Finds the period and slot of a correction; false when the person has no usable schedule.
@@ -169,7 +171,8 @@ bool ProcessEntryBuilder::MatchCorrectionSlot(const ProcessRecord& record, Proce
     return AnyCrossing(prev.front(), 1);
 }
 
-void ProcessEntryBuilder::BuildCorrection(const ProcessRecord& record, ProcessItem item, std::vector<ProcessItem>& out)
+void ProcessEntryBuilder::BuildCorrection(const ProcessRecord& record, ProcessItem item,
+                                          std::vector<ProcessItem>& out)
 {
     if (!MatchCorrectionSlot(record, item)) {
         NotifyNoSchedule(QDateTime::fromMSecsSinceEpoch(record.begin).date(), item.personName);
@@ -185,7 +188,8 @@ void ProcessEntryBuilder::BuildCorrection(const ProcessRecord& record, ProcessIt
     out.push_back(item);
 }
 
-void ProcessEntryBuilder::BuildLeave(const LeaveFormRecord& record, ProcessItem item, std::vector<ProcessItem>& out)
+void ProcessEntryBuilder::BuildLeave(const LeaveFormRecord& record, ProcessItem item,
+                                     std::vector<ProcessItem>& out)
 {
     const QDate first = QDateTime::fromMSecsSinceEpoch(record.begin).date();
     const QDate last = QDateTime::fromMSecsSinceEpoch(record.end).date();
@@ -238,7 +242,8 @@ void ProcessEntryBuilder::AddFixedDay(const PeriodInfo& period, const QDate& day
 // A free period gives one item a day: from the begin (first day) or the start time S, for the
 // working-time length, or to the end on the last day. Offsets here are seconds.
 void ProcessEntryBuilder::AddFreeDay(const PeriodInfo& period, const QDate& day, int dayIndex, int lastDay,
-                                     const LeaveFormRecord& record, ProcessItem item, std::vector<ProcessItem>& out)
+                                     const LeaveFormRecord& record, ProcessItem item,
+                                     std::vector<ProcessItem>& out)
 {
     const FreeAttendanceInfo& free = period.freeInfo;
     const int64_t w = free.workSystemSeconds;

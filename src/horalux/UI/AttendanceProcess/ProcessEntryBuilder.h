@@ -34,7 +34,8 @@ struct ProcessInput {
 class ProcessEntryBuilder {
 public:
     // Fills `out` with the person's effective days of that month (one record per day).
-    using MonthSource = std::function<void(int64_t person, int year, int month, std::vector<CalendarDayRecord>& out)>;
+    using MonthSource =
+        std::function<void(int64_t person, int year, int month, std::vector<CalendarDayRecord>& out)>;
     // Receives each "no work schedule" text; may be called on the job thread.
     using Notifier = std::function<void(const QString& text)>;
 
@@ -70,7 +71,8 @@ private:
     MonthSource m_months;
     Notifier m_notify;
     CorvModel::ACSUserDataManager* m_users;
-    std::map<std::pair<int64_t, int>, std::vector<CalendarDayRecord>> m_monthCache;  // (person, year*12+month)
+    std::map<std::pair<int64_t, int>, std::vector<CalendarDayRecord>>
+        m_monthCache;  // (person, year*12+month)
 };
 
 }  // namespace Horalux

@@ -40,7 +40,8 @@ void ProcessEntryStore::DeleteDayRecords(const ProcessItem& item)
     for (const ProcessRecord& record : records) {
         if (record.personId != int64_t(item.personId)) continue;
         if (QDateTime::fromMSecsSinceEpoch(record.begin).date() != day) continue;
-        if (uint32_t(record.periodId) == item.periodId && uint32_t(record.slotIndex) != item.slotIndex) continue;
+        if (uint32_t(record.periodId) == item.periodId && uint32_t(record.slotIndex) != item.slotIndex)
+            continue;
         DeleteEntry(record.personId, record.category, record.begin, record.end);
     }
 }

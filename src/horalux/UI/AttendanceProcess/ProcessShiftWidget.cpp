@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QStandardItem>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <string>
 
 #include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
-#include "CorvModel/TreeItemRole.h"
 #include "Engine/AttendanceCalculator.h"
 #include "KWPluginAPI/IVaneManager.h"
 #include "Lumenkit/CFloatDialog.h"
@@ -20,7 +20,10 @@
 namespace Horalux {
 
 namespace {
-constexpr int kPersonNode = 1;
+constexpr bool kShowCheckColumn = true;
+constexpr bool kShowOperationColumn = false;
+constexpr int kRootMinHeight = 956;
+constexpr int kScrollReserve = 30;
 
 // Posts a notification on the GUI thread; safe from a job thread.
 void PostNotification(const QString& text)
@@ -40,7 +43,6 @@ ProcessShiftWidget::ProcessShiftWidget(QWidget* parent) : KWDialog(parent), ui(n
     auto* layout = new QVBoxLayout(m_panel->GetCentralWidget());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(form);
-    ui->m_pPersonSelect->m_bEditing = false;
     const QString sheet = ProcessStyleSheet::Apply(this);
     m_panel->SetCentralWidgetStyle(sheet);
     m_panel->SetFixWidth(kPanelWidth);
@@ -60,22 +62,18 @@ ProcessShiftWidget::~ProcessShiftWidget()
     delete ui;
 }
 
-void ProcessShiftWidget::SetData(CorvModel::ACSUserDataManager* users, CorvLogic::IAccessControl* logic, int mode,
-                                 CResourceRegistry* registry)
+void ProcessShiftWidget::SetData(CorvModel::ACSUserDataManager* users, CorvLogic::IAccessControl* logic,
+                                 int mode, CResourceRegistry* registry)
 {
     if (!users || !logic) return;
     m_users = users;
     m_logic = logic;
     m_mode = mode;
     if (!m_registry) m_registry = registry;
-    DepTreeWidget* chooser = ui->m_pPersonSelect;
-    chooser->Init(users, DepTreeWidget::PlainTree);
-    chooser->SetCheckable(true);
-    chooser->EnablePersonShow(true);
-    chooser->SetDefaultCheck(Qt::Unchecked);
-    chooser->OnDepPersonChange(0);
+    ui->m_pPersonSelect->SetUserManager(users, kShowCheckColumn, kShowOperationColumn);
     ui->stackWgt->setCurrentIndex(mode);
-    const int formWidth = kPanelWidth - kFormMargin;
+    // Room for the scroll area's margins and its vertical scroll bar.
+    const int formWidth = kPanelWidth - kFormMargin - kScrollReserve;
     if (mode == ModeLeaveTrip) {
         ui->m_pLeaveTrip->SetAccessControl(logic);
         ui->m_pLeaveTrip->setFixedWidth(formWidth);
@@ -86,6 +84,8 @@ void ProcessShiftWidget::SetData(CorvModel::ACSUserDataManager* users, CorvLogic
     } else {
         return;
     }
+    // The chooser above the form must fit without squeezing the form.
+    ui->wgtRoot->setMinimumHeight(std::max(kRootMinHeight, ui->layRoot->minimumSize().height()));
     ApplyHandlerName();
 }
 
@@ -103,9 +103,7 @@ void ProcessShiftWidget::ApplyHandlerName()
 
 void ProcessShiftWidget::Reset()
 {
-    DepTreeWidget* chooser = ui->m_pPersonSelect;
-    chooser->SetDefaultCheck(Qt::Unchecked);
-    chooser->OnDepPersonChange(0);
+    ui->m_pPersonSelect->Reset();
     ui->m_pExcption->Reset();
     ui->m_pLeaveTrip->Reset();
 }
@@ -124,12 +122,13 @@ int ProcessShiftWidget::exec()
 
 std::vector<int64_t> ProcessShiftWidget::ChosenPersons() const
 {
-    QList<QStandardItem*> items;
-    ui->m_pPersonSelect->GetCheckedItems(items);
+    QVector<std::string> texts;
+    ui->m_pPersonSelect->GetSelectedPersonIds(texts);
     std::vector<int64_t> ids;
-    for (const QStandardItem* item : items) {
-        if (item->data(CorvModel::TreeNodeTypeRole).toInt() == kPersonNode)
-            ids.push_back(item->data(CorvModel::TreeNodeIdRole).toLongLong());
+    for (const std::string& text : texts) {
+        bool ok = false;
+        const qlonglong id = QString::fromStdString(text).toLongLong(&ok);
+        if (ok) ids.push_back(id);
     }
     return ids;
 }
@@ -256,7 +255,8 @@ ProcessApplyResult ProcessShiftWidget::ApplyEntries()
     ProcessApplyResult result;
     result.built = int(items.size());
     for (const ProcessItem& item : items) {
-        const bool stored = m_input.mode == ModeLeaveTrip ? store.StoreLeaveEntry(item) : store.StoreEntry(item);
+        const bool stored =
+            m_input.mode == ModeLeaveTrip ? store.StoreLeaveEntry(item) : store.StoreEntry(item);
         if (!stored) ++result.failed;
     }
     return result;

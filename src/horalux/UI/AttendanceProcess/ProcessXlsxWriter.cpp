@@ -51,13 +51,13 @@ QByteArray ZipStored(const std::vector<Entry>& entries)
         const quint32 offset = quint32(archive.size());
         const quint32 crc = Crc32(e.data);
         const quint32 size = quint32(e.data.size());
-        out << kLocalHeader << kZipVersion << kUtf8Names << quint16(0) << quint16(0) << kDosDate << crc << size
-            << size << quint16(e.name.size()) << quint16(0);
+        out << kLocalHeader << kZipVersion << kUtf8Names << quint16(0) << quint16(0) << kDosDate << crc
+            << size << size << quint16(e.name.size()) << quint16(0);
         out.writeRawData(e.name.constData(), e.name.size());
         out.writeRawData(e.data.constData(), e.data.size());
-        dir << kCentralHeader << kZipVersion << kZipVersion << kUtf8Names << quint16(0) << quint16(0) << kDosDate
-            << crc << size << size << quint16(e.name.size()) << quint16(0) << quint16(0) << quint16(0)
-            << quint16(0) << quint32(0) << offset;
+        dir << kCentralHeader << kZipVersion << kZipVersion << kUtf8Names << quint16(0) << quint16(0)
+            << kDosDate << crc << size << size << quint16(e.name.size()) << quint16(0) << quint16(0)
+            << quint16(0) << quint16(0) << quint32(0) << offset;
         dir.writeRawData(e.name.constData(), e.name.size());
     }
     const quint32 directoryOffset = quint32(archive.size());
@@ -182,8 +182,8 @@ QMap<QPair<int, int>, QString> ProcessXlsxWriter::ReadCells(const QString& fileN
         in.setByteOrder(QDataStream::LittleEndian);
         quint32 signature, crc, size, rawSize;
         quint16 version, flags, method, time, date, nameLength, extraLength;
-        in >> signature >> version >> flags >> method >> time >> date >> crc >> size >> rawSize >> nameLength >>
-            extraLength;
+        in >> signature >> version >> flags >> method >> time >> date >> crc >> size >> rawSize >>
+            nameLength >> extraLength;
         if (signature != kLocalHeader || method != 0) return cells;
         const QByteArray name = archive.mid(at + 30, nameLength);
         const int data = at + 30 + nameLength + extraLength;
