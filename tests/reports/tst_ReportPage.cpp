@@ -73,6 +73,25 @@ void TestReportPage::transactionReportPrintsThePunches()
         QVERIFY(text.contains("sign in") || text.contains("punch the clock"));
     }
 
+    // Daily Total: one line per person, day and period, with a total for each day.
+    ClickTile(h, 2);
+    QTRY_VERIFY2(OpenPreview() && OpenPreview()->defaultOutputFileName() == "Daily Total",
+                 qPrintable(PluginHarness::Notifications().join("|")));
+    if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        QTemporaryDir dir;
+        const QString pdf = qEnvironmentVariableIsSet("REPORT_PDF_DIR")
+                                ? qEnvironmentVariable("REPORT_PDF_DIR") + "/Daily Total.pdf"
+                                : dir.filePath("d.pdf");
+        QVERIFY(OpenPreview()->report()->runReportToPdf(pdf, true));
+        QProcess process;
+        process.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(process.waitForFinished());
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY(text.contains("Daily Summary Table Report"));
+        QCOMPARE(text.count("Employee ID"), OpenPreview()->pageCount());
+        QVERIFY(text.contains("Total"));
+    }
+
     // A range without punches: the message, and the earlier preview no longer shows.
     auto* calendar = h.Find<Lumenkit::VNDateCalendar>("calendar");
     QVERIFY(calendar);

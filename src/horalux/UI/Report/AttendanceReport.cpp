@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "AtdReportPreviewWindow.h"
+#include "AttendanceSetDataManage.h"
 #include "CResourceRegistry.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/TreeItemRole.h"
@@ -86,6 +87,7 @@ AttendanceReport::~AttendanceReport()
 {
     delete m_preview;
     delete m_report;
+    if (m_cache) AttendanceSetDataManage::Release(this);
 }
 
 void AttendanceReport::InitWidgets()
@@ -127,7 +129,9 @@ void AttendanceReport::AcquireCalculator()
 {
     // Taken at the first report, not at start-up: the engine reads the definition cache when it is
     // made, and other pages expect to be its first readers. It may not have its host objects yet.
+    m_periodHours.clear();
     if (m_calculator) return;
+    m_cache = AttendanceSetDataManage::GetInstance(this);
     m_calculator = AttendanceCalculator::GetInstance();
     m_calculator->Init(m_accessControl, m_userManager, m_registry);
 }
@@ -232,6 +236,9 @@ void AttendanceReport::OnShowAttendacneReport(int ReportIndex)
         case ReportTransactionRt:
             CreateTransactionReport();
             break;
+        case ReportDailyTotal:
+            CreateDailyTotalReport();
+            break;
         default:
             break;  // the other generators are not built yet
     }
@@ -319,9 +326,9 @@ QString AttendanceReport::FormatReportDateTime(const QDateTime& dateTime)
     return FormatReportDate(dateTime) + "  " + FormatReportTime(dateTime);
 }
 
-QString AttendanceReport::PeriodText() const
+QString AttendanceReport::PeriodText(const QDateTime& begin, const QDateTime& end) const
 {
-    return tr("From ") + FormatReportDate(m_jobBegin) + tr(" to ") + FormatReportDate(m_jobEnd);
+    return tr("From ") + FormatReportDate(begin) + tr(" to ") + FormatReportDate(end);
 }
 
 QString AttendanceReport::PrintedAtText() const
@@ -362,10 +369,11 @@ void AttendanceReport::CreateTransactionReport()
 QStringList AttendanceReport::BuildTransactionHeaderList() const
 {
     QString header = AppendFieldSeparator(m_companyName) + AppendFieldSeparator(tr("Record Report")) +
-                     AppendFieldSeparator(PeriodText()) + AppendFieldSeparator(tr("Employee ID")) +
-                     AppendFieldSeparator(tr("Full Name")) + AppendFieldSeparator(tr("Date")) +
-                     AppendFieldSeparator(tr("Recode Type")) + AppendFieldSeparator(tr("Checked By")) +
-                     AppendFieldSeparator(tr("Approved By")) + ReportFieldCodec::Escape(PrintedAtText());
+                     AppendFieldSeparator(PeriodText(m_jobBegin, m_jobEnd)) +
+                     AppendFieldSeparator(tr("Employee ID")) + AppendFieldSeparator(tr("Full Name")) +
+                     AppendFieldSeparator(tr("Date")) + AppendFieldSeparator(tr("Recode Type")) +
+                     AppendFieldSeparator(tr("Checked By")) + AppendFieldSeparator(tr("Approved By")) +
+                     ReportFieldCodec::Escape(PrintedAtText());
     return {header};
 }
 
@@ -386,6 +394,60 @@ QStringList AttendanceReport::BuildTransactionDetailList(std::vector<PunchRecord
         const QString time = QDateTime::fromMSecsSinceEpoch(row.time).toString(kPunchTimeFormat);
         detail << AppendFieldSeparator(row.number) + AppendFieldSeparator(row.name) +
                       AppendFieldSeparator(time) + AppendFieldSeparator(GetEventName(int(row.eventCode)));
+    }
+    return detail;
+}
+
+void AttendanceReport::CreateDailyTotalReport()
+{
+    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(ReportDailyTotal);
+    LoadDefinition(ReportDailyTotal);
+    std::vector<AttendanceDayResult> results;
+    if (m_calculator) m_calculator->GetDayResults(results);
+    if (results.empty()) {
+        RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
+        return;
+    }
+    m_report->addStringList(entry.headerList, BuildDailyTotalHeaderList(m_jobBegin, m_jobEnd));
+    std::sort(results.begin(), results.end(), LessDayResultByDate);
+    m_report->addStringList(entry.detailList, BuildDailyTotalDetailList(results));
+    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+}
+
+QStringList AttendanceReport::BuildDailyTotalHeaderList(const QDateTime& begin, const QDateTime& end) const
+{
+    QString header = AppendFieldSeparator(m_companyName) +
+                     AppendFieldSeparator(tr("Daily Summary Table Report")) +
+                     AppendFieldSeparator(PeriodText(begin, end));
+    const QStringList captions{
+        tr("Employee ID"),  tr("Full Name"),    tr("Regular Hours"), tr("Overtime"),   tr("Overtime Level"),
+        tr("Reset Period"), tr("Absence"),      tr("Round Hours"),   tr("Late-In"),    tr("Early-Out"),
+        tr("LeaveTrip"),    tr("Actual Hours"), tr("Checked By"),    tr("Approved By")};
+    for (const QString& caption : captions) header += AppendFieldSeparator(caption);
+    header += ReportFieldCodec::Escape(PrintedAtText());
+    return {header};
+}
+
+QStringList AttendanceReport::BuildDailyTotalDetailList(const std::vector<AttendanceDayResult>& results) const
+{
+    const QString kRestDayHours = QStringLiteral("24.00");
+    const QString kNoHours = QStringLiteral("0.00");
+    std::vector<ReportDayRow> rows;
+    MergeDayResults(results, rows);
+    DistributeLeaveHours(rows);
+    QStringList detail;
+    detail.reserve(int(rows.size()));
+    for (const ReportDayRow& row : rows) {
+        QString line;
+        for (const QString& value :
+             {row.date, row.number, row.name, FormatPeriodHours(row.periodId),
+              FormatMinutesAsHours(row.overtimeMinutes), FormatOvertimeLevel(row.overtimeLevel),
+              row.periodId == 0 ? kRestDayHours : kNoHours, FormatHours(row.absenceHours),
+              FormatRoundHours(row), FormatMinutesAsHours(row.lateMinutes),
+              FormatMinutesAsHours(row.earlyMinutes), FormatLeaveHours(row), FormatActualHours(row),
+              tr("Total"), QStringLiteral("--")})
+            line += AppendFieldSeparator(value);
+        detail << line;
     }
     return detail;
 }

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
+#include "Engine/AttendanceDayResult.h"
 #include "Engine/AttendanceQueryParam.h"
 #include "Engine/ProcessItem.h"
 #include "Engine/PunchRecordRow.h"
 #include "IRegistryClient.h"
+#include "ReportDayRow.h"
 
 class NCReport;
 class NCReportDef;
@@ -28,6 +31,7 @@ namespace Horalux {
 
 class AtdReportPreviewWindow;
 class AttendanceCalculator;
+class AttendanceSetDataManage;
 class CResourceRegistry;
 
 // Page 5, "Attendance Report": a date range, the checked persons or departments, and the report tiles.
@@ -56,6 +60,23 @@ public:
     static QString FormatReportTime(const QDateTime& dateTime);
     static QString FormatReportDateTime(const QDateTime& dateTime);
 
+    // Row merging and value texts shared by the reports.
+    static bool LessDayResultByDate(const AttendanceDayResult& a, const AttendanceDayResult& b);
+    static bool LessDayResultByDepartment(const AttendanceDayResult& a, const AttendanceDayResult& b);
+    void MergeDayResults(const std::vector<AttendanceDayResult>& results,
+                         std::vector<ReportDayRow>& rows) const;
+    void DistributeLeaveHours(std::vector<ReportDayRow>& rows) const;
+    static QString FormatHours(double hours);
+    static QString FormatMinutesAsHours(qint64 minutes);
+    static QString FormatOvertimeLevel(int level);
+    static QString FormatActualHours(const ReportDayRow& row);
+    QString FormatPeriodHours(int periodId) const;
+    QString FormatLeaveHours(const ReportDayRow& row) const;
+    QString FormatRoundHours(const ReportDayRow& row) const;
+    QString FormatCafeTimeCell(const AttendanceDayResult& result) const;
+    // Test hook: the process items a report reads, as the report job leaves them.
+    void SetProcessItems(const std::vector<ProcessItem>& items) { m_processItems = items; }
+
 signals:
     void SignalWaitRateValue(int value);
 
@@ -83,7 +104,7 @@ private:
     void ReadCompanyName();
     bool LoadDefinition(int index);
     void ShowReportPreview(const QString& title);
-    QString PeriodText() const;
+    QString PeriodText(const QDateTime& begin, const QDateTime& end) const;
     QString PrintedAtText() const;
     QString GetEventName(int code) const;
     QString GetPersonCodeById(int64_t personId) const;
@@ -91,13 +112,22 @@ private:
     void CreateTransactionReport();
     QStringList BuildTransactionHeaderList() const;
     QStringList BuildTransactionDetailList(std::vector<PunchRecordRow>& rows) const;
+    double PeriodHours(int periodId) const;
 
+public:
+    void CreateDailyTotalReport();
+    QStringList BuildDailyTotalHeaderList(const QDateTime& begin, const QDateTime& end) const;
+    QStringList BuildDailyTotalDetailList(const std::vector<AttendanceDayResult>& results) const;
+
+private:
     std::unique_ptr<Ui::AttendanceReport> m_ui;
     CResourceRegistry* m_registry = nullptr;
     CorvModel::ACSUserDataManager* m_userManager = nullptr;
     CorvLogic::IAccessControl* m_accessControl = nullptr;
     NCReport* m_report = nullptr;
     AttendanceCalculator* m_calculator = nullptr;
+    AttendanceSetDataManage* m_cache = nullptr;
+    mutable QHash<int, double> m_periodHours;  // standard hours by period id, for one report
     QString m_companyName;
     AttendanceQueryParam m_query;
     std::vector<ProcessItem> m_processItems;

@@ -12,7 +12,7 @@ const double kTitleFontSize = 15;
 const double kCompanyFontSize = 11;
 const double kCellPadding = 2.5;
 const double kLineGap = 3;
-const int kWrapFlags = Qt::TextWordWrap | Qt::TextWrapAnywhere;
+const int kWordWrap = Qt::TextWordWrap;
 const QColor kHeadFill(225, 228, 233);
 const QColor kTotalFill(242, 243, 245);
 const QColor kGridColour(120, 120, 120);
@@ -29,6 +29,13 @@ QFont MakeFont(double pixelSize, bool bold)
 double LineHeight(const QFont& font)
 {
     return QFontMetricsF(font).height();
+}
+
+// Wraps at words; a word wider than the cell is broken anywhere rather than cut off.
+int WrapFlags(const QFontMetricsF& metrics, double width, const QString& text)
+{
+    const QRectF words = metrics.boundingRect(QRectF(0, 0, width, 1e6), kWordWrap, text);
+    return words.width() > width + 0.01 ? kWordWrap | Qt::TextWrapAnywhere : kWordWrap;
 }
 
 }  // namespace
@@ -69,8 +76,10 @@ double NCReportOutput::MeasureRow(const QStringList& cells, const QFont& font) c
     const QFontMetricsF metrics(font);
     double height = metrics.height();
     for (int c = 0; c < int(m_columnWidths.size()); ++c) {
-        const QRectF box(0, 0, qMax(1.0, m_columnWidths[c] - 2 * kCellPadding), 1e6);
-        height = qMax(height, metrics.boundingRect(box, kWrapFlags, cells.value(c)).height());
+        const double width = qMax(1.0, m_columnWidths[c] - 2 * kCellPadding);
+        const QString text = cells.value(c);
+        const QRectF box(0, 0, width, 1e6);
+        height = qMax(height, metrics.boundingRect(box, WrapFlags(metrics, width, text), text).height());
     }
     return height + 2 * kCellPadding;
 }
@@ -119,8 +128,9 @@ double NCReportOutput::PaintRow(QPainter& painter, const QStringList& cells, dou
         painter.drawRect(cell);
         painter.setPen(Qt::black);
         const Qt::Alignment align = head ? Qt::AlignHCenter : m_def.columns[c].align;
-        painter.drawText(cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding),
-                         int(align | Qt::AlignVCenter) | kWrapFlags, cells.value(c));
+        const QRectF inner = cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding);
+        const int wrap = WrapFlags(QFontMetricsF(font), inner.width(), cells.value(c));
+        painter.drawText(inner, int(align | Qt::AlignVCenter) | wrap, cells.value(c));
         left += m_columnWidths[c];
     }
     return top + height;
