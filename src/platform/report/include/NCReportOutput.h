@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QRectF>
 #include <QSizeF>
 #include <vector>
@@ -46,4 +47,5 @@ private:
     std::vector<double> m_rowHeights;
     double m_headHeight = 0;
     std::vector<ReportPageSlice> m_pages;
+    mutable QHash<QString, double> m_bodyWidths, m_boldWidths;  // single-line text widths, points
 };

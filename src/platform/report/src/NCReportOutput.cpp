@@ -74,10 +74,18 @@ void NCReportOutput::LayOut()
 double NCReportOutput::MeasureRow(const QStringList& cells, const QFont& font) const
 {
     const QFontMetricsF metrics(font);
-    double height = metrics.height();
+    QHash<QString, double>& widths = font.bold() ? m_boldWidths : m_bodyWidths;
+    const double lineHeight = metrics.height();
+    double height = lineHeight;
     for (int c = 0; c < int(m_columnWidths.size()); ++c) {
         const double width = qMax(1.0, m_columnWidths[c] - 2 * kCellPadding);
         const QString text = cells.value(c);
+        // Most cells are one short line: their width, cached by text, settles it without a layout.
+        if (!text.contains('\n')) {
+            auto known = widths.find(text);
+            if (known == widths.end()) known = widths.insert(text, metrics.horizontalAdvance(text));
+            if (known.value() <= width) continue;
+        }
         const QRectF box(0, 0, width, 1e6);
         height = qMax(height, metrics.boundingRect(box, WrapFlags(metrics, width, text), text).height());
     }
