@@ -38,16 +38,16 @@ std::vector<Horalux::AttendanceDayResult> DayResults(int persons)
 }
 
 // Seconds for the rows, the layout and one page of N persons.
-void Run(Horalux::AttendanceReport& page, const QString& definition, int persons, double& rows, double& layout,
-         double& paint, int& pages)
+void Run(Horalux::AttendanceReport& page, const QString& definition, int persons, double& rows,
+         double& layout, double& paint, int& pages)
 {
     QElapsedTimer timer;
     timer.start();
     std::vector<Horalux::AttendanceDayResult> results = DayResults(persons);
     std::sort(results.begin(), results.end(), Horalux::AttendanceReport::LessDayResultByDate);
     const QStringList detail = page.BuildDailyTotalDetailList(results);
-    const QStringList header = page.BuildDailyTotalHeaderList(QDateTime(QDate(2026, 12, 1), QTime(0, 0)),
-                                                              QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
+    const QStringList header = page.BuildDailyTotalHeaderList(
+        QDateTime(QDate(2026, 12, 1), QTime(0, 0)), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
     rows = timer.nsecsElapsed() / 1e9;
     timer.restart();
     NCReport report;

@@ -92,6 +92,15 @@ void TestReportPage::transactionReportPrintsThePunches()
         QVERIFY(text.contains("Total"));
     }
 
+    // Late-In: the late person-days, or the message that there are none.
+    PluginHarness::ClearMessages();
+    ClickTile(h, 12);
+    QTRY_VERIFY((OpenPreview() && OpenPreview()->defaultOutputFileName() == "Late-In") ||
+                PluginHarness::Notifications().contains("Get any late-in recode info."));
+    if (OpenPreview() && qEnvironmentVariableIsSet("REPORT_PDF_DIR"))
+        QVERIFY(
+            OpenPreview()->report()->runReportToPdf(qEnvironmentVariable("REPORT_PDF_DIR") + "/Late-In.pdf"));
+
     // A range without punches: the message, and the earlier preview no longer shows.
     auto* calendar = h.Find<Lumenkit::VNDateCalendar>("calendar");
     QVERIFY(calendar);

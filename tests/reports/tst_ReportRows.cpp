@@ -5,6 +5,7 @@
 #include "Engine/AttendanceDayResult.h"
 #include "ReportFieldCodec.h"
 #include "UI/Report/AttendanceReport.h"
+#include "UI/Report/ReportSlotTimes.h"
 
 using Horalux::AttendanceDayResult;
 using Horalux::AttendanceReport;
@@ -50,7 +51,40 @@ private slots:
     void leaveCountedOnceOnItsPeriod();
     void valueTexts();
     void dailyTotalLineHasItsFields();
+    void slotTimes_data();
+    void slotTimes();
 };
+
+void TestReportRows::slotTimes_data()
+{
+    QTest::addColumn<int>("begin");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("punch");
+    QTest::addColumn<bool>("early");
+    QTest::addColumn<bool>("late");
+    QTest::newRow("day, left early") << 9 << 18 << 17 << true << true;
+    QTest::newRow("day, on time") << 9 << 18 << 9 << false << false;
+    QTest::newRow("day, left after the end") << 9 << 18 << 19 << false << true;
+    QTest::newRow("night, came late in the evening") << 22 << 6 << 23 << true << true;
+    QTest::newRow("night, came after midnight") << 22 << 6 << 1 << true << true;
+    QTest::newRow("night, left on time") << 22 << 6 << 6 << false << false;
+    QTest::newRow("night, came early") << 22 << 6 << 21 << false << false;
+}
+
+void TestReportRows::slotTimes()
+{
+    QFETCH(int, begin);
+    QFETCH(int, end);
+    QFETCH(int, punch);
+    QFETCH(bool, early);
+    QFETCH(bool, late);
+    SubPeriod slot;
+    slot.workBegin = begin * kHour;
+    slot.workEnd = end * kHour;
+    QCOMPARE(Horalux::ReportSlotTimes::IsEarlyCheckOut(slot, punch * kHour), early);
+    QCOMPARE(Horalux::ReportSlotTimes::IsLateCheckIn(slot, punch * kHour), late);
+    QVERIFY(!Horalux::ReportSlotTimes::IsEarlyCheckOut(slot, 0));
+}
 
 void TestReportRows::twoMultiSlotPeriodsStayApart()
 {
@@ -99,6 +133,12 @@ void TestReportRows::valueTexts()
     QCOMPARE(AttendanceReport::FormatMinutesAsHours(90), QString("1.50"));
     QCOMPARE(AttendanceReport::FormatOvertimeLevel(-1), QString("No Record"));
     QCOMPARE(AttendanceReport::FormatOvertimeLevel(2), QString("Overtime Level 3"));
+    QCOMPARE(AttendanceReport::FormatMsAsHourMinute(0), QString("0.00"));
+    QCOMPARE(AttendanceReport::FormatMsAsHourMinute(30600000), QString("08:30"));
+    QCOMPARE(AttendanceReport::FormatMsAsHourMinute(360000000), QString("100:00"));
+    QCOMPARE(AttendanceReport::GetDepartmentLeafName("Co\\HQ\\Sales"), QString("Sales"));
+    QCOMPARE(AttendanceReport::GetDepartmentLeafName("Co"), QString("No Department"));
+    QCOMPARE(AttendanceReport::WeekdayNameOfDateText("2026-12-29"), QString("Tue"));
     ReportDayRow night;
     night.punchPairs = {{22 * kHour, 6 * kHour}};
     QCOMPARE(AttendanceReport::FormatActualHours(night), QString("0.00"));

@@ -239,6 +239,12 @@ void AttendanceReport::OnShowAttendacneReport(int ReportIndex)
         case ReportDailyTotal:
             CreateDailyTotalReport();
             break;
+        case ReportEarlyOut:
+            CreateEarlyOutReport();
+            break;
+        case ReportLateIn:
+            CreateLateInReport();
+            break;
         default:
             break;  // the other generators are not built yet
     }

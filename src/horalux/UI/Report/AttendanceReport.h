@@ -74,6 +74,14 @@ public:
     QString FormatLeaveHours(const ReportDayRow& row) const;
     QString FormatRoundHours(const ReportDayRow& row) const;
     QString FormatCafeTimeCell(const AttendanceDayResult& result) const;
+    static QString FormatMsAsHourMinute(qint64 ms);
+    static QString WeekdayNameOfDateText(const QString& date);
+    static QString GetDepartmentLeafName(const QString& path);
+    QString GetCardNumberById(int64_t personId) const;
+    QString FormatCheckOutTimes(const ReportDayRow& row) const;
+    QString FormatCheckInTimes(const ReportDayRow& row) const;
+    // Test hook: the period cache the formatters read (the page takes it at its first report).
+    void SetPeriodCache(AttendanceSetDataManage* cache) { m_cache = cache; }
     // Test hook: the process items a report reads, as the report job leaves them.
     void SetProcessItems(const std::vector<ProcessItem>& items) { m_processItems = items; }
 
@@ -119,7 +127,15 @@ public:
     QStringList BuildDailyTotalHeaderList(const QDateTime& begin, const QDateTime& end) const;
     QStringList BuildDailyTotalDetailList(const std::vector<AttendanceDayResult>& results) const;
 
+    void CreateEarlyOutReport();
+    void CreateLateInReport();
+    QStringList BuildLateEarlyDetailList(const std::vector<AttendanceDayResult>& results, bool lateIn) const;
+
 private:
+    QString FormatSlotTimes(const ReportDayRow& row, bool checkIn) const;
+    QStringList BuildExceptionHeaderList(const char* title, const char* totalCaption) const;
+    void CreateLateEarlyReport(int index);
+
     std::unique_ptr<Ui::AttendanceReport> m_ui;
     CResourceRegistry* m_registry = nullptr;
     CorvModel::ACSUserDataManager* m_userManager = nullptr;
