@@ -3,12 +3,12 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QStackedWidget>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -61,8 +61,7 @@ inline int RowOf(QAbstractItemView* view, const QString& text, int column = 1)
 {
     QAbstractItemModel* model = view->model();
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->index(row, column).data().toString() == text)
-            return row;
+        if (model->index(row, column).data().toString() == text) return row;
     }
     return -1;
 }
@@ -102,8 +101,7 @@ inline void AddFixedPeriod(PluginHarness& h, const QString& name)
 inline void Shot(PluginHarness& h, const QString& name)
 {
     const QString dir = qEnvironmentVariable("HORALUX_SHOTS_DIR");
-    if (dir.isEmpty())
-        return;
+    if (dir.isEmpty()) return;
     QDir().mkpath(dir);
     QCoreApplication::processEvents();
     h.Workspace()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));

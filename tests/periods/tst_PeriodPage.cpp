@@ -11,11 +11,23 @@ namespace {
 constexpr int kOk = RUZAR::KWMessageBox::Ok;
 constexpr int kYes = RUZAR::KWMessageBox::Yes;
 
-QWidget* Page(PluginHarness& h) { return h.Page(kPeriodPage); }
-QAbstractItemView* List(PluginHarness& h) { return Child<QAbstractItemView>(Page(h), "tvPeriodList"); }
-QWidget* Editor(PluginHarness& h, int i) { return Child(Page(h), QStringLiteral("tsTimeSet%1").arg(i)); }
+QWidget* Page(PluginHarness& h)
+{
+    return h.Page(kPeriodPage);
+}
+QAbstractItemView* List(PluginHarness& h)
+{
+    return Child<QAbstractItemView>(Page(h), "tvPeriodList");
+}
+QWidget* Editor(PluginHarness& h, int i)
+{
+    return Child(Page(h), QStringLiteral("tsTimeSet%1").arg(i));
+}
 
-void AddPeriod(PluginHarness& h, const QString& name) { AddFixedPeriod(h, name); }
+void AddPeriod(PluginHarness& h, const QString& name)
+{
+    AddFixedPeriod(h, name);
+}
 }  // namespace
 
 class tst_PeriodPage : public QObject {
@@ -36,6 +48,7 @@ private slots:
     void freePeriodKeepsItsValuesAcrossARestart();
     void cancelShowsTheStoredTypeAgain();
     void deletingRefusesUsedPeriodsAndEmptySelections();
+    void quittingDuringAnAddLeavesNoNamelessRecord();
 };
 
 void tst_PeriodPage::emptyStoreOffersGoToAddWithTheDefaults()
@@ -59,9 +72,9 @@ void tst_PeriodPage::emptyStoreOffersGoToAddWithTheDefaults()
     QCOMPARE(Child<QTimeEdit>(sub, "teEndCheckOutTime")->time(), QTime(20, 30));
     QCOMPARE(Child<QDoubleSpinBox>(sub, "spinWokHours")->value(), 8.0);
     const QStringList rules{"5", "5", "120", "120", "60"};
-    const char* fields[] = {"lineLateTime", "lineLeaveEarlyTime", "lineLateAbsent", "lineLeveAbsent", "lineOverTime"};
-    for (int i = 0; i < 5; ++i)
-        QCOMPARE(Child<QLineEdit>(Page(h), fields[i])->text(), rules[i]);
+    const char* fields[] = {"lineLateTime", "lineLeaveEarlyTime", "lineLateAbsent", "lineLeveAbsent",
+                            "lineOverTime"};
+    for (int i = 0; i < 5; ++i) QCOMPARE(Child<QLineEdit>(Page(h), fields[i])->text(), rules[i]);
     QVERIFY(Editor(h, 2)->isHidden());
     Shot(h, QStringLiteral("period-add"));
     QCOMPARE(Toleron::UserExperienceCtrl::OperateLog().last().code, 100);
@@ -75,7 +88,7 @@ void tst_PeriodPage::savingWithoutNameStoresNothingNamedIsListed()
     Click(Page(h), "btnSaveTime");
     QVERIFY2(PluginHarness::ShownMessages().isEmpty(), qPrintable(PluginHarness::ShownMessages().join('|')));
     QCOMPARE(StoredPeriods(h).size(), size_t(1));
-    QVERIFY(StoredPeriods(h).at(0).name.empty());  // the tip sits at the field
+    QVERIFY(StoredPeriods(h).at(0).name.empty());                     // the tip sits at the field
     QVERIFY(Child<QWidget>(Page(h), "widgetOperator")->isVisible());  // still editing
     Type(Page(h), "linePeriodName", QStringLiteral("Day"));
     Click(Page(h), "btnSaveTime");
@@ -99,12 +112,13 @@ void tst_PeriodPage::badSubPeriodsGetTheirMessageAndStoreNothing_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("too many hours") << 9.5 << QTime(8, 30) << QTime(17, 30)
                                     << "Time cannot exceed Working hours!";
-    QTest::newRow("less than late and early") << 0.5 << QTime(8, 30) << QTime(17, 30)
-                                              << "Time cannot less than the sum of the maxinum late and erliy time!";
-    QTest::newRow("begin equals end") << 8.0 << QTime(8, 30) << QTime(8, 30)
-                                      << "Begin work time can't equal to end work time!";
-    QTest::newRow("sign-in after work begin") << 8.0 << QTime(5, 30) << QTime(17, 30)
-                                              << "Start sign in time must be earlier than start work time!";
+    QTest::newRow("less than late and early")
+        << 0.5 << QTime(8, 30) << QTime(17, 30)
+        << "Time cannot less than the sum of the maxinum late and erliy time!";
+    QTest::newRow("begin equals end")
+        << 8.0 << QTime(8, 30) << QTime(8, 30) << "Begin work time can't equal to end work time!";
+    QTest::newRow("sign-in after work begin")
+        << 8.0 << QTime(5, 30) << QTime(17, 30) << "Start sign in time must be earlier than start work time!";
 }
 
 void tst_PeriodPage::badSubPeriodsGetTheirMessageAndStoreNothing()
@@ -176,7 +190,8 @@ void tst_PeriodPage::freePeriodKeepsItsValuesAcrossARestart()
         Child<QDoubleSpinBox>(free, "spinWokHours")->setValue(8.3);
         Shot(h, QStringLiteral("period-free"));
         Click(Page(h), "btnSaveTime");
-        QVERIFY2(PluginHarness::ShownMessages().isEmpty(), qPrintable(PluginHarness::ShownMessages().join('|')));
+        QVERIFY2(PluginHarness::ShownMessages().isEmpty(),
+                 qPrintable(PluginHarness::ShownMessages().join('|')));
         const int row = RowOf(List(h), QStringLiteral("Flex"));
         QVERIFY(row >= 0);
         QCOMPARE(List(h)->model()->index(row, 2).data().toString(), QStringLiteral("FreeAtten"));
@@ -243,6 +258,30 @@ void tst_PeriodPage::deletingRefusesUsedPeriodsAndEmptySelections()
     const auto periods = StoredPeriods(h);
     QCOMPARE(periods.size(), size_t(1));
     QCOMPARE(QString::fromStdString(periods[0].name), QStringLiteral("Day"));
+}
+
+void tst_PeriodPage::quittingDuringAnAddLeavesNoNamelessRecord()
+{
+    QTemporaryDir dir;
+    PluginHarness::Options options;
+    options.dataDir = dir.path();
+    {
+        PluginHarness h(options);
+        QVERIFY(h.Boot());
+        AddPeriod(h, QStringLiteral("Day"));
+        Click(Page(h), "m_btnAdd");
+        h.ShowPage(kShiftPage);
+        Click(h.Page(kShiftPage), "m_btnAdd");
+        QCOMPARE(StoredPeriods(h).size(), size_t(2));
+        QCOMPARE(StoredShifts(h).size(), size_t(1));
+        h.Shutdown();
+    }
+    PluginHarness h(options);
+    QVERIFY(h.Boot());
+    const auto periods = StoredPeriods(h);
+    QCOMPARE(periods.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(periods[0].name), QStringLiteral("Day"));
+    QVERIFY(StoredShifts(h).empty());
 }
 
 QTEST_MAIN(tst_PeriodPage)

@@ -14,8 +14,14 @@ constexpr int kYes = RUZAR::KWMessageBox::Yes;
 constexpr int kPeriodIdRole = 763;
 constexpr int kPeriodNameRole = 764;
 
-QWidget* Page(PluginHarness& h) { return h.Page(kShiftPage); }
-QAbstractItemView* List(PluginHarness& h) { return Child<QAbstractItemView>(Page(h), "tvClassList"); }
+QWidget* Page(PluginHarness& h)
+{
+    return h.Page(kShiftPage);
+}
+QAbstractItemView* List(PluginHarness& h)
+{
+    return Child<QAbstractItemView>(Page(h), "tvClassList");
+}
 
 // Boots, defines the period "Day" and opens the shift page.
 void Prepare(PluginHarness& h)
@@ -146,6 +152,7 @@ void tst_ShiftPage::namesAndCountsAreCheckedBeforeStoring()
     PluginHarness h;
     Prepare(h);
     AddNamed(h, QStringLiteral("Office"));
+    Shot(h, QStringLiteral("shift-day"));
     PluginHarness::AnswerNext(kOk);
     Click(Page(h), "btnSave");
     // A used name.

@@ -10,11 +10,6 @@ namespace {
 
 constexpr int kDaysPerWeek = 7;
 constexpr int kSlotsPerMonth = 31;
-constexpr int32_t kRestColorId = 100;
-constexpr int64_t kRestWorkEnd = 86340000;     // 23:59
-constexpr int64_t kRestBreakBegin = 36000000;  // 10:00
-constexpr int64_t kRestBreakEnd = 37800000;    // 10:30
-constexpr int32_t kRestBreakMinutes = 15;
 
 int SundayBasedWeekday(const QDate& date)
 {
@@ -79,31 +74,7 @@ int ScheduleCalendar::CycleIndex(const ClassInfo& shift, const QDate& begin, con
     }
 }
 
-PeriodInfo ScheduleCalendar::RestPeriod()
-{
-    PeriodInfo rest;
-    rest.id = 0;
-    rest.name = "Reset Period";
-    rest.type = FixAtten;
-    rest.colorId = kRestColorId;
-    SubPeriod slot;
-    slot.hours = 0.0;
-    slot.workBegin = 0;
-    slot.workEnd = kRestWorkEnd;
-    slot.signInBegin = 0;
-    slot.signInEnd = kRestWorkEnd;
-    slot.signOutBegin = 0;
-    slot.signOutEnd = kRestWorkEnd;
-    slot.mustCheckIn = true;
-    slot.mustCheckOut = true;
-    slot.breakEnabled = false;
-    slot.breakMinutes = kRestBreakMinutes;
-    slot.breakBegin = kRestBreakBegin;
-    slot.breakEnd = kRestBreakEnd;
-    slot.name = "SubPeriod";
-    rest.subPeriods.push_back(slot);
-    return rest;
-}
+PeriodInfo ScheduleCalendar::RestPeriod() { return BuiltInRestPeriod(); }
 
 const ScheduleEntry* ScheduleCalendar::FindCovering(const std::vector<ScheduleEntry>& entries,
                                                     const QDate& day)

@@ -876,6 +876,57 @@ int32_t StoreAccessControl::DeletePersonTemporarySchedule(int64_t personId)
     return RunSingle(m_store, "DELETE FROM temporary_schedule WHERE person_id = ?", personId);
 }
 
+// ---- replacing schedules, all or nothing ----
+// The single operations run inside one outer transaction (each becomes a savepoint); the first
+// refusal returns before the outer commit, so the destructor rolls everything back.
+
+int32_t StoreAccessControl::ReplacePersonSchedules(const std::vector<uint32_t>& personIds,
+                                                   const std::vector<PersonScheduleRecord>& rows)
+{
+    HostStore::Writer writer(m_store);
+    if (!writer.IsOpen()) return kRefused;
+    for (uint32_t person : personIds) {
+        if (DeletePersonSchedule(person) != kOk) return kRefused;
+        for (PersonScheduleRecord row : rows) {
+            row.personId = person;
+            if (AddPersonSchedule(row) != kOk) return kRefused;
+        }
+    }
+    return writer.Commit() ? kOk : kRefused;
+}
+
+int32_t StoreAccessControl::ReplaceDepartmentSchedules(const std::vector<uint64_t>& departmentIds,
+                                                       const std::vector<DepartmentScheduleRecord>& rows)
+{
+    HostStore::Writer writer(m_store);
+    if (!writer.IsOpen()) return kRefused;
+    for (uint64_t department : departmentIds) {
+        if (DeleteDepartmentSchedule(department) != kOk) return kRefused;
+        for (DepartmentScheduleRecord row : rows) {
+            row.departmentId = department;
+            if (AddDepartmentSchedule(row) != kOk) return kRefused;
+        }
+    }
+    return writer.Commit() ? kOk : kRefused;
+}
+
+int32_t StoreAccessControl::ReplaceTemporarySchedules(const std::vector<int64_t>& personIds, int64_t day,
+                                                      const std::vector<int64_t>& periodIds)
+{
+    HostStore::Writer writer(m_store);
+    if (!writer.IsOpen()) return kRefused;
+    for (int64_t person : personIds) {
+        if (DeleteTemporarySchedule(person, day) != kOk) return kRefused;
+        if (periodIds.empty()) continue;
+        TemporaryScheduleRecord record;
+        record.personId = person;
+        record.day = day;
+        record.periodIds = periodIds;
+        if (AddTemporarySchedule(record) != kOk) return kRefused;
+    }
+    return writer.Commit() ? kOk : kRefused;
+}
+
 // ---- merged calendar ----
 
 void StoreAccessControl::QueryCalendarDay(int64_t personId, int year, int month,
@@ -987,6 +1038,109 @@ int StoreAccessControl::DeleteAttendancePoint(int64_t deviceId, int32_t channel)
     SqlStatement s(writer.Statements(), "DELETE FROM attendance_point WHERE device_id = ? AND channel = ?");
     s.Bind(1, deviceId).Bind(2, channel);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
+}
+
+// ---- display terminals ----
+
+namespace {
+
+int ReadDisplayers(SqlStatement& s, std::vector<DisplayerInfo>& out)
+{
+    while (s.Next()) out.push_back(DisplayerInfo{s.Text(0), s.Text(1), s.Text(2)});
+    return s.Failed() ? kRefused : kOk;
+}
+
+// LIKE pattern that matches the keyword literally anywhere.
+std::string ContainsPattern(const std::string& keyword)
+{
+    std::string pattern = "%";
+    for (char c : keyword) {
+        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    return pattern + "%";
+}
+
+}  // namespace
+
+int StoreAccessControl::QueryDisplayerInfo(std::vector<DisplayerInfo>& out)
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Db(), "SELECT register_id, name, model FROM displayer ORDER BY register_id");
+    return ReadDisplayers(s, out);
+}
+
+int StoreAccessControl::QueryDisplayerInfoByKey(const std::string& keyword, std::vector<DisplayerInfo>& out)
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Db(),
+                   "SELECT register_id, name, model FROM displayer WHERE name LIKE ?1 ESCAPE '\\' "
+                   "OR model LIKE ?1 ESCAPE '\\' OR register_id LIKE ?1 ESCAPE '\\' ORDER BY register_id");
+    s.Bind(1, ContainsPattern(keyword));
+    return ReadDisplayers(s, out);
+}
+
+int StoreAccessControl::SaveDisplayerInfo(const DisplayerInfo& stored, const DisplayerInfo& info)
+{
+    if (info.registerId.empty() || stored.registerId != info.registerId) return kRefused;
+    HostStore::Writer writer(m_store);
+    SqlStatement s(writer.Db(),
+                   "INSERT INTO displayer(register_id, name, model) VALUES (?,?,?) "
+                   "ON CONFLICT(register_id) DO UPDATE SET name = excluded.name, model = excluded.model");
+    s.Bind(1, info.registerId).Bind(2, info.name).Bind(3, info.model);
+    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+}
+
+int StoreAccessControl::DeleteDisplayerInfo(const std::vector<std::string>& registerIds)
+{
+    HostStore::Writer writer(m_store);
+    for (const std::string& id : registerIds) {
+        SqlStatement s(writer.Db(), "DELETE FROM displayer WHERE register_id = ?");
+        s.Bind(1, id);
+        if (!s.Run()) return kRefused;
+    }
+    return writer.Commit() ? kOk : kRefused;
+}
+
+int StoreAccessControl::SaveDisplayerDevice(const DisplayerInfo& info, const DisplayerDeviceMap& devices)
+{
+    HostStore::Writer writer(m_store);
+    SqlStatement exists(writer.Db(), "SELECT 1 FROM displayer WHERE register_id = ?");
+    exists.Bind(1, info.registerId);
+    if (!exists.Next()) return kRefused;
+    SqlStatement clear(writer.Db(), "DELETE FROM displayer_device WHERE register_id = ?");
+    clear.Bind(1, info.registerId);
+    if (!clear.Run()) return kRefused;
+    for (const auto& [deviceId, channels] : devices) {
+        for (int32_t channel : channels) {
+            SqlStatement s(writer.Db(),
+                           "INSERT INTO displayer_device(register_id, device_id, channel) VALUES (?,?,?)");
+            s.Bind(1, info.registerId).Bind(2, deviceId).Bind(3, channel);
+            if (!s.Run()) return kRefused;
+        }
+    }
+    return writer.Commit() ? kOk : kRefused;
+}
+
+int StoreAccessControl::QueryDisplayerDevice(const std::string& registerId, DisplayerDeviceMap& out)
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Db(), "SELECT device_id, channel FROM displayer_device WHERE register_id = ?");
+    s.Bind(1, registerId);
+    while (s.Next()) out[s.Int(0)].insert(static_cast<int32_t>(s.Int(1)));
+    return s.Failed() ? kRefused : kOk;
+}
+
+int StoreAccessControl::QueryDeviceDisplayer(int64_t deviceId, int32_t channel, std::set<std::string>& out)
+{
+    HostStore::Reader reader(m_store);
+    // A link to channel 0 stands for the whole device, so it matches every channel.
+    SqlStatement s(reader.Db(),
+                   "SELECT DISTINCT register_id FROM displayer_device "
+                   "WHERE device_id = ? AND (channel = ? OR channel = 0)");
+    s.Bind(1, deviceId).Bind(2, channel);
+    while (s.Next()) out.insert(s.Text(0));
+    return s.Failed() ? kRefused : kOk;
 }
 
 // ---- report symbols ----

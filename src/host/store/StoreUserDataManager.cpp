@@ -696,4 +696,15 @@ QString StoreUserDataManager::CompanyName()
     return s.Next() ? s.QText(0) : QString();
 }
 
+int StoreUserDataManager::UpdateDepTime(CorvModel::_PERSON& person)
+{
+    constexpr int kRefused = -1;
+    const uint32_t department = person.uDepartmentID == 0 ? kCompanyDepartment : person.uDepartmentID;
+    CorvModel::_DepartmentnodeInfo record;
+    if (!GetDepartmentByDepID(department, record)) return kRefused;
+    if (person.dtValidStart.isValid() && person.dtValidEnd.isValid() && person.dtValidStart >= person.dtValidEnd)
+        return kRefused;
+    return 0;
+}
+
 }  // namespace HoraluxHost

@@ -72,6 +72,10 @@ public:
     uint32_t GetTableAutoIncrementID(int tableType) override;
     bool SetTableAutoIncrementID(int tableType, uint32_t nextCode) override;
 
+    // Person manager check: a person whose department exists (0 counts as department 1) and
+    // whose validity starts before it ends.
+    int UpdateDepTime(CorvModel::_PERSON& person) override;
+
     QString CompanyName();
 
 private:

@@ -1,17 +1,625 @@
 #include "AttendanceQuery.h"
 
-#include "CResourceRegistry.h"
+#include <QButtonGroup>
+#include <QEvent>
+#include <QIntValidator>
+#include <QPainter>
+#include <QPushButton>
+
+#include "CorvLogic/IAccessControl.h"
+#include "CorvModel/ACSUserDataManager.h"
+#include "CorvModel/GetConfigPath.h"
+#include "Engine/AttendanceCalculator.h"
+#include "Lumenkit/CIniFile.h"
+#include "Lumenkit/CommonFun.h"
+#include "ManualDrawDlgEx.h"
+#include "PersonAttendanceDayOff.h"
+#include "PersonAttendanceDetails.h"
+#include "PersonAttendanceExpection.h"
+#include "PersonAttendanceFirstLast.h"
+#include "PersonAttendanceLeave.h"
+#include "PersonAttendanceOverWork.h"
+#include "PersonAttendanceRecord.h"
+#include "PersonAttendanceStatistics.h"
+#include "Plugin/CResourceRegistry.h"
+#include "QueryDepartmentPopup.h"
+#include "RUZAR/KWMessageBox.h"
+#include "RUZAR/KWMessageNotify.h"
+#include "RUZAR/KWWaitDialogWatcher.h"
+#include "UI/Widgets/QDevNameComboBox.h"
+#include "ui_AttendanceQuery.h"
 
 namespace Horalux {
 
-AttendanceQuery::AttendanceQuery(QWidget* parent) : PendingPage(tr("Statistics"), parent) {}
+namespace {
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+const QString kNormalConfig = QStringLiteral("NormalConfig");
+const QString kLimitedMinutesKey = QStringLiteral("LimitedMinutes");
+constexpr int kChineseLanguage = 2;
+constexpr int kMinMinutes = 1;
+constexpr int kMaxMinutes = 30;
+constexpr int kButtonGap = 9;
+constexpr int kModeAll = 0;
+constexpr int kModeDepartment = 1;
+constexpr int kPopupOffsetX = 5;
+constexpr int kPopupOffsetY = 28;
+const QSize kPopupSize(190, 300);
+const QRect kFilterGeometry(640, 40, 120, 24);
+const QColor kTabLineColor(77, 82, 89);
+
+QString ConfigFile(const char* name)
+{
+    return CorvModel::GetConfigPath::instance()->GetAbsolutePath(QString::fromLatin1(name));
+}
+}  // namespace
+
+AttendanceQuery::AttendanceQuery(QWidget* parent) : QWidget(parent), m_ui(new ::Ui::AttendanceQuery)
+{
+    m_ui->setupUi(this);
+    InitWidgets();
+    SetDefaultRange();
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QString(), QStringLiteral("Horalux"));
+}
+
+AttendanceQuery::~AttendanceQuery()
+{
+    delete m_manualDraw;
+    delete m_depPopup;
+    delete m_ui;
+}
 
 void AttendanceQuery::Init(CResourceRegistry* registry)
 {
     m_registry = registry;
-
+    m_users = registry ? registry->GetUserDataManager() : nullptr;
+    delete m_depPopup;
+    m_depPopup = new QueryDepartmentPopup(m_users, this);
+    m_engine->Init(registry ? registry->GetAccessControl() : nullptr, m_users, registry);
+    m_depPopup->hide();
+    m_depPopup->setWindowFlags(Qt::Popup);
+    connect(m_depPopup, &QueryDepartmentPopup::SignalClickDepItem, this, &AttendanceQuery::OnClickDepTreeItem);
 }
 
-void AttendanceQuery::OnBtnManualDrawClicked() {}
+void AttendanceQuery::ClearResourceRegistry()
+{
+    m_registry = nullptr;
+    m_users = nullptr;
+}
+
+void AttendanceQuery::InitWidgets()
+{
+    ReadSettings();
+    InitExceptionFilter();
+    connect(m_ui->btnManualDraw, &QPushButton::clicked, this, &AttendanceQuery::OnBtnManualDrawClicked);
+    InitPageButtons();
+    m_ui->m_LineMin->setText(QString::number(m_limitedMinutes));
+    m_ui->m_LineMin->setValidator(new QIntValidator(kMinMinutes, kMaxMinutes, m_ui->m_LineMin));
+    m_ui->m_LineMin->installEventFilter(this);
+    m_ui->m_cmbDepart->setEditable(true);
+    m_ui->m_cmbDepart->addItem(tr("All"));
+    m_ui->m_cmbDepart->addItem(tr("Dep"));
+    connect(m_ui->m_cmbDepart, QOverload<int>::of(&QComboBox::activated), this,
+            &AttendanceQuery::OnCurrentIndexChangedLogType);
+    connect(m_ui->m_btnSearch, &QPushButton::clicked, this, &AttendanceQuery::OnBtnSearch);
+    connect(m_ui->m_btnExport, &QPushButton::clicked, this, &AttendanceQuery::OnBtnExport);
+    connect(m_ui->m_btnImport, &QPushButton::clicked, this, &AttendanceQuery::OnBtnImport);
+    connect(m_ui->btnExcptionHand, &QPushButton::clicked, this, &AttendanceQuery::OnBtnExceptionHandle);
+    connect(m_ui->chbNormal, &QCheckBox::clicked, this, &AttendanceQuery::OnBtnNormalClicked);
+    connect(this, &AttendanceQuery::sgnTextNotify, this, &AttendanceQuery::OnTextNotify);
+    // Breaks are always deducted and the repeated-punch window comes from the settings file.
+    m_ui->wgtLeftBottom->hide();
+    m_engine = AttendanceCalculator::GetInstance();
+    OnBtnGroupClicked(PageRecord);
+    LayoutPageButtons();
+    m_ui->cbIsCheckBreakTime->setChecked(true);
+}
+
+void AttendanceQuery::ReadSettings()
+{
+    const Lumenkit::CIniFile settings(ConfigFile("Settings.ini"));
+    m_language = settings.ReadInt(QStringLiteral("Language"), QStringLiteral("CurrentLanguage"), 0);
+    const Lumenkit::CIniFile system(ConfigFile("SystemConfig.ini"));
+    m_limitedMinutes = system.ReadInt(kNormalConfig, kLimitedMinutesKey, kDefaultLimitedMinutes);
+    if (m_language == kChineseLanguage) {
+        m_ui->label_5->setFixedSize(30, 24);
+        m_ui->label_6->setMinimumSize(50, 24);
+        m_ui->label_6->setMaximumSize(150, 24);
+    } else {
+        m_ui->label_5->setMinimumSize(80, 24);
+        m_ui->label_5->setMaximumSize(160, 24);
+        m_ui->label_6->setMinimumSize(40, 24);
+        m_ui->label_6->setMaximumSize(80, 24);
+    }
+    m_ui->label_5->hide();
+    m_ui->m_LineMin->hide();
+    m_ui->label_6->hide();
+}
+
+void AttendanceQuery::InitExceptionFilter()
+{
+    m_exceptionFilter = new QDevNameComboBox(this);
+    m_exceptionFilter->setObjectName(QStringLiteral("cmbExceptionType"));
+    m_exceptionFilter->ClearItems();
+    m_exceptionFilter->AddItem(1, tr("Late exception"), PersonAttendanceExpection::KindLate);
+    m_exceptionFilter->AddItem(2, tr("Earlier exception"), PersonAttendanceExpection::KindEarly);
+    m_exceptionFilter->AddItem(3, tr("Absent"), PersonAttendanceExpection::KindAbsent);
+    m_exceptionFilter->OnChecked(0, true);
+    m_exceptionFilter->UpdateText();
+    connect(m_exceptionFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &AttendanceQuery::OnCurrentIndexAlarmType);
+    m_exceptionFilter->hide();
+    m_ui->label_2->hide();
+}
+
+void AttendanceQuery::InitPageButtons()
+{
+    m_pageButtons = new QButtonGroup(this);
+    m_pageButtons->setExclusive(true);
+    QPushButton* buttons[kPageCount] = {m_ui->m_BtnRecord, m_ui->m_BtnDetails, m_ui->m_BtnStatistics,
+                                        m_ui->m_BtnOverWork, m_ui->m_BtnError,  m_ui->m_BtnLeave,
+                                        m_ui->m_BtnDayOff,   m_ui->m_BtnFirstLast};
+    for (int page = 0; page < kPageCount; ++page) {
+        buttons[page]->setCheckable(true);
+        m_pageButtons->addButton(buttons[page], page);
+        if (page >= PageStatistics)
+            buttons[page]->hide();  // only the punch records and the day results are offered
+    }
+    connect(m_pageButtons, &QButtonGroup::idClicked, this, &AttendanceQuery::OnBtnGroupClicked);
+}
+
+void AttendanceQuery::DefaultRangeFor(const QDate& today, QDateTime& begin, QDateTime& end)
+{
+    end = QDateTime(today, QTime(23, 59, 59));
+    const QDate monthBefore = today.addMonths(-1);  // clamps to the last day of a shorter month
+    begin = QDateTime(monthBefore, QTime(0, 0, 0));
+}
+
+void AttendanceQuery::SetDefaultRange()
+{
+    QDateTime begin;
+    QDateTime end;
+    DefaultRangeFor(QDate::currentDate(), begin, end);
+    m_ui->dateTimeAttendance->SetSelDate(begin, end);
+    m_ui->dateTimeAttendance->SetRestrcitDateRange(kMaxRangeDays);
+}
+
+bool AttendanceQuery::GetDateTimeRange(QDateTime& begin, QDateTime& end) const
+{
+    m_ui->dateTimeAttendance->DateTimeRange(begin, end);
+    return true;
+}
+
+ResultViewBase* AttendanceQuery::View(int page) const
+{
+    return page >= 0 && page < kPageCount ? m_views[page] : nullptr;
+}
+
+void AttendanceQuery::LayoutPageButtons()
+{
+    const int barHeight = m_ui->wndTab->height();
+    int x = kButtonGap;
+    for (int page = 0; page < kPageCount; ++page) {
+        QAbstractButton* button = m_pageButtons->button(page);
+        const QSize size = button->size().expandedTo(button->minimumSize());
+        button->setGeometry(x, barHeight - size.height(), size.width(), size.height());
+        x += size.width() + kButtonGap;
+    }
+    for (int page = kPageCount - 1; page >= 0; --page)
+        m_pageButtons->button(page)->raise();
+    if (QAbstractButton* checked = m_pageButtons->checkedButton())
+        checked->raise();
+}
+
+// What each page shows and hides; the controls inside "wgtLeftBottom" stay invisible whatever
+// this says, since that block is hidden for good.
+void AttendanceQuery::ApplyPageControls(int page)
+{
+    const bool filterShown = page == PageException;
+    const bool minutesShown = page == PageFirstLast;
+    m_ui->label_2->setVisible(filterShown);
+    m_exceptionFilter->setVisible(filterShown);
+    m_ui->label_5->setVisible(minutesShown);
+    m_ui->m_LineMin->setVisible(minutesShown);
+    m_ui->label_6->setVisible(minutesShown);
+    switch (page) {
+    case PageRecord:
+        m_ui->btnManualDraw->show();
+        m_ui->m_btnImport->show();
+        m_ui->btnExcptionHand->hide();
+        m_ui->wgtCheck->hide();
+        m_ui->m_btnSearch->setText(tr("Search"));
+        break;
+    case PageDetails:
+        m_ui->btnExcptionHand->show();
+        m_ui->wgtCheck->show();
+        m_ui->btnManualDraw->hide();
+        m_ui->m_btnImport->hide();
+        m_ui->m_btnSearch->setText(tr("Calculate"));
+        break;
+    case PageStatistics:
+        m_ui->wgtCheck->show();
+        m_ui->cbIsCheckBreakTime->show();
+        m_ui->btnManualDraw->hide();
+        break;
+    default: break;
+    }
+    if (page == PageRecord || page == PageDetails || page == PageOverWork || page == PageException)
+        m_pageButtons->button(page)->setChecked(true);
+}
+
+void AttendanceQuery::OnBtnGroupClicked(int iIndex)
+{
+    if (iIndex < 0 || iIndex >= kPageCount)
+        return;
+    LayoutPageButtons();
+    m_ui->cbIsCheckBreakTime->hide();
+    m_ui->stackedWidget->setCurrentIndex(iIndex);
+    ApplyPageControls(iIndex);
+    EnsureView(iIndex);
+    m_ui->stackedWidget->setCurrentIndex(iIndex);
+}
+
+void AttendanceQuery::EnsureView(int page)
+{
+    if (m_views[page])
+        return;
+    QWidget* placeholder = m_ui->stackedWidget->widget(page);
+    ResultViewBase* view = CreateView(page);
+    view->setObjectName(page == PageRecord ? QStringLiteral("m_PersonAttendanceReport") : placeholder->objectName());
+    m_ui->stackedWidget->removeWidget(placeholder);
+    m_ui->stackedWidget->insertWidget(page, view);
+    placeholder->deleteLater();
+    m_views[page] = view;
+    ConnectFinished(view, page);
+}
+
+ResultViewBase* AttendanceQuery::CreateView(int page)
+{
+    switch (page) {
+    case PageRecord: return new PersonAttendanceRecord(m_ui->stackedWidget);
+    case PageDetails: return new PersonAttendanceDetails(m_ui->stackedWidget);
+    case PageStatistics: return new PersonAttendanceStatistics(m_ui->stackedWidget);
+    case PageOverWork: return new PersonAttendanceOverWork(m_ui->stackedWidget);
+    case PageException: return new PersonAttendanceExpection(m_ui->stackedWidget);
+    case PageLeave: return new PersonAttendanceLeave(m_ui->stackedWidget);
+    case PageDayOff: return new PersonAttendanceDayOff(m_ui->stackedWidget);
+    default: return new PersonAttendanceFirstLast(m_ui->stackedWidget);
+    }
+}
+
+void AttendanceQuery::ConnectFinished(ResultViewBase* view, int page)
+{
+    switch (page) {
+    case PageRecord:
+        connect(static_cast<PersonAttendanceRecord*>(view), &PersonAttendanceRecord::SignalSearchFinsh, this,
+                &AttendanceQuery::OnSearchFinsh);
+        break;
+    case PageDetails:
+        connect(static_cast<PersonAttendanceDetails*>(view), &PersonAttendanceDetails::SignalSearchFinsh, this,
+                &AttendanceQuery::OnSearchFinsh);
+        break;
+    case PageStatistics:
+        connect(static_cast<PersonAttendanceStatistics*>(view), &PersonAttendanceStatistics::SignalQueryOk, this,
+                &AttendanceQuery::OnSearchFinsh);
+        break;
+    case PageOverWork:
+        connect(static_cast<PersonAttendanceOverWork*>(view), &PersonAttendanceOverWork::SignalSearchFinsh, this,
+                &AttendanceQuery::OnSearchFinsh);
+        break;
+    case PageException:
+        connect(static_cast<PersonAttendanceExpection*>(view), &PersonAttendanceExpection::SignalSearchFinsh, this,
+                &AttendanceQuery::OnSearchFinsh);
+        break;
+    case PageLeave:
+        connect(static_cast<PersonAttendanceLeave*>(view), &PersonAttendanceLeave::SignalSearchFinsh, this,
+                &AttendanceQuery::OnSearchFinsh);
+        break;
+    case PageDayOff:
+        connect(static_cast<PersonAttendanceDayOff*>(view), &PersonAttendanceDayOff::SignalSearchFinsh, this,
+                &AttendanceQuery::OnSearchFinsh);
+        break;
+    default:
+        connect(static_cast<PersonAttendanceFirstLast*>(view), &PersonAttendanceFirstLast::SignalSearchFinsh, this,
+                &AttendanceQuery::OnSearchFinsh);
+        break;
+    }
+}
+
+QString AttendanceQuery::DepartmentPath(uint32_t departmentId) const
+{
+    CorvModel::_DepartmentnodeInfo department;
+    if (!m_users || !m_users->GetDepartmentByDepID(departmentId, department))
+        return QString();
+    return m_users->ChangeDepStuToString(department);
+}
+
+void AttendanceQuery::OnCurrentIndexChangedLogType(int iIndex)
+{
+    if (iIndex == kModeAll) {
+        m_depId = 0;
+        m_ui->m_cmbDepart->setEditText(m_ui->m_cmbDepart->currentText());
+        return;
+    }
+    if (iIndex != kModeDepartment || !m_depPopup)
+        return;
+    const QPoint corner = mapToGlobal(m_ui->m_cmbDepart->mapTo(this, QPoint(0, 0)));
+    m_depPopup->move(corner + QPoint(m_ui->m_cmbDepart->width() + kPopupOffsetX, kPopupOffsetY));
+    m_depPopup->resize(kPopupSize);
+    m_depPopup->show();
+    // The department chosen before stays in force until another is clicked.
+    m_ui->m_cmbDepart->setEditText(m_ui->m_cmbDepart->itemText(0));
+}
+
+void AttendanceQuery::OnClickDepTreeItem(ulong uDepID)
+{
+    m_depId = static_cast<uint32_t>(uDepID);
+    if (m_depPopup)
+        m_depPopup->hide();
+    m_ui->m_cmbDepart->setEditText(DepartmentPath(m_depId));
+}
+
+void AttendanceQuery::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_users && m_depId != 0)
+        m_ui->m_cmbDepart->setEditText(DepartmentPath(m_depId));
+}
+
+bool AttendanceQuery::CheckRange(const QDateTime& begin, const QDateTime& end, int page)
+{
+    if (begin > end) {
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("Over time is larger than startting time."),
+                                             RUZAR::KWMessageBox::Yes);
+        return false;
+    }
+    const QDateTime limit(begin.date().addDays(kMaxRangeDays), QTime(23, 59, 59));
+    if (end > limit) {
+        if (page == PageStatistics && m_views[PageStatistics])
+            static_cast<PersonAttendanceStatistics*>(m_views[PageStatistics])->ClearRows();
+        if (page == PageDetails && m_views[PageDetails])
+            static_cast<PersonAttendanceDetails*>(m_views[PageDetails])->ClearRows();
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("Query time is max ten years"),
+                                             RUZAR::KWMessageBox::Yes);
+        return false;
+    }
+    return true;
+}
+
+AttendanceQueryParam AttendanceQuery::BuildQueryParam(const QDateTime& begin, const QDateTime& end) const
+{
+    AttendanceQueryParam query;
+    query.strBeginTime = begin.toString(kTimeFormat);
+    query.strEndTime = end.toString(kTimeFormat);
+    const QString typed = m_ui->m_PersonQueryLine->text();
+    query.strSearchText = typed;
+    const QString trimmed = typed.trimmed();
+    query.strSearchUpper = trimmed.toUpper();
+    if (!trimmed.isEmpty()) {
+        query.uPersonID = m_users ? m_users->GetPersonCode(trimmed) : 0;
+        if (query.uPersonID == 0)
+            query.strPersonName = trimmed;
+    }
+    query.uDepID = m_depId;
+    query.bDeductBreak = m_ui->cbIsCheckBreakTime->isChecked();
+    if (m_users)
+        m_users->GetAllDepartmentID(query.vecDepIDs);
+    query.iLimitedMinutes = m_ui->m_LineMin->text().toInt();
+    return query;
+}
+
+void AttendanceQuery::OnBtnSearch()
+{
+    QDateTime begin;
+    QDateTime end;
+    m_ui->dateTimeAttendance->DateTimeRange(begin, end);
+    begin.setTime(QTime(0, 0, 0));
+    end.setTime(QTime(23, 59, 59));
+    const int page = m_ui->stackedWidget->currentIndex();
+    if (!CheckRange(begin, end, page))
+        return;
+    m_query = BuildQueryParam(begin, end);
+    m_searchPage = page;
+    RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &AttendanceQuery::QueryWorker, this);
+    FeedView(page);
+}
+
+void AttendanceQuery::QueryWorker()
+{
+    m_processItems.clear();
+    const auto page = static_cast<AttendanceQueryPage>(m_searchPage);
+    if (page == PageRecord)
+        m_punchRows.clear();
+    else
+        m_engine->Calculate(m_query, page);
+    switch (page) {
+    case PageRecord: m_engine->ListPunchRecords(m_query, m_punchRows); break;
+    case PageDetails:
+        m_engine->LoadProcessItems(m_processItems);
+        m_engine->BuildStatistics(m_query.strBeginTime, m_query.strEndTime, &m_processItems);
+        m_engine->BuildDayResults(&m_processItems);
+        break;
+    case PageStatistics:
+        m_engine->LoadProcessItems(m_processItems);
+        m_engine->BuildStatistics(m_query.strBeginTime, m_query.strEndTime, &m_processItems);
+        break;
+    case PageOverWork: m_engine->BuildDayResults(nullptr); break;
+    case PageException:
+    case PageLeave:
+        m_engine->BuildDayResults(nullptr);
+        m_engine->LoadProcessItems(m_processItems);
+        break;
+    case PageDayOff: m_engine->LoadLeaveItems(m_processItems); break;
+    case PageFirstLast: m_engine->BuildFirstLastResults(nullptr); break;
+    }
+}
+
+void AttendanceQuery::FeedView(int page)
+{
+    EnsureView(page);
+    ResultFilter filter;
+    filter.bNormal = m_ui->chbNormal->isChecked();
+    filter.bAbsence = m_ui->chbAbsence->isChecked();
+    filter.bLateIn = m_ui->chbLateIn->isChecked();
+    filter.bEarlyOut = m_ui->chbEarlyOut->isChecked();
+    filter.bOverTime = m_ui->chbOverTime->isChecked();
+    filter.bLeaveTrip = m_ui->chbLeaveTrip->isChecked();
+    filter.bReset = m_ui->chbReset->isChecked();
+    CorvLogic::IAccessControl* logic = m_registry ? m_registry->GetAccessControl() : nullptr;
+    std::vector<AttendanceDayResult> dayResults;
+    if (page == PageDetails || page == PageOverWork || page == PageException || page == PageLeave)
+        m_engine->GetDayResults(dayResults);
+    switch (page) {
+    case PageRecord: {
+        auto* view = static_cast<PersonAttendanceRecord*>(m_views[page]);
+        view->SetParams(m_users);
+        view->SetData(m_punchRows);
+        break;
+    }
+    case PageDetails: {
+        auto* view = static_cast<PersonAttendanceDetails*>(m_views[page]);
+        view->SetParams(m_users, m_engine, logic);
+        view->SetFilter(filter);
+        view->SetData(dayResults);
+        break;
+    }
+    case PageStatistics: {
+        std::vector<AttendanceStatistics> statistics;
+        m_engine->GetStatistics(statistics);
+        auto* view = static_cast<PersonAttendanceStatistics*>(m_views[page]);
+        view->SetParams(m_users, m_engine);
+        view->SetData(statistics, m_processItems);
+        break;
+    }
+    case PageOverWork: {
+        auto* view = static_cast<PersonAttendanceOverWork*>(m_views[page]);
+        view->SetParams(m_users);
+        view->SetData(dayResults);
+        break;
+    }
+    case PageException: {
+        auto* view = static_cast<PersonAttendanceExpection*>(m_views[page]);
+        view->SetParams(m_users, m_engine);
+        view->SetData(dayResults, m_exceptionFilter, m_processItems);
+        break;
+    }
+    case PageLeave: {
+        auto* view = static_cast<PersonAttendanceLeave*>(m_views[page]);
+        view->SetParams(m_users, m_engine);
+        view->SetData(dayResults, m_processItems);
+        break;
+    }
+    case PageDayOff: {
+        auto* view = static_cast<PersonAttendanceDayOff*>(m_views[page]);
+        view->SetParams(m_users);
+        view->SetData(m_processItems);
+        break;
+    }
+    default: {
+        std::vector<FirstLastResult> firstLast;
+        m_engine->GetFirstLastResults(firstLast);
+        auto* view = static_cast<PersonAttendanceFirstLast*>(m_views[page]);
+        view->SetParams(m_users, m_engine);
+        view->SetData(firstLast);
+        break;
+    }
+    }
+}
+
+void AttendanceQuery::OnBtnExport()
+{
+    if (ResultViewBase* view = View(m_ui->stackedWidget->currentIndex()))
+        view->Export();
+}
+
+void AttendanceQuery::OnBtnImport()
+{
+    // The import of punch records from spreadsheets is not available in this build.
+}
+
+void AttendanceQuery::OnBtnExceptionHandle()
+{
+    // The processing form that collects sign-in and sign-out corrections belongs to attendance
+    // processing; once it is present it hands its items to ApplyExceptionItems.
+}
+
+void AttendanceQuery::ApplyExceptionItems(const std::vector<ProcessItem>& items)
+{
+    m_applyItems = items;
+    m_applyFailures = 0;
+    RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &AttendanceQuery::ApplyExceptionWorker, this);
+    if (m_applyItems.empty())
+        return;
+    OnTextNotify(m_applyFailures == 0 ? tr("Apply Success!") : tr("Operation failed!"));
+}
+
+// Tries the add, then the modify operation for each item; counts the items neither stored.
+void AttendanceQuery::ApplyExceptionWorker()
+{
+    for (const ProcessItem& item : m_applyItems) {
+        if (!m_engine->AddProcessItem(item) && !m_engine->ModifyProcessItem(item))
+            ++m_applyFailures;
+    }
+}
+
+void AttendanceQuery::OnBtnManualDrawClicked()
+{
+    if (m_manualDraw)
+        return;
+    m_manualDraw = new ManualDrawDlgEx(this);
+    m_manualDraw->Init(m_registry);
+    connect(m_manualDraw, &ManualDrawDlgEx::sgnGotoAttPoint, this, &AttendanceQuery::sgnGotoAttPoint);
+    m_manualDraw->exec();
+    delete m_manualDraw;
+    m_manualDraw = nullptr;
+}
+
+bool AttendanceQuery::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->m_LineMin && event->type() == QEvent::FocusOut) {
+        int minutes = m_ui->m_LineMin->text().toInt();
+        if (minutes == 0)
+            minutes = kDefaultLimitedMinutes;
+        m_ui->m_LineMin->setText(QString::number(minutes));
+        Lumenkit::CIniFile system(ConfigFile("SystemConfig.ini"));
+        system.WriteValue(kNormalConfig, kLimitedMinutesKey, minutes);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AttendanceQuery::OnTextNotify(QString info) { RUZAR::KWMessageNotify::AddTextNotification(info); }
+
+void AttendanceQuery::OnEnableControl(bool bOperate)
+{
+    m_ui->wgtContains->setEnabled(bOperate);
+    m_ui->wndTab->setEnabled(bOperate);
+}
+
+void AttendanceQuery::OnSearchFinsh() { m_ui->m_btnSearch->setEnabled(true); }
+
+void AttendanceQuery::OnCurrentIndexAlarmType(int) {}
+
+void AttendanceQuery::OnBtnNormalClicked(bool bChecked) { Q_UNUSED(bChecked); }
+
+void AttendanceQuery::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_exceptionFilter)
+        m_exceptionFilter->setGeometry(kFilterGeometry);
+}
+
+void AttendanceQuery::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(kTabLineColor);
+    const QRect bar = m_ui->wndTab->geometry();
+    QWidget* current = m_ui->stackedWidget->currentWidget();
+    const int right = current ? current->mapTo(this, QPoint(current->width(), 0)).x() : bar.right();
+    painter.drawLine(bar.left(), bar.bottom(), right, bar.bottom());
+    if (m_firstPaint) {
+        m_firstPaint = false;
+        OnBtnGroupClicked(PageRecord);
+    }
+}
 
 }  // namespace Horalux

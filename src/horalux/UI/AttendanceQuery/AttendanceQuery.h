@@ -1,21 +1,131 @@
 #pragma once
+// The statistics page (page 4 of the main window): a date range, a department or all of them and
+// optionally a person; a search runs the calculation engine behind the wait dialog and hands its
+// rows to the result view of the current page. Only "PunchCard Data" and "Attendance Calculate"
+// are offered; the six other views are complete and built when their page is selected.
+//
+// The jobs read no widget: the page, the form's values and the items to store are taken on the
+// GUI thread before a job starts, and its results are shown after the wait dialog has closed.
 
-#include "PendingPage.h"
+#include <QWidget>
+#include <vector>
+
+#include "Engine/AttendanceQueryPage.h"
+#include "Engine/AttendanceQueryParam.h"
+#include "Engine/ProcessItem.h"
+#include "Engine/PunchRecordRow.h"
+#include "Plugin/IRegistryClient.h"
+
+class QButtonGroup;
+
+namespace CorvModel {
+class ACSUserDataManager;
+}
+
+namespace Ui {
+class AttendanceQuery;
+}
 
 namespace Horalux {
 
+class AttendanceCalculator;
 class CResourceRegistry;
+class ManualDrawDlgEx;
+class QDevNameComboBox;
+class QueryDepartmentPopup;
+class ResultViewBase;
 
-class AttendanceQuery : public PendingPage {
+class AttendanceQuery : public QWidget, public IRegistryClient {
     Q_OBJECT
 public:
+    static constexpr int kPageCount = 8;
+    static constexpr int kMaxRangeDays = 3652;
+    static constexpr int kDefaultLimitedMinutes = 5;
+
     explicit AttendanceQuery(QWidget* parent = nullptr);
+    ~AttendanceQuery() override;
+
     void Init(CResourceRegistry* registry);
+    void ClearResourceRegistry() override;
+
+    // Reads the date control's range; always true.
+    bool GetDateTimeRange(QDateTime& begin, QDateTime& end) const;
+    // The view of a page, null until the page was first selected.
+    ResultViewBase* View(int page) const;
+    const AttendanceQueryParam& LastQuery() const { return m_query; }
+    // The default range for a day: the same day a month before (the last day of a shorter month)
+    // at 00:00:00, to the day itself at 23:59:59.
+    static void DefaultRangeFor(const QDate& today, QDateTime& begin, QDateTime& end);
+    // Stores corrections behind the wait dialog; "Apply Success!" when all were stored, else
+    // "Operation failed!". Nothing is said for an empty list.
+    void ApplyExceptionItems(const std::vector<ProcessItem>& items);
+
 public slots:
     // Opens the manual record dialog modally when none is open.
     void OnBtnManualDrawClicked();
+    void OnBtnGroupClicked(int iIndex);
+    void OnBtnSearch();
+    void OnBtnExport();
+    void OnBtnImport();
+    void OnClickDepTreeItem(ulong uDepID);
+    void OnCurrentIndexChangedLogType(int iIndex);
+    void OnSearchFinsh();
+    void OnCurrentIndexAlarmType(int);
+    void OnBtnNormalClicked(bool bChecked);
+    void OnBtnExceptionHandle();
+    void OnTextNotify(QString info);
+    void OnEnableControl(bool bOperate);
+
 signals:
+    void sgnTextNotify(QString info);
     void sgnGotoAttPoint();
+    void SignalWaitRateValue(int value);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void InitWidgets();
+    void ReadSettings();
+    void InitExceptionFilter();
+    void InitPageButtons();
+    void SetDefaultRange();
+    void LayoutPageButtons();
+    void ApplyPageControls(int page);
+    void EnsureView(int page);
+    ResultViewBase* CreateView(int page);
+    void ConnectFinished(ResultViewBase* view, int page);
+    bool CheckRange(const QDateTime& begin, const QDateTime& end, int page);
+    AttendanceQueryParam BuildQueryParam(const QDateTime& begin, const QDateTime& end) const;
+    void FeedView(int page);
+    QString DepartmentPath(uint32_t departmentId) const;
+
+    // Jobs on the thread pool.
+    void QueryWorker();
+    void ApplyExceptionWorker();
+
+    ::Ui::AttendanceQuery* m_ui;
+    ResultViewBase* m_views[kPageCount] = {};
+    AttendanceCalculator* m_engine = nullptr;
+    QueryDepartmentPopup* m_depPopup = nullptr;
+    uint32_t m_depId = 0;
+    AttendanceQueryParam m_query;
+    std::vector<ProcessItem> m_processItems;
+    std::vector<PunchRecordRow> m_punchRows;
+    CResourceRegistry* m_registry = nullptr;
+    CorvModel::ACSUserDataManager* m_users = nullptr;
+    int m_limitedMinutes = kDefaultLimitedMinutes;
+    int m_language = 0;
+    QDevNameComboBox* m_exceptionFilter = nullptr;
+    QButtonGroup* m_pageButtons = nullptr;
+    ManualDrawDlgEx* m_manualDraw = nullptr;
+    int m_searchPage = PageRecord;
+    std::vector<ProcessItem> m_applyItems;
+    int m_applyFailures = 0;
+    bool m_firstPaint = true;
 };
 
 }  // namespace Horalux

@@ -29,7 +29,7 @@ constexpr int kColumnOperation = 3;
 constexpr int kColumnCount = 4;
 constexpr int kCentred = 0x84;
 constexpr int kMinimumSectionSize = 60;
-// The spec widths 50/110/95/90 clip "Cyclic Mode"; the same total, shared out so that it fits.
+// Header widths at a 345-pixel list; "Cyclic Mode" needs the widest share of the total to fit.
 constexpr int kHeaderWidths[kColumnCount] = {44, 100, 111, 90};
 constexpr int kColumnWidths[kColumnCount] = {80, 100, 80, 100};
 constexpr int kWidthPadding = 9;
@@ -61,15 +61,19 @@ AttClassListMaintenance::AttClassListMaintenance(QWidget* parent)
     connect(ui->m_btnImport, &QPushButton::clicked, this, &AttClassListMaintenance::OnBnClickedBtnImport);
     connect(ui->m_btnDel, &QPushButton::clicked, this, &AttClassListMaintenance::OnBnClickedBtnDel);
     connect(ui->m_btnExport, &QPushButton::clicked, this, &AttClassListMaintenance::OnBnClickedBtnExport);
-    connect(ui->tvDetail, &CAttendanceClassDetail::SignalCanceClicked, this, &AttClassListMaintenance::OnBnClickedCancel);
-    connect(ui->tvDetail, &CAttendanceClassDetail::SignalSaveClicked, this, &AttClassListMaintenance::OnBnClickedSave);
+    connect(ui->tvDetail, &CAttendanceClassDetail::SignalCanceClicked, this,
+            &AttClassListMaintenance::OnBnClickedCancel);
+    connect(ui->tvDetail, &CAttendanceClassDetail::SignalSaveClicked, this,
+            &AttClassListMaintenance::OnBnClickedSave);
     connect(ui->btnHelp, &QPushButton::clicked, this, &AttClassListMaintenance::OnBtnHelpClick);
     m_nameDialog = new AddAttendanceSetName(this, AddAttendanceSetName::ClassName);
     connect(m_nameDialog, qOverload<QString>(&Lumenkit::VNAddGroup::SignalNewName), this,
             &AttClassListMaintenance::OnNewClass);
-    connect(this, &AttClassListMaintenance::SignalNotification, this, &AttClassListMaintenance::OnNotification);
+    connect(this, &AttClassListMaintenance::SignalNotification, this,
+            &AttClassListMaintenance::OnNotification);
     connect(ui->btnGotoAdd, &QPushButton::clicked, this, &AttClassListMaintenance::OnBnClickedBtnAdd);
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QString(), QStringLiteral("Horalux"));
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QString(),
+                                       QStringLiteral("Horalux"));
 }
 
 AttClassListMaintenance::~AttClassListMaintenance()
@@ -112,9 +116,9 @@ void AttClassListMaintenance::OnInitDialog()
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setAlternatingRowColors(true);
     connect(view, &QAbstractItemView::pressed, this, &AttClassListMaintenance::OnClassIndexChange);
-    connect(view, &QAbstractItemView::doubleClicked, this, &AttClassListMaintenance::OnDoubleClickedshiftIndex);
-    for (int i = 0; i < kColumnCount; ++i)
-        view->setColumnWidth(i, kColumnWidths[i]);
+    connect(view, &QAbstractItemView::doubleClicked, this,
+            &AttClassListMaintenance::OnDoubleClickedshiftIndex);
+    for (int i = 0; i < kColumnCount; ++i) view->setColumnWidth(i, kColumnWidths[i]);
 }
 
 void AttClassListMaintenance::Init(CResourceRegistry* registry)
@@ -149,10 +153,14 @@ void AttClassListMaintenance::ResetCurrentClass()
 QString AttClassListMaintenance::CycleText(int32_t mode) const
 {
     switch (mode) {
-    case Daily: return tr("Daily Cycle");
-    case Weekly: return tr("Weekly Cycle");
-    case Monthly: return tr("Monthly Cycle");
-    default: return QString();
+        case Daily:
+            return tr("Daily Cycle");
+        case Weekly:
+            return tr("Weekly Cycle");
+        case Monthly:
+            return tr("Monthly Cycle");
+        default:
+            return QString();
     }
 }
 
@@ -170,12 +178,9 @@ void AttClassListMaintenance::ShowPrompt(const QString& text)
 
 void AttClassListMaintenance::ShowClass()
 {
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QModelIndex index = m_model->index(row, kColumnOperation);
-        QWidget* cell = ui->tvClassList->indexWidget(index);
-        ui->tvClassList->setIndexWidget(index, nullptr);
-        delete cell;
-    }
+    // The view deletes the row widgets later: one of them may hold the button being handled.
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        ui->tvClassList->setIndexWidget(m_model->index(row, kColumnOperation), nullptr);
     m_model->removeRows(0, m_model->rowCount());
     std::vector<ClassInfo> shifts;
     m_cache->GetAllClasses(shifts);
@@ -223,8 +228,7 @@ int64_t AttClassListMaintenance::RowId(int row) const
 void AttClassListMaintenance::SelectRow(int row)
 {
     QItemSelectionModel* selection = ui->tvClassList->selectionModel();
-    if (!selection || row < 0 || row >= m_model->rowCount())
-        return;
+    if (!selection || row < 0 || row >= m_model->rowCount()) return;
     selection->clearSelection();
     selection->select(QItemSelection(m_model->index(row, 0), m_model->index(row, kColumnCount - 1)),
                       QItemSelectionModel::Select);
@@ -232,8 +236,7 @@ void AttClassListMaintenance::SelectRow(int row)
 
 void AttClassListMaintenance::OnClassIndexChange(const QModelIndex& index)
 {
-    if (!index.isValid())
-        return;
+    if (!index.isValid()) return;
     m_state = StateView;
     m_cache->GetClass(RowId(index.row()), *m_current);
     ShowClassDetail();
@@ -241,8 +244,7 @@ void AttClassListMaintenance::OnClassIndexChange(const QModelIndex& index)
 
 void AttClassListMaintenance::OnDoubleClickedshiftIndex(const QModelIndex& index)
 {
-    if (index.isValid())
-        EditClass(index.row());
+    if (index.isValid()) EditClass(index.row());
 }
 
 // ---- the editor ----
@@ -257,10 +259,11 @@ void AttClassListMaintenance::ToDetailInfo(const ClassInfo& stored, ClassDetailI
         out.cycleCount = stored.cycleMode == Daily ? kNamelessDailyCount : 1;
         return;
     }
-    for (int64_t id : stored.periodIds)
-        out.periodIds.push_back(std::to_string(id));
+    for (int64_t id : stored.periodIds) out.periodIds.push_back(std::to_string(id));
     const int n = int(stored.periodIds.size());
-    const int implied = stored.cycleMode == Weekly ? n / kDaysPerWeek : stored.cycleMode == Monthly ? n / kDaysPerMonth : n;
+    const int implied = stored.cycleMode == Weekly    ? n / kDaysPerWeek
+                        : stored.cycleMode == Monthly ? n / kDaysPerMonth
+                                                      : n;
     out.cycleCount = std::max(stored.cycleCount, implied);
 }
 
@@ -357,19 +360,16 @@ bool AttClassListMaintenance::SaveClass(ClassInfo& record, QString& error)
 void AttClassListMaintenance::OnBnClickedSave()
 {
     QString error;
-    if (!SaveCurrentClass(error) && !error.isEmpty())
-        ShowPrompt(error);
+    if (!SaveCurrentClass(error) && !error.isEmpty()) ShowPrompt(error);
     m_operation = OperationNone;
 }
 
 bool AttClassListMaintenance::SaveCurrentClass(QString& error)
 {
-    if (!m_current)
-        return false;
+    if (!m_current) return false;
     ClassInfo record = *m_current;
     ClassDetailInfo edited;
-    if (!ui->tvDetail->GetClassInfo(edited))
-        return false;
+    if (!ui->tvDetail->GetClassInfo(edited)) return false;
     record.cycleMode = edited.cycleMode;
     record.name = edited.name;
     record.cycleCount = edited.cycleCount;
@@ -392,8 +392,7 @@ void AttClassListMaintenance::EditClass(int row)
 void AttClassListMaintenance::DropNamelessCurrent()
 {
     // Only a stored shift: with none current the id is -1 (or 0 before Init) and the name empty too.
-    if (m_current && m_current->name.empty() && m_current->id > 0)
-        m_cache->DeleteClass(m_current->id);
+    if (m_current && m_current->name.empty() && m_current->id > 0) m_cache->DeleteClass(m_current->id);
 }
 
 void AttClassListMaintenance::OnBnClickedCancel()
@@ -402,8 +401,8 @@ void AttClassListMaintenance::OnBnClickedCancel()
                              : m_operation == OperationModify ? tr("Are you sure to cancel the modification?")
                                                               : QString();
     if (!question.isEmpty() &&
-        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), question, RUZAR::KWMessageBox::Ok |
-                                                                               RUZAR::KWMessageBox::Cancel) !=
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), question,
+                                             RUZAR::KWMessageBox::Ok | RUZAR::KWMessageBox::Cancel) !=
             RUZAR::KWMessageBox::Ok)
         return;
     DropNamelessCurrent();
@@ -441,20 +440,16 @@ int AttClassListMaintenance::RowOfButton(QWidget* button) const
 void AttClassListMaintenance::OnTableItemBtnClicked()
 {
     auto* button = qobject_cast<QPushButton*>(sender());
-    if (!button)
-        return;
+    if (!button) return;
     const int type = OperateItemWidget::GetButtonType(button->objectName());
     const int row = RowOfButton(button);
-    if (row < 0)
-        return;
+    if (row < 0) return;
     if (type == OperateItemWidget::ButtonEdit) {
         EditClass(row);
         return;
     }
-    if (type != OperateItemWidget::ButtonDelete || RowId(row) < 0)
-        return;
-    if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete this shift?")))
-        return;
+    if (type != OperateItemWidget::ButtonDelete || RowId(row) < 0) return;
+    if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete this shift?"))) return;
     DeleteClass(row);
     ShowClass();
     m_state = StateView;
@@ -470,11 +465,9 @@ void AttClassListMaintenance::OnBnClickedBtnDel()
         ShowPrompt(tr("Be true select one shift"));
         return;
     }
-    if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete the selected shift?")))
-        return;
+    if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete the selected shift?"))) return;
     for (int row = m_model->rowCount() - 1; row >= 0; --row) {
-        if (m_model->item(row, kColumnCheck)->checkState() != Qt::Unchecked)
-            DeleteClass(row);
+        if (m_model->item(row, kColumnCheck)->checkState() != Qt::Unchecked) DeleteClass(row);
     }
     ShowClass();
     m_state = StateView;
@@ -487,11 +480,13 @@ bool AttClassListMaintenance::DeleteClass(int row)
     const int64_t id = RowId(row);
     if (m_cache->IsClassInUse(id)) {
         const QString name = m_model->index(row, kColumnName).data(Qt::UserRole).toString();
-        ATTCommon::AddTextNotification(QStringLiteral("%1 %2").arg(name, tr("The shift in use,cannot delete!")));
+        ATTCommon::AddTextNotification(
+            QStringLiteral("%1 %2").arg(name, tr("The shift in use,cannot delete!")));
         return false;
     }
     if (m_cache->DeleteClass(id) == 0) {
-        Toleron::UserExperienceCtrl::WriteOperateLog(kLogKind, kLogDeleteClass, QStringLiteral("delete class"));
+        Toleron::UserExperienceCtrl::WriteOperateLog(kLogKind, kLogDeleteClass,
+                                                     QStringLiteral("delete class"));
         return true;
     }
     ShowPrompt(tr("Delete Shift Failed."));
@@ -530,8 +525,7 @@ void AttClassListMaintenance::resizeEvent(QResizeEvent* event)
 
 void AttClassListMaintenance::hideEvent(QHideEvent* event)
 {
-    if (m_state != StateView && m_state != StateNone)
-        emit SignalNotification(tr("Warning"), tr("Shift data has not been saved."));
+    if (m_state != StateView) emit SignalNotification(tr("Warning"), tr("Shift data has not been saved."));
     QWidget::hideEvent(event);
 }
 

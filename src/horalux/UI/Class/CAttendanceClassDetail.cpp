@@ -25,7 +25,8 @@ CAttendanceClassDetail::CAttendanceClassDetail(QWidget* parent)
 {
     ui->setupUi(this);
     ui->lineDay->setText(QString::number(m_dayCount));
-    m_dayValidator = new QRegExpValidator(QRegExp(QStringLiteral(R"(([1-9]|[1-2]\d{1}|3[0-1]))")), ui->lineDay);
+    m_dayValidator =
+        new QRegExpValidator(QRegExp(QStringLiteral(R"(([1-9]|[1-2]\d{1}|3[0-1]))")), ui->lineDay);
     m_weekValidator = new QRegExpValidator(QRegExp(QStringLiteral("([1-4])")), ui->lineDay);
     m_monthValidator = new QRegExpValidator(QRegExp(QStringLiteral("([1-3])")), ui->lineDay);
     ui->lineDay->setValidator(m_dayValidator);
@@ -33,15 +34,18 @@ CAttendanceClassDetail::CAttendanceClassDetail(QWidget* parent)
     connect(ui->btnSave, &QPushButton::clicked, this, &CAttendanceClassDetail::OnBtnSave);
     connect(ui->btnCancel, &QPushButton::clicked, this, &CAttendanceClassDetail::OnBtnCancel);
     connect(ui->lineDay, &QLineEdit::textEdited, this, &CAttendanceClassDetail::OnDayCountEditEnd);
-    connect(ui->m_pPeriodList, &CPeriodSelect::SignalPeriodApply, this, &CAttendanceClassDetail::OnPeriodApply);
-    connect(ui->m_pBtnSelect, &CSelectButton::SignalBtnClicked, this, &CAttendanceClassDetail::OnClassTypeChanged);
+    connect(ui->m_pPeriodList, &CPeriodSelect::SignalPeriodApply, this,
+            &CAttendanceClassDetail::OnPeriodApply);
+    connect(ui->m_pBtnSelect, &CSelectButton::SignalBtnClicked, this,
+            &CAttendanceClassDetail::OnClassTypeChanged);
     m_cache = AttendanceSetDataManage::GetInstance(this);
     connect(m_cache, &AttendanceSetDataManage::SignalAttendancePeriodChange, this,
             &CAttendanceClassDetail::OnAttendancePeriodChange);
     setObjectName(QStringLiteral("CAttendanceClassDetail"));
     QString sheet;
     if (Lumenkit::CommonFun::loadStyleSheet(
-            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + ".qss"), sheet))
+            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + ".qss"),
+            sheet))
         setStyleSheet(sheet);
 }
 
@@ -53,7 +57,10 @@ CAttendanceClassDetail::~CAttendanceClassDetail()
     delete ui;
 }
 
-bool CAttendanceClassDetail::eventFilter(QObject*, QEvent*) { return false; }
+bool CAttendanceClassDetail::eventFilter(QObject*, QEvent*)
+{
+    return false;
+}
 
 void CAttendanceClassDetail::ResetEditor()
 {
@@ -152,14 +159,12 @@ void CAttendanceClassDetail::SetClassInfo(const ClassDetailInfo& rec)
 void CAttendanceClassDetail::LoadDayPeriods(const ClassDetailInfo& rec)
 {
     m_days.clear();
-    for (const std::string& id : rec.periodIds)
-        m_days.push_back(ClassDayPeriod{id, std::string(), -1});
+    for (const std::string& id : rec.periodIds) m_days.push_back(ClassDayPeriod{id, std::string(), -1});
 }
 
 void CAttendanceClassDetail::RefreshDayPeriods()
 {
-    if (!m_cache)
-        return;
+    if (!m_cache) return;
     for (ClassDayPeriod& day : m_days) {
         PeriodInfo period;
         if (m_cache->GetPeriod(QString::fromStdString(day.periodId).toLongLong(), period)) {
@@ -171,8 +176,7 @@ void CAttendanceClassDetail::RefreshDayPeriods()
 
 void CAttendanceClassDetail::ShowDayPeriods()
 {
-    if (m_days.empty())
-        return;
+    if (m_days.empty()) return;
     if (m_mode == kModeDaily)
         ui->m_pTableDay->ShowPeriods(m_days);
     else if (m_mode == kModeWeekly)
@@ -211,10 +215,8 @@ bool CAttendanceClassDetail::CheckClassName()
 
 bool CAttendanceClassDetail::GetClassInfo(ClassDetailInfo& out)
 {
-    if (!CheckClassName())
-        return false;
-    if (!m_classId.empty())
-        out.id = m_classId;
+    if (!CheckClassName()) return false;
+    if (!m_classId.empty()) out.id = m_classId;
     out.name = ui->lineClassName->text().toStdString();
     out.cycleMode = m_mode;
     out.cycleCount = ui->lineDay->text().toInt();
@@ -243,8 +245,7 @@ void CAttendanceClassDetail::SetReadOnly(bool readOnly)
     ui->m_pTableDay->setEnabled(!readOnly);
     ui->m_pTableWeek->setEnabled(!readOnly);
     ui->m_pTableMonth->SetReadOnly(readOnly);
-    if (!readOnly)
-        ui->lineClassName->setFocus(Qt::OtherFocusReason);
+    if (!readOnly) ui->lineClassName->setFocus(Qt::OtherFocusReason);
 }
 
 void CAttendanceClassDetail::SetInfoVisible(bool visible)
@@ -254,8 +255,14 @@ void CAttendanceClassDetail::SetInfoVisible(bool visible)
     ui->lineClassName->setVisible(visible);
 }
 
-void CAttendanceClassDetail::OnBtnSave() { emit SignalSaveClicked(); }
+void CAttendanceClassDetail::OnBtnSave()
+{
+    emit SignalSaveClicked();
+}
 
-void CAttendanceClassDetail::OnBtnCancel() { emit SignalCanceClicked(); }
+void CAttendanceClassDetail::OnBtnCancel()
+{
+    emit SignalCanceClicked();
+}
 
 }  // namespace Horalux

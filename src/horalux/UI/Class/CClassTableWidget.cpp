@@ -33,7 +33,8 @@ CClassTableWidget::CClassTableWidget(QWidget* parent)
     setObjectName(QStringLiteral("CClassTableWidget"));
     QString sheet;
     if (Lumenkit::CommonFun::loadStyleSheet(
-            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + ".qss"), sheet))
+            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + ".qss"),
+            sheet))
         setStyleSheet(sheet);
 }
 
@@ -65,8 +66,7 @@ void CClassTableWidget::SetDayCount(int n)
     m_count = n;
     m_weekRows = weekRows;
     m_lastWeekDays = n > 0 ? n % kWeek : 0;
-    if (weekRows == 0)
-        return;
+    if (weekRows == 0) return;
     m_model->setRowCount(2 * weekRows);
     QTableView* view = ui->m_pTableDay;
     for (int w = 0; w < weekRows; ++w) {
@@ -105,8 +105,7 @@ void CClassTableWidget::ShowPeriods(const std::vector<ClassDayPeriod>& days)
 {
     for (int i = 0; i < m_count && i < int(days.size()); ++i) {
         const QModelIndex index = DayIndex(i);
-        if (!index.isValid())
-            break;
+        if (!index.isValid()) break;
         CycleTableCells::LayPeriod(m_model, index, QString::fromStdString(days[i].periodId),
                                    QString::fromStdString(days[i].name), days[i].colorId);
     }
@@ -115,12 +114,10 @@ void CClassTableWidget::ShowPeriods(const std::vector<ClassDayPeriod>& days)
 void CClassTableWidget::ApplyPeriod(const PeriodCell& cell)
 {
     QItemSelectionModel* selection = ui->m_pTableDay->selectionModel();
-    if (!selection)
-        return;
+    if (!selection) return;
     const QModelIndexList selected = selection->selectedIndexes();
     for (const QModelIndex& index : selected) {
-        if (!index.isValid())
-            break;
+        if (!index.isValid()) break;
         CycleTableCells::LayPeriod(m_model, index, cell.id, cell.name, cell.colorId);
         selection->select(index, QItemSelectionModel::Deselect);
     }
@@ -134,12 +131,10 @@ bool CClassTableWidget::GetClassInfo(ClassDetailInfo& out)
     }
     for (int d = 0; d < m_count; ++d) {
         const QModelIndex index = DayIndex(d);
-        if (!index.isValid())
-            continue;
+        if (!index.isValid()) continue;
         QString id = index.data(PeriodIdRole).toString();
         if (id.isEmpty()) {
-            if (!RestDayQuestion::Confirm(this, m_restConfirmed))
-                return false;
+            if (!RestDayQuestion::Confirm(this, m_restConfirmed)) return false;
             id = QStringLiteral("0");
         }
         out.periodIds.push_back(id.toStdString());
@@ -150,10 +145,8 @@ bool CClassTableWidget::GetClassInfo(ClassDetailInfo& out)
 
 void CClassTableWidget::OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    for (const QModelIndex& index : selected.indexes())
-        m_model->setData(index, true, CellSelectedRole);
-    for (const QModelIndex& index : deselected.indexes())
-        m_model->setData(index, false, CellSelectedRole);
+    for (const QModelIndex& index : selected.indexes()) m_model->setData(index, true, CellSelectedRole);
+    for (const QModelIndex& index : deselected.indexes()) m_model->setData(index, false, CellSelectedRole);
 }
 
 }  // namespace Horalux

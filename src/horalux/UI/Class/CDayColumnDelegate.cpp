@@ -1,10 +1,11 @@
 #include "CDayColumnDelegate.h"
 
+#include <qdrawutil.h>
+
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <qdrawutil.h>
 
 #include "AttendanceItemRole.h"
 #include "Lumenkit/CommonFun.h"
@@ -24,7 +25,8 @@ const QColor kDarkText(222, 229, 232);
 
 const QPixmap& SelectPixmap(bool selected)
 {
-    static const QString folder = Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), QString());
+    static const QString folder =
+        Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), QString());
     static const QPixmap on(folder + QStringLiteral("select-p.png"));
     static const QPixmap off(folder + QStringLiteral("select-h.png"));
     return selected ? on : off;
@@ -33,22 +35,21 @@ const QPixmap& SelectPixmap(bool selected)
 
 CDayColumnDelegate::CDayColumnDelegate(QObject* parent) : RUZAR::KWTableViewItemDelegate(parent) {}
 
-void CDayColumnDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void CDayColumnDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
 {
     // The base painting without the period colour and the selection highlight: both are drawn here.
     QStyleOptionViewItem base(option);
     base.state &= ~QStyle::State_Selected;
     QModelIndex none;
     RUZAR::KWTableViewItemDelegate::paint(painter, base, none);
-    if (!index.isValid() || !index.data(DayCellRole).toBool())
-        return;
+    if (!index.isValid() || !index.data(DayCellRole).toBool()) return;
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     painter->save();
     const bool hasPeriod = !index.data(PeriodNameRole).toString().isEmpty();
     if (option.state & QStyle::State_Selected) {
-        if (hasPeriod)
-            DrawPeriodBackground(painter, opt, index);
+        if (hasPeriod) DrawPeriodBackground(painter, opt, index);
         DrawSelectPixmap(painter, option);
     } else if (hasPeriod) {
         DrawPeriodBackground(painter, opt, index);
@@ -88,19 +89,17 @@ void CDayColumnDelegate::DrawPeriodName(QPainter* painter, const QStyleOptionVie
 void CDayColumnDelegate::DrawSelectPixmap(QPainter* painter, const QStyleOptionViewItem& option) const
 {
     const QPixmap& pixmap = SelectPixmap(option.state & QStyle::State_Selected);
-    if (pixmap.isNull())
-        return;
+    if (pixmap.isNull()) return;
     QRect target(QPoint(0, 0), pixmap.size());
     target.moveCenter(option.rect.center());
     const QMargins margins(kPixmapMargin, kPixmapMargin, kPixmapMargin, kPixmapMargin);
     qDrawBorderPixmap(painter, target, margins, pixmap);
 }
 
-bool CDayColumnDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                                   const QModelIndex& index)
+bool CDayColumnDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                   const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    if (!event || !view || !index.isValid())
-        return false;
+    if (!event || !view || !index.isValid()) return false;
     if (event->type() == QEvent::ToolTip) {
         const QRect rect = view->visualRect(index);
         if (rect.contains(event->pos()))

@@ -10,13 +10,16 @@ class CDayColumnDelegate : public RUZAR::KWTableViewItemDelegate {
     Q_OBJECT
 public:
     explicit CDayColumnDelegate(QObject* parent = nullptr);
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
 private:
-    void DrawPeriodBackground(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
-    void DrawPeriodName(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    void DrawPeriodBackground(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const;
+    void DrawPeriodName(QPainter* painter, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const;
     void DrawSelectPixmap(QPainter* painter, const QStyleOptionViewItem& option) const;
 };
 

@@ -18,13 +18,13 @@ const QColor kDarkText(171, 178, 189);
 
 CHeadColumnDelegate::CHeadColumnDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
-void CHeadColumnDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void CHeadColumnDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const
 {
     QStyleOptionViewItem base(option);
     base.text.clear();
     QStyledItemDelegate::paint(painter, base, index);
-    if (!index.isValid() || !index.data(DayCellRole).toBool())
-        return;
+    if (!index.isValid() || !index.data(DayCellRole).toBool()) return;
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     painter->save();
@@ -37,8 +37,7 @@ void CHeadColumnDelegate::DrawHeadText(QPainter* painter, const QStyleOptionView
                                        const QModelIndex& index) const
 {
     const QString text = index.data(Qt::DisplayRole).toString();
-    if (text.isEmpty())
-        return;
+    if (text.isEmpty()) return;
     QFont font = option.font;
     font.setWeight(kBold);
     painter->setFont(font);

@@ -9,7 +9,8 @@ class CHeadColumnDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit CHeadColumnDelegate(QObject* parent = nullptr);
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 private:
     void DrawHeadText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;

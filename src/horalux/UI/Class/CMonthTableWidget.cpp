@@ -36,7 +36,8 @@ CMonthTableWidget::CMonthTableWidget(QWidget* parent)
     setObjectName(QStringLiteral("CMonthTableWidget"));
     QString sheet;
     if (Lumenkit::CommonFun::loadStyleSheet(
-            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + ".qss"), sheet))
+            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + ".qss"),
+            sheet))
         setStyleSheet(sheet);
 }
 
@@ -72,7 +73,8 @@ void CMonthTableWidget::InitTable()
         const int row = 2 * (d / kWeek);
         const int column = d % kWeek;
         if (d < kDaysPerMonth) {
-            m_model->setItem(row, column, CycleTableCells::NewHeaderCell(QStringLiteral("%1").arg(d + 1), header));
+            m_model->setItem(row, column,
+                             CycleTableCells::NewHeaderCell(QStringLiteral("%1").arg(d + 1), header));
             m_model->setItem(row + 1, column, CycleTableCells::NewDayCell());
         } else {
             m_model->setItem(row, column, CycleTableCells::NewFillerHeaderCell());
@@ -105,8 +107,7 @@ QModelIndex CMonthTableWidget::DayIndex(int day) const
 
 void CMonthTableWidget::ShowPeriods(const std::vector<ClassDayPeriod>& days)
 {
-    if (!m_model)
-        return;
+    if (!m_model) return;
     const int n = std::min<int>(days.size(), kMaxMonths * kDaysPerMonth);
     bool viewOpen = true;
     for (int i = 0; i < n; ++i) {
@@ -114,8 +115,7 @@ void CMonthTableWidget::ShowPeriods(const std::vector<ClassDayPeriod>& days)
         cell.id = QString::fromStdString(days[i].periodId);
         cell.name = QString::fromStdString(days[i].name);
         cell.colorId = days[i].colorId;
-        if (i / kDaysPerMonth != m_page || !viewOpen)
-            continue;
+        if (i / kDaysPerMonth != m_page || !viewOpen) continue;
         const QModelIndex index = DayIndex(i % kDaysPerMonth);
         if (!index.isValid()) {
             viewOpen = false;
@@ -128,17 +128,14 @@ void CMonthTableWidget::ShowPeriods(const std::vector<ClassDayPeriod>& days)
 void CMonthTableWidget::ApplyPeriod(const PeriodCell& cell)
 {
     QItemSelectionModel* selection = ui->m_pMonthTable->selectionModel();
-    if (!selection)
-        return;
+    if (!selection) return;
     const QModelIndexList selected = selection->selectedIndexes();
     for (const QModelIndex& index : selected) {
-        if (!index.isValid())
-            break;
+        if (!index.isValid()) break;
         CycleTableCells::LayPeriod(m_model, index, cell.id, cell.name, cell.colorId);
         selection->select(index, QItemSelectionModel::Deselect);
         const int day = (index.row() - 1) / 2 * kWeek + index.column();
-        if (m_page >= 0 && m_page < m_pages.size() && day < kDaysPerMonth)
-            m_pages[m_page][day] = cell;
+        if (m_page >= 0 && m_page < m_pages.size() && day < kDaysPerMonth) m_pages[m_page][day] = cell;
     }
 }
 
@@ -148,8 +145,7 @@ bool CMonthTableWidget::GetClassInfo(ClassDetailInfo& out)
         for (PeriodCell& cell : m_pages[m]) {
             QString id = cell.id;
             if (id.isEmpty()) {
-                if (!RestDayQuestion::Confirm(this, m_restConfirmed))
-                    return false;
+                if (!RestDayQuestion::Confirm(this, m_restConfirmed)) return false;
                 id = QStringLiteral("0");
             }
             out.periodIds.push_back(id.toStdString());
@@ -169,17 +165,14 @@ void CMonthTableWidget::UpdatePager()
 {
     ui->m_btnPreMonth->setEnabled(true);
     ui->m_btnNextMonth->setEnabled(true);
-    if (m_page == 0)
-        ui->m_btnPreMonth->setEnabled(false);
-    if (m_page == m_count - 1)
-        ui->m_btnNextMonth->setEnabled(false);
+    if (m_page == 0) ui->m_btnPreMonth->setEnabled(false);
+    if (m_page == m_count - 1) ui->m_btnNextMonth->setEnabled(false);
     ui->m_labMonth->setText(tr("%1 Mon").arg(m_page + 1));
 }
 
 void CMonthTableWidget::OnBtnNextClicked()
 {
-    if (m_page >= m_count - 1)
-        return;
+    if (m_page >= m_count - 1) return;
     ++m_page;
     UpdatePager();
     ShowCurrentMonth();
@@ -187,8 +180,7 @@ void CMonthTableWidget::OnBtnNextClicked()
 
 void CMonthTableWidget::OnBtnPreClicked()
 {
-    if (m_page > 0)
-        --m_page;
+    if (m_page > 0) --m_page;
     UpdatePager();
     ShowCurrentMonth();
 }
@@ -196,12 +188,10 @@ void CMonthTableWidget::OnBtnPreClicked()
 void CMonthTableWidget::ShowCurrentMonth()
 {
     QItemSelectionModel* selection = ui->m_pMonthTable->selectionModel();
-    if (m_page < 0 || m_page >= m_pages.size() || !selection)
-        return;
+    if (m_page < 0 || m_page >= m_pages.size() || !selection) return;
     for (int d = 0; d < kDaysPerMonth; ++d) {
         const QModelIndex index = DayIndex(d);
-        if (!index.isValid())
-            break;
+        if (!index.isValid()) break;
         const PeriodCell& cell = m_pages[m_page][d];
         CycleTableCells::LayPeriod(m_model, index, cell.id, cell.name, cell.colorId);
         selection->select(index, QItemSelectionModel::Deselect);

@@ -24,15 +24,16 @@ QRect CPeriodApplyDelegate::ButtonRect(const QStyleOptionViewItem& option, const
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
-    const int margin = style ? style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, opt.widget) : kDefaultMargin;
+    const int margin =
+        style ? style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, opt.widget) : kDefaultMargin;
     const QRect r = opt.rect.adjusted(margin, kVerticalInset, -margin, -kVerticalInset);
     return QRect(r.left(), r.top(), opt.fontMetrics.horizontalAdvance(tr("Apply")), kButtonHeight);
 }
 
-void CPeriodApplyDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void CPeriodApplyDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const
 {
-    if (!index.isValid())
-        return;
+    if (!index.isValid()) return;
     RUZAR::KWTableViewItemDelegate::paint(painter, option, index);
     const QRect button = ButtonRect(option, index);
     painter->save();
@@ -41,11 +42,10 @@ void CPeriodApplyDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->restore();
 }
 
-bool CPeriodApplyDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                                     const QModelIndex& index)
+bool CPeriodApplyDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                     const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    if (!event || !view)
-        return false;
+    if (!event || !view) return false;
     if (event->type() == QEvent::ToolTip && ButtonRect(option, index).contains(event->pos()) &&
         !tr("Apply").isEmpty()) {
         QToolTip::showText(event->globalPos(), tr("Apply"), view);
@@ -57,27 +57,28 @@ bool CPeriodApplyDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
 void CPeriodApplyDelegate::hoverEvent(QHoverEvent* pHoverEvent, QAbstractItemView* pView,
                                       QStyleOptionViewItem optionItem, QModelIndex miItem)
 {
-    if (!miItem.isValid() || !m_enabled || !pHoverEvent || !pView)
-        return;
+    if (!miItem.isValid() || !m_enabled || !pHoverEvent || !pView) return;
     switch (pHoverEvent->type()) {
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-        pView->setCursor(Qt::ArrowCursor);
-        break;
-    case QEvent::HoverMove:
-        pView->setCursor(ButtonRect(optionItem, miItem).contains(pHoverEvent->pos()) ? Qt::PointingHandCursor
-                                                                                     : Qt::ArrowCursor);
-        break;
-    default: break;
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+            pView->setCursor(Qt::ArrowCursor);
+            break;
+        case QEvent::HoverMove:
+            pView->setCursor(ButtonRect(optionItem, miItem).contains(pHoverEvent->pos())
+                                 ? Qt::PointingHandCursor
+                                 : Qt::ArrowCursor);
+            break;
+        default:
+            break;
     }
 }
 
 void CPeriodApplyDelegate::mouseEvent(QMouseEvent* pMouseEvent, QAbstractItemView* pView,
                                       QStyleOptionViewItem optionItem, QModelIndex miItem)
 {
-    if (!pMouseEvent)
-        return;
-    if (pMouseEvent->type() == QEvent::MouseButtonRelease && ButtonRect(optionItem, miItem).contains(pMouseEvent->pos())) {
+    if (!pMouseEvent) return;
+    if (pMouseEvent->type() == QEvent::MouseButtonRelease &&
+        ButtonRect(optionItem, miItem).contains(pMouseEvent->pos())) {
         QString text = tr("Apply");
         emit SignalClicked(miItem, text);
     }

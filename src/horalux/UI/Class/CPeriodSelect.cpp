@@ -36,16 +36,14 @@ CPeriodSelect::CPeriodSelect(QWidget* parent) : QWidget(parent), ui(new Ui::CPer
 
 CPeriodSelect::~CPeriodSelect()
 {
-    if (m_model)
-        m_model->DetachDataManager();
+    if (m_model) m_model->DetachDataManager();
     delete ui;
 }
 
 void CPeriodSelect::InitTable()
 {
     const QStringList headers{QString(), tr("TimeName"), tr("Time Interval"), tr("Operation")};
-    if (!m_model)
-        m_model = new CAttPeriodSelectModel(this);
+    if (!m_model) m_model = new CAttPeriodSelectModel(this);
     m_model->setColumnCount(kColumnCount);
     for (int i = 0; i < kColumnCount; ++i) {
         m_model->setHeaderData(i, Qt::Horizontal, headers[i], Qt::EditRole);
@@ -53,7 +51,8 @@ void CPeriodSelect::InitTable()
     }
     m_model->setHeaderData(kColumnName, Qt::Horizontal, kNameWidth, RUZAR::struTreeViewData::HeaderWidthRole);
     m_model->setHeaderData(kColumnTime, Qt::Horizontal, kTimeWidth, RUZAR::struTreeViewData::HeaderWidthRole);
-    m_model->setHeaderData(kColumnApply, Qt::Horizontal, kApplyWidth, RUZAR::struTreeViewData::HeaderWidthRole);
+    m_model->setHeaderData(kColumnApply, Qt::Horizontal, kApplyWidth,
+                           RUZAR::struTreeViewData::HeaderWidthRole);
     RUZAR::KWTableView* view = ui->m_pTableView;
     view->setModel(m_model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -74,18 +73,16 @@ void CPeriodSelect::InitTable()
 bool CPeriodSelect::eventFilter(QObject* watched, QEvent* event)
 {
     RUZAR::KWTableView* view = ui->m_pTableView;
-    if (watched != view->viewport() || !m_delegate)
-        return QWidget::eventFilter(watched, event);
+    if (watched != view->viewport() || !m_delegate) return QWidget::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     const bool hover = type == QEvent::HoverEnter || type == QEvent::HoverLeave || type == QEvent::HoverMove;
-    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-                       type == QEvent::MouseMove;
-    if (!hover && !mouse)
-        return QWidget::eventFilter(watched, event);
-    const QPoint pos = hover ? static_cast<QHoverEvent*>(event)->pos() : static_cast<QMouseEvent*>(event)->pos();
+    const bool mouse =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove;
+    if (!hover && !mouse) return QWidget::eventFilter(watched, event);
+    const QPoint pos =
+        hover ? static_cast<QHoverEvent*>(event)->pos() : static_cast<QMouseEvent*>(event)->pos();
     const QModelIndex index = view->indexAt(pos);
-    if (index.column() != kColumnApply)
-        return QWidget::eventFilter(watched, event);
+    if (index.column() != kColumnApply) return QWidget::eventFilter(watched, event);
     QStyleOptionViewItem option;
     option.initFrom(view);
     option.widget = view;
@@ -99,18 +96,16 @@ bool CPeriodSelect::eventFilter(QObject* watched, QEvent* event)
 
 int CPeriodSelect::RowOfPeriod(const QString& id) const
 {
-    if (!m_model)
-        return -1;
-    const QModelIndexList hits = m_model->match(m_model->index(0, 0), PeriodIdRole, id, 1,
-                                                Qt::MatchFlags(kMatchFixedRecursive));
+    if (!m_model) return -1;
+    const QModelIndexList hits =
+        m_model->match(m_model->index(0, 0), PeriodIdRole, id, 1, Qt::MatchFlags(kMatchFixedRecursive));
     return hits.isEmpty() ? -1 : hits.first().row();
 }
 
 void CPeriodSelect::GetPeriodInfo(const QString& id, PeriodCell& out) const
 {
     const int row = RowOfPeriod(id);
-    if (row < 0)
-        return;
+    if (row < 0) return;
     const QModelIndex hit = m_model->index(row, kColumnRoles);
     out.id = id;
     out.name = hit.data(PeriodNameRole).toString();
@@ -119,29 +114,24 @@ void CPeriodSelect::GetPeriodInfo(const QString& id, PeriodCell& out) const
 
 void CPeriodSelect::AttachPeriodModel()
 {
-    if (m_model)
-        m_model->AttachDataManager();
+    if (m_model) m_model->AttachDataManager();
 }
 
 void CPeriodSelect::RefreshPeriods()
 {
-    if (m_model)
-        m_model->Refresh();
+    if (m_model) m_model->Refresh();
 }
 
 void CPeriodSelect::SetApplyEnabled(bool enabled)
 {
-    if (m_delegate)
-        m_delegate->SetEnabled(enabled);
+    if (m_delegate) m_delegate->SetEnabled(enabled);
 }
 
 void CPeriodSelect::OnClickedDelegate(const QModelIndex& index, QString&)
 {
-    if (!m_model)
-        return;
+    if (!m_model) return;
     QStandardItem* item = m_model->item(index.row(), kColumnRoles);
-    if (item)
-        emit SignalPeriodApply(item->data(PeriodIdRole).toString());
+    if (item) emit SignalPeriodApply(item->data(PeriodIdRole).toString());
 }
 
 void CPeriodSelect::OnTableItemBtnClicked(const QModelIndex&, RUZAR::struTreeViewData::KWItemDataRole) {}
@@ -149,11 +139,9 @@ void CPeriodSelect::OnTableItemBtnClicked(const QModelIndex&, RUZAR::struTreeVie
 void CPeriodSelect::OnScrollValueChanged(int iValue)
 {
     auto* bar = qobject_cast<QScrollBar*>(sender());
-    if (!bar || iValue != bar->maximum() || !m_model)
-        return;
+    if (!bar || iValue != bar->maximum() || !m_model) return;
     const int rows = m_model->rowCount();
-    if (rows % kPageSize == 0)
-        m_model->LoadPage(rows / kPageSize + 1, kPageSize);
+    if (rows % kPageSize == 0) m_model->LoadPage(rows / kPageSize + 1, kPageSize);
 }
 
 void CPeriodSelect::showEvent(QShowEvent* event)
@@ -175,8 +163,7 @@ void CPeriodSelect::resizeEvent(QResizeEvent* event)
 
 void CPeriodSelect::AdjustColumnWidths()
 {
-    if (!m_model)
-        return;
+    if (!m_model) return;
     const float f = (ui->m_pTableView->width() - kWidthPadding) / kWidthBase;
     QHeaderView* header = ui->m_pTableView->header();
     header->resizeSection(kColumnName, int(kNameWidth * f));

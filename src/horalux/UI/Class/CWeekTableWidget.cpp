@@ -34,7 +34,8 @@ CWeekTableWidget::CWeekTableWidget(QWidget* parent)
     setObjectName(QStringLiteral("CWeekTableWidget"));
     QString sheet;
     if (Lumenkit::CommonFun::loadStyleSheet(
-            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + ".qss"), sheet))
+            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + ".qss"),
+            sheet))
         setStyleSheet(sheet);
 }
 
@@ -59,8 +60,7 @@ void CWeekTableWidget::InitTable()
     const QStringList names{tr("SUN"), tr("MON"), tr("TUE"), tr("WED"), tr("THU"), tr("FRI"), tr("SAT")};
     const QColor header = CycleTableCells::HeaderColor(false);
     for (int w = 0; w < m_views.size(); ++w) {
-        if (m_models.size() <= w)
-            m_models.append(new RUZAR::KWStandardItemModel);
+        if (m_models.size() <= w) m_models.append(new RUZAR::KWStandardItemModel);
         RUZAR::KWStandardItemModel* model = m_models[w];
         model->clear();
         model->setColumnCount(kWeek);
@@ -84,11 +84,9 @@ void CWeekTableWidget::InitTable()
 
 void CWeekTableWidget::SetWeekCount(int n)
 {
-    if (n < 1 || n > kMaxWeeks)
-        return;
+    if (n < 1 || n > kMaxWeeks) return;
     const QVector<QWidget*> rows = WeekRows();
-    for (int w = 0; w < rows.size(); ++w)
-        rows[w]->setVisible(w < n);
+    for (int w = 0; w < rows.size(); ++w) rows[w]->setVisible(w < n);
     m_count = n;
 }
 
@@ -101,15 +99,12 @@ void CWeekTableWidget::Clear()
 
 void CWeekTableWidget::ShowPeriods(const std::vector<ClassDayPeriod>& days)
 {
-    if (m_models.isEmpty())
-        return;
+    if (m_models.isEmpty()) return;
     for (int i = 0; i < int(days.size()) && i < m_count * kWeek; ++i) {
         const int w = i / kWeek;
-        if (w >= m_models.size())
-            break;
+        if (w >= m_models.size()) break;
         const QModelIndex index = m_models[w]->index(kDayRow, i % kWeek);
-        if (!index.isValid())
-            break;
+        if (!index.isValid()) break;
         CycleTableCells::LayPeriod(m_models[w], index, QString::fromStdString(days[i].periodId),
                                    QString::fromStdString(days[i].name), days[i].colorId);
     }
@@ -117,16 +112,13 @@ void CWeekTableWidget::ShowPeriods(const std::vector<ClassDayPeriod>& days)
 
 void CWeekTableWidget::ApplyPeriod(const PeriodCell& cell)
 {
-    if (m_views.size() < m_count || m_models.size() < m_count)
-        return;
+    if (m_views.size() < m_count || m_models.size() < m_count) return;
     for (int w = 0; w < m_count; ++w) {
         QItemSelectionModel* selection = m_views[w]->selectionModel();
-        if (!selection)
-            return;
+        if (!selection) return;
         const QModelIndexList selected = selection->selectedIndexes();
         for (const QModelIndex& index : selected) {
-            if (!index.isValid())
-                break;
+            if (!index.isValid()) break;
             CycleTableCells::LayPeriod(m_models[w], index, cell.id, cell.name, cell.colorId);
             selection->select(index, QItemSelectionModel::Deselect);
         }
@@ -135,17 +127,14 @@ void CWeekTableWidget::ApplyPeriod(const PeriodCell& cell)
 
 bool CWeekTableWidget::GetClassInfo(ClassDetailInfo& out)
 {
-    if (m_count < 1)
-        return true;
+    if (m_count < 1) return true;
     for (int w = 0; w < m_count && w < m_models.size(); ++w) {
         for (int c = 0; c < kWeek; ++c) {
             const QModelIndex index = m_models[w]->index(kDayRow, c);
-            if (!index.isValid())
-                continue;
+            if (!index.isValid()) continue;
             QString id = index.data(PeriodIdRole).toString();
             if (id.isEmpty()) {
-                if (!RestDayQuestion::Confirm(this, m_restConfirmed))
-                    return false;
+                if (!RestDayQuestion::Confirm(this, m_restConfirmed)) return false;
                 id = QStringLiteral("0");
             }
             out.periodIds.push_back(id.toStdString());

@@ -11,8 +11,8 @@ namespace Horalux {
 struct ClassDetailInfo {
     std::string id;  // empty: none
     std::string name;
-    int32_t cycleMode = 0;   // 0 daily, 1 weekly, 2 monthly
-    int32_t cycleCount = 0;  // days 1-31, weeks 1-4 or months 1-3
+    int32_t cycleMode = 0;               // 0 daily, 1 weekly, 2 monthly
+    int32_t cycleCount = 0;              // days 1-31, weeks 1-4 or months 1-3
     std::vector<std::string> periodIds;  // one per day; "0" a rest day; weekly Sunday first
 };
 

@@ -33,8 +33,7 @@ void CycleTableCells::SetUpView(QTableView* view)
 
 void CycleTableCells::FitColumns(QTableView* view, int columnWidth)
 {
-    for (int c = 0; c < kColumns; ++c)
-        view->setColumnWidth(c, columnWidth);
+    for (int c = 0; c < kColumns; ++c) view->setColumnWidth(c, columnWidth);
     view->setFixedWidth(kColumns * columnWidth + 2 * view->frameWidth());
 }
 
@@ -79,7 +78,10 @@ QStandardItem* CycleTableCells::NewFillerDayCell()
     return item;
 }
 
-QString CycleTableCells::RestPeriodName() { return QCoreApplication::translate("Horalux::CycleTableCells", "Reset Period"); }
+QString CycleTableCells::RestPeriodName()
+{
+    return QCoreApplication::translate("Horalux::CycleTableCells", "Reset Period");
+}
 
 void CycleTableCells::LayPeriod(QAbstractItemModel* model, const QModelIndex& index, const QString& id,
                                 const QString& name, int colorId)

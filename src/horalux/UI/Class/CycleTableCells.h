@@ -29,8 +29,8 @@ public:
     static QStandardItem* NewFillerDayCell();
     // Lays a period on a day cell: id, name (the rest period "0" shown as its translated name when
     // restName is set), tooltip and colour. Selects nothing.
-    static void LayPeriod(QAbstractItemModel* model, const QModelIndex& index, const QString& id, const QString& name,
-                          int colorId);
+    static void LayPeriod(QAbstractItemModel* model, const QModelIndex& index, const QString& id,
+                          const QString& name, int colorId);
     static QColor PeriodColor(int colorId);
     static QString RestPeriodName();
 

@@ -8,8 +8,7 @@ namespace Horalux {
 
 bool RestDayQuestion::Confirm(QWidget* parent, bool& confirmed)
 {
-    if (confirmed)
-        return true;
+    if (confirmed) return true;
     const int answer = RUZAR::KWMessageBox::ShowInformation(
         parent, QCoreApplication::translate("Horalux::RestDayQuestion", "Prompt"),
         QCoreApplication::translate("Horalux::RestDayQuestion",

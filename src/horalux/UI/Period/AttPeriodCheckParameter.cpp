@@ -6,16 +6,22 @@
 
 namespace Horalux {
 
-AttPeriodCheckParameter::AttPeriodCheckParameter(QWidget* parent) : QWidget(parent), ui(new Ui::AttPeriodCheckParameter)
+AttPeriodCheckParameter::AttPeriodCheckParameter(QWidget* parent)
+    : QWidget(parent), ui(new Ui::AttPeriodCheckParameter)
 {
     ui->setupUi(this);
-    for (auto* field : {ui->lineLateTime, ui->lineLeaveEarlyTime, ui->lineLateAbsent, ui->lineLeveAbsent, ui->lineOverTime})
+    for (auto* field :
+         {ui->lineLateTime, ui->lineLeaveEarlyTime, ui->lineLateAbsent, ui->lineLeveAbsent, ui->lineOverTime})
         field->SetType(AttEditMinutes);
     SetOverDayVisible(false);
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QString(), QStringLiteral("Horalux"));
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QString(),
+                                       QStringLiteral("Horalux"));
 }
 
-AttPeriodCheckParameter::~AttPeriodCheckParameter() { delete ui; }
+AttPeriodCheckParameter::~AttPeriodCheckParameter()
+{
+    delete ui;
+}
 
 void AttPeriodCheckParameter::GetData(PeriodCheckParam& out) const
 {
@@ -42,9 +48,9 @@ void AttPeriodCheckParameter::SetData(const PeriodCheckParam& param)
 
 void AttPeriodCheckParameter::SetReadOnly(bool readOnly)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->lineLateTime, ui->lineLeaveEarlyTime, ui->lineLateAbsent,
-                                                      ui->lineLeveAbsent, ui->lineOverTime, ui->rbFirstDay,
-                                                      ui->rbSecondDay})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->lineLateTime, ui->lineLeaveEarlyTime,
+                                                      ui->lineLateAbsent, ui->lineLeveAbsent,
+                                                      ui->lineOverTime, ui->rbFirstDay, ui->rbSecondDay})
         w->setEnabled(!readOnly);
 }
 

@@ -10,7 +10,6 @@
 #include "AddAttendanceSetName.h"
 #include "AttEditType.h"
 #include "AttPeriodCheckParameter.h"
-#include "PeriodCheckParam.h"
 #include "AttPeriodTimeSet.h"
 #include "AttendanceItemRole.h"
 #include "AttendanceSetDataManage.h"
@@ -20,6 +19,7 @@
 #include "FreeAttendanceSet.h"
 #include "Lumenkit/CommonFun.h"
 #include "OperateItemWidget.h"
+#include "PeriodCheckParam.h"
 #include "PixmapButtonEx.h"
 #include "RUZAR/KWItemDataRole.h"
 #include "RUZAR/KWMessageBox.h"
@@ -49,8 +49,14 @@ constexpr int kLogWarning = 5;
 constexpr double kNoPreviousHours = -1.0;
 constexpr double kHoursEpsilon = 2.220446049250313e-16;
 
-int64_t MsecsOfDay(const QTime& t) { return QTime(0, 0).msecsTo(t); }
-QTime TimeOfDay(int64_t ms) { return QTime(0, 0).addMSecs(static_cast<int>(ms)); }
+int64_t MsecsOfDay(const QTime& t)
+{
+    return QTime(0, 0).msecsTo(t);
+}
+QTime TimeOfDay(int64_t ms)
+{
+    return QTime(0, 0).addMSecs(static_cast<int>(ms));
+}
 
 // The record of a new period: the rule defaults and one default sub-period.
 PeriodInfo NewPeriodRecord(const QString& name)
@@ -68,7 +74,9 @@ PeriodInfo NewPeriodRecord(const QString& name)
 }  // namespace
 
 AttPeriodListMaintenance::AttPeriodListMaintenance(QWidget* parent)
-    : QWidget(parent), ui(new Ui::AttPeriodListMaintenance), m_cache(AttendanceSetDataManage::GetInstance(this))
+    : QWidget(parent),
+      ui(new Ui::AttPeriodListMaintenance),
+      m_cache(AttendanceSetDataManage::GetInstance(this))
 {
     OnInitDialog();
     m_nameDialog = new AddAttendanceSetName(this, AddAttendanceSetName::PeriodName);
@@ -88,10 +96,13 @@ AttPeriodListMaintenance::AttPeriodListMaintenance(QWidget* parent)
     connect(ui->btnHelp, &QPushButton::clicked, this, &AttPeriodListMaintenance::OnBtnHelpClick);
     connect(ui->tvPeriodList, &QAbstractItemView::doubleClicked, this,
             &AttPeriodListMaintenance::OnDoubleClickedPeriodIndex);
-    connect(ui->tvPeriodList, &QAbstractItemView::pressed, this, &AttPeriodListMaintenance::OnPeriodIndexChange);
-    connect(this, &AttPeriodListMaintenance::SignalNotification, this, &AttPeriodListMaintenance::OnNotification);
+    connect(ui->tvPeriodList, &QAbstractItemView::pressed, this,
+            &AttPeriodListMaintenance::OnPeriodIndexChange);
+    connect(this, &AttPeriodListMaintenance::SignalNotification, this,
+            &AttPeriodListMaintenance::OnNotification);
     ui->rBtnFixAtten->setChecked(true);
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QString(), QStringLiteral("Horalux"));
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QString(),
+                                       QStringLiteral("Horalux"));
 }
 
 AttPeriodListMaintenance::~AttPeriodListMaintenance()
@@ -110,9 +121,12 @@ void AttPeriodListMaintenance::OnInitDialog()
                   ui->tsTimeSet5, ui->tsTimeSet6, ui->tsTimeSet7, ui->tsTimeSet8};
     ui->tsTimeSet9->hide();
     for (AttPeriodTimeSet* editor : m_timeSets) {
-        connect(editor, &AttPeriodTimeSet::SignalAddClicked, this, &AttPeriodListMaintenance::OnBnClickedTimeWidgetAdd);
-        connect(editor, &AttPeriodTimeSet::SignalDelClicked, this, &AttPeriodListMaintenance::OnBnClickedTimeWidgetDel);
-        connect(editor, &AttPeriodTimeSet::SignalOverDayChange, this, &AttPeriodListMaintenance::OnOverDayChange);
+        connect(editor, &AttPeriodTimeSet::SignalAddClicked, this,
+                &AttPeriodListMaintenance::OnBnClickedTimeWidgetAdd);
+        connect(editor, &AttPeriodTimeSet::SignalDelClicked, this,
+                &AttPeriodListMaintenance::OnBnClickedTimeWidgetDel);
+        connect(editor, &AttPeriodTimeSet::SignalOverDayChange, this,
+                &AttPeriodListMaintenance::OnOverDayChange);
     }
     ui->m_btnDel->setText(tr("Delete"));
     ui->m_btnAdd->setText(tr("Add"));
@@ -179,8 +193,7 @@ void AttPeriodListMaintenance::SelectFirstPeriod()
 
 void AttPeriodListMaintenance::TakeFormTypeFromCurrent()
 {
-    if (!m_current)
-        return;
+    if (!m_current) return;
     m_formType = m_current->type == FixAtten ? FixAtten : FreeAtten;
     SetTypeButtons(m_formType == FreeAtten);
 }
@@ -195,11 +208,9 @@ void AttPeriodListMaintenance::SetTypeButtons(bool freeChecked)
 
 void AttPeriodListMaintenance::ShowPeriod()
 {
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        QWidget* cell = ui->tvPeriodList->indexWidget(m_model->index(row, kColumnOperation));
+    // The view deletes the row widgets later: one of them may hold the button being handled.
+    for (int row = 0; row < m_model->rowCount(); ++row)
         ui->tvPeriodList->setIndexWidget(m_model->index(row, kColumnOperation), nullptr);
-        delete cell;
-    }
     m_model->removeRows(0, m_model->rowCount());
     std::vector<PeriodInfo> periods;
     m_cache->GetAllPeriods(periods);
@@ -216,8 +227,7 @@ void AttPeriodListMaintenance::ShowPeriod()
             m_cache->DeletePeriod(period.id);
             continue;
         }
-        if (period.id == 0)
-            continue;
+        if (period.id == 0) continue;
         AppendPeriodRow(period);
     }
 }
@@ -235,8 +245,7 @@ void AttPeriodListMaintenance::AppendPeriodRow(const PeriodInfo& period)
     PeriodColorItem color;
     CPeriodColor::Instance()->GetColor(period.colorId, color);
     const QImage swatch = ColorSwatch::Make(QColor(color.color));
-    if (!swatch.isNull())
-        nameItem->setIcon(QPixmap::fromImage(swatch));
+    if (!swatch.isNull()) nameItem->setIcon(QPixmap::fromImage(swatch));
     auto* modeItem = new QStandardItem(PeriodTypeText(period.type));
     m_model->appendRow({check, nameItem, modeItem, new QStandardItem});
 
@@ -267,16 +276,14 @@ void AttPeriodListMaintenance::SelectPeriod(int64_t id)
 void AttPeriodListMaintenance::SelectRow(int row)
 {
     QItemSelectionModel* selection = ui->tvPeriodList->selectionModel();
-    if (!selection || row < 0 || row >= m_model->rowCount())
-        return;
+    if (!selection || row < 0 || row >= m_model->rowCount()) return;
     selection->clearSelection();
     selection->select(m_model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 void AttPeriodListMaintenance::OnPeriodIndexChange(const QModelIndex& index)
 {
-    if (m_state == StateEditing || !index.isValid())
-        return;
+    if (m_state == StateEditing || !index.isValid()) return;
     m_state = StateView;
     SelectPeriod(RowId(index.row()));
     TakeFormTypeFromCurrent();
@@ -285,16 +292,14 @@ void AttPeriodListMaintenance::OnPeriodIndexChange(const QModelIndex& index)
 
 void AttPeriodListMaintenance::OnDoubleClickedPeriodIndex(const QModelIndex& index)
 {
-    if (m_state == StateEditing || !index.isValid())
-        return;
+    if (m_state == StateEditing || !index.isValid()) return;
     EditPeriod(index.row());
 }
 
 void AttPeriodListMaintenance::EditPeriod(int row)
 {
     const int64_t id = RowId(row);
-    if (id < 0)
-        return;
+    if (id < 0) return;
     m_state = StateEditing;
     SelectPeriod(id);
     ShowPeriodDetail();
@@ -384,8 +389,7 @@ void AttPeriodListMaintenance::OnBnClickedBtnSaveTime()
 {
     QString error;
     if (!CollectPeriod(error)) {
-        if (!error.isEmpty())
-            ShowPrompt(error);
+        if (!error.isEmpty()) ShowPrompt(error);
     } else {
         m_lastAddedId = -1;
     }
@@ -394,8 +398,7 @@ void AttPeriodListMaintenance::OnBnClickedBtnSaveTime()
 
 void AttPeriodListMaintenance::DropNamelessCurrent()
 {
-    if (m_current && m_current->name.empty() && m_current->id > 0)
-        m_cache->DeletePeriod(m_current->id);
+    if (m_current && m_current->name.empty() && m_current->id > 0) m_cache->DeletePeriod(m_current->id);
 }
 
 void AttPeriodListMaintenance::OnBnClickedBtnCancel()
@@ -404,14 +407,13 @@ void AttPeriodListMaintenance::OnBnClickedBtnCancel()
                              : m_operation == OperationModify ? tr("Are you sure to cancel the modification?")
                                                               : QString();
     if (!question.isEmpty() &&
-        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), question, RUZAR::KWMessageBox::Ok |
-                                                                               RUZAR::KWMessageBox::Cancel) !=
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), question,
+                                             RUZAR::KWMessageBox::Ok | RUZAR::KWMessageBox::Cancel) !=
             RUZAR::KWMessageBox::Ok)
         return;
     const bool currentRemoved = m_current && m_current->name.empty() && m_current->id > 0;
     DropNamelessCurrent();
-    if (m_operation == OperationAdd || currentRemoved)
-        SelectPeriod(m_cache->SecondPeriodId());
+    if (m_operation == OperationAdd || currentRemoved) SelectPeriod(m_cache->SecondPeriodId());
     if (m_state == StateAdding || m_state == StateEditing) {
         m_state = StateView;
         TakeFormTypeFromCurrent();  // the stored period is shown as its own type again
@@ -426,29 +428,24 @@ void AttPeriodListMaintenance::OnBnClickedBtnCancel()
 int AttPeriodListMaintenance::RowOfButton(QWidget* button) const
 {
     QWidget* cell = button ? button->parentWidget() : nullptr;
-    if (!cell)
-        return -1;
+    if (!cell) return -1;
     return ui->tvPeriodList->indexAt(cell->geometry().center()).row();
 }
 
 void AttPeriodListMaintenance::OnTableItemBtnClicked()
 {
     auto* button = qobject_cast<QPushButton*>(sender());
-    if (!button)
-        return;
+    if (!button) return;
     const int type = OperateItemWidget::GetButtonType(button->objectName());
     const int row = RowOfButton(button);
-    if (row < 0)
-        return;
+    if (row < 0) return;
     OnPeriodIndexChange(m_model->index(row, 0));
     if (type == OperateItemWidget::ButtonEdit) {
         EditPeriod(row);
         return;
     }
-    if (type != OperateItemWidget::ButtonDelete || RowId(row) < 0)
-        return;
-    if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete this period?")))
-        return;
+    if (type != OperateItemWidget::ButtonDelete || RowId(row) < 0) return;
+    if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete this period?"))) return;
     DeletePeriod(row);
     ShowPeriod();
     m_state = StateView;
@@ -464,11 +461,9 @@ void AttPeriodListMaintenance::OnBnClickedBtnDel()
         ShowPrompt(tr("Be true select one Period"));
         return;
     }
-    if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete the selected period?")))
-        return;
+    if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete the selected period?"))) return;
     for (int row = m_model->rowCount() - 1; row >= 0; --row) {
-        if (m_model->item(row, kColumnCheck)->checkState() != Qt::Unchecked)
-            DeletePeriod(row);
+        if (m_model->item(row, kColumnCheck)->checkState() != Qt::Unchecked) DeletePeriod(row);
     }
     ShowPeriod();
     m_state = StateView;
@@ -481,11 +476,13 @@ bool AttPeriodListMaintenance::DeletePeriod(int row)
     const int64_t id = RowId(row);
     if (m_cache->IsPeriodInUse(id)) {
         const QString name = m_model->index(row, kColumnName).data(Qt::UserRole).toString();
-        ATTCommon::AddTextNotification(QStringLiteral("%1 %2").arg(name, tr("The period in use,cannot delete!")));
+        ATTCommon::AddTextNotification(
+            QStringLiteral("%1 %2").arg(name, tr("The period in use,cannot delete!")));
         return false;
     }
     if (m_cache->DeletePeriod(id) == 0) {
-        Toleron::UserExperienceCtrl::WriteOperateLog(kLogKind, kLogDeletePeriod, QStringLiteral("delete period"));
+        Toleron::UserExperienceCtrl::WriteOperateLog(kLogKind, kLogDeletePeriod,
+                                                     QStringLiteral("delete period"));
         return true;
     }
     ShowPrompt(tr("Delete Period Failed."));
@@ -525,8 +522,9 @@ void AttPeriodListMaintenance::OnBnClickedBtnExport() {}
 void AttPeriodListMaintenance::OnBtnHelpClick()
 {
     if (ui->labNotify->isHidden()) {
-        ui->labNotify->setText(tr("Time period: used for single-day work time, check-in and check-out time, and "
-                                  "configuration of rules for late arrival and early departure."));
+        ui->labNotify->setText(
+            tr("Time period: used for single-day work time, check-in and check-out time, and "
+               "configuration of rules for late arrival and early departure."));
         ui->labNotify->show();
     } else {
         ui->labNotify->hide();
@@ -540,12 +538,14 @@ void AttPeriodListMaintenance::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
-void AttPeriodListMaintenance::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
+void AttPeriodListMaintenance::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+}
 
 void AttPeriodListMaintenance::hideEvent(QHideEvent* event)
 {
-    if (m_state != StateView && m_state != StateNone)
-        emit SignalNotification(tr("Warning"), tr("Period data has not been saved."));
+    if (m_state != StateView) emit SignalNotification(tr("Warning"), tr("Period data has not been saved."));
     QWidget::hideEvent(event);
 }
 
@@ -599,10 +599,12 @@ void AttPeriodListMaintenance::SubPeriodToDateTimes(const SubPeriodFormData& f, 
     out.workBegin = T::Today(f.workBegin);
     out.workEnd = crossing ? T::Tomorrow(f.workEnd) : T::Today(f.workEnd);
     out.signInBegin = T::Today(f.signInBegin);
-    out.signInEnd = crossing && f.signInBegin > f.signInEnd ? T::Tomorrow(f.signInEnd) : T::Today(f.signInEnd);
+    out.signInEnd =
+        crossing && f.signInBegin > f.signInEnd ? T::Tomorrow(f.signInEnd) : T::Today(f.signInEnd);
     if (crossing) {
         out.signOutEnd = T::Tomorrow(f.signOutEnd);
-        out.signOutBegin = f.signOutBegin <= f.signOutEnd ? T::Tomorrow(f.signOutBegin) : T::Today(f.signOutBegin);
+        out.signOutBegin =
+            f.signOutBegin <= f.signOutEnd ? T::Tomorrow(f.signOutBegin) : T::Today(f.signOutBegin);
     } else {
         out.signOutBegin = T::Today(f.signOutBegin);
         out.signOutEnd = T::Today(f.signOutEnd);
@@ -611,11 +613,11 @@ void AttPeriodListMaintenance::SubPeriodToDateTimes(const SubPeriodFormData& f, 
     out.mustCheckOut = f.mustCheckOut;
 }
 
-bool AttPeriodListMaintenance::CheckSubPeriodOrder(const SubPeriodFormData& current, const SubPeriodFormData& previous,
-                                                   QString& message, int& field)
+bool AttPeriodListMaintenance::CheckSubPeriodOrder(const SubPeriodFormData& current,
+                                                   const SubPeriodFormData& previous, QString& message,
+                                                   int& field)
 {
-    if (qAbs(previous.hours - kNoPreviousHours) <= kHoursEpsilon)
-        return true;
+    if (qAbs(previous.hours - kNoPreviousHours) <= kHoursEpsilon) return true;
     SubPeriodDateTimes cur;
     SubPeriodDateTimes prev;
     SubPeriodToDateTimes(current, cur);

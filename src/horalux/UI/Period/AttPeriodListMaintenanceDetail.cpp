@@ -34,17 +34,15 @@ int AttPeriodListMaintenance::VisibleTimeSetCount() const
 {
     // Not isVisible(): the page may not be on screen yet (Init runs before the window is shown).
     int n = 0;
-    for (const AttPeriodTimeSet* editor : m_timeSets)
-        n += editor->isHidden() ? 0 : 1;
+    for (const AttPeriodTimeSet* editor : m_timeSets) n += editor->isHidden() ? 0 : 1;
     return n;
 }
 
 void AttPeriodListMaintenance::SetBasicInfoVisible(bool visible)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->linePeriodName, ui->lblPeriodName, ui->lblAtteType,
-                                                      ui->rBtnFixAtten, ui->rBtnFreeAtten, ui->cmbColor, ui->wgtBasic,
-                                                      ui->tsTimeSetTitle, ui->labColor, ui->gbClassTopInfo,
-                                                      ui->tabWidget})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->linePeriodName, ui->lblPeriodName, ui->lblAtteType, ui->rBtnFixAtten, ui->rBtnFreeAtten,
+             ui->cmbColor, ui->wgtBasic, ui->tsTimeSetTitle, ui->labColor, ui->gbClassTopInfo, ui->tabWidget})
         w->setVisible(visible);
 }
 
@@ -67,8 +65,7 @@ void AttPeriodListMaintenance::ShowPeriodDetail()
             ui->tsTimeSet9->SetDefault();
         else
             ui->tsTimeSet9->SetData(m_current->freeInfo);
-        for (AttPeriodTimeSet* editor : m_timeSets)
-            editor->hide();
+        for (AttPeriodTimeSet* editor : m_timeSets) editor->hide();
         ui->tsTimeSet9->show();
         SetTypeButtons(true);
         ui->workRule->hide();
@@ -88,8 +85,7 @@ void AttPeriodListMaintenance::ShowPeriodDetail()
     const PeriodCheckParam param = PeriodCheckParam::Of(*m_current);
     ui->wdtWorkTimeParameter->SetData(param);
     ui->wdtWorkTimeParameter->SetOverDayVisible(crossing && m_formType != FreeAtten);
-    if (!m_current->name.empty())
-        ui->linePeriodName->setText(QString::fromStdString(m_current->name));
+    if (!m_current->name.empty()) ui->linePeriodName->setText(QString::fromStdString(m_current->name));
     const int colorIndex = ui->cmbColor->findData(m_current->colorId, PeriodColorRole);
     if (colorIndex >= 0)
         ui->cmbColor->setCurrentIndex(colorIndex);
@@ -104,14 +100,12 @@ void AttPeriodListMaintenance::ShowPeriodDetail()
 void AttPeriodListMaintenance::ShowTimeSetWidgets()
 {
     if (m_formType == FreeAtten && m_current) {
-        for (AttPeriodTimeSet* editor : m_timeSets)
-            editor->hide();
+        for (AttPeriodTimeSet* editor : m_timeSets) editor->hide();
         ui->workRule->hide();
         return;
     }
     const int n = m_current ? std::min<int>(m_current->subPeriods.size(), kMaxSubPeriods) : 0;
-    for (int i = 0; i < m_timeSets.size(); ++i)
-        m_timeSets[i]->setVisible(i < n);
+    for (int i = 0; i < m_timeSets.size(); ++i) m_timeSets[i]->setVisible(i < n);
     ui->workRule->setVisible(n > 0);
 }
 
@@ -121,8 +115,7 @@ void AttPeriodListMaintenance::ApplyEditState()
     ui->tvPeriodList->header()->setEnabled(!editing);
     for (int row = 0; row < m_model->rowCount(); ++row) {
         for (int column = 0; column < kEditableColumns; ++column) {
-            if (QStandardItem* item = m_model->item(row, column))
-                item->setEnabled(!editing);
+            if (QStandardItem* item = m_model->item(row, column)) item->setEnabled(!editing);
         }
         if (QWidget* cell = ui->tvPeriodList->indexWidget(m_model->index(row, kColumnOperation)))
             cell->setEnabled(!editing);
@@ -130,8 +123,7 @@ void AttPeriodListMaintenance::ApplyEditState()
     ui->m_btnAdd->setEnabled(!editing);
     ui->m_btnDel->setEnabled(!editing);
     for (AttPeriodTimeSet* editor : m_timeSets) {
-        if (!editor->isHidden())
-            editor->SetReadOnly(!editing);
+        if (!editor->isHidden()) editor->SetReadOnly(!editing);
     }
     ui->wdtWorkTimeParameter->SetReadOnly(!editing);
     ui->tsTimeSet9->SetReadOnly(!editing);
@@ -156,8 +148,7 @@ void AttPeriodListMaintenance::UpdateTimeSetButtons()
     AttPeriodTimeSet* first = nullptr;
     AttPeriodTimeSet* last = nullptr;
     for (AttPeriodTimeSet* editor : m_timeSets) {
-        if (editor->isHidden())
-            continue;
+        if (editor->isHidden()) continue;
         editor->SetAddVisible(false);
         editor->SetDelVisible(canDelete);
         editor->SetMustCheckEnabled(true, true);
@@ -175,8 +166,7 @@ void AttPeriodListMaintenance::UpdateTimeSetButtons()
         }
     }
     int height = ui->rBtnFreeAtten->isChecked() ? kFreeAreaHeight : kEditorHeight * std::max(n, 1);
-    if (!ui->rBtnFreeAtten->isChecked() && canAdd)
-        height += kAddRowHeight;
+    if (!ui->rBtnFreeAtten->isChecked() && canAdd) height += kAddRowHeight;
     height += kAreaPadding;
     ui->wgtTsTime->setFixedHeight(height);
     ui->scrollAreaWidgetContents->setFixedHeight(height);
@@ -184,8 +174,7 @@ void AttPeriodListMaintenance::UpdateTimeSetButtons()
 
 void AttPeriodListMaintenance::ClearTimeSetSeparators()
 {
-    for (AttPeriodTimeSet* editor : m_timeSets)
-        editor->SetSeparatorVisible(false);
+    for (AttPeriodTimeSet* editor : m_timeSets) editor->SetSeparatorVisible(false);
 }
 
 void AttPeriodListMaintenance::OnBnClickedTimeWidgetAdd(int)
@@ -214,8 +203,7 @@ void AttPeriodListMaintenance::OnBnClickedTimeWidgetDel(int iID)
     }
     if (i >= 0) {
         for (int k = i; k < n - 1; ++k) {
-            if (m_timeSets[k]->isHidden())
-                continue;
+            if (m_timeSets[k]->isHidden()) continue;
             SubPeriodFormData next;
             m_timeSets[k + 1]->GetData(next);
             m_timeSets[k]->SetData(next);
@@ -259,8 +247,7 @@ bool AttPeriodListMaintenance::CollectSubPeriods(PeriodInfo& record, QString& er
     bool crossed = false;
     bool firstSeen = false;
     for (AttPeriodTimeSet* editor : m_timeSets) {
-        if (editor->isHidden())
-            continue;
+        if (editor->isHidden()) continue;
         error.clear();
         SubPeriodFormData current;
         editor->GetData(current);
@@ -269,8 +256,7 @@ bool AttPeriodListMaintenance::CollectSubPeriods(PeriodInfo& record, QString& er
             firstSignIn = current.signInBegin;
             firstSeen = true;
         }
-        if (!editor->CheckData(error))
-            return false;
+        if (!editor->CheckData(error)) return false;
         if (crossed) {
             error = tr("Work time cross day must be last time section!");
             return false;
@@ -306,11 +292,9 @@ bool AttPeriodListMaintenance::CheckFreeBlock(const FreeAttendanceInfo& block, Q
 
 bool AttPeriodListMaintenance::CollectPeriod(QString& error)
 {
-    if (!m_current)
-        return false;
+    if (!m_current) return false;
     PeriodInfo record = *m_current;
-    if (ui->linePeriodName->CheckEmpty(tr("Please input the period name!")))
-        return false;
+    if (ui->linePeriodName->CheckEmpty(tr("Please input the period name!"))) return false;
     record.name = ui->linePeriodName->text().trimmed().toStdString();
     if (IsPeriodNameRepeat(record.name, record.id)) {
         QToolTip::showText(ui->linePeriodName->mapToGlobal(QPoint(0, 0)), tr("Period name can not be repeat"),
@@ -322,16 +306,14 @@ bool AttPeriodListMaintenance::CollectPeriod(QString& error)
     param.ApplyTo(record);
     error = tr("Period data error");
     const bool isFree = ui->rBtnFreeAtten->isChecked();
-    if (!isFree && !CollectSubPeriods(record, error))
-        return false;
+    if (!isFree && !CollectSubPeriods(record, error)) return false;
     record.type = FixAtten;
     record.colorId = ui->cmbColor->GetCurrentColorId();
     if (isFree) {
         ui->tsTimeSet9->GetData(record.freeInfo);
         record.type = FreeAtten;
         m_lastAddedId = -1;
-        if (!CheckFreeBlock(record.freeInfo, error))
-            return false;
+        if (!CheckFreeBlock(record.freeInfo, error)) return false;
     }
     return SavePeriod(record, error);
 }

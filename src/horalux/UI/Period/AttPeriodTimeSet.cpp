@@ -43,10 +43,14 @@ AttPeriodTimeSet::AttPeriodTimeSet(QWidget* parent) : QWidget(parent), ui(new Ui
     ui->btnDel->hide();
     ui->wgtCafeData->hide();
     ui->widgetCafe->show();
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QString(), QStringLiteral("Horalux"));
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QString(),
+                                       QStringLiteral("Horalux"));
 }
 
-AttPeriodTimeSet::~AttPeriodTimeSet() { delete ui; }
+AttPeriodTimeSet::~AttPeriodTimeSet()
+{
+    delete ui;
+}
 
 void AttPeriodTimeSet::InitWidgets()
 {
@@ -64,16 +68,24 @@ void AttPeriodTimeSet::InitWidgets()
     ui->lblOverDayHint->hide();
 }
 
-void AttPeriodTimeSet::OnBtnAdd() { emit SignalAddClicked(m_id); }
+void AttPeriodTimeSet::OnBtnAdd()
+{
+    emit SignalAddClicked(m_id);
+}
 
-void AttPeriodTimeSet::OnBtnDel() { emit SignalDelClicked(m_id); }
+void AttPeriodTimeSet::OnBtnDel()
+{
+    emit SignalDelClicked(m_id);
+}
 
-void AttPeriodTimeSet::OnCheckboxClicked(bool bChecked) { ui->wgtCafeData->setVisible(bChecked); }
+void AttPeriodTimeSet::OnCheckboxClicked(bool bChecked)
+{
+    ui->wgtCafeData->setVisible(bChecked);
+}
 
 void AttPeriodTimeSet::ShowOverDayHint(bool crossing)
 {
-    if (crossing)
-        ui->lblOverDayHint->setText(QStringLiteral("+1 (") + tr("Over day") + QStringLiteral(")"));
+    if (crossing) ui->lblOverDayHint->setText(QStringLiteral("+1 (") + tr("Over day") + QStringLiteral(")"));
     ui->lblOverDayHint->setVisible(crossing);
 }
 
@@ -87,7 +99,10 @@ void AttPeriodTimeSet::OnWorkTimeChange(const QTime&)
     ShowOverDayHint(crossing);
 }
 
-bool AttPeriodTimeSet::BreakEnabled() const { return !ui->widgetCafe->isHidden() && ui->cbCafePeriod->isChecked(); }
+bool AttPeriodTimeSet::BreakEnabled() const
+{
+    return !ui->widgetCafe->isHidden() && ui->cbCafePeriod->isChecked();
+}
 
 void AttPeriodTimeSet::GetData(SubPeriodFormData& out) const
 {
@@ -176,29 +191,38 @@ bool AttPeriodTimeSet::CheckData(QString& message)
     }
     SubPeriodDateTimes t;
     if (!GetDateTimes(t))
-        return Fail(tr("End sign out time cannot be later than start sign in time!"), ui->teEndCheckOutTime, message);
+        return Fail(tr("End sign out time cannot be later than start sign in time!"), ui->teEndCheckOutTime,
+                    message);
     if (ui->teStartTime->time() == ui->teEndTime->time())
         return Fail(tr("Begin work time can't equal to end work time!"), ui->teStartTime, message);
     if (!(t.signInBegin < t.workBegin))
-        return Fail(tr("Start sign in time must be earlier than start work time!"), ui->teStartCheckInTime, message);
-    if (t.signInEnd < t.workBegin)
-        return Fail(tr("End sign in time cannot be earlier than start work time!"), ui->teEndCheckInTime, message);
-    if (t.workEnd < t.signInEnd)
-        return Fail(tr("End sign in time cannot be later than end work time!"), ui->teEndCheckInTime, message);
-    if (t.signOutBegin < t.workBegin)
-        return Fail(tr("Begin checkout time can't earlyer than begin work time!"), ui->teStartCheckOutTime, message);
-    if (t.workEnd < t.signOutBegin)
-        return Fail(tr("Begin checkout time can't later than end work time!"), ui->teStartCheckOutTime, message);
-    if (t.mustCheckIn && t.signOutBegin < t.signInEnd)
-        return Fail(tr("Start sign out time cannot be earlier than end sign in time!"), ui->teStartCheckOutTime,
+        return Fail(tr("Start sign in time must be earlier than start work time!"), ui->teStartCheckInTime,
                     message);
+    if (t.signInEnd < t.workBegin)
+        return Fail(tr("End sign in time cannot be earlier than start work time!"), ui->teEndCheckInTime,
+                    message);
+    if (t.workEnd < t.signInEnd)
+        return Fail(tr("End sign in time cannot be later than end work time!"), ui->teEndCheckInTime,
+                    message);
+    if (t.signOutBegin < t.workBegin)
+        return Fail(tr("Begin checkout time can't earlyer than begin work time!"), ui->teStartCheckOutTime,
+                    message);
+    if (t.workEnd < t.signOutBegin)
+        return Fail(tr("Begin checkout time can't later than end work time!"), ui->teStartCheckOutTime,
+                    message);
+    if (t.mustCheckIn && t.signOutBegin < t.signInEnd)
+        return Fail(tr("Start sign out time cannot be earlier than end sign in time!"),
+                    ui->teStartCheckOutTime, message);
     if (!(t.signOutEnd > t.workEnd))
-        return Fail(tr("End sign out time must be later than end work time!"), ui->teEndCheckOutTime, message);
+        return Fail(tr("End sign out time must be later than end work time!"), ui->teEndCheckOutTime,
+                    message);
     if (BreakEnabled()) {
         if (!(t.breakBegin < t.breakEnd))
-            return Fail(tr("Begin cafe time must be earlier than end cafe time!"), ui->teCafeEndTime, message);
+            return Fail(tr("Begin cafe time must be earlier than end cafe time!"), ui->teCafeEndTime,
+                        message);
         if (t.breakBegin < t.workBegin)
-            return Fail(tr("Begin cafe time must be later than Begin work time!"), ui->teCafeStartTime, message);
+            return Fail(tr("Begin cafe time must be later than Begin work time!"), ui->teCafeStartTime,
+                        message);
         if (t.workEnd < t.breakEnd)
             return Fail(tr("End cafe time must be earlier than End work time!"), ui->teCafeEndTime, message);
         if (qint64(t.breakMinutes) * kSecondsPerMinute > t.breakBegin.secsTo(t.breakEnd))
@@ -206,8 +230,7 @@ bool AttPeriodTimeSet::CheckData(QString& message)
     }
     const qint64 span = t.workBegin.secsTo(t.workEnd);
     const qint64 credited = CreditedSeconds(ui->spinWokHours->value());
-    if (credited > span)
-        return Fail(tr("Time cannot exceed Working hours!"), ui->spinWokHours, message);
+    if (credited > span) return Fail(tr("Time cannot exceed Working hours!"), ui->spinWokHours, message);
     const QDateTime signOutBegin = ui->teStartTime->time() > ui->teEndTime->time()
                                        ? SubPeriodDateTimes::Tomorrow(ui->teStartCheckOutTime->time())
                                        : SubPeriodDateTimes::Today(ui->teStartCheckOutTime->time());
@@ -223,12 +246,23 @@ void AttPeriodTimeSet::FocusField(int field)
 {
     QWidget* target = ui->teStartTime;
     switch (field) {
-    case FieldWorkEnd: target = ui->teEndTime; break;
-    case FieldSignInBegin: target = ui->teStartCheckInTime; break;
-    case FieldSignInEnd: target = ui->teEndCheckInTime; break;
-    case FieldSignOutBegin: target = ui->teStartCheckOutTime; break;
-    case FieldSignOutEnd: target = ui->teEndCheckOutTime; break;
-    default: break;
+        case FieldWorkEnd:
+            target = ui->teEndTime;
+            break;
+        case FieldSignInBegin:
+            target = ui->teStartCheckInTime;
+            break;
+        case FieldSignInEnd:
+            target = ui->teEndCheckInTime;
+            break;
+        case FieldSignOutBegin:
+            target = ui->teStartCheckOutTime;
+            break;
+        case FieldSignOutEnd:
+            target = ui->teEndCheckOutTime;
+            break;
+        default:
+            break;
     }
     target->setFocus(Qt::OtherFocusReason);
 }
@@ -239,19 +273,16 @@ void AttPeriodTimeSet::SetReadOnly(bool readOnly)
     for (QWidget* w : std::initializer_list<QWidget*>{
              ui->spinWokHours, ui->teStartTime, ui->teEndTime, ui->teStartCheckInTime, ui->teEndCheckInTime,
              ui->teStartCheckOutTime, ui->teEndCheckOutTime, ui->teCafeStartTime, ui->teCafeEndTime,
-             ui->cbIsMustCheckIn, ui->cbIsMustCheckOut, ui->cbCafePeriod, ui->lineCafePeriod, ui->lineSubPeriod,
-             ui->btnAdd, ui->btnDel})
+             ui->cbIsMustCheckIn, ui->cbIsMustCheckOut, ui->cbCafePeriod, ui->lineCafePeriod,
+             ui->lineSubPeriod, ui->btnAdd, ui->btnDel})
         w->setEnabled(!readOnly);
 }
 
 void AttPeriodTimeSet::SetMustCheckEnabled(bool canIn, bool canOut)
 {
-    if (m_readOnly)
-        return;
-    if (!canIn)
-        ui->cbIsMustCheckIn->setChecked(true);
-    if (!canOut)
-        ui->cbIsMustCheckOut->setChecked(true);
+    if (m_readOnly) return;
+    if (!canIn) ui->cbIsMustCheckIn->setChecked(true);
+    if (!canOut) ui->cbIsMustCheckOut->setChecked(true);
     ui->cbIsMustCheckIn->setEnabled(canIn);
     ui->cbIsMustCheckOut->setEnabled(canOut);
 }
@@ -262,9 +293,15 @@ void AttPeriodTimeSet::SetAddVisible(bool visible)
     ui->wgtAdd->setVisible(visible);
 }
 
-void AttPeriodTimeSet::SetDelVisible(bool visible) { ui->btnDel->setVisible(visible); }
+void AttPeriodTimeSet::SetDelVisible(bool visible)
+{
+    ui->btnDel->setVisible(visible);
+}
 
-void AttPeriodTimeSet::SetBreakRowVisible(bool visible) { ui->widgetCafe->setVisible(visible); }
+void AttPeriodTimeSet::SetBreakRowVisible(bool visible)
+{
+    ui->widgetCafe->setVisible(visible);
+}
 
 void AttPeriodTimeSet::SetSeparatorVisible(bool visible)
 {
@@ -280,11 +317,11 @@ void AttPeriodTimeSet::paintEvent(QPaintEvent* event)
 
 void AttPeriodTimeSet::DrawSeparator()
 {
-    if (!m_separator)
-        return;
+    if (!m_separator) return;
     QPainter painter(this);
     painter.setPen(QPen(kSeparatorColor, 1, Qt::DashLine));
-    painter.drawLine(kSeparatorInset, height() - kSeparatorInset, width() - kSeparatorInset, height() - kSeparatorInset);
+    painter.drawLine(kSeparatorInset, height() - kSeparatorInset, width() - kSeparatorInset,
+                     height() - kSeparatorInset);
 }
 
 }  // namespace Horalux

@@ -17,8 +17,14 @@ class AttPeriodTimeSet : public QWidget {
     Q_OBJECT
 public:
     // Fields FocusField knows.
-    enum Field { FieldWorkBegin = 1, FieldWorkEnd = 2, FieldSignInBegin = 3, FieldSignInEnd = 4,
-                 FieldSignOutBegin = 5, FieldSignOutEnd = 6 };
+    enum Field {
+        FieldWorkBegin = 1,
+        FieldWorkEnd = 2,
+        FieldSignInBegin = 3,
+        FieldSignInEnd = 4,
+        FieldSignOutBegin = 5,
+        FieldSignOutEnd = 6
+    };
 
     explicit AttPeriodTimeSet(QWidget* parent = nullptr);
     ~AttPeriodTimeSet() override;

@@ -22,8 +22,14 @@ const QTime kDefaultWorkTime(8, 0);
 const QTime kDefaultLateTime(9, 0);
 const QTime kDefaultDayChange(23, 59);
 
-int32_t ToSeconds(const QTime& t) { return t.hour() * kSecondsPerHour + t.minute() * kSecondsPerMinute; }
-QTime FromSeconds(int32_t s) { return QTime(s / kSecondsPerHour, (s % kSecondsPerHour) / kSecondsPerMinute); }
+int32_t ToSeconds(const QTime& t)
+{
+    return t.hour() * kSecondsPerHour + t.minute() * kSecondsPerMinute;
+}
+QTime FromSeconds(int32_t s)
+{
+    return QTime(s / kSecondsPerHour, (s % kSecondsPerHour) / kSecondsPerMinute);
+}
 
 void SetUpHours(QDoubleSpinBox* spin)
 {
@@ -52,13 +58,18 @@ FreeAttendanceSet::FreeAttendanceSet(QWidget* parent) : QWidget(parent), ui(new 
     connect(ui->cbbIsLimitCheckInTime, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FreeAttendanceSet::OnCurrentChanged);
     connect(ui->m_chOvertime, &QCheckBox::stateChanged, this, &FreeAttendanceSet::OnOvertimeCheckStateChange);
-    connect(ui->m_chOddInEvenOut, &QCheckBox::stateChanged, this, &FreeAttendanceSet::OnOddInEvenOutCheckStateChange);
+    connect(ui->m_chOddInEvenOut, &QCheckBox::stateChanged, this,
+            &FreeAttendanceSet::OnOddInEvenOutCheckStateChange);
     connect(ui->m_chCheckOut, &QCheckBox::stateChanged, this, &FreeAttendanceSet::OnMustCheckOutStateChange);
     ui->m_chOddInEvenOut->hide();
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QString(), QStringLiteral("Horalux"));
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QString(),
+                                       QStringLiteral("Horalux"));
 }
 
-FreeAttendanceSet::~FreeAttendanceSet() { delete ui; }
+FreeAttendanceSet::~FreeAttendanceSet()
+{
+    delete ui;
+}
 
 void FreeAttendanceSet::GetData(FreeAttendanceInfo& out) const
 {
@@ -75,8 +86,7 @@ void FreeAttendanceSet::GetData(FreeAttendanceInfo& out) const
 
 void FreeAttendanceSet::SetData(const FreeAttendanceInfo& block)
 {
-    if (block.workSystemSeconds <= 0)
-        return;
+    if (block.workSystemSeconds <= 0) return;
     ui->tWorkTime->setTime(FromSeconds(block.workSystemSeconds));
     ui->tLateTime->setTime(FromSeconds(block.finalPunchIn));
     ui->tDayChangeTime->setTime(FromSeconds(block.finalPunchOut));
@@ -108,8 +118,8 @@ void FreeAttendanceSet::SetDefault()
 void FreeAttendanceSet::SetReadOnly(bool readOnly)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{ui->tWorkTime, ui->tLateTime, ui->spinWokHours,
-                                                      ui->cbbIsLimitCheckInTime, ui->tDayChangeTime, ui->spinOvertime,
-                                                      ui->m_chOvertime, ui->m_chCheckOut})
+                                                      ui->cbbIsLimitCheckInTime, ui->tDayChangeTime,
+                                                      ui->spinOvertime, ui->m_chOvertime, ui->m_chCheckOut})
         w->setEnabled(!readOnly);
     if (ui->cbbIsLimitCheckInTime->isEnabled())
         ui->tLateTime->setEnabled(ui->cbbIsLimitCheckInTime->currentIndex() == kLimitIndex);
@@ -123,13 +133,19 @@ void FreeAttendanceSet::OnCurrentChanged(int index)
         ui->tLateTime->setEnabled(false);
 }
 
-void FreeAttendanceSet::OnOvertimeCheckStateChange(int state) { ui->wgtOvertime->setVisible(state == Qt::Checked); }
+void FreeAttendanceSet::OnOvertimeCheckStateChange(int state)
+{
+    ui->wgtOvertime->setVisible(state == Qt::Checked);
+}
 
 void FreeAttendanceSet::OnOddInEvenOutCheckStateChange(int state)
 {
     ui->wgtIntervalTime->setVisible(state == Qt::Checked);
 }
 
-void FreeAttendanceSet::OnMustCheckOutStateChange(int state) { ui->wgtCheckOut->setVisible(state == Qt::Checked); }
+void FreeAttendanceSet::OnMustCheckOutStateChange(int state)
+{
+    ui->wgtCheckOut->setVisible(state == Qt::Checked);
+}
 
 }  // namespace Horalux

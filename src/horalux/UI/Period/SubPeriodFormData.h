@@ -48,7 +48,10 @@ struct SubPeriodDateTimes {
     std::string name;
 
     static QDateTime Today(const QTime& time) { return QDateTime(ReferenceDay(), time, Qt::UTC); }
-    static QDateTime Tomorrow(const QTime& time) { return QDateTime(ReferenceDay().addDays(1), time, Qt::UTC); }
+    static QDateTime Tomorrow(const QTime& time)
+    {
+        return QDateTime(ReferenceDay().addDays(1), time, Qt::UTC);
+    }
 
 private:
     static QDate ReferenceDay() { return QDate(2000, 1, 3); }

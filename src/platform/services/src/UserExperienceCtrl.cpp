@@ -25,8 +25,9 @@ QList<UserExperienceCtrl::Entry>& Entries()
 
 void UserExperienceCtrl::WriteOperateLog(int kind, int code, const QString& text)
 {
-    kwl::DPrintLog::Log("Toleron\\UserExperienceCtrl", __LINE__, "Toleron::UserExperienceCtrl::WriteOperateLog", "",
-                        kLogLevelInfo, "operation %d/%d: %s", kind, code, text.toUtf8().constData());
+    kwl::DPrintLog::Log("Toleron\\UserExperienceCtrl", __LINE__,
+                        "Toleron::UserExperienceCtrl::WriteOperateLog", "", kLogLevelInfo,
+                        "operation %d/%d: %s", kind, code, text.toUtf8().constData());
     QMutexLocker lock(&LogMutex());
     Entries().append(Entry{kind, code, text});
 }

@@ -78,12 +78,30 @@ public:
     // Moves the next free code up to nextCode (never down).
     virtual bool SetTableAutoIncrementID(int tableType, uint32_t nextCode) { return false; }
 
+    // Person manager services. Defaults stand for a host that offers none of them.
+    // "zh_cn" selects the Chinese layouts of the person screens.
+    virtual QString GetLanguage() { return QStringLiteral("en"); }
+    // Card display: 1 = decimal, anything else hexadecimal; the longest shown card number.
+    virtual int GetCardShowType() { return 0; }
+    virtual int GetCardShowMaxLenth() { return 16; }
+    // Shown form to stored form and back; GetActualCardNumber(GetShowCardNumber(x)) == x.
+    virtual QString GetActualCardNumber(const QString& shown) { return shown.trimmed().toUpper(); }
+    virtual QString GetShowCardNumber(const QString& stored) { return stored.toUpper(); }
+    // Checks a person's department and validity before UpdatePerson; 0 = may be stored.
+    virtual int UpdateDepTime(_PERSON& person) { return -1; }
+    // Overwrites the stored person (as UpdatePersonInfoToDB); 0 on success.
+    virtual int UpdatePerson(uint32_t personCode, const _PERSON& person) { return UpdatePersonInfoToDB(personCode, person); }
+    // Forgets the numbers and cards of deleted persons; the store keeps none apart from the rows.
+    virtual void DeletePersonID(const std::vector<uint32_t>& personCodes) {}
+
 signals:
     void SignalInsertDep(ulong departmentId);
     void SignalDepPersonChange(ulong departmentId);
     void SignalModifyDep(ulong departmentId);
     void SignalRemoveDep(ulong departmentId);
     void SignalRefreshPerson();
+    // A change of persons made by sender (the person page passes itself).
+    void SignalRefreshPerson(QObject* sender);
 };
 
 }  // namespace CorvModel

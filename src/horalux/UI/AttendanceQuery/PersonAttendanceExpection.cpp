@@ -1,0 +1,194 @@
+#include "PersonAttendanceExpection.h"
+
+#include <QDateTime>
+#include <limits>
+
+#include "CorvModel/ACSUserDataManager.h"
+#include "Engine/AttendanceCalculator.h"
+#include "RUZAR/KWMessageNotify.h"
+#include "ResultCellText.h"
+#include "UI/Model/ATTStandardItemModel.h"
+#include "UI/Widgets/QDevNameComboBox.h"
+#include "ui_PersonAttendanceExpection.h"
+
+namespace Horalux {
+
+namespace {
+constexpr uint32_t kGoOutCorrection = 4;
+constexpr uint32_t kCorrection = 0;
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+
+bool SameSlot(const ProcessItem& item, uint32_t personId, const QString& date, uint32_t periodId, uint32_t slot)
+{
+    return item.personId == personId && item.strDate == date && item.periodId == periodId && item.slotIndex == slot;
+}
+}  // namespace
+
+PersonAttendanceExpection::PersonAttendanceExpection(QWidget* parent)
+    : ResultViewBase(parent), m_ui(new ::Ui::PersonAttendanceExpection)
+{
+    m_ui->setupUi(this);
+    TableSetup setup;
+    setup.captions = QStringList{tr("AttendanceDate"), tr("Name"),     tr("Num"),          tr("Department"),
+                      tr("CheckIn"),        tr("CheckOut"), tr("Expection type"), tr("Operation")};
+    setup.widths = QList<int>{120, 100, 100, 150, 120, 120, 100, 120};
+    setup.shown = ModelShown::ItemModel;
+    SetupTable(m_ui->m_PersonAttendanceException, setup);
+}
+
+PersonAttendanceExpection::~PersonAttendanceExpection() { delete m_ui; }
+
+void PersonAttendanceExpection::SetParams(CorvModel::ACSUserDataManager* users, AttendanceCalculator* engine)
+{
+    m_users = users;
+    m_engine = engine;
+}
+
+void PersonAttendanceExpection::SetData(const std::vector<AttendanceDayResult>& results,
+                                        QDevNameComboBox* exceptionFilter, const std::vector<ProcessItem>& items)
+{
+    QList<int> kinds;
+    if (exceptionFilter) {
+        for (const QDevNameComboBox::Row& row : exceptionFilter->m_listSelected)
+            kinds << row.id;
+    }
+    SetData(results, kinds, items);
+}
+
+bool PersonAttendanceExpection::Matches(const AttendanceDayResult& result, const QList<int>& kinds)
+{
+    for (int kind : kinds) {
+        if ((kind == KindLate && result.lateMinutes != 0) || (kind == KindEarly && result.earlyMinutes != 0) ||
+            (kind == KindAbsent && !(result.absenceHours == 0.0)))
+            return true;
+    }
+    return false;
+}
+
+bool PersonAttendanceExpection::IsCovered(const AttendanceDayResult& result, const std::vector<ProcessItem>& items)
+{
+    for (const ProcessItem& item : items) {
+        if (item.category != kGoOutCorrection &&
+            SameSlot(item, static_cast<uint32_t>(result.personId), result.date, result.periodId, result.slotIndex))
+            return true;
+    }
+    return false;
+}
+
+void PersonAttendanceExpection::SetData(const std::vector<AttendanceDayResult>& results, const QList<int>& kinds,
+                                        const std::vector<ProcessItem>& items)
+{
+    m_rows.clear();
+    m_handled.clear();
+    for (const AttendanceDayResult& result : results) {
+        if (result.checkIn == 0 && result.checkOut == 0 && result.IsGoOutRow())
+            continue;
+        if (!Matches(result, kinds) || IsCovered(result, items))
+            continue;
+        m_rows.push_back({result.departmentPath, static_cast<uint32_t>(result.personId), result.personName,
+                          result.date, result.checkIn, result.checkOut, static_cast<uint32_t>(result.lateMinutes),
+                          static_cast<uint32_t>(result.earlyMinutes), result.absenceHours, result.periodId,
+                          result.slotIndex});
+    }
+    ResetRows(static_cast<int>(m_rows.size()));
+    emit SignalSearchFinsh();
+    RUZAR::KWMessageNotify::AddTextNotification(tr("A total of %1 records.").arg(TotalCount()));
+}
+
+bool PersonAttendanceExpection::IsHandled(const ExceptionRow& row) const
+{
+    for (const ProcessItem& item : m_handled) {
+        if (SameSlot(item, row.personId, row.date, row.periodId, row.slotIndex))
+            return true;
+    }
+    return false;
+}
+
+QString PersonAttendanceExpection::ExceptionTypeText(uint32_t late, uint32_t early)
+{
+    if (late != 0 && early != 0)
+        return tr("Late and earliertime");
+    if (late != 0)
+        return tr("Late exception");
+    if (early != 0)
+        return tr("Earlier exception");
+    return tr("Absent");
+}
+
+QString PersonAttendanceExpection::HandlingText(const ExceptionHandlingResult& result)
+{
+    if (result.category == kCorrection)
+        return result.signFlag == 0 ? tr("Sign in") : tr("Sign out");
+    switch (result.leaveKind) {
+    case 0: return tr("Annual leave");
+    case 1: return tr("private affair leave");
+    case 2: return tr("Travel");
+    case 3: return tr("Sick Leave");
+    default: return QString();
+    }
+}
+
+// A handled row is left out and not replaced, so its page shows one row less.
+void PersonAttendanceExpection::AddRow(int index)
+{
+    const ExceptionRow& row = m_rows[static_cast<size_t>(index)];
+    if (IsHandled(row))
+        return;
+    AppendCells(ExportCells(index));
+}
+
+QStringList PersonAttendanceExpection::ExportCells(int index) const
+{
+    const ExceptionRow& row = m_rows[static_cast<size_t>(index)];
+    return {row.date,
+            row.name,
+            m_users ? m_users->GetPersonID(row.personId) : QString(),
+            row.department,
+            ResultCellText::TimeOrMissing(row.checkIn, tr("Not CheckIn")),
+            ResultCellText::TimeOrMissing(row.checkOut, tr("Not CheckOut")),
+            ExceptionTypeText(row.lateMinutes, row.earlyMinutes)};
+}
+
+bool PersonAttendanceExpection::StoreHandling(int rowIndex, const ExceptionHandlingResult& result)
+{
+    if (rowIndex < 0 || rowIndex >= RowCount() || !m_engine)
+        return false;
+    const ExceptionRow& row = m_rows[static_cast<size_t>(rowIndex)];
+    if (result.hours - row.absenceHours > std::numeric_limits<double>::epsilon()) {
+        RUZAR::KWMessageNotify::AddTextNotification(tr("Leave more than Currently Day."));
+        return false;
+    }
+    // The handling time is the row's day at the current time of day; the item's date text is that
+    // instant, as the engine reads it, and the handled test compares its date part.
+    const QDateTime handled(QDate::fromString(row.date, kDateFormat), QTime::currentTime());
+    ProcessItem item;
+    item.strDate = handled.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    item.personId = row.personId;
+    item.personNumber = m_users ? m_users->GetPersonID(row.personId) : QString();
+    item.personName = row.name;
+    item.department = row.department;
+    item.handleText = HandlingText(result);
+    item.hours = result.hours;
+    item.category = result.category;
+    item.subType = result.category == kCorrection ? result.signFlag
+                   : (result.category >= 1 && result.category <= 3) ? result.leaveKind
+                                                                    : 0;
+    item.begin = handled.toMSecsSinceEpoch();
+    item.end = 0;
+    item.remark = result.remark;
+    item.absenceHours = row.absenceHours;
+    item.lateMinutes = row.lateMinutes;
+    item.earlyMinutes = row.earlyMinutes;
+    item.periodId = row.periodId;
+    item.slotIndex = row.slotIndex;
+    if (!m_engine->AddProcessItem(item)) {
+        RUZAR::KWMessageNotify::AddTextNotification(tr("Operation failed!"));
+        return false;
+    }
+    item.strDate = row.date;
+    m_handled.push_back(item);
+    OnPage(CurrentPage());
+    return true;
+}
+
+}  // namespace Horalux

@@ -1,0 +1,152 @@
+#include "PersonAttendanceLeave.h"
+
+#include <QDateTime>
+
+#include "CorvModel/ACSUserDataManager.h"
+#include "Engine/AttendanceCalculator.h"
+#include "RUZAR/KWMessageNotify.h"
+#include "UI/Model/ATTStandardItemModel.h"
+#include "ui_PersonAttendanceLeave.h"
+
+namespace Horalux {
+
+namespace {
+constexpr uint32_t kGoOutCorrection = 4;
+constexpr double kMsPerHour = 3600000.0;
+constexpr int kDateColumn = 0;
+
+QString ClockOf(int64_t instant)
+{
+    if (instant == 0)
+        return QCoreApplication::translate("Horalux::PersonAttendanceLeave", "None");
+    const QTime time = QDateTime::fromMSecsSinceEpoch(instant).time();
+    return QStringLiteral("%1%2%3")
+        .arg(time.hour(), 2, 10, QLatin1Char('0'))
+        .arg(QCoreApplication::translate("Horalux::PersonAttendanceLeave", ":"))
+        .arg(time.minute(), 2, 10, QLatin1Char('0'));
+}
+}  // namespace
+
+PersonAttendanceLeave::PersonAttendanceLeave(QWidget* parent)
+    : ResultViewBase(parent), m_ui(new ::Ui::PersonAttendanceLeave)
+{
+    m_ui->setupUi(this);
+    TableSetup setup;
+    setup.captions = QStringList{tr("AttendanceDate"), tr("Name"),   tr("Num"),      tr("Department"), tr("LeavePostCard"),
+                      QStringLiteral("%1(%2)").arg(tr("LeaveTime"), tr("Hours")), tr("Remark"), tr("Operation")};
+    setup.widths = QList<int>{120, 100, 80, 120, 120, 120, 100, 120};
+    SetupTable(m_ui->m_PersonAttendanceLeave, setup);
+}
+
+PersonAttendanceLeave::~PersonAttendanceLeave() { delete m_ui; }
+
+void PersonAttendanceLeave::SetParams(CorvModel::ACSUserDataManager* users, AttendanceCalculator* engine)
+{
+    m_users = users;
+    m_engine = engine;
+}
+
+void PersonAttendanceLeave::SetData(const std::vector<AttendanceDayResult>& results,
+                                    const std::vector<ProcessItem>& items)
+{
+    m_rows.clear();
+    for (size_t i = 0; i < results.size(); ++i) {
+        const AttendanceDayResult& result = results[i];
+        if (!result.IsGoOutRow())
+            continue;
+        LeaveRow row{static_cast<int64_t>(i), result.departmentPath, static_cast<uint32_t>(result.personId),
+                     result.personName, result.date, 0, result.goOut, result.comeBack, result.periodId,
+                     result.slotIndex, QString(), false};
+        for (const ProcessItem& item : items) {
+            if (item.category != kGoOutCorrection || item.personId != row.personId || item.strDate != row.date ||
+                item.periodId != row.periodId || item.slotIndex != row.slotIndex)
+                continue;
+            if (item.begin != row.goOut && item.end != row.comeBack)
+                continue;
+            if (item.begin == row.goOut)
+                row.comeBack = item.end;
+            else
+                row.goOut = item.begin;
+            row.remark = item.remark;
+            row.subType = item.subType;
+            row.handled = true;
+            break;
+        }
+        m_rows.push_back(row);
+    }
+    ResetRows(static_cast<int>(m_rows.size()));
+    emit SignalSearchFinsh();
+    RUZAR::KWMessageNotify::AddTextNotification(tr("A total of %1 records.").arg(TotalCount()));
+}
+
+QString PersonAttendanceLeave::RangeText(int64_t goOut, int64_t comeBack)
+{
+    return ClockOf(goOut) + QStringLiteral("-") + ClockOf(comeBack);
+}
+
+QString PersonAttendanceLeave::HoursText(int64_t goOut, int64_t comeBack)
+{
+    if (goOut == 0 || comeBack == 0)
+        return tr("Abnormal");
+    return QString::number(qAbs(comeBack - goOut) / kMsPerHour, 'f', 2);
+}
+
+void PersonAttendanceLeave::AddRow(int index)
+{
+    const LeaveRow& row = m_rows[static_cast<size_t>(index)];
+    const int modelRow = AppendCells(ExportCells(index));
+    ItemModel()->setData(ItemModel()->index(modelRow, kDateColumn), QVariant::fromValue<qlonglong>(row.key),
+                         Qt::UserRole);
+}
+
+QStringList PersonAttendanceLeave::ExportCells(int index) const
+{
+    const LeaveRow& row = m_rows[static_cast<size_t>(index)];
+    return {row.date,
+            row.name,
+            m_users ? m_users->GetPersonID(row.personId) : QString(),
+            row.department,
+            RangeText(row.goOut, row.comeBack),
+            HoursText(row.goOut, row.comeBack),
+            row.remark};
+}
+
+bool PersonAttendanceLeave::StoreHandling(int64_t key, const ExceptionHandlingResult& result)
+{
+    if (result.category != kGoOutCorrection || !m_engine)
+        return false;
+    for (LeaveRow& row : m_rows) {
+        if (row.key != key)
+            continue;
+        LeaveRow copy = row;
+        copy.subType = result.subType;
+        copy.goOut = result.begin;
+        copy.comeBack = result.end;
+        copy.remark = result.remark;
+        ProcessItem item;
+        // The handling time is the go-out instant, so that the stored record keeps a valid time.
+        item.strDate = QDateTime::fromMSecsSinceEpoch(result.begin).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        item.personId = row.personId;
+        item.personName = row.name;
+        item.department = row.department;
+        item.category = kGoOutCorrection;
+        item.subType = result.subType;
+        item.begin = result.begin;
+        item.end = result.end;
+        item.remark = result.remark;
+        item.periodId = row.periodId;
+        item.slotIndex = row.slotIndex;
+        const bool stored = row.handled ? m_engine->ModifyProcessItem(item) : m_engine->AddProcessItem(item);
+        if (!stored) {
+            RUZAR::KWMessageNotify::AddTextNotification(tr("Operation failed!"));
+            return false;
+        }
+        copy.handled = true;
+        row = copy;
+        OnPage(CurrentPage());
+        return true;
+    }
+    return false;
+}
+
+}  // namespace Horalux

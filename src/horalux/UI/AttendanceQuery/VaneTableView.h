@@ -1,0 +1,3 @@
+#pragma once
+// The result views use the toolkit's paged table.
+#include "CorvComponent/VaneTableView.h"
