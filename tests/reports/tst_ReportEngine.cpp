@@ -23,7 +23,8 @@ const QByteArray kGroupedDefinition = R"({
   "page": {"size": "A4"},
   "header": {"list": "head", "company": 0, "title": 1, "period": 2, "printTime": 3},
   "detail": {"list": "rows"},
-  "columns": [{"caption": "d0", "value": 2}, {"caption": "d1", "value": 3, "sum": true}],
+  "columns": [{"caption": "d0", "value": 2}, {"caption": "d1", "value": 3, "sum": true},
+              {"caption": "", "value": 2, "count": true}],
   "group": {"field": 2, "total": "h4"},
   "grandTotal": "h5"
 })";
@@ -124,11 +125,11 @@ void TestReportEngine::groupsAndTotals()
     const ReportTable table = ReportTable::Build(
         def, "Co,Title,From,Printed,Total,All Total,",
         {Row("Ann", "1.50"), Row("Ann", "2.25"), Row("Bob", "08:30"), Row("Bob", "00:45")});
-    QCOMPARE(table.captions, (QStringList{"Person", "Hours"}));
+    QCOMPARE(table.captions, (QStringList{"Person", "Hours", ""}));
     QStringList printed;
     for (const ReportRow& row : table.rows) printed << QString::number(row.kind) + ":" + row.cells.join("|");
-    QCOMPARE(printed, (QStringList{"0:Ann|1.50", "0:Ann|2.25", "1:Total|3.75", "0:Bob|08:30", "0:Bob|00:45",
-                                   "1:Total|09:15", "2:All Total|13:00"}));
+    QCOMPARE(printed, (QStringList{"0:Ann|1.50|Ann", "0:Ann|2.25|Ann", "1:Total|3.75|2", "0:Bob|08:30|Bob",
+                                   "0:Bob|00:45|Bob", "1:Total|09:15|2", "2:All Total|13:00|4"}));
 }
 
 void TestReportEngine::badDefinitionWritesNothing()
@@ -178,7 +179,7 @@ void TestReportEngine::pdfHasEveryPageWithRepeatedHeads()
     QVERIFY2(report.runReportToPdf(pdf), qPrintable(report.lastError()));
     const QString text = PdfText(pdf);
     QCOMPARE(text.count(QChar('\f')), pages);
-    QCOMPARE(text.count("Person"), kRows + pages);  // every row, and the head on each page
+    QCOMPARE(text.count("Person"), 2 * kRows + pages);  // every row (two columns), and the head on each page
     QVERIFY(text.contains(QString("Page %1 of %1").arg(pages)));
     QVERIFY(text.contains("Acme, Inc."));  // an escaped comma stays in its field
     QVERIFY(text.contains("All") && text.contains("151.00"));

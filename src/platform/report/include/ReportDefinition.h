@@ -24,7 +24,8 @@ struct PLATFORM_REPORT_EXPORT ReportColumnDef {
     int value = -1;    // field of each detail string
     double width = 1;  // relative to the other columns
     Qt::Alignment align = Qt::AlignLeft;
-    bool summed = false;  // totals add this column up; the others show "--"
+    bool summed = false;   // totals add this column up; the others show "--"
+    bool counted = false;  // totals show the number of detail rows
 };
 
 // A report definition file (JSON): page, the two list names, header fields, columns and grouping.

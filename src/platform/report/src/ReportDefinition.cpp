@@ -85,6 +85,7 @@ bool ReadColumns(const QJsonArray& columns, ReportDefinition& def, QString& erro
         column.width = qMax(0.1, object.value("width").toDouble(1));
         column.align = AlignmentOf(object.value("align").toString());
         column.summed = object.value("sum").toBool(false);
+        column.counted = object.value("count").toBool(false);
         def.columns.push_back(column);
     }
     if (def.columns.empty()) {

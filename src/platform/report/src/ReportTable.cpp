@@ -25,6 +25,7 @@ public:
 
     void Add(const QStringList& cells)
     {
+        ++m_count;
         for (size_t c = 0; c < m_def->columns.size(); ++c) {
             double value = 0;
             bool clock = false;
@@ -42,6 +43,8 @@ public:
         for (size_t c = 0; c < m_def->columns.size(); ++c) {
             if (c == 0)
                 row.cells << caption;
+            else if (m_def->columns[c].counted)
+                row.cells << QString::number(m_count);
             else if (m_def->columns[c].summed)
                 row.cells << ReportTable::FormatSum(m_sums[c], m_clock[c]);
             else
@@ -54,6 +57,7 @@ private:
     const ReportDefinition* m_def;
     std::vector<double> m_sums;
     std::vector<bool> m_clock;
+    int m_count = 0;  // detail rows added
 };
 
 }  // namespace
