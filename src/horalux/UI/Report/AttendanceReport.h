@@ -1,16 +1,160 @@
 #pragma once
 
-#include "PendingPage.h"
+#include <QDateTime>
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "Engine/AttendanceDayResult.h"
+#include "Engine/AttendanceQueryParam.h"
+#include "Engine/ProcessItem.h"
+#include "Engine/PunchRecordRow.h"
+#include "IRegistryClient.h"
+#include "ReportDayRow.h"
+
+class NCReport;
+class NCReportDef;
+
+namespace CorvLogic {
+class IAccessControl;
+}
+namespace CorvModel {
+class ACSUserDataManager;
+}
+namespace Ui {
+class AttendanceReport;
+}
 
 namespace Horalux {
 
+class AtdReportPreviewWindow;
+class AttendanceCalculator;
+class AttendanceSetDataManage;
 class CResourceRegistry;
 
-class AttendanceReport : public PendingPage {
+// Page 5, "Attendance Report": a date range, the checked persons or departments, and the report tiles.
+// A tile runs the calculation behind the wait dialog, then the report's generator feeds the report
+// engine and opens the preview.
+class AttendanceReport : public QWidget, public IRegistryClient {
     Q_OBJECT
 public:
     explicit AttendanceReport(QWidget* parent = nullptr);
+    ~AttendanceReport() override;
+
     void Init(CResourceRegistry* registry);
+    void ClearResourceRegistry() override;
+
+    // The open preview window, or null.
+    AtdReportPreviewWindow* PreviewWindow() const { return m_preview; }
+    // The folder holding the report definitions, ending with "/".
+    static QString ReportDirPath();
+    // The default range: the same day of the previous month (lowered to a valid day) 00:00:00 to
+    // today 23:59:59.
+    static void DefaultRange(const QDate& today, QDateTime& begin, QDateTime& end);
+
+    // A field of a report string: the value with its commas escaped, then ",".
+    static QString AppendFieldSeparator(const QString& value);
+    static QString FormatReportDate(const QDateTime& dateTime);
+    static QString FormatReportTime(const QDateTime& dateTime);
+    static QString FormatReportDateTime(const QDateTime& dateTime);
+
+    // Row merging and value texts shared by the reports.
+    static bool LessDayResultByDate(const AttendanceDayResult& a, const AttendanceDayResult& b);
+    static bool LessDayResultByDepartment(const AttendanceDayResult& a, const AttendanceDayResult& b);
+    void MergeDayResults(const std::vector<AttendanceDayResult>& results,
+                         std::vector<ReportDayRow>& rows) const;
+    void DistributeLeaveHours(std::vector<ReportDayRow>& rows) const;
+    static QString FormatHours(double hours);
+    static QString FormatMinutesAsHours(qint64 minutes);
+    static QString FormatOvertimeLevel(int level);
+    static QString FormatActualHours(const ReportDayRow& row);
+    QString FormatPeriodHours(int periodId) const;
+    QString FormatLeaveHours(const ReportDayRow& row) const;
+    QString FormatRoundHours(const ReportDayRow& row) const;
+    QString FormatCafeTimeCell(const AttendanceDayResult& result) const;
+    static QString FormatMsAsHourMinute(qint64 ms);
+    static QString WeekdayNameOfDateText(const QString& date);
+    static QString GetDepartmentLeafName(const QString& path);
+    QString GetCardNumberById(int64_t personId) const;
+    QString FormatCheckOutTimes(const ReportDayRow& row) const;
+    QString FormatCheckInTimes(const ReportDayRow& row) const;
+    // Test hook: the period cache the formatters read (the page takes it at its first report).
+    void SetPeriodCache(AttendanceSetDataManage* cache) { m_cache = cache; }
+    // Test hook: the process items a report reads, as the report job leaves them.
+    void SetProcessItems(const std::vector<ProcessItem>& items) { m_processItems = items; }
+
+signals:
+    void SignalWaitRateValue(int value);
+
+public slots:
+    void OnShowAttendacneReport(int ReportIndex);
+    void OnClickDepTreeItem(ulong);
+    void OnExportDirChanged(QString dir);
+    void OnReportDefChange(NCReportDef* definition);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct CheckedItem {
+        uint32_t id = 0;
+        int kind = 0;  // 0 department, else person
+    };
+
+    void InitWidgets();
+    void AcquireCalculator();
+    void InitDefaultEventNames();
+    void LoadEventNames();
+    std::vector<CheckedItem> CheckedItems() const;
+    void RunReportJob();
+    void ReadCompanyName();
+    bool LoadDefinition(int index);
+    void ShowReportPreview(const QString& title);
+    QString PeriodText(const QDateTime& begin, const QDateTime& end) const;
+    QString PrintedAtText() const;
+    QString GetEventName(int code) const;
+    QString GetPersonCodeById(int64_t personId) const;
+
+    void CreateTransactionReport();
+    QStringList BuildTransactionHeaderList() const;
+    QStringList BuildTransactionDetailList(std::vector<PunchRecordRow>& rows) const;
+    double PeriodHours(int periodId) const;
+
+public:
+    void CreateDailyTotalReport();
+    QStringList BuildDailyTotalHeaderList(const QDateTime& begin, const QDateTime& end) const;
+    QStringList BuildDailyTotalDetailList(const std::vector<AttendanceDayResult>& results) const;
+
+    void CreateEarlyOutReport();
+    void CreateLateInReport();
+    QStringList BuildLateEarlyDetailList(const std::vector<AttendanceDayResult>& results, bool lateIn) const;
+
+private:
+    QString FormatSlotTimes(const ReportDayRow& row, bool checkIn) const;
+    QStringList BuildExceptionHeaderList(const char* title, const char* totalCaption) const;
+    void CreateLateEarlyReport(int index);
+
+    std::unique_ptr<Ui::AttendanceReport> m_ui;
+    CResourceRegistry* m_registry = nullptr;
+    CorvModel::ACSUserDataManager* m_userManager = nullptr;
+    CorvLogic::IAccessControl* m_accessControl = nullptr;
+    NCReport* m_report = nullptr;
+    AttendanceCalculator* m_calculator = nullptr;
+    AttendanceSetDataManage* m_cache = nullptr;
+    mutable QHash<int, double> m_periodHours;  // standard hours by period id, for one report
+    QString m_companyName;
+    AttendanceQueryParam m_query;
+    std::vector<ProcessItem> m_processItems;
+    QStringList m_eventNames;
+    QStringList m_defaultEventNames;
+    QString m_exportDir = QStringLiteral("./");
+    AtdReportPreviewWindow* m_preview = nullptr;
+    bool m_reportBusy = false;
+    // Handed to the job, read on the GUI thread before it starts.
+    QDateTime m_jobBegin, m_jobEnd;
+    std::vector<CheckedItem> m_jobItems;
 };
 
 }  // namespace Horalux

@@ -1,0 +1,88 @@
+// The report benchmark: Daily Total rows for N persons over a month, then the engine's layout and
+// the painting of one page, as the preview does. Prints "name: value" lines.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "Engine/AttendanceDayResult.h"
+#include "NCReport.h"
+#include "UI/Report/AttendanceReport.h"
+
+namespace {
+
+const int kDays = 31;
+const int64_t kHour = 3600000;
+
+std::vector<Horalux::AttendanceDayResult> DayResults(int persons)
+{
+    std::vector<Horalux::AttendanceDayResult> results;
+    results.reserve(size_t(persons) * kDays);
+    const QDate first(2026, 12, 1);
+    for (int p = 1; p <= persons; ++p) {
+        for (int d = 0; d < kDays; ++d) {
+            Horalux::AttendanceDayResult r;
+            r.personId = p;
+            r.personNumber = QString::number(p);
+            r.personName = QString("Person %1").arg(p);
+            r.departmentPath = "Company\\Sales";
+            r.date = first.addDays(d).toString("yyyy-MM-dd");
+            r.periodId = 0;
+            r.checkIn = 9 * kHour;
+            r.checkOut = 18 * kHour;
+            results.push_back(r);
+        }
+    }
+    return results;
+}
+
+// Seconds for the rows, the layout and one page of N persons.
+void Run(Horalux::AttendanceReport& page, const QString& definition, int persons, double& rows,
+         double& layout, double& paint, int& pages)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<Horalux::AttendanceDayResult> results = DayResults(persons);
+    std::sort(results.begin(), results.end(), Horalux::AttendanceReport::LessDayResultByDate);
+    const QStringList detail = page.BuildDailyTotalDetailList(results);
+    const QStringList header = page.BuildDailyTotalHeaderList(
+        QDateTime(QDate(2026, 12, 1), QTime(0, 0)), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
+    rows = timer.nsecsElapsed() / 1e9;
+    timer.restart();
+    NCReport report;
+    report.setReportFile(definition, true);
+    report.addStringList("baseInfo", header);
+    report.addStringList("personnel", detail);
+    report.runReportToPreview();
+    layout = timer.nsecsElapsed() / 1e9;
+    pages = report.output() ? report.output()->pageCount() : 0;
+    timer.restart();
+    QImage image(report.output()->pageSize().toSize() * 2, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.scale(2, 2);
+    report.output()->paintPage(painter, pages / 2);
+    paint = timer.nsecsElapsed() / 1e9;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString definition = QStringLiteral(HORALUX_REPORT_DIR "/dailyTotal.ncr");
+    Horalux::AttendanceReport page;
+    double rows[2], layout[2], paint[2];
+    int pages[2];
+    const int persons[2] = {1000, 10000};
+    for (int i = 0; i < 2; ++i) {
+        Run(page, definition, persons[i], rows[i], layout[i], paint[i], pages[i]);
+        printf("daily_total_%d_persons_rows_s: %.3f\n", persons[i], rows[i]);
+        printf("daily_total_%d_persons_layout_s: %.3f\n", persons[i], layout[i]);
+        printf("daily_total_%d_persons_pages: %d\n", persons[i], pages[i]);
+        printf("daily_total_%d_persons_one_page_paint_s: %.4f\n", persons[i], paint[i]);
+    }
+    printf("daily_total_ten_times_persons_cost_ratio: %.2f\n", (rows[1] + layout[1]) / (rows[0] + layout[0]));
+    return 0;
+}

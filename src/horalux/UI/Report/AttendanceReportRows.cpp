@@ -1,0 +1,212 @@
+// Report rows and value texts of the report page: merging day results, hour figures and the texts
+// the reports print.
+#include <QHash>
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "AttendanceReport.h"
+#include "AttendanceSetDataManage.h"
+#include "Engine/AttendanceDayResult.h"
+
+namespace Horalux {
+
+namespace {
+
+const double kMsPerHour = 3600000.0;
+const int64_t kMsPerDay = 86400000;
+const double kMinutesPerHour = 60.0;
+
+enum LeaveCategory { CategoryDayOff = 1, CategoryTravel = 2, CategoryPaidLeave = 3 };
+
+bool SameRow(const ReportDayRow& row, const AttendanceDayResult& result)
+{
+    return row.personId == result.personId && row.date == result.date &&
+           row.periodId == int32_t(result.periodId);
+}
+
+ReportDayRow StartRow(const AttendanceDayResult& result)
+{
+    ReportDayRow row;
+    row.departmentPath = result.departmentPath;
+    row.personId = result.personId;
+    row.number = result.personNumber;
+    row.name = result.personName;
+    row.date = result.date;
+    row.periodId = int32_t(result.periodId);
+    row.punchPairs.push_back({result.checkIn, result.checkOut});
+    row.lateMinutes = result.lateMinutes;
+    row.earlyMinutes = result.earlyMinutes;
+    row.overtimeMinutes = result.overtimeMinutes;
+    row.absenceHours = result.absenceHours;
+    row.crossesMidnight = result.crossMidnight;
+    row.overtimeLevel = result.overtimeLevel;
+    row.handled = result.handled;
+    return row;
+}
+
+void MergeSlot(ReportDayRow& row, const AttendanceDayResult& result)
+{
+    row.punchPairs.push_back({result.checkIn, result.checkOut});
+    row.lateMinutes += result.lateMinutes;
+    row.earlyMinutes += result.earlyMinutes;
+    row.overtimeMinutes += result.overtimeMinutes;
+    row.absenceHours += result.absenceHours;
+    row.crossesMidnight = row.crossesMidnight || result.crossMidnight;
+    row.overtimeLevel = std::max(row.overtimeLevel, result.overtimeLevel);
+}
+
+}  // namespace
+
+bool AttendanceReport::LessDayResultByDate(const AttendanceDayResult& a, const AttendanceDayResult& b)
+{
+    if (a.date != b.date) return a.date < b.date;
+    if (a.personNumber != b.personNumber) return a.personNumber < b.personNumber;
+    if (a.personId != b.personId) return a.personId < b.personId;
+    if (a.periodId != b.periodId) return a.periodId < b.periodId;
+    return a.slotIndex < b.slotIndex;
+}
+
+bool AttendanceReport::LessDayResultByDepartment(const AttendanceDayResult& a, const AttendanceDayResult& b)
+{
+    if (a.departmentPath != b.departmentPath) return a.departmentPath < b.departmentPath;
+    if (a.personNumber != b.personNumber) return a.personNumber < b.personNumber;
+    if (a.personId != b.personId) return a.personId < b.personId;
+    if (a.date != b.date) return a.date < b.date;
+    if (a.periodId != b.periodId) return a.periodId < b.periodId;
+    return a.slotIndex < b.slotIndex;
+}
+
+void AttendanceReport::MergeDayResults(const std::vector<AttendanceDayResult>& results,
+                                       std::vector<ReportDayRow>& rows) const
+{
+    bool pending = false;
+    ReportDayRow row;
+    for (const AttendanceDayResult& result : results) {
+        if (result.checkIn == 0 && result.checkOut == 0 && result.IsGoOutRow()) continue;
+        // A slot joins the row only of its own person, day and period; one whose first slot is
+        // missing starts a row of its own rather than joining another period's.
+        if (result.slotIndex > 0 && pending && SameRow(row, result)) {
+            MergeSlot(row, result);
+            const QString cafe = FormatCafeTimeCell(result);
+            if (!cafe.isEmpty()) row.cafeTimeText += (row.cafeTimeText.isEmpty() ? "" : "\n") + cafe;
+            continue;
+        }
+        if (pending) rows.push_back(row);
+        row = StartRow(result);
+        row.cafeTimeText = FormatCafeTimeCell(result);
+        pending = true;
+    }
+    if (pending) rows.push_back(row);
+}
+
+void AttendanceReport::DistributeLeaveHours(std::vector<ReportDayRow>& rows) const
+{
+    // Each leave item is counted once: on the row of its own period, else on the person-day's first row.
+    QHash<QString, size_t> firstRowOfDay;
+    QHash<QString, size_t> rowOfPeriod;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString day = QString::number(rows[i].personId) + '|' + rows[i].date;
+        if (!firstRowOfDay.contains(day)) firstRowOfDay.insert(day, i);
+        rowOfPeriod.insert(day + '|' + QString::number(rows[i].periodId), i);
+    }
+    for (const ProcessItem& item : m_processItems) {
+        if (item.category < CategoryDayOff || item.category > CategoryPaidLeave) continue;
+        const QString day = QString::number(item.personId) + '|' + item.strDate.left(10);
+        const auto own = rowOfPeriod.find(day + '|' + QString::number(item.periodId));
+        if (own != rowOfPeriod.end())
+            rows[own.value()].leaveHours += item.hours;
+        else if (firstRowOfDay.contains(day))
+            rows[firstRowOfDay.value(day)].leaveHours += item.hours;
+    }
+}
+
+QString AttendanceReport::FormatHours(double hours)
+{
+    if (hours == 0.0) return QStringLiteral("0.00");
+    if (std::fabs(hours) < DBL_EPSILON) return QString();
+    return QString::number(hours, 'f', 2);
+}
+
+QString AttendanceReport::FormatMinutesAsHours(qint64 minutes)
+{
+    if (minutes == 0) return QStringLiteral("0.00");
+    return QString::number(double(minutes) / kMinutesPerHour, 'f', 2);
+}
+
+QString AttendanceReport::FormatOvertimeLevel(int level)
+{
+    if (level >= 0 && level <= 2) return tr("Overtime Level %1").arg(level + 1);
+    return tr("No Record");
+}
+
+double AttendanceReport::PeriodHours(int periodId) const
+{
+    if (periodId == 0 || !m_cache) return 0.0;
+    const auto known = m_periodHours.constFind(periodId);
+    if (known != m_periodHours.constEnd()) return known.value();
+    PeriodInfo period;
+    double hours = 0.0;
+    if (m_cache->GetPeriod(periodId, period)) {
+        if (period.type == FreeAtten) {
+            hours = period.freeInfo.workingHours;
+        } else {
+            for (const SubPeriod& sub : period.subPeriods) hours += sub.hours;
+        }
+    }
+    m_periodHours.insert(periodId, hours);
+    return hours;
+}
+
+QString AttendanceReport::FormatPeriodHours(int periodId) const
+{
+    return QString::number(PeriodHours(periodId), 'f', 2);
+}
+
+QString AttendanceReport::FormatLeaveHours(const ReportDayRow& row) const
+{
+    return QString::number(row.leaveHours, 'f', 2);
+}
+
+QString AttendanceReport::FormatRoundHours(const ReportDayRow& row) const
+{
+    const double standard = FormatPeriodHours(row.periodId).toDouble();  // as printed, two decimals
+    if (standard == 0.0) return QStringLiteral("0.00");
+    const double late = double(row.lateMinutes) / kMinutesPerHour;
+    const double early = double(row.earlyMinutes) / kMinutesPerHour;
+    const double leave = FormatLeaveHours(row).toDouble();
+    const double round = standard - late - early - leave - row.absenceHours;
+    return round >= 0 ? QString::number(round, 'f', 2) : QStringLiteral("0.00");
+}
+
+QString AttendanceReport::FormatActualHours(const ReportDayRow& row)
+{
+    double hours = 0.0;
+    for (const auto& pair : row.punchPairs) {
+        if (pair.first == 0 || pair.second == 0) continue;
+        int64_t span = pair.second - pair.first;
+        if (span < 0) span = row.crossesMidnight ? span + kMsPerDay : 0;
+        hours += double(span) / kMsPerHour;
+    }
+    return QString::number(hours, 'f', 2);
+}
+
+QString AttendanceReport::FormatCafeTimeCell(const AttendanceDayResult& result) const
+{
+    if (!result.breakCounted) return QString();
+    QString name;
+    PeriodInfo period;
+    if (m_cache && m_cache->GetPeriod(result.periodId, period) && result.slotIndex < period.subPeriods.size())
+        name = QString::fromStdString(period.subPeriods[result.slotIndex].name);
+    QStringList pairs;
+    const QTime midnight(0, 0);
+    for (int i = 0; i + 1 < result.breakPunches.size(); i += 2)
+        pairs << midnight.addMSecs(int(result.breakPunches[i])).toString("hh:mm") + "-" +
+                     midnight.addMSecs(int(result.breakPunches[i + 1])).toString("hh:mm");
+    QString text = name.isEmpty() ? QString() : name + ":";
+    text += result.breakException ? tr("Exception") : tr("Normal");
+    if (!pairs.isEmpty()) text += "(" + pairs.join("|") + ")";
+    return text;
+}
+
+}  // namespace Horalux

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QRectF>
+#include <QSizeF>
+#include <vector>
+
+#include "ReportDefinition.h"
+#include "ReportPaginator.h"
+#include "ReportTable.h"
+#include "platform_report_export.h"
+
+class QPainter;
+
+// A rendered report: the table laid out on pages of the definition's size. Units are points (1/72 inch);
+// painting scales to the device. Cells wrap (at words, else anywhere) and rows grow, so nothing is clipped.
+class PLATFORM_REPORT_EXPORT NCReportOutput {
+public:
+    NCReportOutput(const ReportDefinition& def, ReportTable table);
+
+    int pageCount() const { return int(m_pages.size()); }
+    QSizeF pageSize() const { return m_pageSize; }
+    const ReportTable& table() const { return m_table; }
+    const std::vector<ReportPageSlice>& pages() const { return m_pages; }
+    const std::vector<double>& columnWidths() const { return m_columnWidths; }
+
+    // Paints page 1..pageCount() with its top left at (0, 0), in points.
+    void paintPage(QPainter& painter, int page) const;
+
+private:
+    void LayOut();
+    double MeasureRow(const QStringList& cells, const QFont& font) const;
+    double HeaderHeight() const;
+    double FooterHeight() const;
+    void PaintHeader(QPainter& painter) const;
+    double PaintRow(QPainter& painter, const QStringList& cells, double top, double height, const QFont& font,
+                    bool head, int rowKind) const;
+    void PaintFooter(QPainter& painter, int page) const;
+
+    ReportDefinition m_def;
+    ReportTable m_table;
+    QSizeF m_pageSize;
+    QRectF m_content;
+    QFont m_bodyFont, m_boldFont, m_titleFont, m_companyFont;
+    std::vector<double> m_columnWidths;
+    std::vector<double> m_rowHeights;
+    double m_headHeight = 0;
+    std::vector<ReportPageSlice> m_pages;
+    mutable QHash<QString, double> m_bodyWidths, m_boldWidths;  // single-line text widths, points
+};

@@ -1,0 +1,193 @@
+#include "NCReportOutput.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+
+namespace {
+
+const double kBodyFontSize = 8;  // points
+const double kTitleFontSize = 15;
+const double kCompanyFontSize = 11;
+const double kCellPadding = 2.5;
+const double kLineGap = 3;
+const int kWordWrap = Qt::TextWordWrap;
+const QColor kHeadFill(225, 228, 233);
+const QColor kTotalFill(242, 243, 245);
+const QColor kGridColour(120, 120, 120);
+
+QFont MakeFont(double pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(qRound(pixelSize));
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+double LineHeight(const QFont& font)
+{
+    return QFontMetricsF(font).height();
+}
+
+// Wraps at words; a word wider than the cell is broken anywhere rather than cut off.
+int WrapFlags(const QFontMetricsF& metrics, double width, const QString& text)
+{
+    const QRectF words = metrics.boundingRect(QRectF(0, 0, width, 1e6), kWordWrap, text);
+    return words.width() > width + 0.01 ? kWordWrap | Qt::TextWrapAnywhere : kWordWrap;
+}
+
+}  // namespace
+
+NCReportOutput::NCReportOutput(const ReportDefinition& def, ReportTable table)
+    : m_def(def),
+      m_table(std::move(table)),
+      m_bodyFont(MakeFont(kBodyFontSize, false)),
+      m_boldFont(MakeFont(kBodyFontSize, true)),
+      m_titleFont(MakeFont(kTitleFontSize, true)),
+      m_companyFont(MakeFont(kCompanyFontSize, false))
+{
+    LayOut();
+}
+
+void NCReportOutput::LayOut()
+{
+    m_pageSize = QPageSize(m_def.pageSize).size(QPageSize::Point);
+    if (m_def.landscape) m_pageSize.transpose();
+    m_content =
+        QRectF(QPointF(m_def.margin, m_def.margin), m_pageSize - QSizeF(2 * m_def.margin, 2 * m_def.margin));
+    double weights = 0;
+    for (const ReportColumnDef& column : m_def.columns) weights += column.width;
+    for (const ReportColumnDef& column : m_def.columns)
+        m_columnWidths.push_back(m_content.width() * column.width / weights);
+
+    m_headHeight = MeasureRow(m_table.captions, m_boldFont);
+    m_rowHeights.reserve(m_table.rows.size());
+    for (const ReportRow& row : m_table.rows)
+        m_rowHeights.push_back(
+            MeasureRow(row.cells, row.kind == ReportRow::Detail ? m_bodyFont : m_boldFont));
+    const double body = m_content.height() - HeaderHeight() - FooterHeight();
+    m_pages = ReportPaginator::Paginate(body, m_headHeight, m_rowHeights);
+}
+
+double NCReportOutput::MeasureRow(const QStringList& cells, const QFont& font) const
+{
+    const QFontMetricsF metrics(font);
+    QHash<QString, double>& widths = font.bold() ? m_boldWidths : m_bodyWidths;
+    const double lineHeight = metrics.height();
+    double height = lineHeight;
+    for (int c = 0; c < int(m_columnWidths.size()); ++c) {
+        const double width = qMax(1.0, m_columnWidths[c] - 2 * kCellPadding);
+        const QString text = cells.value(c);
+        // Most cells are one short line: their width, cached by text, settles it without a layout.
+        if (!text.contains('\n')) {
+            auto known = widths.find(text);
+            if (known == widths.end()) known = widths.insert(text, metrics.horizontalAdvance(text));
+            if (known.value() <= width) continue;
+        }
+        const QRectF box(0, 0, width, 1e6);
+        height = qMax(height, metrics.boundingRect(box, WrapFlags(metrics, width, text), text).height());
+    }
+    return height + 2 * kCellPadding;
+}
+
+double NCReportOutput::HeaderHeight() const
+{
+    double height =
+        LineHeight(m_companyFont) + LineHeight(m_titleFont) + LineHeight(m_bodyFont) + 3 * kLineGap;
+    if (!m_table.legend.isEmpty()) height += LineHeight(m_bodyFont) + kLineGap;
+    return height;
+}
+
+double NCReportOutput::FooterHeight() const
+{
+    return 2 * (LineHeight(m_bodyFont) + kLineGap);
+}
+
+void NCReportOutput::PaintHeader(QPainter& painter) const
+{
+    double top = m_content.top();
+    auto line = [&](const QFont& font, const QString& text, Qt::Alignment align) {
+        painter.setFont(font);
+        const double height = LineHeight(font);
+        painter.drawText(QRectF(m_content.left(), top, m_content.width(), height),
+                         int(align | Qt::AlignVCenter), text);
+        top += height + kLineGap;
+    };
+    line(m_companyFont, m_table.company, Qt::AlignHCenter);
+    line(m_titleFont, m_table.title, Qt::AlignHCenter);
+    line(m_bodyFont, m_table.period, Qt::AlignHCenter);
+    if (!m_table.legend.isEmpty()) line(m_bodyFont, m_table.legend, Qt::AlignLeft);
+}
+
+double NCReportOutput::PaintRow(QPainter& painter, const QStringList& cells, double top, double height,
+                                const QFont& font, bool head, int rowKind) const
+{
+    painter.setFont(font);
+    double left = m_content.left();
+    for (int c = 0; c < int(m_columnWidths.size()); ++c) {
+        const QRectF cell(left, top, m_columnWidths[c], height);
+        if (head)
+            painter.fillRect(cell, kHeadFill);
+        else if (rowKind != ReportRow::Detail)
+            painter.fillRect(cell, kTotalFill);
+        painter.setPen(QPen(kGridColour, 0.4));
+        painter.drawRect(cell);
+        painter.setPen(Qt::black);
+        const Qt::Alignment align = head ? Qt::AlignHCenter : m_def.columns[c].align;
+        const QRectF inner = cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding);
+        const int wrap = WrapFlags(QFontMetricsF(font), inner.width(), cells.value(c));
+        painter.drawText(inner, int(align | Qt::AlignVCenter) | wrap, cells.value(c));
+        left += m_columnWidths[c];
+    }
+    return top + height;
+}
+
+void NCReportOutput::PaintFooter(QPainter& painter, int page) const
+{
+    painter.setFont(m_bodyFont);
+    const double lineHeight = LineHeight(m_bodyFont);
+    const double top = m_content.bottom() - 2 * lineHeight - kLineGap;
+    const QRectF signatures(m_content.left(), top, m_content.width(), lineHeight);
+    const double third = m_content.width() / 3;
+    painter.drawText(QRectF(signatures.left(), top, third, lineHeight), Qt::AlignLeft, m_table.checkedBy);
+    painter.drawText(QRectF(signatures.left() + third, top, third, lineHeight), Qt::AlignLeft,
+                     m_table.approvedBy);
+    painter.drawText(QRectF(signatures.left() + 2 * third, top, third, lineHeight), Qt::AlignRight,
+                     m_table.printTime);
+    const QString number =
+        QCoreApplication::translate("NCReport", "Page %1 of %2").arg(page).arg(pageCount());
+    painter.drawText(QRectF(m_content.left(), top + lineHeight + kLineGap, m_content.width(), lineHeight),
+                     Qt::AlignHCenter, number);
+}
+
+void NCReportOutput::paintPage(QPainter& painter, int page) const
+{
+    if (page < 1 || page > pageCount()) return;
+    painter.save();
+    painter.fillRect(QRectF(QPointF(0, 0), m_pageSize), Qt::white);
+    painter.setPen(Qt::black);
+    PaintHeader(painter);
+    const ReportPageSlice& slice = m_pages[size_t(page - 1)];
+    const double available = m_content.height() - HeaderHeight() - FooterHeight();
+    double used = m_headHeight;
+    for (int r = slice.first; r < slice.first + slice.count; ++r) used += m_rowHeights[size_t(r)];
+    // A single row taller than the page body is shrunk to fit instead of being cut off.
+    const double scale = used > available ? available / used : 1.0;
+    const double bodyTop = m_content.top() + HeaderHeight();
+    painter.translate(m_content.left(), bodyTop);
+    painter.scale(scale, scale);
+    painter.translate(-m_content.left(), -bodyTop);
+    double top =
+        PaintRow(painter, m_table.captions, bodyTop, m_headHeight, m_boldFont, true, ReportRow::Detail);
+    for (int r = slice.first; r < slice.first + slice.count; ++r) {
+        const ReportRow& row = m_table.rows[size_t(r)];
+        top = PaintRow(painter, row.cells, top, m_rowHeights[size_t(r)],
+                       row.kind == ReportRow::Detail ? m_bodyFont : m_boldFont, false, row.kind);
+    }
+    painter.restore();
+    painter.save();
+    PaintFooter(painter, page);
+    painter.restore();
+}

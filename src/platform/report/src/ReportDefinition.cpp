@@ -1,0 +1,144 @@
+#include "ReportDefinition.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+bool ReportFieldRef::Parse(const QString& text, ReportFieldRef& ref)
+{
+    ref = ReportFieldRef();
+    if (text.isEmpty()) return true;
+    bool ok = false;
+    const int index = text.mid(1).toInt(&ok);
+    if (!ok || index < 0) return false;
+    if (text.startsWith('h'))
+        ref.source = Header;
+    else if (text.startsWith('d'))
+        ref.source = Detail;
+    else
+        return false;
+    ref.index = index;
+    return true;
+}
+
+QString ReportFieldRef::Resolve(const QStringList& header, const QStringList& firstDetail) const
+{
+    const QStringList& fields = source == Header ? header : firstDetail;
+    if (source == None || index >= fields.size()) return QString();
+    return fields.at(index);
+}
+
+namespace {
+
+bool ReadPage(const QJsonObject& page, ReportDefinition& def, QString& error)
+{
+    const QString size = page.value("size").toString("A4");
+    if (size == "A4")
+        def.pageSize = QPageSize::A4;
+    else if (size == "A3")
+        def.pageSize = QPageSize::A3;
+    else if (size == "Letter")
+        def.pageSize = QPageSize::Letter;
+    else {
+        error = QString("unknown page size %1").arg(size);
+        return false;
+    }
+    def.landscape = page.value("orientation").toString() == "landscape";
+    def.margin = page.value("margin").toDouble(def.margin);
+    return true;
+}
+
+void ReadHeader(const QJsonObject& header, ReportDefinition& def)
+{
+    def.headerList = header.value("list").toString();
+    def.company = header.value("company").toInt(-1);
+    def.title = header.value("title").toInt(-1);
+    def.period = header.value("period").toInt(-1);
+    def.legend = header.value("legend").toInt(-1);
+    def.checkedBy = header.value("checkedBy").toInt(-1);
+    def.approvedBy = header.value("approvedBy").toInt(-1);
+    def.printTime = header.value("printTime").toInt(-1);
+}
+
+Qt::Alignment AlignmentOf(const QString& text)
+{
+    if (text == "right") return Qt::AlignRight;
+    if (text == "center") return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
+bool ReadColumns(const QJsonArray& columns, ReportDefinition& def, QString& error)
+{
+    for (const QJsonValue& value : columns) {
+        const QJsonObject object = value.toObject();
+        ReportColumnDef column;
+        if (!ReportFieldRef::Parse(object.value("caption").toString(), column.caption)) {
+            error = QString("bad caption reference in column %1").arg(def.columns.size());
+            return false;
+        }
+        column.value = object.value("value").toInt(-1);
+        if (column.value < 0) {
+            error = QString("column %1 has no value field").arg(def.columns.size());
+            return false;
+        }
+        column.width = qMax(0.1, object.value("width").toDouble(1));
+        column.align = AlignmentOf(object.value("align").toString());
+        column.summed = object.value("sum").toBool(false);
+        column.counted = object.value("count").toBool(false);
+        def.columns.push_back(column);
+    }
+    if (def.columns.empty()) {
+        error = "the definition has no columns";
+        return false;
+    }
+    return true;
+}
+
+bool ReadGroups(const QJsonObject& root, ReportDefinition& def, QString& error)
+{
+    const QJsonObject group = root.value("group").toObject();
+    def.groupField = group.value("field").toInt(-1);
+    if (!ReportFieldRef::Parse(group.value("total").toString(), def.groupTotalCaption) ||
+        !ReportFieldRef::Parse(root.value("grandTotal").toString(), def.grandTotalCaption)) {
+        error = "bad total caption reference";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReportDefinition::Parse(const QByteArray& json, ReportDefinition& def, QString& error)
+{
+    def = ReportDefinition();
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (!doc.isObject()) {
+        error = QString("not a report definition: %1").arg(parseError.errorString());
+        return false;
+    }
+    const QJsonObject root = doc.object();
+    if (!ReadPage(root.value("page").toObject(), def, error)) return false;
+    ReadHeader(root.value("header").toObject(), def);
+    def.detailList = root.value("detail").toObject().value("list").toString();
+    if (def.headerList.isEmpty() || def.detailList.isEmpty()) {
+        error = "the definition names no header or detail list";
+        return false;
+    }
+    return ReadColumns(root.value("columns").toArray(), def, error) && ReadGroups(root, def, error);
+}
+
+bool ReportDefinition::Load(const QString& path, ReportDefinition& def, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QString("cannot read the report definition %1").arg(path);
+        return false;
+    }
+    if (!Parse(file.readAll(), def, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,135 @@
+#include "ReportTable.h"
+
+#include <cmath>
+
+#include "ReportFieldCodec.h"
+
+const char* const ReportTable::kUnsummedFiller = "--";
+
+namespace {
+
+const int kMinutesPerHour = 60;
+
+QString FieldAt(const QStringList& fields, int index)
+{
+    return index >= 0 && index < fields.size() ? fields.at(index) : QString();
+}
+
+// Running totals of the summed columns.
+class ColumnSums {
+public:
+    explicit ColumnSums(const ReportDefinition& def)
+        : m_def(&def), m_sums(def.columns.size(), 0.0), m_clock(def.columns.size(), false)
+    {
+    }
+
+    void Add(const QStringList& cells)
+    {
+        ++m_count;
+        for (size_t c = 0; c < m_def->columns.size(); ++c) {
+            double value = 0;
+            bool clock = false;
+            if (m_def->columns[c].summed && ReportTable::ParseSummand(cells.value(int(c)), value, clock)) {
+                m_sums[c] += value;
+                m_clock[c] = m_clock[c] || clock;
+            }
+        }
+    }
+
+    ReportRow Row(ReportRow::Kind kind, const QString& caption) const
+    {
+        ReportRow row;
+        row.kind = kind;
+        for (size_t c = 0; c < m_def->columns.size(); ++c) {
+            if (c == 0)
+                row.cells << caption;
+            else if (m_def->columns[c].counted)
+                row.cells << QString::number(m_count);
+            else if (m_def->columns[c].summed)
+                row.cells << ReportTable::FormatSum(m_sums[c], m_clock[c]);
+            else
+                row.cells << QString::fromLatin1(ReportTable::kUnsummedFiller);
+        }
+        return row;
+    }
+
+private:
+    const ReportDefinition* m_def;
+    std::vector<double> m_sums;
+    std::vector<bool> m_clock;
+    int m_count = 0;  // detail rows added
+};
+
+}  // namespace
+
+bool ReportTable::ParseSummand(const QString& text, double& value, bool& clock)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    value = trimmed.toDouble(&ok);
+    clock = false;
+    if (ok) return true;
+    const QStringList parts = trimmed.split(':');
+    if (parts.size() != 2) return false;
+    bool okHours = false, okMinutes = false;
+    const int hours = parts[0].toInt(&okHours);
+    const int minutes = parts[1].toInt(&okMinutes);
+    if (!okHours || !okMinutes) return false;
+    value = hours + double(minutes) / kMinutesPerHour;
+    clock = true;
+    return true;
+}
+
+QString ReportTable::FormatSum(double value, bool clock)
+{
+    if (!clock) return QString::number(value, 'f', 2);
+    const qint64 minutes = std::llround(value * kMinutesPerHour);
+    return QString("%1:%2")
+        .arg(minutes / kMinutesPerHour, 2, 10, QChar('0'))
+        .arg(minutes % kMinutesPerHour, 2, 10, QChar('0'));
+}
+
+ReportTable ReportTable::Build(const ReportDefinition& def, const QString& headerLine,
+                               const QStringList& detailLines)
+{
+    ReportTable table;
+    const QStringList header = ReportFieldCodec::Split(headerLine);
+    std::vector<QStringList> details;
+    details.reserve(detailLines.size());
+    for (const QString& line : detailLines) details.push_back(ReportFieldCodec::Split(line));
+    const QStringList first = details.empty() ? QStringList() : details.front();
+
+    table.company = FieldAt(header, def.company);
+    table.title = FieldAt(header, def.title);
+    table.period = FieldAt(header, def.period);
+    table.legend = FieldAt(header, def.legend);
+    table.checkedBy = FieldAt(header, def.checkedBy);
+    table.approvedBy = FieldAt(header, def.approvedBy);
+    table.printTime = FieldAt(header, def.printTime);
+    for (const ReportColumnDef& column : def.columns) table.captions << column.caption.Resolve(header, first);
+
+    const bool grouped = def.groupField >= 0 && def.groupTotalCaption.source != ReportFieldRef::None;
+    const QString groupCaption = def.groupTotalCaption.Resolve(header, first);
+    ColumnSums groupSums(def), grandSums(def);
+    QString currentGroup;
+    bool groupOpen = false;
+    for (const QStringList& fields : details) {
+        const QString key = FieldAt(fields, def.groupField);
+        if (grouped && groupOpen && key != currentGroup) {
+            table.rows.push_back(groupSums.Row(ReportRow::GroupTotal, groupCaption));
+            groupSums = ColumnSums(def);
+        }
+        currentGroup = key;
+        groupOpen = true;
+        ReportRow row;
+        for (const ReportColumnDef& column : def.columns) row.cells << FieldAt(fields, column.value);
+        groupSums.Add(row.cells);
+        grandSums.Add(row.cells);
+        table.rows.push_back(row);
+    }
+    if (grouped && groupOpen) table.rows.push_back(groupSums.Row(ReportRow::GroupTotal, groupCaption));
+    if (def.grandTotalCaption.source != ReportFieldRef::None && !details.empty())
+        table.rows.push_back(
+            grandSums.Row(ReportRow::GrandTotal, def.grandTotalCaption.Resolve(header, first)));
+    return table;
+}

@@ -1,0 +1,117 @@
+// The report page in the real plug-in on the demo company: a tile's report opens in the preview and
+// prints every punch; a range without punches gives the message and closes the previous preview.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Lumenkit/VNDateCalendar.h"
+#include "NCReport.h"
+#include "NCReportPreviewWindow.h"
+#include "PluginHarness.h"
+
+namespace {
+
+const int kReportPage = 5;
+const char* const kNoPunches = "Get any attendance recode, please check choose data.";
+
+NCReportPreviewWindow* OpenPreview()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<NCReportPreviewWindow*>(widget);
+        if (window && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
+void ClickTile(PluginHarness& h, int index)
+{
+    auto* tile = h.Find<QAbstractButton>(QString("tileReport%1").arg(index));
+    QVERIFY(tile);
+    tile->click();
+}
+
+}  // namespace
+
+class TestReportPage : public QObject {
+    Q_OBJECT
+private slots:
+    void transactionReportPrintsThePunches();
+};
+
+void TestReportPage::transactionReportPrintsThePunches()
+{
+    PluginHarness::Options options;
+    options.demo = true;
+    PluginHarness h(options);
+    QVERIFY2(h.Boot(), qPrintable(h.Error()));
+    h.ShowPage(kReportPage);
+    PluginHarness::ClearMessages();
+
+    ClickTile(h, 0);
+    QTRY_VERIFY(OpenPreview());
+    NCReportPreviewWindow* preview = OpenPreview();
+    QCOMPARE(preview->windowTitle(), QString("Corvane"));
+    QCOMPARE(preview->defaultOutputFileName(), QString("TransactionRt"));
+    QVERIFY(preview->pageCount() > 1);
+
+    if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        QTemporaryDir dir;
+        const QString pdf = qEnvironmentVariableIsSet("REPORT_PDF_DIR")
+                                ? qEnvironmentVariable("REPORT_PDF_DIR") + "/TransactionRt.pdf"
+                                : dir.filePath("t.pdf");
+        QVERIFY(preview->report()->runReportToPdf(pdf, true));
+        QProcess process;
+        process.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(process.waitForFinished());
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY(text.contains("Record Report"));
+        QCOMPARE(text.count("Employee ID"), preview->pageCount());
+        QVERIFY(text.contains(QString("Page %1 of %1").arg(preview->pageCount())));
+        QVERIFY(text.contains("sign in") || text.contains("punch the clock"));
+    }
+
+    // Daily Total: one line per person, day and period, with a total for each day.
+    ClickTile(h, 2);
+    QTRY_VERIFY2(OpenPreview() && OpenPreview()->defaultOutputFileName() == "Daily Total",
+                 qPrintable(PluginHarness::Notifications().join("|")));
+    if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        QTemporaryDir dir;
+        const QString pdf = qEnvironmentVariableIsSet("REPORT_PDF_DIR")
+                                ? qEnvironmentVariable("REPORT_PDF_DIR") + "/Daily Total.pdf"
+                                : dir.filePath("d.pdf");
+        QVERIFY(OpenPreview()->report()->runReportToPdf(pdf, true));
+        QProcess process;
+        process.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(process.waitForFinished());
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY(text.contains("Daily Summary Table Report"));
+        QCOMPARE(text.count("Employee ID"), OpenPreview()->pageCount());
+        QVERIFY(text.contains("Total"));
+    }
+
+    // Late-In: the late person-days, or the message that there are none.
+    PluginHarness::ClearMessages();
+    ClickTile(h, 12);
+    QTRY_VERIFY((OpenPreview() && OpenPreview()->defaultOutputFileName() == "Late-In") ||
+                PluginHarness::Notifications().contains("Get any late-in recode info."));
+    if (OpenPreview() && qEnvironmentVariableIsSet("REPORT_PDF_DIR"))
+        QVERIFY(
+            OpenPreview()->report()->runReportToPdf(qEnvironmentVariable("REPORT_PDF_DIR") + "/Late-In.pdf"));
+
+    // A range without punches: the message, and the earlier preview no longer shows.
+    auto* calendar = h.Find<Lumenkit::VNDateCalendar>("calendar");
+    QVERIFY(calendar);
+    calendar->SetSelDate(QDateTime(QDate(2001, 1, 1), QTime(0, 0)),
+                         QDateTime(QDate(2001, 1, 31), QTime(23, 59, 59)));
+    PluginHarness::ClearMessages();
+    ClickTile(h, 0);
+    QTRY_VERIFY(PluginHarness::Notifications().contains(kNoPunches));
+    QVERIFY(!OpenPreview());
+    h.Shutdown();
+}
+
+QTEST_MAIN(TestReportPage)
+#include "tst_ReportPage.moc"

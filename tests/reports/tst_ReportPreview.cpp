@@ -1,0 +1,144 @@
+// The preview window's exports: success only for a file this export wrote, SVG page files named after
+// the chosen name with a question before overwriting, and the folder change.
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "NCReport.h"
+#include "RUZAR/KWMessageBox.h"
+#include "RUZAR/KWMessageNotify.h"
+#include "UI/Report/AtdReportPreviewWindow.h"
+#include "UI/Report/AttendanceReport.h"
+
+using Horalux::AtdReportPreviewWindow;
+
+namespace {
+
+const char* const kDefinition =
+    "{\"page\": {\"size\": \"A4\"}, \"header\": {\"list\": \"h\", \"title\": 0}, \"detail\": {\"list\": "
+    "\"d\"},"
+    " \"columns\": [{\"caption\": \"h1\", \"value\": 0}]}";
+
+bool WriteFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestReportPreview : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void exportsSucceedOnlyWhenWritten();
+    void svgFollowsTheChosenName();
+    void defaultRangeOfAMonth_data();
+    void defaultRangeOfAMonth();
+
+private:
+    QTemporaryDir m_dir;
+    NCReport m_report;
+    std::unique_ptr<AtdReportPreviewWindow> m_window;
+};
+
+void TestReportPreview::init()
+{
+    QVERIFY(WriteFile(m_dir.filePath("def.ncr"), kDefinition));
+    m_report.reset(false);
+    m_report.setReportFile(m_dir.filePath("def.ncr"), true);
+    m_report.addStringList("h", {"Title,Name,"});
+    m_report.addStringList("d", {"Ann,", "Bob,"});
+    QVERIFY(m_report.runReportToPreview());
+    m_window = std::make_unique<AtdReportPreviewWindow>();
+    m_window->setReport(&m_report);
+    m_window->setOutput(m_report.output());
+    m_window->setDefaultOutputDir(m_dir.path());
+    m_window->setDefaultOutputFileName("Daily Total");
+    RUZAR::KWMessageNotify::ClearNotifications();
+    RUZAR::KWMessageBox::ClearScriptedAnswers();
+    RUZAR::KWMessageBox::ClearShownTexts();
+}
+
+void TestReportPreview::exportsSucceedOnlyWhenWritten()
+{
+    const QString pdf = m_dir.filePath("Daily Total.pdf");
+    const QString xls = m_dir.filePath("Daily Total.xls");
+    QSignalSpy folderChanged(m_window.get(), &AtdReportPreviewWindow::sngExportDirChanged);
+    AtdReportPreviewWindow::SetScriptedSavePath(pdf);
+    m_window->activatePdf();
+    AtdReportPreviewWindow::SetScriptedSavePath(m_dir.filePath("Daily Total"));
+    m_window->activateXls();
+    QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(),
+             (QStringList{"Export PDF file success!", "Export excel file success!"}));
+    QVERIFY(ReadFile(xls).contains("<td>Bob</td>"));
+    QCOMPARE(folderChanged.count(), 0);  // the proposed folder
+
+    // The engine fails now (no definition): the files of the earlier exports stay and count for nothing.
+    const QByteArray earlier = ReadFile(pdf);
+    m_report.reset(false);
+    RUZAR::KWMessageNotify::ClearNotifications();
+    QTemporaryDir other;
+    AtdReportPreviewWindow::SetScriptedSavePath(pdf);
+    m_window->activatePdf();
+    AtdReportPreviewWindow::SetScriptedSavePath(other.filePath("x.xls"));
+    m_window->activateXls();
+    QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(),
+             (QStringList{"Export PDF file failed!", "Export excel file failed!"}));
+    QCOMPARE(ReadFile(pdf), earlier);
+    QCOMPARE(folderChanged.count(), 1);
+    QCOMPARE(folderChanged.at(0).at(0).toString(), other.path());
+    QCOMPARE(m_window->ExportReportToXls(other.path() + "/"), QString());
+
+    m_window->setDefaultOutputFileName("Employee Detail");
+    m_window->activateXls();
+    QVERIFY(RUZAR::KWMessageNotify::NotificationTexts().contains(
+        "Report have picture info,unsupport export to excel!"));
+}
+
+void TestReportPreview::svgFollowsTheChosenName()
+{
+    AtdReportPreviewWindow::SetScriptedSavePath(m_dir.filePath("Renamed.svg"));
+    m_window->activateSvg();
+    QVERIFY(QFileInfo(m_dir.filePath("Renamed_p1.svg")).size() > 0);
+    QVERIFY(!QFile::exists(m_dir.filePath("Daily Total_p1.svg")));
+    QCOMPARE(RUZAR::KWMessageBox::ShownTexts(), QStringList());  // nothing of that name was there
+
+    // Again into the same name: asked first; Cancel writes nothing.
+    QVERIFY(WriteFile(m_dir.filePath("Renamed_p1.svg"), "old"));
+    RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Cancel);
+    AtdReportPreviewWindow::SetScriptedSavePath(m_dir.filePath("Renamed.svg"));
+    m_window->activateSvg();
+    QCOMPARE(RUZAR::KWMessageBox::ShownTexts(),
+             QStringList{"File with Renamed_p prefix name may be overwritten!"});
+    QCOMPARE(ReadFile(m_dir.filePath("Renamed_p1.svg")), QByteArray("old"));
+    QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{"Export SVG file success!"});
+}
+
+void TestReportPreview::defaultRangeOfAMonth_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("first");
+    QTest::newRow("31 March") << QDate(2026, 3, 31) << QDate(2026, 2, 28);
+    QTest::newRow("leap year") << QDate(2024, 3, 30) << QDate(2024, 2, 29);
+    QTest::newRow("January") << QDate(2026, 1, 15) << QDate(2025, 12, 15);
+}
+
+void TestReportPreview::defaultRangeOfAMonth()
+{
+    QFETCH(QDate, today);
+    QFETCH(QDate, first);
+    QDateTime begin, end;
+    Horalux::AttendanceReport::DefaultRange(today, begin, end);
+    QCOMPARE(begin, QDateTime(first, QTime(0, 0)));
+    QCOMPARE(end, QDateTime(today, QTime(23, 59, 59)));
+}
+
+QTEST_MAIN(TestReportPreview)
+#include "tst_ReportPreview.moc"
