@@ -58,8 +58,7 @@ void ResultViewBase::SetupTable(CorvComponent::VaneTableView* table, const Table
 
 void ResultViewBase::ApplyWidths()
 {
-    if (!m_table)
-        return;
+    if (!m_table) return;
     for (int column = 0; column < m_setup.widths.size(); ++column)
         m_table->SetColumnWidth(column, m_setup.widths.at(column));
 }
@@ -87,11 +86,13 @@ void ResultViewBase::ShowPage(int page)
 
 void ResultViewBase::AddPage(int first, int end)
 {
-    for (int index = first; index < end; ++index)
-        AddRow(index);
+    for (int index = first; index < end; ++index) AddRow(index);
 }
 
-void ResultViewBase::OnPage(int page) { ShowPage(page); }
+void ResultViewBase::OnPage(int page)
+{
+    ShowPage(page);
+}
 
 void ResultViewBase::OnPerPage(int size)
 {
@@ -100,8 +101,7 @@ void ResultViewBase::OnPerPage(int size)
     const int perPage = m_table->GetNumOfOnePage();
     m_table->SetCurPage(1);
     m_table->SetTotalPage((m_count + perPage - 1) / perPage);
-    if (m_setup.setsCount)
-        m_table->SetCount(m_count);
+    if (m_setup.setsCount) m_table->SetCount(m_count);
 }
 
 int ResultViewBase::AppendCells(const QStringList& cells)
@@ -122,15 +122,13 @@ QModelIndex ResultViewBase::ViewIndex(int row, int column) const
 int ResultViewBase::ModelRowAt(const QPoint& viewportPos) const
 {
     const QModelIndex index = m_table->TableView()->indexAt(viewportPos);
-    if (!index.isValid() || index.row() < 0)
-        return -1;
+    if (!index.isValid() || index.row() < 0) return -1;
     return m_setup.shown == ModelShown::Proxy ? m_proxy->mapToSource(index).row() : index.row();
 }
 
 void ResultViewBase::Export()
 {
-    if (RowCount() == 0)
-        return;
+    if (RowCount() == 0) return;
     QString filter;
     if (m_setup.exportRuns == ExportRuns::OnJob)
         filter = tr("EXCEL files (*.xlsx)") + QStringLiteral(";;") + tr("PDF files (*.pdf)");
@@ -145,8 +143,7 @@ void ResultViewBase::Export()
     } else {
         m_exportWritten = WriteByPath(m_exportPath);
     }
-    if (m_exportPath.isEmpty())
-        return;
+    if (m_exportPath.isEmpty()) return;
     const QString suffix = ExportFileDialog::SuffixOf(m_exportPath);
     if (suffix != kPdfSuffix && suffix != kXlsxSuffix && suffix != kXlsSuffix)
         return;  // no writer for that suffix: nothing written, nothing said
@@ -165,8 +162,7 @@ void ResultViewBase::OnExportJob()
 
 bool ResultViewBase::WriteByPath(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     const QString suffix = ExportFileDialog::SuffixOf(path);
     m_writingPath = path;
     bool written = false;
@@ -174,12 +170,14 @@ bool ResultViewBase::WriteByPath(const QString& path)
         written = WritePdf(path);
     else if (suffix == kXlsxSuffix || (suffix == kXlsSuffix && m_setup.exportRuns == ExportRuns::OnGuiThread))
         written = WriteSpreadsheet(path);
-    if (written)
-        AfterExport(path);
+    if (written) AfterExport(path);
     return written;
 }
 
-bool ResultViewBase::WriteExport(const QString& path) { return WriteByPath(path); }
+bool ResultViewBase::WriteExport(const QString& path)
+{
+    return WriteByPath(path);
+}
 
 bool ResultViewBase::WriteSpreadsheet(const QString& path)
 {
@@ -190,8 +188,7 @@ bool ResultViewBase::WriteSpreadsheet(const QString& path)
 bool ResultViewBase::PrintToPdf(QTextDocument& document, const QString& path)
 {
     QFile probe(path);  // QPrinter reports no failure to open its file
-    if (!probe.open(QIODevice::WriteOnly))
-        return false;
+    if (!probe.open(QIODevice::WriteOnly)) return false;
     probe.close();
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -204,15 +201,14 @@ bool ResultViewBase::PrintToPdf(QTextDocument& document, const QString& path)
 
 bool ResultViewBase::WritePdf(const QString& path)
 {
-    QString text = ExportTitle() + QStringLiteral("\n\n") + PdfCaptions().join(kCellSeparator) + QStringLiteral("\n");
+    QString text =
+        ExportTitle() + QStringLiteral("\n\n") + PdfCaptions().join(kCellSeparator) + QStringLiteral("\n");
     const int rows = RowCount();
     const int step = qMax(1, rows / 100);
     for (int index = 0; index < rows; ++index) {
-        for (const QString& cell : PdfCells(index))
-            text += cell + kCellSeparator;
+        for (const QString& cell : PdfCells(index)) text += cell + kCellSeparator;
         text += QLatin1Char('\n');
-        if (index % step == 0)
-            emit SignalWaitRateValue(index / step);
+        if (index % step == 0) emit SignalWaitRateValue(index / step);
     }
     QTextDocument document;
     document.setPlainText(text);
