@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -254,6 +255,32 @@ private slots:
         QTest::mouseClick(Child<QPushButton>("btnManualDraw"), Qt::LeftButton);
         QVERIFY(sawDialog);
         QTRY_VERIFY(!m_page->isVisible());  // the main window went to the attendance terminals
+    }
+
+    // With STATISTICS_SHOTS set to a folder: a picture of the window on each result page, after a
+    // search over the last two weeks, and of the manual record dialog.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("STATISTICS_SHOTS");
+        if (folder.isEmpty()) QSKIP("STATISTICS_SHOTS not set");
+        QDir().mkpath(folder);
+        m_harness.ShowPage(kStatisticsPage);
+        const QDate today = QDate::currentDate();
+        for (int page = 0; page < 8; ++page) {
+            QMetaObject::invokeMethod(m_page, "OnBtnGroupClicked", Q_ARG(int, page));
+            SetRange(today.addDays(-14), today);
+            Search();
+            QTest::qWait(50);
+            QVERIFY(m_harness.Workspace()->grab().save(QString("%1/page%2.png").arg(folder).arg(page)));
+        }
+        QMetaObject::invokeMethod(m_page, "OnBtnGroupClicked", Q_ARG(int, 0));
+        QTimer::singleShot(100, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QVERIFY(dialog->grab().save(folder + "/manual-draw.png"));
+            QMetaObject::invokeMethod(dialog, "OnClose");
+        });
+        QTest::mouseClick(Child<QPushButton>("btnManualDraw"), Qt::LeftButton);
     }
 
     void cleanupTestCase() { m_harness.Shutdown(); }

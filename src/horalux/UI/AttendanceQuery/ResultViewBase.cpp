@@ -59,8 +59,14 @@ void ResultViewBase::SetupTable(CorvComponent::VaneTableView* table, const Table
 void ResultViewBase::ApplyWidths()
 {
     if (!m_table) return;
-    for (int column = 0; column < m_setup.widths.size(); ++column)
-        m_table->SetColumnWidth(column, m_setup.widths.at(column));
+    // The set widths are the least a column gets; a caption or a cell of the page shown that
+    // needs more widens it, so that no text is cut.
+    QAbstractItemView* view = m_table->TableView();
+    QHeaderView* header = m_table->TableView()->header();
+    for (int column = 0; column < m_setup.widths.size(); ++column) {
+        const int needed = qMax(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+        m_table->SetColumnWidth(column, qMax(m_setup.widths.at(column), needed));
+    }
 }
 
 void ResultViewBase::resizeEvent(QResizeEvent* event)
@@ -82,6 +88,7 @@ void ResultViewBase::ShowPage(int page)
     const int size = m_table->GetNumOfOnePage();
     const int first = (page - 1) * size;
     AddPage(qMax(0, first), qMin(RowCount(), first + size));
+    ApplyWidths();
 }
 
 void ResultViewBase::AddPage(int first, int end)
