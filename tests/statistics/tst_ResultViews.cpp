@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -58,6 +59,16 @@ QStringList ColumnTexts(const QAbstractItemModel* model, int column)
 QAbstractItemModel* ModelOf(ResultViewBase& view)
 {
     return view.Table()->TableView()->model();
+}
+
+// The rows of an .xlsx file as an independent reader sees them; the last entry is "merged: ...".
+QStringList ReadXlsx(const QString& path)
+{
+    QProcess python;
+    python.start("python3", {QFINDTESTDATA("read_xlsx.py"), path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return {"reader failed: " + QString::fromUtf8(python.readAllStandardError())};
+    return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 }  // namespace
 
@@ -276,6 +287,40 @@ private slots:
         QVERIFY(!QFile::exists(m_out.filePath("records.PDF")));
     }
 
+    void recordXlsxIsTheClientLayout()
+    {
+        PunchRecordRow row;
+        row.time = QDateTime(QDate(2024, 5, 6), QTime(8, 1, 2)).toMSecsSinceEpoch();
+        row.eventCode = 1;
+        row.methodCode = 100;
+        row.personName = "=1+1";  // stays text
+        row.deviceName = "Import";
+        PersonAttendanceRecord view;
+        view.SetData({row});
+        const QString path = m_out.filePath("client.xlsx");
+        QVERIFY(view.WriteExport(path));
+        const QStringList rows = ReadXlsx(path);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0], QString("Time\tNum\tName\tDepartment\tAttendance Name\tAttendance Event\t"
+                                  "Attendance Method\tPicture"));
+        QCOMPARE(rows[1], QString("2024-05-06 08:01:02\t\t=1+1\t\tImport\tsign in[1]\tHand[100]\t"));
+    }
+
+    void xlsxStartsAFurtherFileEvery50000Rows()
+    {
+        PersonAttendanceRecord view;
+        std::vector<PunchRecordRow> rows(ResultViewBase::kRowsPerFile + 1);
+        for (size_t i = 0; i < rows.size(); ++i) rows[i].time = 1714975262000 + int64_t(i) * 1000;
+        view.SetData(rows);
+        const QString path = m_out.filePath("report.xlsx");
+        QVERIFY(view.WriteExport(path));
+        QCOMPARE(ReadXlsx(path).size(), ResultViewBase::kRowsPerFile + 2);  // header, rows, merged line
+        const QStringList second = ReadXlsx(m_out.filePath("1_report.xlsx"));
+        QCOMPARE(second.size(), 3);
+        QVERIFY(second[1].startsWith(
+            QDateTime::fromMSecsSinceEpoch(rows.back().time).toString("yyyy-MM-dd hh:mm:ss")));
+    }
+
     void statisticsCellsSortAndEscapedHtml()
     {
         AttendanceStatistics a;
@@ -300,6 +345,12 @@ private slots:
         QHeaderView* header = view.Table()->TableView()->header();
         emit header->sectionClicked(1);
         QCOMPARE(ColumnTexts(model, 1), (QStringList{"A7", "9", "10"}));
+        const QString book = m_out.filePath("statistics.xlsx");
+        QVERIFY(view.WriteExport(book));
+        const QStringList sheet = ReadXlsx(book);
+        QVERIFY2(sheet.last().contains("F1:G1") && sheet.last().contains("A1:A2"), qPrintable(sheet.last()));
+        QCOMPARE(sheet[1].split('\t').mid(5, 2), (QStringList{"Times", "Hours"}));
+        QCOMPARE(sheet[2].split('\t').mid(5, 2), (QStringList{"3", "1.50"}));
         const QString html = view.BuildHtml();
         QVERIFY(html.contains("&lt;b&gt;Ann&lt;/b&gt;"));
         QVERIFY(!html.contains("<b>Ann"));

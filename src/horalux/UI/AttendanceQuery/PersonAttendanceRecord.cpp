@@ -13,6 +13,7 @@
 #include "CorvModel/GetConfigPath.h"
 #include "Lumenkit/CIniFile.h"
 #include "RUZAR/KWTableView.h"
+#include "Toleron/CXlntExcelAPI.h"
 #include "Toleron/QSystem.h"
 #include "UI/Model/ATTStandardItemModel.h"
 #include "ui_PersonAttendanceRecord.h"
@@ -262,6 +263,13 @@ QStringList PersonAttendanceRecord::PdfCells(int index) const
           << ConvertAttendanceMethodToString(static_cast<int>(row.methodCode))
           << ExportPictureText(row, ExportPath());
     return cells;
+}
+
+void PersonAttendanceRecord::AfterXlsxHeader(Toleron::CXlntExcelAPI& book) const
+{
+    constexpr int kPictureSheetColumn = 8;
+    constexpr double kPictureColumnWidth = 50.0;
+    book.SetColumnWidth(kPictureSheetColumn, kPictureColumnWidth);
 }
 
 // Copies the pictures of the exported punches beside the file. A picture already at its target

@@ -6,6 +6,7 @@
 
 #include "RUZAR/KWTableView.h"
 #include "ResultCellText.h"
+#include "Toleron/CXlntExcelAPI.h"
 #include "UI/Model/ATTStandardItemModel.h"
 #include "ui_PersonAttendanceStatistics.h"
 
@@ -171,6 +172,57 @@ bool PersonAttendanceStatistics::WritePdf(const QString& path)
     QTextDocument document;
     document.setHtml(html);
     return PrintToPdf(document, path);
+}
+
+bool PersonAttendanceStatistics::WriteSpreadsheet(const QString& path)
+{
+    if (!path.endsWith(QLatin1String(".xlsx"))) return false;  // .xls files are not written by this build
+    const QString empty;
+    const QStringList upper = {tr("Department"),
+                               tr("Num"),
+                               tr("Name"),
+                               TwoLineHours("Standard"),
+                               TwoLineHours("Actual"),
+                               tr("Late-In"),
+                               empty,
+                               tr("Early-Out"),
+                               empty,
+                               tr("Break"),
+                               empty,
+                               tr("Day off"),
+                               empty,
+                               tr("Absence"),
+                               empty,
+                               tr("Overtime"),
+                               empty,
+                               tr("Days Off"),
+                               tr("Holiday")};
+    QStringList lower = {empty, empty, empty, empty, empty};
+    for (int i = 0; i < 6; ++i) lower << tr("Times") << tr("Hours");
+    lower << empty << empty;
+    Toleron::CXlntExcelAPI book;
+    if (!book.OpenExcel(path.toUtf8().toStdString(), true)) return false;
+    book.SetCellHeaderProperty();
+    for (int column = 1; column <= upper.size(); ++column) {
+        const std::string top = upper.at(column - 1).toUtf8().toStdString();
+        if (!top.empty() && lower.at(column - 1).isEmpty()) {
+            book.MergeCells(1, column, 2, column, top);  // one caption over both rows
+            continue;
+        }
+        book.SetCellValue(2, column, lower.at(column - 1).toUtf8().toStdString());
+        if (top.empty()) {
+            book.MergeCells(1, column - 1, 1, column, upper.at(column - 2).toUtf8().toStdString());
+        }
+    }
+    book.SetCellContextProperty();
+    int row = 3;
+    for (const AttendanceStatistics& person : m_rows) {
+        const QStringList cells = ExportCellsOf(person);
+        for (int column = 0; column < cells.size(); ++column)
+            book.SetCellValue(row, column + 1, cells.at(column).toUtf8().toStdString());
+        ++row;
+    }
+    return book.Save();
 }
 
 void PersonAttendanceStatistics::OnCancelExport()

@@ -14,6 +14,7 @@
 #include "RUZAR/KWSortFilterProxyModel.h"
 #include "RUZAR/KWTableView.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
+#include "Toleron/CXlntExcelAPI.h"
 #include "UI/Model/ATTStandardItemModel.h"
 
 namespace Horalux {
@@ -186,10 +187,48 @@ bool ResultViewBase::WriteExport(const QString& path)
     return WriteByPath(path);
 }
 
+QString ResultViewBase::PartPath(const QString& path, int part)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return path.left(slash + 1) + QString::number(part) + QLatin1Char('_') + path.mid(slash + 1);
+}
+
+bool ResultViewBase::OpenXlsxPart(Toleron::CXlntExcelAPI& book, const QString& path) const
+{
+    if (!book.OpenExcel(path.toUtf8().toStdString(), true)) return false;
+    book.SetCellHeaderProperty();
+    const QStringList captions = ExportCaptions();
+    for (int column = 0; column < captions.size(); ++column)
+        book.SetCellValue(1, column + 1, captions.at(column).toUtf8().toStdString());
+    AfterXlsxHeader(book);
+    book.SetCellContextProperty();
+    return true;
+}
+
 bool ResultViewBase::WriteSpreadsheet(const QString& path)
 {
-    Q_UNUSED(path);
-    return false;
+    if (ExportFileDialog::SuffixOf(path) != kXlsxSuffix)
+        return false;  // .xls files are not written by this build
+    Toleron::CXlntExcelAPI book;
+    if (!OpenXlsxPart(book, path)) return false;
+    const int rows = RowCount();
+    const int step = qMax(1, rows / 100);
+    int part = 0;
+    int sheetRow = 2;
+    for (int index = 0; index < rows; ++index) {
+        const QStringList cells = ExportCells(index);
+        for (int column = 0; column < cells.size(); ++column)
+            book.SetCellValue(sheetRow, column + 1, cells.at(column).toUtf8().toStdString());
+        ++sheetRow;
+        if (index % step == 0) emit SignalWaitRateValue(index / step);
+        if (sheetRow - 2 == kRowsPerFile) {
+            if (!book.Save()) return false;
+            book.Reset();
+            if (!OpenXlsxPart(book, PartPath(path, ++part))) return false;
+            sheetRow = 2;
+        }
+    }
+    return book.Save();
 }
 
 bool ResultViewBase::PrintToPdf(QTextDocument& document, const QString& path)
