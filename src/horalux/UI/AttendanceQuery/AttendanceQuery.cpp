@@ -6,10 +6,12 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "CImportChoiceDlg.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/GetConfigPath.h"
 #include "Engine/AttendanceCalculator.h"
+#include "ExportFileDialog.h"
 #include "Lumenkit/CIniFile.h"
 #include "Lumenkit/CommonFun.h"
 #include "ManualDrawDlgEx.h"
@@ -22,6 +24,7 @@
 #include "PersonAttendanceRecord.h"
 #include "PersonAttendanceStatistics.h"
 #include "Plugin/CResourceRegistry.h"
+#include "PunchRecordImport.h"
 #include "QueryDepartmentPopup.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
@@ -541,7 +544,38 @@ void AttendanceQuery::OnBtnExport()
 
 void AttendanceQuery::OnBtnImport()
 {
-    // The import of punch records from spreadsheets is not available in this build.
+    CImportChoiceDlg choice(this);
+    if (choice.exec() != QDialog::Accepted) return;
+    m_importChoice = choice.Choice();
+    m_importCreatePersons = choice.CreatePersons();
+    const QString path = ExportFileDialog::GetOpenFileName(
+        this, tr("Select a File"), tr("Attendance Record report"), tr("EXCEL files (*.xlsx)"));
+    if (path.isEmpty()) {
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("no file"), RUZAR::KWMessageBox::Yes);
+        return;
+    }
+    m_importPath = path;
+    RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &AttendanceQuery::ImportWorker, this);
+}
+
+// On the pool thread: the import reports through the page's signals, which reach the GUI thread
+// queued.
+void AttendanceQuery::ImportWorker()
+{
+    emit SignalWaitRateValue(0);
+    ImportDispatcher();
+    emit SignalWaitRateValue(100);
+}
+
+void AttendanceQuery::ImportDispatcher()
+{
+    if (!m_registry) return;
+    PunchRecordImport import(m_registry->GetAccessControl(), m_registry->GetDeviceManager(), m_users);
+    connect(&import, &PunchRecordImport::SignalWaitRateValue, this, &AttendanceQuery::SignalWaitRateValue,
+            Qt::DirectConnection);
+    connect(&import, &PunchRecordImport::sgnTextNotify, this, &AttendanceQuery::sgnTextNotify,
+            Qt::DirectConnection);
+    import.Run(m_importPath, m_importChoice);
 }
 
 void AttendanceQuery::OnBtnExceptionHandle()

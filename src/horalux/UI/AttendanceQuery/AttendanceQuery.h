@@ -106,6 +106,8 @@ private:
     // Jobs on the thread pool.
     void QueryWorker();
     void ApplyExceptionWorker();
+    void ImportWorker();
+    void ImportDispatcher();
 
     ::Ui::AttendanceQuery* m_ui;
     ResultViewBase* m_views[kPageCount] = {};
@@ -126,6 +128,9 @@ private:
     std::vector<ProcessItem> m_applyItems;
     int m_applyFailures = 0;
     bool m_firstPaint = true;
+    QString m_importPath;
+    int m_importChoice = 0;
+    bool m_importCreatePersons = false;  // persons are not created by this build; unknown ones are reported
 };
 
 }  // namespace Horalux

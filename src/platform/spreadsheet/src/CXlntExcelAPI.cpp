@@ -1,10 +1,10 @@
-#include "Toleron/CXlntExcelAPI.h"
-
 #include <xlsxwriter.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include "CXlntExcelSheet.h"
 
 namespace Toleron {
 
@@ -32,7 +32,8 @@ CXlntExcelAPI::~CXlntExcelAPI()
 bool CXlntExcelAPI::OpenExcel(const std::string& path, bool create)
 {
     Reset();
-    if (!create || path.empty()) return false;
+    if (path.empty()) return false;
+    if (!create) return ReadBook(QString::fromStdString(path));
     auto book = std::make_unique<Book>();
     book->path = QString::fromStdString(path);
     book->partPath = book->path + kPartSuffix;
@@ -109,6 +110,7 @@ void CXlntExcelAPI::Reset()
         QFile::remove(m_book->partPath);
     }
     m_book.reset();
+    m_sheet.reset();
 }
 
 }  // namespace Toleron

@@ -47,6 +47,12 @@ public:
     virtual uint32_t GetPersonCode(const QString& number) { return 0; }
     virtual QString GetPersonID(uint32_t personCode) { return QString(); }
     virtual bool GetPersonByID(const QString& card, unsigned long& personCode, QString& name) { return false; }
+    // Writes the code of every number in the map that a person carries; the others stay 0.
+    virtual void GetuPersonID(std::map<QString, unsigned long>& numbers)
+    {
+        for (auto& entry : numbers)
+            entry.second = GetPersonCode(entry.first);
+    }
 
     // Person storage. Adds store the persons in one transaction: a person whose uPersonCode is 0
     // gets the next free code (written back into the list), a preset code is kept; codes are
