@@ -45,6 +45,9 @@ public:
     // Writes the rows to path as the export would, without a file dialog; false when nothing could
     // be written. The suffix chooses the writer (".pdf"; the others are the views' own).
     bool WriteExport(const QString& path);
+    // The further .xlsx file number part of an export to path: the part number and "_" in front
+    // of the file name, in the same folder.
+    static QString PartPath(const QString& path, int part);
 
 public slots:
     void OnPage(int page);
@@ -88,7 +91,6 @@ protected:
     // The .xlsx writer: the header row, then every row from row 2; a further file (1_name,
     // 2_name, ... beside the chosen one) every kRowsPerFile rows. .xls is not written here.
     virtual bool WriteSpreadsheet(const QString& path);
-    static QString PartPath(const QString& path, int part);
     // Runs after a written export, before the success message (the Record view copies pictures).
     virtual void AfterExport(const QString& path) { Q_UNUSED(path); }
 
