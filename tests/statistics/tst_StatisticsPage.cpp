@@ -281,6 +281,13 @@ private slots:
             QMetaObject::invokeMethod(dialog, "OnClose");
         });
         QTest::mouseClick(Child<QPushButton>("btnManualDraw"), Qt::LeftButton);
+        QTimer::singleShot(100, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QVERIFY(dialog->grab().save(folder + "/import-choice.png"));
+            QMetaObject::invokeMethod(dialog, "reject");
+        });
+        QTest::mouseClick(Child<QPushButton>("m_btnImport"), Qt::LeftButton);
     }
 
     void cleanupTestCase() { m_harness.Shutdown(); }
