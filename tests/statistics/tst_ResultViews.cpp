@@ -58,7 +58,7 @@ QStringList ColumnTexts(const QAbstractItemModel* model, int column)
 
 QAbstractItemModel* ModelOf(ResultViewBase& view)
 {
-    return view.Table()->TableView()->model();
+    return view.Table()->GetTableView()->model();
 }
 
 // The rows of an .xlsx file as an independent reader sees them; the last entry is "merged: ...".
@@ -169,15 +169,15 @@ private slots:
         rows[2] = DayRow("10", "2024-01-01");
         view.SetData(rows);
         const int size = view.Table()->GetNumOfOnePage();
-        QCOMPARE(view.Table()->TotalPage(), (120 + size - 1) / size);
+        QCOMPARE(view.Table()->GetTotalPage(), (120 + size - 1) / size);
         QAbstractItemModel* model = ModelOf(view);
         QCOMPARE(model->rowCount(), size);
         QCOMPARE(model->index(0, 1).data().toString(), QString("9"));           // ascending by number
         QCOMPARE(model->index(1, 3).data().toString(), QString("2024-01-01"));  // equal numbers by date
         QCOMPARE(model->index(5, 5).data().toString(), QString("09:00"));
-        QCOMPARE(view.Table()->TableView()->currentIndex().row(), 1);
+        QCOMPARE(view.Table()->GetTableView()->currentIndex().row(), 1);
 
-        QHeaderView* header = view.Table()->TableView()->header();
+        QHeaderView* header = view.Table()->GetTableView()->header();
         header->setSortIndicator(1, Qt::DescendingOrder);
         emit header->sectionClicked(1);
         QVERIFY(model->index(0, 1).data().toInt() > model->index(1, 1).data().toInt());
@@ -186,8 +186,8 @@ private slots:
         QCOMPARE(header->sortIndicatorSection(), 1);
         QCOMPARE(model->index(0, 1).data().toString(), firstBefore);
 
-        view.OnPage(view.Table()->TotalPage());
-        QCOMPARE(model->rowCount(), 120 - size * (view.Table()->TotalPage() - 1));
+        view.OnPage(view.Table()->GetTotalPage());
+        QCOMPARE(model->rowCount(), 120 - size * (view.Table()->GetTotalPage() - 1));
     }
 
     void detailsBreakText()
@@ -342,7 +342,7 @@ private slots:
         QStringList cells = PersonAttendanceStatistics::ExportCellsOf(a);
         QCOMPARE(cells.size(), 19);
         QCOMPARE(cells.mid(5, 2), (QStringList{"3", "1.50"}));
-        QHeaderView* header = view.Table()->TableView()->header();
+        QHeaderView* header = view.Table()->GetTableView()->header();
         emit header->sectionClicked(1);
         QCOMPARE(ColumnTexts(model, 1), (QStringList{"A7", "9", "10"}));
         const QString book = m_out.filePath("statistics.xlsx");

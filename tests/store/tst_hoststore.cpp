@@ -26,6 +26,7 @@
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreSchema.h"
+#include "store/StoreUserDataManager.h"
 
 using HoraluxHost::HostServices;
 using HoraluxHost::HostStore;
@@ -227,6 +228,7 @@ void TestHostStore::refusesStoreInUse()
         holiday.name = "New Year";
         QVERIFY(access.AddHolidayInfo(holiday) > 0);
     }
+    const QByteArray before = FileDigest(path);
     // Another running instance: a second process opening the same file.
     QProcess other;
     other.start(QCoreApplication::applicationFilePath(), {kWriterFlag, path, "1"});
@@ -236,6 +238,7 @@ void TestHostStore::refusesStoreInUse()
     // And a second opening in this process.
     QVERIFY(!HostStore::Open(path, &error));
     QVERIFY(error.contains("in use"));
+    QCOMPARE(FileDigest(path), before);
     first.reset();
     QVERIFY2(HostStore::Open(path, &error), qPrintable(error));
 }
@@ -365,15 +368,22 @@ void TestHostStore::servesPoolThreads()
     std::unique_ptr<HostStore> store = HostStore::Open(dir.filePath("store.db"), &error);
     QVERIFY2(store, qPrintable(error));
     StoreAccessControl access(*store);
+    HoraluxHost::StoreUserDataManager users(*store);
     constexpr int kJobs = 8;
     constexpr int kPerJob = 200;
     QList<QFuture<int>> jobs;
     for (int job = 0; job < kJobs; ++job) {
-        jobs << QtConcurrent::run([&access, job] {
+        jobs << QtConcurrent::run([&access, &users, job] {
             int ok = 0;
             for (int k = 0; k < kPerJob; ++k) {
                 std::vector<PunchRecord> one{Punch(job + 1, kWriterBaseTime + k)};
                 ok += access.AddPunchRecord(one) == 1;
+                QVector<CorvModel::_PERSON> person(1);
+                person[0].strName = QString("job %1").arg(job);
+                ok += users.AddPersonInfoToDB(person, false) == 0 ? 0 : -1000;
+                CorvModel::_PERSON stored;
+                users.GetPersonByID(person[0].uPersonCode, stored);
+                ok += stored.strName == person[0].strName ? 0 : -1000;
                 std::vector<PunchRecord> read;
                 access.QueryPersonPunchRecord(job + 1, 0, kWriterBaseTime + kPerJob, read);
                 ok += read.size() == size_t(k + 1) ? 0 : -1000;
@@ -386,6 +396,7 @@ void TestHostStore::servesPoolThreads()
     }
     for (QFuture<int>& job : jobs) QCOMPARE(job.result(), kPerJob);
     QCOMPARE(access.GetPunchRecordCount(), kJobs * kPerJob);
+    QCOMPARE(users.GetAllPersonCount(), kJobs * kPerJob);  // every code given once
 }
 
 void TestHostStore::servicesWireTheObjectManager()

@@ -45,6 +45,7 @@ private slots:
     void personRoundTripAndCodes();
     void rowsWrittenDirectlyShowAtOnce();
     void passwordsAreStoredSealed();
+    void importStatementsInsertPersonsOnly();
 };
 
 void TestStoreUserData::companyDepartmentAlwaysExists()
@@ -128,11 +129,18 @@ void TestStoreUserData::deleteRefusesPersonsBelow()
     QCOMPARE(f.users->GetPersonDepSzie(sales), 0);  // direct members only
     QCOMPARE(f.users->GetPersonDepSzie(deep), 1);
 
+    DepartmentScheduleRecord entry;
+    entry.departmentId = north;
+    entry.shiftId = 1;
+    QCOMPARE(f.access->AddDepartmentSchedule(entry), 0);
+    QVERIFY(f.access->IsClassInfoUsed(1));
+
     QCOMPARE(f.users->DeletePersonInfoInDB({persons[0].uPersonCode}), 0);
     QVERIFY(!f.users->CheckPersonIsExist(sales));
     QVERIFY(f.users->DeleteDepartment(sales));  // takes its empty sub-departments with it
     _DepartmentnodeInfo info;
     QVERIFY(!f.users->GetDepartmentByDepID(deep, info));
+    QVERIFY(!f.access->IsClassInfoUsed(1));  // the entries went with the departments
 }
 
 void TestStoreUserData::queriesByKind_data()
@@ -258,8 +266,20 @@ void TestStoreUserData::personRoundTripAndCodes()
     QCOMPARE(holder, 1ul);
     QCOMPARE(holderName, QString("Ann B."));
     QVERIFY(!f.users->GetPersonByID(QString(""), holder, holderName));  // no card is nobody's card
+    QVERIFY(f.users->bCheckCardIsExist(0, "00ab12"));
+    QVERIFY(!f.users->bCheckCardIsExist(1, "00AB12"));  // his own card
+    QVERIFY(!f.users->bCheckCardIsExist(0, ""));
+    uint32_t found = 0;
+    QVERIFY(f.users->bCheckPersonIDIsExist("0042", found));
+    QCOMPARE(found, 1u);
+    QVERIFY(!f.users->bCheckPersonIDIsExist("0043"));
 
+    PersonScheduleRecord entry;
+    entry.personId = 41;
+    entry.shiftId = 3;
+    QCOMPARE(f.access->AddPersonSchedule(entry), 0);
     QCOMPARE(f.users->DeletePersonInfoInDB({41}), 0);
+    QVERIFY(!f.access->IsClassInfoUsed(3));            // his schedule went with him
     QVERIFY(f.users->SetTableAutoIncrementID(0, 30));  // never moves down
     QCOMPARE(f.users->GetTableAutoIncrementID(0), 42u);
     QVERIFY(f.users->SetTableAutoIncrementID(0, 100));
@@ -310,6 +330,11 @@ void TestStoreUserData::passwordsAreStoredSealed()
     f.users->GetPersonByID(persons[1].uPersonCode, read);
     QVERIFY(read.strCardPassword.isEmpty());
 
+    QVERIFY(f.users->CheckOpenDoowPwdIsExist("482913"));
+    QVERIFY(!f.users->CheckOpenDoowPwdIsExist("482914"));
+    QVERIFY(!f.users->CheckOpenDoowPwdIsExist(""));
+    QVERIFY(!f.users->CheckOpenDoorPwdIsMaxCount());
+
     // On disk: sealed, and the key is readable by the owner only.
     sqlite3* db = nullptr;
     QCOMPARE(sqlite3_open(f.Path().toUtf8().constData(), &db), SQLITE_OK);
@@ -342,6 +367,58 @@ void TestStoreUserData::passwordsAreStoredSealed()
     f.users->GetPersonByID(1, read);
     QCOMPARE(read.strCardPassword, QString("482913"));
     QVERIFY(read.strPassword2.isEmpty());
+}
+
+void TestStoreUserData::importStatementsInsertPersonsOnly()
+{
+    StoreFixture f;
+    // The long form for two persons, and their finger rows.
+    const QString persons =
+        "INSERT INTO ACM_owner(OWNER_CODE, OWNER_ID, OWNER_Name, DEPT_ID, CARD_NUMBER, CARD_TYPE, "
+        "START_DATE, "
+        "END_DATE, OWNER_PIC) VALUES (?,?,?,?,?,?,?,?,?),(?,?,?,?,?,?,?,?,?)";
+    const QVariantList personValues = {
+        5, "005", "Eve", 1, "00FF",     1, "2026-01-01 00:00:00", "2036-01-01 23:59:59", "",
+        6, "006", "Fay", 1, QVariant(), 0, "2026-01-01 00:00:00", "2036-01-01 23:59:59", "p.jpg"};
+    const QString fingers =
+        "INSERT INTO Finger_table(OWNER_CODE, FingerPrint1Name, FingerPrint1Property, FingerPrint2Name, "
+        "FingerPrint2Property, FingerPrint3Name, FingerPrint3Property) VALUES "
+        "(?,?,?,?,?,?,?),(?,?,?,?,?,?,?)";
+    const QVariantList fingerValues = {5, "F1", "TPL", "", "", "", "", 6, "", "", "", "", "", ""};
+    QCOMPARE(f.users->AddPersonInfoToDB(persons, personValues, fingers, fingerValues), 0);
+    // The short form: no validity, sex and certificate instead.
+    const QString shortForm =
+        "INSERT INTO ACM_owner(OWNER_CODE, OWNER_ID, OWNER_Name, DEPT_ID, OWNER_SEX, CERTIFICATE_TYPE, "
+        "IDENTITY_CARD) VALUES (?,?,?,?,?,?,?)";
+    QCOMPARE(f.users->AddPersonInfoToDB(shortForm, {9, "9", "Gus", 0, 1, 0, "X1"}, QString(), {}), 0);
+    _PERSON p;
+    f.users->GetPersonByID(5, p);
+    QCOMPARE(p.strPersonID, QString("005"));
+    QCOMPARE(p.strFingerPrint1Property, QString("TPL"));
+    f.users->GetPersonByID(6, p);
+    QVERIFY(p.strCardNumber.isEmpty());  // NULL reads as empty
+    QCOMPARE(p.strPhoto, QString("p.jpg"));
+    f.users->GetPersonByID(9, p);
+    QCOMPARE(p.dtValidEnd.date(), QDate::currentDate().addYears(10));
+    QCOMPARE(f.users->GetTableAutoIncrementID(0), 10u);
+
+    // Anything but an insert into the person tables is refused, and nothing of it is stored.
+    const struct {
+        const char* sql;
+        QVariantList values;
+    } refused[] = {
+        {"DELETE FROM ACM_owner", {}},
+        {"INSERT INTO punch(person_id) VALUES (?)", {1}},
+        {"INSERT INTO ACM_owner(OWNER_CODE) VALUES (?); DELETE FROM ACM_owner", {20}},
+        {"INSERT INTO ACM_owner(OWNER_CODE) SELECT person_id FROM punch", {}},
+        {"INSERT INTO ACM_owner(OWNER_CODE, OWNER_ID) VALUES (?,?)", {21}},  // a value short
+        {"INSERT INTO ACM_owner(OWNER_CODE) VALUES (?)", {5}},               // a code in use
+    };
+    for (const auto& attempt : refused)
+        QVERIFY2(f.users->AddPersonInfoToDB(attempt.sql, attempt.values, QString(), {}) != 0, attempt.sql);
+    QVERIFY(f.users->AddPersonInfoToDB(shortForm, {30, "30", "Hal", 0, 0, 0, ""}, "DROP TABLE ACM_owner",
+                                       {}) != 0);
+    QCOMPARE(f.users->GetAllPersonCount(), 3);  // the first statement went back with the second
 }
 
 QTEST_GUILESS_MAIN(TestStoreUserData)

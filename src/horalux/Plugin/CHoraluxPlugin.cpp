@@ -16,8 +16,10 @@ std::string CHoraluxPlugin::GetRightCode() { return "907"; }
 
 bool CHoraluxPlugin::Init(KWPluginAPI::IAbstractResourceManager* resource)
 {
-    if (m_registry)
-        m_registry->AddResource(resource);
+    // The library stays loaded after Uninit: a host that starts the module again gets a new registry.
+    if (!m_registry)
+        m_registry = new CResourceRegistry;
+    m_registry->AddResource(resource);
     return true;
 }
 

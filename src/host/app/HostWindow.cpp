@@ -1,17 +1,22 @@
 #include "HostWindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStackedWidget>
 
 #include "KWPluginAPI/HostCommandEvent.h"
+#include "Toleron/QSystem.h"
+#include "kwl/DPrintLog.h"
 
 namespace {
 constexpr int kCommandStatistics = 4;
 constexpr qint64 kOpenManualRecord = 501;
 constexpr int kPersonManagerPage = 9;
+constexpr int kCommandWindowRecord = 106;
+constexpr int kRecoverModeWithRecord = 4;
 }  // namespace
 
 HostWindow::HostWindow(QWidget* workspace, const QString& storeLabel, QWidget* parent)
@@ -61,6 +66,26 @@ void HostWindow::ShowPersonManager()
     auto* stack = m_workspace->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
     if (stack && stack->count() > kPersonManagerPage)
         stack->setCurrentIndex(kPersonManagerPage);
+}
+
+void HostWindow::closeEvent(QCloseEvent* event)
+{
+    CollectWindowRecord();
+    QMainWindow::closeEvent(event);
+}
+
+void HostWindow::CollectWindowRecord()
+{
+    if (!m_workspace || Toleron::QSystem::GetInstance()->RecoverWindowMode() != kRecoverModeWithRecord)
+        return;
+    QRecoverSubWndBase* reply = nullptr;
+    HostCommandEvent event(kCommandWindowRecord, 0, &reply);
+    QCoreApplication::sendEvent(m_workspace, &event);
+    if (!reply)
+        return;
+    kwl::DPrintLog::Log("app/HostWindow", __LINE__, __func__, "", 4, "window record: %s type %d visible %d",
+                        reply->name.constData(), reply->type, reply->visible ? 1 : 0);
+    delete reply;
 }
 
 void HostWindow::ShowAbout()

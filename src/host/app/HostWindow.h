@@ -11,8 +11,14 @@ public:
 
     QWidget* Workspace() const { return m_workspace; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildMenus();
+    // Asks the workspace for the record of its window state (command 106) when window recovery is
+    // on, logs it and frees it: the reply belongs to the host.
+    void CollectWindowRecord();
     void SendCommand(int command, qint64 parameter = 0);
     void ShowPersonManager();
     void ShowAbout();

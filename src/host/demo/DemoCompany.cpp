@@ -9,6 +9,7 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "demo/DemoPunchGenerator.h"
 #include "store/HostServices.h"
+#include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
 
@@ -295,7 +296,7 @@ private:
         QDate founding = m_today.addDays(-21);
         while (founding.dayOfWeek() != Qt::Friday) founding = founding.addDays(-1);
         HolidayInfo company;
-        company.name = "Founding Day";
+        company.name = "Founders";
         company.mode = FixedDate;
         company.dateSpec =
             QString("%1-%2-%3").arg(founding.year()).arg(founding.month()).arg(founding.day()).toStdString();
@@ -506,10 +507,16 @@ std::unique_ptr<HostServices> DemoCompany::Open(const QString& dataDir, QString*
     options.simulatedDevices = true;
     std::unique_ptr<HostServices> services = HostServices::Open(dataDir, options, error);
     if (!services) return nullptr;
-    if (services->Users().GetAllPersonCount() == 0 &&
-        !Populate(services->AccessControl(), services->Users(), QDateTime::currentDateTime(), kDefaultSeed,
-                  nullptr, error))
+    if (services->Users().GetAllPersonCount() > 0) return services;
+    // All or nothing: a company cut short would never be completed, since only an empty store
+    // is populated.
+    HostStore::Writer company(services->Store());
+    if (!Populate(services->AccessControl(), services->Users(), QDateTime::currentDateTime(), kDefaultSeed,
+                  nullptr, error) ||
+        !company.Commit()) {
+        if (error && error->isEmpty()) *error = QStringLiteral("The demo company could not be stored.");
         return nullptr;
+    }
     return services;
 }
 

@@ -1,6 +1,7 @@
 #include "devices/SimulatedDeviceManager.h"
 
 #include <algorithm>
+#include <string>
 
 namespace HoraluxHost {
 
@@ -22,6 +23,7 @@ CorvLogic::ChannelInfo Channel(int64_t device, int32_t number, int32_t type)
     channel.deviceId = device;
     channel.number = number;
     channel.type = type;
+    channel.name = (type == SimulatedDeviceManager::kDoorChannel ? "Door " : "Reader ") + std::to_string(number);
     return channel;
 }
 }  // namespace

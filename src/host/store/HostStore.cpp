@@ -6,12 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <mutex>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <mutex>
 
 #include "store/SqlStatement.h"
 #include "store/StoreSchema.h"
@@ -113,15 +112,19 @@ Inspection InspectExisting(const QString& path)
     return result;
 }
 
-// Takes the instance lock beside the store; -1 when another process (or connection) holds it.
+constexpr int kLockBusy = -1;
+constexpr int kLockUnavailable = -2;
+
+// Takes the instance lock beside the store: its descriptor, kLockBusy when another process (or
+// another opening in this one) holds it, kLockUnavailable when the lock file cannot be made.
 int LockInstance(const QString& path)
 {
     const QByteArray lockPath = (path + QLatin1String(".lock")).toUtf8();
     const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnlyFile);
-    if (fd < 0) return -1;
+    if (fd < 0) return kLockUnavailable;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
-        return -1;
+        return kLockBusy;
     }
     return fd;
 }
@@ -166,8 +169,12 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
     }
 
     const int lockFd = LockInstance(path);
-    if (lockFd < 0) {
+    if (lockFd == kLockBusy) {
         message = Tr("The store %1 is in use by another running Horalux.").arg(shown);
+        return nullptr;
+    }
+    if (lockFd < 0) {
+        message = Tr("The store %1 cannot be locked: its folder is not writable.").arg(shown);
         return nullptr;
     }
 
@@ -198,8 +205,9 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
         return nullptr;
     }
 
+    // The store's own lock serialises every use of this connection.
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         message = Tr("The store %1 cannot be opened: %2").arg(shown, SqliteMessage(db));
         sqlite3_close_v2(db);  // closes once the statements here are finalised
@@ -213,12 +221,16 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
 }
 
 HostStore::HostStore(QString filePath, sqlite3* db, int lockFd)
-    : m_filePath(std::move(filePath)), m_db(db), m_lockFd(lockFd)
+    : m_filePath(std::move(filePath)),
+      m_db(db),
+      m_statements(std::make_unique<StatementCache>(db)),
+      m_lockFd(lockFd)
 {
 }
 
 HostStore::~HostStore()
 {
+    m_statements.reset();
     sqlite3_close_v2(m_db);
     if (m_lockFd >= 0) ::close(m_lockFd);
 }
@@ -263,6 +275,12 @@ bool HostStore::Migrate(QString* error)
     return true;
 }
 
+bool HostStore::RunCached(const char* sql)
+{
+    SqlStatement statement(*m_statements, sql);
+    return statement.Run();
+}
+
 bool HostStore::CheckIntegrity(QString* report)
 {
     Reader reader(*this);
@@ -276,12 +294,12 @@ bool HostStore::CheckIntegrity(QString* report)
 HostStore::Reader::Reader(HostStore& store) : m_lock(store.m_mutex), m_store(store)
 {
     m_nested = m_store.m_depth++ > 0;
-    if (!m_nested) m_began = Exec(m_store.m_db, "BEGIN");
+    if (!m_nested) m_began = m_store.RunCached("BEGIN");
 }
 
 HostStore::Reader::~Reader()
 {
-    if (--m_store.m_depth == 0 && m_began) Exec(m_store.m_db, "COMMIT");
+    if (--m_store.m_depth == 0 && m_began) m_store.RunCached("COMMIT");
 }
 
 HostStore::Writer::Writer(HostStore& store) : m_lock(store.m_mutex), m_store(store)
@@ -289,7 +307,7 @@ HostStore::Writer::Writer(HostStore& store) : m_lock(store.m_mutex), m_store(sto
     // Nested inside another operation of this thread, the write is a savepoint of the outer
     // transaction: it rolls back alone, and the outer transaction makes it durable.
     m_nested = m_store.m_depth++ > 0;
-    m_began = Exec(m_store.m_db, m_nested ? "SAVEPOINT nested_write" : "BEGIN IMMEDIATE");
+    m_began = m_store.RunCached(m_nested ? "SAVEPOINT nested_write" : "BEGIN IMMEDIATE");
 }
 
 HostStore::Writer::~Writer()
@@ -297,10 +315,10 @@ HostStore::Writer::~Writer()
     --m_store.m_depth;
     if (!m_began || m_done) return;
     if (m_nested) {
-        Exec(m_store.m_db, "ROLLBACK TO nested_write");
-        Exec(m_store.m_db, "RELEASE nested_write");
+        m_store.RunCached("ROLLBACK TO nested_write");
+        m_store.RunCached("RELEASE nested_write");
     } else {
-        Exec(m_store.m_db, "ROLLBACK");
+        m_store.RunCached("ROLLBACK");
     }
 }
 
@@ -308,12 +326,12 @@ bool HostStore::Writer::Commit()
 {
     if (!m_began || m_done) return false;
     m_done = true;
-    if (Exec(m_store.m_db, m_nested ? "RELEASE nested_write" : "COMMIT")) return true;
+    if (m_store.RunCached(m_nested ? "RELEASE nested_write" : "COMMIT")) return true;
     if (m_nested) {
-        Exec(m_store.m_db, "ROLLBACK TO nested_write");
-        Exec(m_store.m_db, "RELEASE nested_write");
+        m_store.RunCached("ROLLBACK TO nested_write");
+        m_store.RunCached("RELEASE nested_write");
     } else {
-        Exec(m_store.m_db, "ROLLBACK");
+        m_store.RunCached("ROLLBACK");
     }
     return false;
 }

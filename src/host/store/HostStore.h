@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 
+#include "store/StatementCache.h"
+
 struct sqlite3;
 
 namespace HoraluxHost {
@@ -15,7 +17,7 @@ namespace HoraluxHost {
 class HostStore {
 public:
     // The newest schema this build reads and writes (PRAGMA user_version).
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
     // Marks the file as ours (PRAGMA application_id), "HRLX".
     static constexpr int kApplicationId = 0x48524C58;
 
@@ -38,6 +40,7 @@ public:
         explicit Reader(HostStore& store);
         ~Reader();
         sqlite3* Db() const { return m_store.m_db; }
+        StatementCache& Statements() const { return *m_store.m_statements; }
         // True inside another operation of this thread, which may still roll back what it wrote.
         bool IsNested() const { return m_nested; }
 
@@ -55,6 +58,7 @@ public:
         explicit Writer(HostStore& store);
         ~Writer();
         sqlite3* Db() const { return m_store.m_db; }
+        StatementCache& Statements() const { return *m_store.m_statements; }
         bool IsOpen() const { return m_began; }
         // True when the transaction is durable on disk.
         bool Commit();
@@ -70,9 +74,12 @@ public:
 private:
     HostStore(QString filePath, sqlite3* db, int lockFd);
     bool Migrate(QString* error);
+    // Runs a statement without values through the statement cache (transaction control).
+    bool RunCached(const char* sql);
 
     QString m_filePath;
     sqlite3* m_db = nullptr;
+    std::unique_ptr<StatementCache> m_statements;
     int m_lockFd = -1;
     std::recursive_mutex m_mutex;
     int m_depth = 0;  // nesting of Reader/Writer on the owning thread

@@ -10,25 +10,6 @@ namespace {
 
 constexpr int kDaysPerWeek = 7;
 constexpr int kSlotsPerMonth = 31;
-constexpr int32_t kRestColorId = 100;
-constexpr int64_t kRestWorkEnd = 86340000;     // 23:59
-constexpr int64_t kRestBreakBegin = 36000000;  // 10:00
-constexpr int64_t kRestBreakEnd = 37800000;    // 10:30
-constexpr int32_t kRestBreakMinutes = 15;
-
-// Local midnight of a date in ms. Converting local time is slow when no TZ is set, and every
-// person's month asks for the same days, so each day is converted once per process.
-int64_t LocalMidnight(const QDate& date)
-{
-    static std::mutex mutex;
-    static std::unordered_map<qint64, int64_t> midnights;
-    std::lock_guard<std::mutex> lock(mutex);
-    const auto found = midnights.find(date.toJulianDay());
-    if (found != midnights.end()) return found->second;
-    const int64_t midnight = date.startOfDay().toMSecsSinceEpoch();
-    midnights.emplace(date.toJulianDay(), midnight);
-    return midnight;
-}
 
 int SundayBasedWeekday(const QDate& date)
 {
@@ -44,6 +25,32 @@ int CycleCount(const ClassInfo& shift, int unit)
 }
 
 }  // namespace
+
+QDate ScheduleCalendar::LocalDate(int64_t instant)
+{
+    constexpr size_t kMostRemembered = 100000;
+    static std::mutex mutex;
+    static std::unordered_map<int64_t, QDate> dates;
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = dates.find(instant);
+    if (found != dates.end()) return found->second;
+    if (dates.size() >= kMostRemembered) dates.clear();
+    const QDate date = QDateTime::fromMSecsSinceEpoch(instant).date();
+    dates.emplace(instant, date);
+    return date;
+}
+
+int64_t ScheduleCalendar::LocalMidnight(const QDate& date)
+{
+    static std::mutex mutex;
+    static std::unordered_map<qint64, int64_t> midnights;
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = midnights.find(date.toJulianDay());
+    if (found != midnights.end()) return found->second;
+    const int64_t midnight = date.startOfDay().toMSecsSinceEpoch();
+    midnights.emplace(date.toJulianDay(), midnight);
+    return midnight;
+}
 
 int ScheduleCalendar::CycleIndex(const ClassInfo& shift, const QDate& begin, const QDate& day)
 {
@@ -67,31 +74,7 @@ int ScheduleCalendar::CycleIndex(const ClassInfo& shift, const QDate& begin, con
     }
 }
 
-PeriodInfo ScheduleCalendar::RestPeriod()
-{
-    PeriodInfo rest;
-    rest.id = 0;
-    rest.name = "Reset Period";
-    rest.type = FixAtten;
-    rest.colorId = kRestColorId;
-    SubPeriod slot;
-    slot.hours = 0.0;
-    slot.workBegin = 0;
-    slot.workEnd = kRestWorkEnd;
-    slot.signInBegin = 0;
-    slot.signInEnd = kRestWorkEnd;
-    slot.signOutBegin = 0;
-    slot.signOutEnd = kRestWorkEnd;
-    slot.mustCheckIn = true;
-    slot.mustCheckOut = true;
-    slot.breakEnabled = false;
-    slot.breakMinutes = kRestBreakMinutes;
-    slot.breakBegin = kRestBreakBegin;
-    slot.breakEnd = kRestBreakEnd;
-    slot.name = "SubPeriod";
-    rest.subPeriods.push_back(slot);
-    return rest;
-}
+PeriodInfo ScheduleCalendar::RestPeriod() { return BuiltInRestPeriod(); }
 
 const ScheduleEntry* ScheduleCalendar::FindCovering(const std::vector<ScheduleEntry>& entries,
                                                     const QDate& day)

@@ -46,6 +46,12 @@ public:
     // list's length implies when the list is longer.
     static int CycleIndex(const ClassInfo& shift, const QDate& begin, const QDate& day);
 
+    // The local date of an instant (ms), and the local midnight of a date (ms). Local time is slow
+    // to convert without TZ, and every person's month asks for the same days and entry bounds,
+    // so each value is converted once per process.
+    static QDate LocalDate(int64_t instant);
+    static int64_t LocalMidnight(const QDate& date);
+
     // The built-in rest period (id 0) as days carry it.
     static PeriodInfo RestPeriod();
 

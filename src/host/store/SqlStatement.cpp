@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include "store/StatementCache.h"
+
 namespace HoraluxHost {
 
 SqlStatement::SqlStatement(sqlite3* db, const char* sql)
@@ -15,9 +17,18 @@ SqlStatement::SqlStatement(sqlite3* db, const char* sql)
     }
 }
 
+SqlStatement::SqlStatement(StatementCache& cache, const char* sql)
+    : m_statement(cache.Take(sql)), m_cache(&cache), m_sql(sql)
+{
+    m_failed = m_statement == nullptr;
+}
+
 SqlStatement::~SqlStatement()
 {
-    sqlite3_finalize(m_statement);
+    if (m_cache && m_statement)
+        m_cache->Give(m_sql.c_str(), m_statement);
+    else
+        sqlite3_finalize(m_statement);
 }
 
 SqlStatement& SqlStatement::Bind(int index, int64_t value)

@@ -11,9 +11,13 @@ struct sqlite3_stmt;
 
 namespace HoraluxHost {
 
+class StatementCache;
+
 class SqlStatement {
 public:
     SqlStatement(sqlite3* db, const char* sql);
+    // Borrows a prepared statement from the cache and gives it back when destroyed.
+    SqlStatement(StatementCache& cache, const char* sql);
     ~SqlStatement();
     SqlStatement(const SqlStatement&) = delete;
     SqlStatement& operator=(const SqlStatement&) = delete;
@@ -49,6 +53,8 @@ public:
 
 private:
     sqlite3_stmt* m_statement = nullptr;
+    StatementCache* m_cache = nullptr;
+    std::string m_sql;  // the cache's key
     bool m_failed = false;
 };
 

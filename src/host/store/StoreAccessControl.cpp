@@ -32,7 +32,7 @@ bool IsLeaveCategory(uint32_t category)
 
 QDate LocalDate(int64_t instant)
 {
-    return QDateTime::fromMSecsSinceEpoch(instant).date();
+    return ScheduleCalendar::LocalDate(instant);
 }
 
 std::string LocalDateText(int64_t instant)
@@ -242,10 +242,10 @@ void BindLeave(SqlStatement& s, const LeaveFormRecord& r)
 
 // ---- schedules ----
 
-std::vector<ScheduleEntry> LoadEntries(sqlite3* db, const char* sql, int64_t owner)
+std::vector<ScheduleEntry> LoadEntries(StatementCache& statements, const char* sql, int64_t owner)
 {
     std::vector<ScheduleEntry> entries;
-    SqlStatement s(db, sql);
+    SqlStatement s(statements, sql);
     s.Bind(1, owner);
     while (s.Next()) {
         ScheduleEntry e;
@@ -281,7 +281,7 @@ bool WriteTemporary(sqlite3* db, const TemporaryScheduleRecord& r)
 int32_t RunSingle(HostStore& store, const char* sql, int64_t value)
 {
     HostStore::Writer writer(store);
-    SqlStatement s(writer.Db(), sql);
+    SqlStatement s(writer.Statements(), sql);
     s.Bind(1, value);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
@@ -327,9 +327,9 @@ void StoreAccessControl::QueryPeriodInfo(std::vector<PeriodInfo>& out)
 int64_t StoreAccessControl::AddPeriodInfo(const PeriodInfo& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), (std::string("INSERT INTO period(") + kPeriodColumns +
-                                 ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
-                                    .c_str());
+    SqlStatement s(writer.Statements(), (std::string("INSERT INTO period(") + kPeriodColumns +
+                                         ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                                            .c_str());
     BindPeriod(s, record);
     if (!s.Run()) return kRefused;
     const int64_t id = NewId(writer.Db());
@@ -341,7 +341,7 @@ int64_t StoreAccessControl::AddPeriodInfo(const PeriodInfo& record)
 int32_t StoreAccessControl::DeletePeriodInfo(int64_t id)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "DELETE FROM period WHERE id = ?");
+    SqlStatement s(writer.Statements(), "DELETE FROM period WHERE id = ?");
     s.Bind(1, id);
     if (!s.Run() || !writer.Commit()) return kRefused;
     DropDefinitions();
@@ -354,11 +354,11 @@ int32_t StoreAccessControl::ModifyPeriodInfo(const PeriodInfo& record)
     std::string sql = "UPDATE period SET (";
     sql += kPeriodColumns;
     sql += ") = (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) WHERE id = ?";
-    SqlStatement s(writer.Db(), sql.c_str());
+    SqlStatement s(writer.Statements(), sql.c_str());
     const int next = BindPeriod(s, record);
     s.Bind(next, record.id);
     if (!s.Run() || sqlite3_changes(writer.Db()) != 1) return kRefused;
-    SqlStatement clear(writer.Db(), "DELETE FROM sub_period WHERE period_id = ?");
+    SqlStatement clear(writer.Statements(), "DELETE FROM sub_period WHERE period_id = ?");
     clear.Bind(1, record.id);
     if (!clear.Run() || !InsertSubPeriods(writer.Db(), record.id, record.subPeriods) || !writer.Commit())
         return kRefused;
@@ -369,7 +369,7 @@ int32_t StoreAccessControl::ModifyPeriodInfo(const PeriodInfo& record)
 bool StoreAccessControl::IsPeriodInfoUsed(int64_t id)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
+    SqlStatement s(reader.Statements(),
                    "SELECT EXISTS(SELECT 1 FROM shift_day WHERE period_id = ?1) OR "
                    "EXISTS(SELECT 1 FROM temporary_schedule_period WHERE period_id = ?1)");
     s.Bind(1, id);
@@ -388,7 +388,7 @@ void StoreAccessControl::QueryClassInfo(std::vector<ClassInfo>& out)
 int64_t StoreAccessControl::AddClassInfo(const ClassInfo& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "INSERT INTO shift(name, cycle_mode, cycle_count) VALUES (?,?,?)");
+    SqlStatement s(writer.Statements(), "INSERT INTO shift(name, cycle_mode, cycle_count) VALUES (?,?,?)");
     s.Bind(1, record.name).Bind(2, record.cycleMode).Bind(3, record.cycleCount);
     if (!s.Run()) return kRefused;
     const int64_t id = NewId(writer.Db());
@@ -400,7 +400,7 @@ int64_t StoreAccessControl::AddClassInfo(const ClassInfo& record)
 int32_t StoreAccessControl::DeleteClassInfo(int64_t id)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "DELETE FROM shift WHERE id = ?");
+    SqlStatement s(writer.Statements(), "DELETE FROM shift WHERE id = ?");
     s.Bind(1, id);
     if (!s.Run() || !writer.Commit()) return kRefused;
     DropDefinitions();
@@ -410,10 +410,11 @@ int32_t StoreAccessControl::DeleteClassInfo(int64_t id)
 int32_t StoreAccessControl::ModifyClassInfo(const ClassInfo& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "UPDATE shift SET name = ?, cycle_mode = ?, cycle_count = ? WHERE id = ?");
+    SqlStatement s(writer.Statements(),
+                   "UPDATE shift SET name = ?, cycle_mode = ?, cycle_count = ? WHERE id = ?");
     s.Bind(1, record.name).Bind(2, record.cycleMode).Bind(3, record.cycleCount).Bind(4, record.id);
     if (!s.Run() || sqlite3_changes(writer.Db()) != 1) return kRefused;
-    SqlStatement clear(writer.Db(), "DELETE FROM shift_day WHERE shift_id = ?");
+    SqlStatement clear(writer.Statements(), "DELETE FROM shift_day WHERE shift_id = ?");
     clear.Bind(1, record.id);
     if (!clear.Run() || !InsertShiftDays(writer.Db(), record.id, record.periodIds) || !writer.Commit())
         return kRefused;
@@ -424,7 +425,7 @@ int32_t StoreAccessControl::ModifyClassInfo(const ClassInfo& record)
 bool StoreAccessControl::IsClassInfoUsed(int64_t id)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
+    SqlStatement s(reader.Statements(),
                    "SELECT EXISTS(SELECT 1 FROM department_schedule WHERE shift_id = ?1) OR "
                    "EXISTS(SELECT 1 FROM person_schedule WHERE shift_id = ?1)");
     s.Bind(1, id);
@@ -473,7 +474,7 @@ int32_t StoreAccessControl::DeleteHolidayInfo(int64_t id)
 int32_t StoreAccessControl::ModifyHolidayInfo(const HolidayInfo& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(),
+    SqlStatement s(writer.Statements(),
                    "UPDATE holiday SET name = ?, start_time = ?, end_time = ?, mode = ?, date_spec = ?, "
                    "day_count = ? WHERE id = ?");
     s.Bind(1, record.name).Bind(2, record.start).Bind(3, record.end).Bind(4, record.mode);
@@ -487,9 +488,10 @@ int32_t StoreAccessControl::ModifyHolidayInfo(const HolidayInfo& record)
 void StoreAccessControl::QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), (std::string("SELECT ") + kPunchColumns +
-                                 " FROM punch WHERE punch_time BETWEEN ? AND ? ORDER BY punch_time, id")
-                                    .c_str());
+    SqlStatement s(reader.Statements(),
+                   (std::string("SELECT ") + kPunchColumns +
+                    " FROM punch WHERE punch_time BETWEEN ? AND ? ORDER BY punch_time, id")
+                       .c_str());
     s.Bind(1, begin).Bind(2, end);
     while (s.Next()) out.push_back(ReadPunch(s));
 }
@@ -498,7 +500,7 @@ void StoreAccessControl::QueryPersonPunchRecord(int64_t personId, int64_t begin,
                                                 std::vector<PunchRecord>& out)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
+    SqlStatement s(reader.Statements(),
                    (std::string("SELECT ") + kPunchColumns +
                     " FROM punch WHERE person_id = ? AND punch_time BETWEEN ? AND ? ORDER BY punch_time, id")
                        .c_str());
@@ -509,7 +511,7 @@ void StoreAccessControl::QueryPersonPunchRecord(int64_t personId, int64_t begin,
 int32_t StoreAccessControl::GetPunchRecordCountByTime(int64_t begin, int64_t end)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT count(*) FROM punch WHERE punch_time BETWEEN ? AND ?");
+    SqlStatement s(reader.Statements(), "SELECT count(*) FROM punch WHERE punch_time BETWEEN ? AND ?");
     s.Bind(1, begin).Bind(2, end);
     return s.Next() ? static_cast<int32_t>(s.Int(0)) : kRefused;
 }
@@ -517,16 +519,16 @@ int32_t StoreAccessControl::GetPunchRecordCountByTime(int64_t begin, int64_t end
 int32_t StoreAccessControl::GetPunchRecordCount()
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT count(*) FROM punch");
+    SqlStatement s(reader.Statements(), "SELECT count(*) FROM punch");
     return s.Next() ? static_cast<int32_t>(s.Int(0)) : kRefused;
 }
 
 int32_t StoreAccessControl::AddPunchRecord(std::vector<PunchRecord>& records)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), (std::string("INSERT OR IGNORE INTO punch(") + kPunchColumns +
-                                 ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?)")
-                                    .c_str());
+    SqlStatement s(writer.Statements(), (std::string("INSERT OR IGNORE INTO punch(") + kPunchColumns +
+                                         ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?)")
+                                            .c_str());
     int32_t stored = 0;
     for (const PunchRecord& r : records) {
         s.Reset();
@@ -542,7 +544,7 @@ int32_t StoreAccessControl::AddPunchRecord(std::vector<PunchRecord>& records)
 int32_t StoreAccessControl::DeletePunchRecord(int64_t personId, int64_t time)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(),
+    SqlStatement s(writer.Statements(),
                    "DELETE FROM punch WHERE person_id = ? AND punch_time = ? AND event_code BETWEEN ? AND ?");
     s.Bind(1, personId).Bind(2, time).Bind(3, static_cast<int64_t>(SignInCorrection));
     s.Bind(4, static_cast<int64_t>(PaidLeaveEnd));
@@ -554,9 +556,9 @@ int32_t StoreAccessControl::DeletePunchRecord(int64_t personId, int64_t time)
 int32_t StoreAccessControl::AddLeaveRecord(const LeaveFormRecord& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), (std::string("INSERT INTO leave_record(") + kLeaveColumns +
-                                 ") VALUES (?,?,?,?,?,?,?,?,?,?,?)")
-                                    .c_str());
+    SqlStatement s(writer.Statements(), (std::string("INSERT INTO leave_record(") + kLeaveColumns +
+                                         ") VALUES (?,?,?,?,?,?,?,?,?,?,?)")
+                                            .c_str());
     BindLeave(s, record);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
@@ -564,9 +566,9 @@ int32_t StoreAccessControl::AddLeaveRecord(const LeaveFormRecord& record)
 int32_t StoreAccessControl::ModifyLeaveRecord(const LeaveFormRecord& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), (std::string("INSERT OR REPLACE INTO leave_record(") + kLeaveColumns +
-                                 ") VALUES (?,?,?,?,?,?,?,?,?,?,?)")
-                                    .c_str());
+    SqlStatement s(writer.Statements(), (std::string("INSERT OR REPLACE INTO leave_record(") + kLeaveColumns +
+                                         ") VALUES (?,?,?,?,?,?,?,?,?,?,?)")
+                                            .c_str());
     BindLeave(s, record);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
@@ -574,7 +576,7 @@ int32_t StoreAccessControl::ModifyLeaveRecord(const LeaveFormRecord& record)
 int32_t StoreAccessControl::DeleteLeaveRecord(int64_t personId, int64_t begin)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "DELETE FROM leave_record WHERE person_id = ? AND begin_time = ?");
+    SqlStatement s(writer.Statements(), "DELETE FROM leave_record WHERE person_id = ? AND begin_time = ?");
     s.Bind(1, personId).Bind(2, begin);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
@@ -585,10 +587,10 @@ void StoreAccessControl::QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int
     if (personIds.empty()) return;
     const std::unordered_set<int64_t> wanted(personIds.begin(), personIds.end());
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), (std::string("SELECT ") + kLeaveColumns +
-                                 " FROM leave_record WHERE begin_time >= ? AND begin_time < ? "
-                                 "ORDER BY begin_time, person_id")
-                                    .c_str());
+    SqlStatement s(reader.Statements(), (std::string("SELECT ") + kLeaveColumns +
+                                         " FROM leave_record WHERE begin_time >= ? AND begin_time < ? "
+                                         "ORDER BY begin_time, person_id")
+                                            .c_str());
     s.Bind(1, begin).Bind(2, end);
     while (s.Next()) {
         if (!wanted.count(s.Int(0))) continue;
@@ -613,9 +615,9 @@ void StoreAccessControl::QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int
 int32_t StoreAccessControl::AddProcessRecord(const ProcessRecord& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), (std::string("INSERT INTO process_record(") + kProcessColumns +
-                                 ", is_leave) VALUES (?,?,?,?,?,?,?,?,?,?,?)")
-                                    .c_str());
+    SqlStatement s(writer.Statements(), (std::string("INSERT INTO process_record(") + kProcessColumns +
+                                         ", is_leave) VALUES (?,?,?,?,?,?,?,?,?,?,?)")
+                                            .c_str());
     BindProcess(s, record);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
@@ -636,7 +638,7 @@ int32_t StoreAccessControl::ModifyProcessRecord(const ProcessRecord& record)
 int32_t StoreAccessControl::DeleteProcessRecord(int64_t personId, int64_t begin)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "DELETE FROM process_record WHERE person_id = ? AND begin_time = ?");
+    SqlStatement s(writer.Statements(), "DELETE FROM process_record WHERE person_id = ? AND begin_time = ?");
     s.Bind(1, personId).Bind(2, begin);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
@@ -647,10 +649,10 @@ void StoreAccessControl::QueryProcessRecord(std::vector<ProcessRecord>& out, int
     if (personIds.empty()) return;
     const std::unordered_set<int64_t> wanted(personIds.begin(), personIds.end());
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), (std::string("SELECT ") + kProcessColumns +
-                                 " FROM process_record WHERE begin_time >= ? AND begin_time < ? "
-                                 "ORDER BY begin_time, person_id, is_leave")
-                                    .c_str());
+    SqlStatement s(reader.Statements(), (std::string("SELECT ") + kProcessColumns +
+                                         " FROM process_record WHERE begin_time >= ? AND begin_time < ? "
+                                         "ORDER BY begin_time, person_id, is_leave")
+                                            .c_str());
     s.Bind(1, begin).Bind(2, end);
     while (s.Next()) {
         if (!wanted.count(s.Int(0))) continue;
@@ -674,7 +676,7 @@ void StoreAccessControl::QueryProcessRecord(std::vector<ProcessRecord>& out, int
 void StoreAccessControl::QueryLeaveType(int category, std::map<int, std::string>& out)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT id, name FROM leave_type WHERE category = ? ORDER BY id");
+    SqlStatement s(reader.Statements(), "SELECT id, name FROM leave_type WHERE category = ? ORDER BY id");
     s.Bind(1, category);
     while (s.Next()) out[static_cast<int>(s.Int(0))] = s.Text(1);
 }
@@ -683,16 +685,16 @@ int64_t StoreAccessControl::AddLeaveType(int category, const std::string& name)
 {
     if (category < kFirstLeaveCategory || category > kLastLeaveCategory) return kRefused;
     HostStore::Writer writer(m_store);
-    SqlStatement next(writer.Db(),
+    SqlStatement next(writer.Statements(),
                       "SELECT max(coalesce((SELECT next_id FROM leave_type_next WHERE category = ?1), 0), "
                       "coalesce((SELECT max(id) + 1 FROM leave_type WHERE category = ?1), 0))");
     next.Bind(1, category);
     if (!next.Next()) return kRefused;
     const int64_t id = next.Int(0);
     if (id > kLargestId) return kRefused;
-    SqlStatement add(writer.Db(), "INSERT INTO leave_type(category, id, name) VALUES (?,?,?)");
+    SqlStatement add(writer.Statements(), "INSERT INTO leave_type(category, id, name) VALUES (?,?,?)");
     add.Bind(1, category).Bind(2, id).Bind(3, name);
-    SqlStatement advance(writer.Db(),
+    SqlStatement advance(writer.Statements(),
                          "INSERT OR REPLACE INTO leave_type_next(category, next_id) VALUES (?,?)");
     advance.Bind(1, category).Bind(2, id + 1);
     return (add.Run() && advance.Run() && writer.Commit()) ? id : kRefused;
@@ -703,9 +705,10 @@ int32_t StoreAccessControl::AddLeaveTypeWithID(int category, const std::string& 
     if (category < kFirstLeaveCategory || category > kLastLeaveCategory || id < 0 || id > kLargestId)
         return kRefused;
     HostStore::Writer writer(m_store);
-    SqlStatement add(writer.Db(), "INSERT OR REPLACE INTO leave_type(category, id, name) VALUES (?,?,?)");
+    SqlStatement add(writer.Statements(),
+                     "INSERT OR REPLACE INTO leave_type(category, id, name) VALUES (?,?,?)");
     add.Bind(1, category).Bind(2, id).Bind(3, name);
-    SqlStatement advance(writer.Db(),
+    SqlStatement advance(writer.Statements(),
                          "INSERT INTO leave_type_next(category, next_id) VALUES (?1, ?2) "
                          "ON CONFLICT(category) DO UPDATE SET next_id = max(next_id, ?2)");
     advance.Bind(1, category).Bind(2, id + 1);
@@ -715,7 +718,7 @@ int32_t StoreAccessControl::AddLeaveTypeWithID(int category, const std::string& 
 int32_t StoreAccessControl::ModifyLeaveType(int category, int id, const std::string& name)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "UPDATE leave_type SET name = ? WHERE category = ? AND id = ?");
+    SqlStatement s(writer.Statements(), "UPDATE leave_type SET name = ? WHERE category = ? AND id = ?");
     s.Bind(1, name).Bind(2, category).Bind(3, id);
     if (!s.Run() || sqlite3_changes(writer.Db()) != 1) return kRefused;
     return writer.Commit() ? kOk : kRefused;
@@ -724,7 +727,7 @@ int32_t StoreAccessControl::ModifyLeaveType(int category, int id, const std::str
 int32_t StoreAccessControl::DeleteLeaveType(int category, int id)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "DELETE FROM leave_type WHERE category = ? AND id = ?");
+    SqlStatement s(writer.Statements(), "DELETE FROM leave_type WHERE category = ? AND id = ?");
     s.Bind(1, category).Bind(2, id);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
@@ -771,7 +774,7 @@ int32_t StoreAccessControl::ModifyDepartmentSchedule(const DepartmentScheduleRec
 {
     HostStore::Writer writer(m_store);
     const QDate first = LocalDate(record.begin);
-    SqlStatement find(writer.Db(),
+    SqlStatement find(writer.Statements(),
                       "SELECT id, begin_time FROM department_schedule WHERE department_id = ? ORDER BY id");
     find.Bind(1, static_cast<int64_t>(record.departmentId));
     int64_t replaced = 0;
@@ -779,11 +782,11 @@ int32_t StoreAccessControl::ModifyDepartmentSchedule(const DepartmentScheduleRec
         if (LocalDate(find.Int(1)) == first) replaced = find.Int(0);
     }
     if (find.Failed()) return kRefused;
-    SqlStatement s(writer.Db(), replaced != 0
-                                    ? "UPDATE department_schedule SET department_id = ?1, shift_id = ?2, "
-                                      "begin_time = ?3, end_time = ?4, overtime_flag = ?5 WHERE id = ?6"
-                                    : "INSERT INTO department_schedule(department_id, shift_id, begin_time, "
-                                      "end_time, overtime_flag) VALUES (?1,?2,?3,?4,?5)");
+    SqlStatement s(writer.Statements(),
+                   replaced != 0 ? "UPDATE department_schedule SET department_id = ?1, shift_id = ?2, "
+                                   "begin_time = ?3, end_time = ?4, overtime_flag = ?5 WHERE id = ?6"
+                                 : "INSERT INTO department_schedule(department_id, shift_id, begin_time, "
+                                   "end_time, overtime_flag) VALUES (?1,?2,?3,?4,?5)");
     s.Bind(1, static_cast<int64_t>(record.departmentId)).Bind(2, record.shiftId).Bind(3, record.begin);
     s.Bind(4, record.end).Bind(5, record.overtimeFlag);
     if (replaced != 0) s.Bind(6, replaced);
@@ -793,7 +796,7 @@ int32_t StoreAccessControl::ModifyDepartmentSchedule(const DepartmentScheduleRec
 void StoreAccessControl::QueryPersonSchedule(uint32_t personId, std::vector<PersonScheduleRecord>& out)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
+    SqlStatement s(reader.Statements(),
                    "SELECT person_id, shift_id, begin_time, end_time, overtime_flag FROM person_schedule "
                    "WHERE person_id = ? ORDER BY id");
     s.Bind(1, personId);
@@ -811,7 +814,7 @@ void StoreAccessControl::QueryPersonSchedule(uint32_t personId, std::vector<Pers
 int32_t StoreAccessControl::AddPersonSchedule(const PersonScheduleRecord& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(),
+    SqlStatement s(writer.Statements(),
                    "INSERT INTO person_schedule(person_id, shift_id, begin_time, end_time, overtime_flag) "
                    "VALUES (?,?,?,?,?)");
     s.Bind(1, static_cast<int64_t>(record.personId)).Bind(2, record.shiftId).Bind(3, record.begin);
@@ -862,7 +865,8 @@ int32_t StoreAccessControl::ModifyTemporarySchedule(const TemporaryScheduleRecor
 int32_t StoreAccessControl::DeleteTemporarySchedule(int64_t personId, int64_t day)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "DELETE FROM temporary_schedule WHERE person_id = ? AND local_date = ?");
+    SqlStatement s(writer.Statements(),
+                   "DELETE FROM temporary_schedule WHERE person_id = ? AND local_date = ?");
     s.Bind(1, personId).Bind(2, LocalDateText(day));
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
@@ -870,6 +874,57 @@ int32_t StoreAccessControl::DeleteTemporarySchedule(int64_t personId, int64_t da
 int32_t StoreAccessControl::DeletePersonTemporarySchedule(int64_t personId)
 {
     return RunSingle(m_store, "DELETE FROM temporary_schedule WHERE person_id = ?", personId);
+}
+
+// ---- replacing schedules, all or nothing ----
+// The single operations run inside one outer transaction (each becomes a savepoint); the first
+// refusal returns before the outer commit, so the destructor rolls everything back.
+
+int32_t StoreAccessControl::ReplacePersonSchedules(const std::vector<uint32_t>& personIds,
+                                                   const std::vector<PersonScheduleRecord>& rows)
+{
+    HostStore::Writer writer(m_store);
+    if (!writer.IsOpen()) return kRefused;
+    for (uint32_t person : personIds) {
+        if (DeletePersonSchedule(person) != kOk) return kRefused;
+        for (PersonScheduleRecord row : rows) {
+            row.personId = person;
+            if (AddPersonSchedule(row) != kOk) return kRefused;
+        }
+    }
+    return writer.Commit() ? kOk : kRefused;
+}
+
+int32_t StoreAccessControl::ReplaceDepartmentSchedules(const std::vector<uint64_t>& departmentIds,
+                                                       const std::vector<DepartmentScheduleRecord>& rows)
+{
+    HostStore::Writer writer(m_store);
+    if (!writer.IsOpen()) return kRefused;
+    for (uint64_t department : departmentIds) {
+        if (DeleteDepartmentSchedule(department) != kOk) return kRefused;
+        for (DepartmentScheduleRecord row : rows) {
+            row.departmentId = department;
+            if (AddDepartmentSchedule(row) != kOk) return kRefused;
+        }
+    }
+    return writer.Commit() ? kOk : kRefused;
+}
+
+int32_t StoreAccessControl::ReplaceTemporarySchedules(const std::vector<int64_t>& personIds, int64_t day,
+                                                      const std::vector<int64_t>& periodIds)
+{
+    HostStore::Writer writer(m_store);
+    if (!writer.IsOpen()) return kRefused;
+    for (int64_t person : personIds) {
+        if (DeleteTemporarySchedule(person, day) != kOk) return kRefused;
+        if (periodIds.empty()) continue;
+        TemporaryScheduleRecord record;
+        record.personId = person;
+        record.day = day;
+        record.periodIds = periodIds;
+        if (AddTemporarySchedule(record) != kOk) return kRefused;
+    }
+    return writer.Commit() ? kOk : kRefused;
 }
 
 // ---- merged calendar ----
@@ -882,18 +937,18 @@ void StoreAccessControl::QueryCalendarDay(int64_t personId, int year, int month,
     HostStore::Reader reader(m_store);
     const std::shared_ptr<const ScheduleDefinitions> definitions = Definitions();
 
-    SqlStatement department(reader.Db(), "SELECT DEPT_ID FROM ACM_owner WHERE OWNER_CODE = ?");
+    SqlStatement department(reader.Statements(), "SELECT DEPT_ID FROM ACM_owner WHERE OWNER_CODE = ?");
     department.Bind(1, personId);
     int64_t departmentId = department.Next() ? department.Int(0) : 0;
     if (departmentId == 0) departmentId = 1;  // persons without a department are listed under the company
 
     const std::vector<ScheduleEntry> personEntries =
-        LoadEntries(reader.Db(),
+        LoadEntries(reader.Statements(),
                     "SELECT shift_id, begin_time, end_time, overtime_flag FROM person_schedule "
                     "WHERE person_id = ? ORDER BY id",
                     personId);
     const std::vector<ScheduleEntry> departmentEntries =
-        LoadEntries(reader.Db(),
+        LoadEntries(reader.Statements(),
                     "SELECT shift_id, begin_time, end_time, overtime_flag FROM department_schedule "
                     "WHERE department_id = ? ORDER BY id",
                     departmentId);
@@ -920,7 +975,7 @@ void StoreAccessControl::QueryCalendarDay(int64_t personId, int year, int month,
 int StoreAccessControl::GetOvertimeSection(int weekday, int level, int* begin, int* end)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
+    SqlStatement s(reader.Statements(),
                    "SELECT begin_minute, end_minute FROM overtime_section WHERE weekday = ? AND level = ?");
     s.Bind(1, weekday).Bind(2, level);
     if (!s.Next()) return kRefused;
@@ -933,7 +988,7 @@ int StoreAccessControl::SetOvertimeSection(int weekday, int level, int begin, in
 {
     if (weekday < 0 || weekday >= kWeekdays || level < 0 || level >= kOvertimeLevels) return kRefused;
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(),
+    SqlStatement s(writer.Statements(),
                    "INSERT OR REPLACE INTO overtime_section(weekday, level, begin_minute, end_minute) "
                    "VALUES (?,?,?,?)");
     s.Bind(1, weekday).Bind(2, level).Bind(3, begin).Bind(4, end);
@@ -945,7 +1000,7 @@ int StoreAccessControl::SetOvertimeSection(int weekday, int level, int begin, in
 int StoreAccessControl::QueryAttendancePoint(std::vector<AttendancePointInfo>& out)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
+    SqlStatement s(reader.Statements(),
                    "SELECT device_id, channel, flag, text FROM attendance_point ORDER BY device_id, channel");
     while (s.Next()) {
         AttendancePointInfo point;
@@ -980,9 +1035,112 @@ int StoreAccessControl::AddAttendancePoint(const AttendancePointInfo& point)
 int StoreAccessControl::DeleteAttendancePoint(int64_t deviceId, int32_t channel)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "DELETE FROM attendance_point WHERE device_id = ? AND channel = ?");
+    SqlStatement s(writer.Statements(), "DELETE FROM attendance_point WHERE device_id = ? AND channel = ?");
     s.Bind(1, deviceId).Bind(2, channel);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
+}
+
+// ---- display terminals ----
+
+namespace {
+
+int ReadDisplayers(SqlStatement& s, std::vector<DisplayerInfo>& out)
+{
+    while (s.Next()) out.push_back(DisplayerInfo{s.Text(0), s.Text(1), s.Text(2)});
+    return s.Failed() ? kRefused : kOk;
+}
+
+// LIKE pattern that matches the keyword literally anywhere.
+std::string ContainsPattern(const std::string& keyword)
+{
+    std::string pattern = "%";
+    for (char c : keyword) {
+        if (c == '%' || c == '_' || c == '\\') pattern += '\\';
+        pattern += c;
+    }
+    return pattern + "%";
+}
+
+}  // namespace
+
+int StoreAccessControl::QueryDisplayerInfo(std::vector<DisplayerInfo>& out)
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Db(), "SELECT register_id, name, model FROM displayer ORDER BY register_id");
+    return ReadDisplayers(s, out);
+}
+
+int StoreAccessControl::QueryDisplayerInfoByKey(const std::string& keyword, std::vector<DisplayerInfo>& out)
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Db(),
+                   "SELECT register_id, name, model FROM displayer WHERE name LIKE ?1 ESCAPE '\\' "
+                   "OR model LIKE ?1 ESCAPE '\\' OR register_id LIKE ?1 ESCAPE '\\' ORDER BY register_id");
+    s.Bind(1, ContainsPattern(keyword));
+    return ReadDisplayers(s, out);
+}
+
+int StoreAccessControl::SaveDisplayerInfo(const DisplayerInfo& stored, const DisplayerInfo& info)
+{
+    if (info.registerId.empty() || stored.registerId != info.registerId) return kRefused;
+    HostStore::Writer writer(m_store);
+    SqlStatement s(writer.Db(),
+                   "INSERT INTO displayer(register_id, name, model) VALUES (?,?,?) "
+                   "ON CONFLICT(register_id) DO UPDATE SET name = excluded.name, model = excluded.model");
+    s.Bind(1, info.registerId).Bind(2, info.name).Bind(3, info.model);
+    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+}
+
+int StoreAccessControl::DeleteDisplayerInfo(const std::vector<std::string>& registerIds)
+{
+    HostStore::Writer writer(m_store);
+    for (const std::string& id : registerIds) {
+        SqlStatement s(writer.Db(), "DELETE FROM displayer WHERE register_id = ?");
+        s.Bind(1, id);
+        if (!s.Run()) return kRefused;
+    }
+    return writer.Commit() ? kOk : kRefused;
+}
+
+int StoreAccessControl::SaveDisplayerDevice(const DisplayerInfo& info, const DisplayerDeviceMap& devices)
+{
+    HostStore::Writer writer(m_store);
+    SqlStatement exists(writer.Db(), "SELECT 1 FROM displayer WHERE register_id = ?");
+    exists.Bind(1, info.registerId);
+    if (!exists.Next()) return kRefused;
+    SqlStatement clear(writer.Db(), "DELETE FROM displayer_device WHERE register_id = ?");
+    clear.Bind(1, info.registerId);
+    if (!clear.Run()) return kRefused;
+    for (const auto& [deviceId, channels] : devices) {
+        for (int32_t channel : channels) {
+            SqlStatement s(writer.Db(),
+                           "INSERT INTO displayer_device(register_id, device_id, channel) VALUES (?,?,?)");
+            s.Bind(1, info.registerId).Bind(2, deviceId).Bind(3, channel);
+            if (!s.Run()) return kRefused;
+        }
+    }
+    return writer.Commit() ? kOk : kRefused;
+}
+
+int StoreAccessControl::QueryDisplayerDevice(const std::string& registerId, DisplayerDeviceMap& out)
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Db(), "SELECT device_id, channel FROM displayer_device WHERE register_id = ?");
+    s.Bind(1, registerId);
+    while (s.Next()) out[s.Int(0)].insert(static_cast<int32_t>(s.Int(1)));
+    return s.Failed() ? kRefused : kOk;
+}
+
+int StoreAccessControl::QueryDeviceDisplayer(int64_t deviceId, int32_t channel, std::set<std::string>& out)
+{
+    HostStore::Reader reader(m_store);
+    // A link to channel 0 stands for the whole device, so it matches every channel.
+    SqlStatement s(reader.Db(),
+                   "SELECT DISTINCT register_id FROM displayer_device "
+                   "WHERE device_id = ? AND (channel = ? OR channel = 0)");
+    s.Bind(1, deviceId).Bind(2, channel);
+    while (s.Next()) out.insert(s.Text(0));
+    return s.Failed() ? kRefused : kOk;
 }
 
 // ---- report symbols ----
@@ -991,7 +1149,7 @@ int StoreAccessControl::InitReportSymbol(int item, const std::string& exportNumb
 {
     if (item < 0 || item >= kReportItems) return kRefused;
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(),
+    SqlStatement s(writer.Statements(),
                    "INSERT OR IGNORE INTO report_symbol(item, export_number, symbol) VALUES (?,?,?)");
     s.Bind(1, item).Bind(2, exportNumber).Bind(3, symbol);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
@@ -1000,7 +1158,7 @@ int StoreAccessControl::InitReportSymbol(int item, const std::string& exportNumb
 int StoreAccessControl::GetReportSymbol(int item, std::string& exportNumber, std::string& symbol)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT export_number, symbol FROM report_symbol WHERE item = ?");
+    SqlStatement s(reader.Statements(), "SELECT export_number, symbol FROM report_symbol WHERE item = ?");
     s.Bind(1, item);
     if (!s.Next()) return kRefused;
     exportNumber = s.Text(0);
@@ -1014,13 +1172,13 @@ int StoreAccessControl::ModifyReportSymbol(int item, const std::string& exportNu
     if (item < 0 || item >= kReportItems) return kRefused;
     HostStore::Writer writer(m_store);
     if (!symbol.empty()) {
-        SqlStatement taken(writer.Db(),
+        SqlStatement taken(writer.Statements(),
                            "SELECT EXISTS(SELECT 1 FROM report_symbol WHERE symbol = ? AND item <> ?)");
         taken.Bind(1, symbol).Bind(2, item);
         if (!taken.Next()) return kRefused;
         if (taken.Int(0) != 0) return kSymbolInUse;
     }
-    SqlStatement s(writer.Db(),
+    SqlStatement s(writer.Statements(),
                    "INSERT OR REPLACE INTO report_symbol(item, export_number, symbol) VALUES (?,?,?)");
     s.Bind(1, item).Bind(2, exportNumber).Bind(3, symbol);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;

@@ -83,6 +83,12 @@ public:
     int32_t ModifyTemporarySchedule(const TemporaryScheduleRecord& record) override;
     int32_t DeleteTemporarySchedule(int64_t personId, int64_t day) override;
     int32_t DeletePersonTemporarySchedule(int64_t personId) override;
+    int32_t ReplacePersonSchedules(const std::vector<uint32_t>& personIds,
+                                   const std::vector<PersonScheduleRecord>& rows) override;
+    int32_t ReplaceDepartmentSchedules(const std::vector<uint64_t>& departmentIds,
+                                       const std::vector<DepartmentScheduleRecord>& rows) override;
+    int32_t ReplaceTemporarySchedules(const std::vector<int64_t>& personIds, int64_t day,
+                                      const std::vector<int64_t>& periodIds) override;
 
     void QueryCalendarDay(int64_t personId, int year, int month,
                           std::vector<CalendarDayRecord>& out) override;
@@ -94,6 +100,14 @@ public:
     // Stores the point, replacing one of the same device and channel; refuses a 257th point.
     int AddAttendancePoint(const AttendancePointInfo& point) override;
     int DeleteAttendancePoint(int64_t deviceId, int32_t channel) override;
+
+    int QueryDisplayerInfo(std::vector<DisplayerInfo>& out) override;
+    int QueryDisplayerInfoByKey(const std::string& keyword, std::vector<DisplayerInfo>& out) override;
+    int SaveDisplayerInfo(const DisplayerInfo& stored, const DisplayerInfo& info) override;
+    int DeleteDisplayerInfo(const std::vector<std::string>& registerIds) override;
+    int SaveDisplayerDevice(const DisplayerInfo& info, const DisplayerDeviceMap& devices) override;
+    int QueryDisplayerDevice(const std::string& registerId, DisplayerDeviceMap& out) override;
+    int QueryDeviceDisplayer(int64_t deviceId, int32_t channel, std::set<std::string>& out) override;
 
     int InitReportSymbol(int item, const std::string& exportNumber, const std::string& symbol) override;
     int GetReportSymbol(int item, std::string& exportNumber, std::string& symbol) override;

@@ -293,7 +293,23 @@ CREATE TABLE report_symbol (
 );
 )SQL";
 
-const char* const kSteps[] = {kVersion1, kVersion2};
+// Version 2 -> 3: attendance display terminals and the devices linked to them.
+const char kVersion3[] = R"SQL(
+CREATE TABLE displayer (
+    register_id TEXT PRIMARY KEY,
+    name TEXT NOT NULL DEFAULT '',
+    model TEXT NOT NULL DEFAULT ''
+) WITHOUT ROWID;
+CREATE TABLE displayer_device (
+    register_id TEXT NOT NULL REFERENCES displayer(register_id) ON DELETE CASCADE,
+    device_id INTEGER NOT NULL,
+    channel INTEGER NOT NULL,
+    PRIMARY KEY (register_id, device_id, channel)
+) WITHOUT ROWID;
+CREATE INDEX displayer_device_by_device ON displayer_device(device_id, channel);
+)SQL";
+
+const char* const kSteps[] = {kVersion1, kVersion2, kVersion3};
 
 }  // namespace
 

@@ -38,7 +38,7 @@ QVariantMap StoreSettingsBackend::LoadSettings(const QString& group)
 {
     QVariantMap values;
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT key, value FROM setting WHERE grp = ?");
+    SqlStatement s(reader.Statements(), "SELECT key, value FROM setting WHERE grp = ?");
     s.Bind(1, group);
     while (s.Next()) {
         const QVariant value = Deserialise(s.Blob(1));
@@ -50,7 +50,7 @@ QVariantMap StoreSettingsBackend::LoadSettings(const QString& group)
 bool StoreSettingsBackend::SaveSettings(const QString& group, const QVariantMap& values)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(), "INSERT OR REPLACE INTO setting(grp, key, value) VALUES (?,?,?)");
+    SqlStatement s(writer.Statements(), "INSERT OR REPLACE INTO setting(grp, key, value) VALUES (?,?,?)");
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         s.Reset();
         s.Bind(1, group).Bind(2, it.key()).BindBlob(3, Serialise(it.value()));

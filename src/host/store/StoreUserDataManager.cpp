@@ -176,9 +176,9 @@ std::string SelectPersons(const char* where)
     return sql;
 }
 
-bool WriteFingers(sqlite3* db, const _PERSON& p, uint32_t code)
+bool WriteFingers(StatementCache& statements, const _PERSON& p, uint32_t code)
 {
-    SqlStatement s(db,
+    SqlStatement s(statements,
                    "INSERT OR REPLACE INTO Finger_table(OWNER_CODE, FingerPrint1Name, FingerPrint1Property, "
                    "FingerPrint2Name, FingerPrint2Property, FingerPrint3Name, FingerPrint3Property) "
                    "VALUES (?,?,?,?,?,?,?)");
@@ -203,6 +203,62 @@ bool StoreNextPersonCode(sqlite3* db, int64_t next)
     SqlStatement s(db, "UPDATE id_counter SET next_value = max(next_value, ?) WHERE name = 'person'");
     s.Bind(1, next);
     return s.Run();
+}
+
+// Lets an import's statement insert into the person tables and do nothing else. Rows of
+// several VALUES groups compile as a SELECT without tables; reading any table is refused.
+int AuthorisePersonInsert(void*, int action, const char* table, const char*, const char*, const char*)
+{
+    if (action == SQLITE_SELECT) return SQLITE_OK;
+    if (action != SQLITE_INSERT || !table) return SQLITE_DENY;
+    const QByteArray name(table);
+    return (name == "ACM_owner" || name == "Finger_table") ? SQLITE_OK : SQLITE_DENY;
+}
+
+// Prepares one import statement under the insert-only authoriser, binds its values and runs it.
+bool RunImportStatement(sqlite3* db, const QString& sql, const QVariantList& values)
+{
+    if (sql.trimmed().isEmpty()) return values.isEmpty();
+    sqlite3_set_authorizer(db, AuthorisePersonInsert, nullptr);
+    const QByteArray text = sql.toUtf8();
+    const char* rest = nullptr;
+    sqlite3_stmt* raw = nullptr;
+    const bool compiled =
+        sqlite3_prepare_v2(db, text.constData(), text.size(), &raw, &rest) == SQLITE_OK && raw;
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    const bool single = compiled && QByteArray(rest).trimmed().isEmpty();  // one statement, nothing behind it
+    const bool fits = compiled && sqlite3_bind_parameter_count(raw) == values.size();
+    bool ok = single && fits;
+    for (int k = 0; ok && k < values.size(); ++k) {
+        const QVariant& value = values.at(k);
+        int rc = SQLITE_OK;
+        switch (value.isNull() ? QMetaType::UnknownType : QMetaType::Type(value.userType())) {
+            case QMetaType::UnknownType:
+                rc = sqlite3_bind_null(raw, k + 1);
+                break;
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::ULong:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+                rc = sqlite3_bind_int64(raw, k + 1, value.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(raw, k + 1, value.toDouble());
+                break;
+            default: {
+                const QByteArray bound = value.toString().toUtf8();
+                rc = sqlite3_bind_text(raw, k + 1, bound.constData(), bound.size(), SQLITE_TRANSIENT);
+            }
+        }
+        ok = rc == SQLITE_OK;
+    }
+    ok = ok && sqlite3_step(raw) == SQLITE_DONE;
+    sqlite3_finalize(raw);
+    return ok;
 }
 
 bool Contains(const QString& text, const QString& keyword)
@@ -249,7 +305,7 @@ _PERSON StoreUserDataManager::Unseal(_PERSON person) const
 void StoreUserDataManager::GetPersonByID(uint32_t personId, _PERSON& out)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), SelectPersons("WHERE o.OWNER_CODE = ?").c_str());
+    SqlStatement s(reader.Statements(), SelectPersons("WHERE o.OWNER_CODE = ?").c_str());
     s.Bind(1, personId);
     out = s.Next() ? Unseal(ReadPerson(s)) : _PERSON();
 }
@@ -258,7 +314,7 @@ bool StoreUserDataManager::GetPersonByID(const QString& card, unsigned long& per
 {
     if (card.trimmed().isEmpty()) return false;
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
+    SqlStatement s(reader.Statements(),
                    "SELECT OWNER_CODE, OWNER_Name FROM ACM_owner WHERE upper(CARD_NUMBER) = upper(?) "
                    "ORDER BY OWNER_CODE LIMIT 1");
     s.Bind(1, card.trimmed());
@@ -272,7 +328,7 @@ uint32_t StoreUserDataManager::GetPersonCode(const QString& number)
 {
     if (number.isEmpty()) return 0;
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT min(OWNER_CODE) FROM ACM_owner WHERE OWNER_ID = ?");
+    SqlStatement s(reader.Statements(), "SELECT min(OWNER_CODE) FROM ACM_owner WHERE OWNER_ID = ?");
     s.Bind(1, number);
     return (s.Next() && !s.IsNull(0)) ? static_cast<uint32_t>(s.Int(0)) : 0;
 }
@@ -280,9 +336,54 @@ uint32_t StoreUserDataManager::GetPersonCode(const QString& number)
 QString StoreUserDataManager::GetPersonID(uint32_t personCode)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT OWNER_ID FROM ACM_owner WHERE OWNER_CODE = ?");
+    SqlStatement s(reader.Statements(), "SELECT OWNER_ID FROM ACM_owner WHERE OWNER_CODE = ?");
     s.Bind(1, personCode);
     return s.Next() ? s.QText(0) : QString();
+}
+
+bool StoreUserDataManager::bCheckPersonIDIsExist(const QString& number)
+{
+    uint32_t ignored = 0;
+    return bCheckPersonIDIsExist(number, ignored);
+}
+
+bool StoreUserDataManager::bCheckPersonIDIsExist(const QString& number, uint32_t& personCode)
+{
+    const uint32_t code = GetPersonCode(number);
+    if (code == 0) return false;
+    personCode = code;
+    return true;
+}
+
+bool StoreUserDataManager::bCheckCardIsExist(uint32_t personCode, const QString& card)
+{
+    if (card.trimmed().isEmpty()) return false;
+    HostStore::Reader reader(m_store);
+    SqlStatement s(
+        reader.Statements(),
+        "SELECT EXISTS(SELECT 1 FROM ACM_owner WHERE upper(CARD_NUMBER) = upper(?) AND OWNER_CODE <> ?)");
+    s.Bind(1, card.trimmed()).Bind(2, personCode);
+    return s.Next() && s.Int(0) != 0;
+}
+
+bool StoreUserDataManager::CheckOpenDoorPwdIsMaxCount()
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Statements(),
+                   "SELECT count(*) FROM ACM_owner WHERE coalesce(CARD_PASSWORD, '') <> ''");
+    return s.Next() && s.Int(0) >= kMaxDoorPasswords;
+}
+
+bool StoreUserDataManager::CheckOpenDoowPwdIsExist(const QString& password)
+{
+    if (password.isEmpty() || !m_cipher) return false;
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Statements(),
+                   "SELECT CARD_PASSWORD FROM ACM_owner WHERE coalesce(CARD_PASSWORD, '') <> ''");
+    while (s.Next()) {
+        if (m_cipher->Open(s.QText(0)) == password) return true;
+    }
+    return false;
 }
 
 int StoreUserDataManager::QueryPersonInfoFromDBEx(const _PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind,
@@ -331,14 +432,14 @@ int StoreUserDataManager::GetPersonDepSzie(uint32_t departmentId)
 int StoreUserDataManager::GetAllPersonCount()
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT count(*) FROM ACM_owner");
+    SqlStatement s(reader.Statements(), "SELECT count(*) FROM ACM_owner");
     return s.Next() ? static_cast<int>(s.Int(0)) : 0;
 }
 
 int StoreUserDataManager::CountMembers(const std::vector<uint32_t>& departments)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(),
+    SqlStatement s(reader.Statements(),
                    "SELECT count(*) FROM ACM_owner WHERE DEPT_ID = ?1 OR (?1 = 1 AND DEPT_ID = 0)");
     int count = 0;
     for (const uint32_t id : departments) {
@@ -354,9 +455,9 @@ int StoreUserDataManager::AddPersonInfoToDB(QVector<_PERSON>& persons, bool noti
     HostStore::Writer writer(m_store);
     int64_t next = NextPersonCode(writer.Db());
     if (next < 1) return -1;
-    SqlStatement insert(writer.Db(), (std::string("INSERT INTO ACM_owner(") + kOwnerColumns + ") VALUES (" +
-                                      Placeholders(kOwnerColumnCount) + ")")
-                                         .c_str());
+    SqlStatement insert(writer.Statements(), (std::string("INSERT INTO ACM_owner(") + kOwnerColumns +
+                                              ") VALUES (" + Placeholders(kOwnerColumnCount) + ")")
+                                                 .c_str());
     QVector<uint32_t> codes;
     codes.reserve(persons.size());
     for (const _PERSON& person : persons) {
@@ -366,7 +467,8 @@ int StoreUserDataManager::AddPersonInfoToDB(QVector<_PERSON>& persons, bool noti
         if (!SealSecrets(person, &secrets)) return -1;
         insert.Reset();
         BindPerson(insert, person, static_cast<uint32_t>(code), secrets);
-        if (!insert.Run() || !WriteFingers(writer.Db(), person, static_cast<uint32_t>(code))) return -1;
+        if (!insert.Run() || !WriteFingers(writer.Statements(), person, static_cast<uint32_t>(code)))
+            return -1;
         next = std::max(next, code + 1);
         codes.push_back(static_cast<uint32_t>(code));
     }
@@ -378,31 +480,49 @@ int StoreUserDataManager::AddPersonInfoToDB(QVector<_PERSON>& persons, bool noti
     return 0;
 }
 
+int StoreUserDataManager::AddPersonInfoToDB(const QString& personSql, const QVariantList& personValues,
+                                            const QString& fingerSql, const QVariantList& fingerValues)
+{
+    HostStore::Writer writer(m_store);
+    if (!RunImportStatement(writer.Db(), personSql, personValues) ||
+        !RunImportStatement(writer.Db(), fingerSql, fingerValues))
+        return -1;
+    // Codes the import chose are never given out again.
+    const int64_t next = NextPersonCode(writer.Db());
+    if (next < 1 || !StoreNextPersonCode(writer.Db(), next) || !writer.Commit()) return -1;
+    return 0;
+}
+
 int StoreUserDataManager::UpdatePersonInfoToDB(uint32_t personCode, const _PERSON& person)
 {
     HostStore::Writer writer(m_store);
     std::string sql = std::string("UPDATE ACM_owner SET (") + kOwnerColumns + ") = (" +
                       Placeholders(kOwnerColumnCount) + ") WHERE OWNER_CODE = ?";
-    SqlStatement update(writer.Db(), sql.c_str());
+    SqlStatement update(writer.Statements(), sql.c_str());
     StoredSecrets secrets;
     if (!SealSecrets(person, &secrets)) return -1;
     BindPerson(update, person, personCode, secrets);
     update.Bind(kOwnerColumnCount + 1, personCode);
     if (!update.Run() || sqlite3_changes(writer.Db()) != 1) return -1;
-    return (WriteFingers(writer.Db(), person, personCode) && writer.Commit()) ? 0 : -1;
+    return (WriteFingers(writer.Statements(), person, personCode) && writer.Commit()) ? 0 : -1;
 }
 
 int StoreUserDataManager::DeletePersonInfoInDB(const std::vector<uint32_t>& personCodes)
 {
+    // The person's fingers and schedules go with him; punches and processing entries stay as
+    // the history they are.
+    static const char* const kRemovals[] = {"DELETE FROM ACM_owner WHERE OWNER_CODE = ?",
+                                            "DELETE FROM Finger_table WHERE OWNER_CODE = ?",
+                                            "DELETE FROM person_schedule WHERE person_id = ?",
+                                            "DELETE FROM temporary_schedule WHERE person_id = ?"};
     HostStore::Writer writer(m_store);
-    SqlStatement owner(writer.Db(), "DELETE FROM ACM_owner WHERE OWNER_CODE = ?");
-    SqlStatement finger(writer.Db(), "DELETE FROM Finger_table WHERE OWNER_CODE = ?");
-    for (const uint32_t code : personCodes) {
-        owner.Reset();
-        finger.Reset();
-        owner.Bind(1, code);
-        finger.Bind(1, code);
-        if (!owner.Run() || !finger.Run()) return -1;
+    for (const char* sql : kRemovals) {
+        SqlStatement s(writer.Statements(), sql);
+        for (const uint32_t code : personCodes) {
+            s.Reset();
+            s.Bind(1, code);
+            if (!s.Run()) return -1;
+        }
     }
     return writer.Commit() ? 0 : -1;
 }
@@ -426,7 +546,8 @@ std::map<uint32_t, StoreUserDataManager::Department> StoreUserDataManager::LoadD
 {
     std::map<uint32_t, Department> all;
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT DEPT_ID, PARENT_ID, DEPT_NAME, DEPT_LEVEL FROM ACM_department");
+    SqlStatement s(reader.Statements(),
+                   "SELECT DEPT_ID, PARENT_ID, DEPT_NAME, DEPT_LEVEL FROM ACM_department");
     while (s.Next()) {
         Department d;
         d.id = static_cast<uint32_t>(s.Int(0));
@@ -507,10 +628,10 @@ uint32_t StoreUserDataManager::AddDepartment(uint32_t parentId, const QString& n
     uint32_t id = 0;
     {
         HostStore::Writer writer(m_store);
-        SqlStatement level(writer.Db(), "SELECT DEPT_LEVEL FROM ACM_department WHERE DEPT_ID = ?");
+        SqlStatement level(writer.Statements(), "SELECT DEPT_LEVEL FROM ACM_department WHERE DEPT_ID = ?");
         level.Bind(1, parent);
         if (!level.Next() || level.Int(0) >= kMaxLevels) return 0;
-        SqlStatement add(writer.Db(),
+        SqlStatement add(writer.Statements(),
                          "INSERT INTO ACM_department(PARENT_ID, DEPT_NAME, DEPT_LEVEL) VALUES (?,?,?)");
         add.Bind(1, parent).Bind(2, name.isNull() ? QString("") : name).Bind(3, level.Int(0) + 1);
         if (!add.Run()) return 0;
@@ -529,11 +650,11 @@ bool StoreUserDataManager::ModifyDepartment(uint32_t departmentId, const QString
     {
         HostStore::Writer writer(m_store);
         const QString text = name.isNull() ? QString("") : name;
-        SqlStatement s(writer.Db(), "UPDATE ACM_department SET DEPT_NAME = ? WHERE DEPT_ID = ?");
+        SqlStatement s(writer.Statements(), "UPDATE ACM_department SET DEPT_NAME = ? WHERE DEPT_ID = ?");
         s.Bind(1, text).Bind(2, departmentId);
         if (!s.Run() || sqlite3_changes(writer.Db()) != 1) return false;
         if (departmentId == kCompanyDepartment) {
-            SqlStatement company(writer.Db(), "UPDATE ACM_company SET name = ? WHERE id = 1");
+            SqlStatement company(writer.Statements(), "UPDATE ACM_company SET name = ? WHERE id = 1");
             company.Bind(1, text);
             if (!company.Run()) return false;
         }
@@ -552,11 +673,15 @@ bool StoreUserDataManager::DeleteDepartment(uint32_t departmentId)
         if (!all.count(departmentId)) return false;
         const std::vector<uint32_t> subtree = Subtree(all, departmentId);
         if (CountMembers(subtree) > 0) return false;
-        SqlStatement s(writer.Db(), "DELETE FROM ACM_department WHERE DEPT_ID = ?");
+        // The departments' schedule entries go with them: no person can use them any more.
+        SqlStatement s(writer.Statements(), "DELETE FROM ACM_department WHERE DEPT_ID = ?");
+        SqlStatement entries(writer.Statements(), "DELETE FROM department_schedule WHERE department_id = ?");
         for (const uint32_t id : subtree) {
             s.Reset();
+            entries.Reset();
             s.Bind(1, id);
-            if (!s.Run()) return false;
+            entries.Bind(1, id);
+            if (!s.Run() || !entries.Run()) return false;
         }
         if (!writer.Commit()) return false;
     }
@@ -567,8 +692,19 @@ bool StoreUserDataManager::DeleteDepartment(uint32_t departmentId)
 QString StoreUserDataManager::CompanyName()
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Db(), "SELECT name FROM ACM_company WHERE id = 1");
+    SqlStatement s(reader.Statements(), "SELECT name FROM ACM_company WHERE id = 1");
     return s.Next() ? s.QText(0) : QString();
+}
+
+int StoreUserDataManager::UpdateDepTime(CorvModel::_PERSON& person)
+{
+    constexpr int kRefused = -1;
+    const uint32_t department = person.uDepartmentID == 0 ? kCompanyDepartment : person.uDepartmentID;
+    CorvModel::_DepartmentnodeInfo record;
+    if (!GetDepartmentByDepID(department, record)) return kRefused;
+    if (person.dtValidStart.isValid() && person.dtValidEnd.isValid() && person.dtValidStart >= person.dtValidEnd)
+        return kRefused;
+    return 0;
 }
 
 }  // namespace HoraluxHost

@@ -21,6 +21,7 @@ class StoreUserDataManager : public CorvModel::ACSUserDataManager {
 public:
     static constexpr uint32_t kCompanyDepartment = 1;
     static constexpr int kMaxLevels = 5;
+    static constexpr int kMaxDoorPasswords = 500;
 
     explicit StoreUserDataManager(HostStore& store, QObject* parent = nullptr);
     ~StoreUserDataManager() override;
@@ -30,6 +31,13 @@ public:
     // The lowest code among persons sharing the number (numbers are unique when entered here).
     uint32_t GetPersonCode(const QString& number) override;
     QString GetPersonID(uint32_t personCode) override;
+    bool bCheckPersonIDIsExist(const QString& number) override;
+    bool bCheckPersonIDIsExist(const QString& number, uint32_t& personCode) override;
+    // Cards compare in their stored form, letter case ignored; an empty card is nobody's.
+    bool bCheckCardIsExist(uint32_t personCode, const QString& card) override;
+    bool CheckOpenDoorPwdIsMaxCount() override;
+    // Door passwords are sealed: each is opened and compared here, never in SQL.
+    bool CheckOpenDoowPwdIsExist(const QString& password) override;
     // Kind 0: everyone; kind 3: direct members of the filter's department; kind 5: persons whose
     // number contains the filter's number text or whose name contains its name text (letter case
     // ignored; an empty text matches nobody), among the direct members of the filter's department
@@ -50,14 +58,23 @@ public:
     // Renaming department 1 renames the company.
     bool ModifyDepartment(uint32_t departmentId, const QString& name) override;
     // Refuses department 1 and a department with persons in it or below; removes the
-    // department's empty sub-departments with it.
+    // department's empty sub-departments and their schedule entries with it.
     bool DeleteDepartment(uint32_t departmentId) override;
 
     int AddPersonInfoToDB(QVector<CorvModel::_PERSON>& persons, bool notify) override;
+    // Only INSERT statements into the two person tables are run; anything else is refused
+    // before it runs. Values bind in order (numbers as numbers, null as NULL, the rest as text).
+    int AddPersonInfoToDB(const QString& personSql, const QVariantList& personValues,
+                          const QString& fingerSql, const QVariantList& fingerValues) override;
     int UpdatePersonInfoToDB(uint32_t personCode, const CorvModel::_PERSON& person) override;
+    // Removes the persons with their fingers, schedule entries and temporary schedules.
     int DeletePersonInfoInDB(const std::vector<uint32_t>& personCodes) override;
     uint32_t GetTableAutoIncrementID(int tableType) override;
     bool SetTableAutoIncrementID(int tableType, uint32_t nextCode) override;
+
+    // Person manager check: a person whose department exists (0 counts as department 1) and
+    // whose validity starts before it ends.
+    int UpdateDepTime(CorvModel::_PERSON& person) override;
 
     QString CompanyName();
 

@@ -69,7 +69,7 @@ PersonAttendanceDetails::PersonAttendanceDetails(QWidget* parent)
     setup.setsCount = true;
     setup.exportRuns = ExportRuns::OnJob;
     SetupTable(m_ui->m_pPersonAttendanceInfo, setup);
-    QHeaderView* header = Table()->TableView()->header();
+    QHeaderView* header = Table()->GetTableView()->header();
     header->setSortIndicator(kNumColumn, Qt::AscendingOrder);
     connect(header, &QHeaderView::sectionClicked, this, &PersonAttendanceDetails::OnTableViewHeaderClicked);
 }
@@ -166,7 +166,7 @@ void PersonAttendanceDetails::AddResult(const AttendanceDayResult& row)
 {
     AppendCells(TableCells(row));
     if (!m_rows.empty() && ItemModel()->rowCount() > kSecondRow)
-        Table()->TableView()->setCurrentIndex(ItemModel()->index(kSecondRow, 0));
+        Table()->GetTableView()->setCurrentIndex(ItemModel()->index(kSecondRow, 0));
 }
 
 QStringList PersonAttendanceDetails::TableCells(const AttendanceDayResult& row) const
@@ -241,8 +241,9 @@ QString PersonAttendanceDetails::HandlingText(const AttendanceDayResult& row) co
 
 void PersonAttendanceDetails::OnTableViewHeaderClicked(int section)
 {
-    QHeaderView* header = Table()->TableView()->header();
-    if (sender() != header) return;
+    QHeaderView* header = Table()->GetTableView()->header();
+    if (sender() != header)
+        return;
     header->setSortIndicatorShown(true);
     if (section != kNumColumn) {  // the break column (13) sorts nothing either
         header->setSortIndicator(m_sortColumn, m_sortOrder);

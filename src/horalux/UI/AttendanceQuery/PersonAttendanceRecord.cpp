@@ -227,7 +227,7 @@ void PersonAttendanceRecord::AddRow(int index)
     if (!inA && !QFile::exists(placeB)) return;
     auto* widget = new AttOpenPictureBtnWidget(this);
     connect(widget->m_pBtnOpen, &QPushButton::clicked, this, &PersonAttendanceRecord::OnOpenAttendanceImg);
-    Table()->TableView()->setIndexWidget(ViewIndex(modelRow, kPictureColumn), widget);
+    Table()->GetTableView()->setIndexWidget(ViewIndex(modelRow, kPictureColumn), widget);
     ItemModel()->setData(pictureCell, inA ? placeA : placeB, Qt::UserRole);
 }
 

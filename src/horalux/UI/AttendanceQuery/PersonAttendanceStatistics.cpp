@@ -52,7 +52,7 @@ PersonAttendanceStatistics::PersonAttendanceStatistics(QWidget* parent)
     setup.widths = QList<int>{120, 100, 100, 100, 100, 100, 100, 100, 100, 100, 120, 100, 100};
     setup.shown = ModelShown::ItemModel;
     SetupTable(m_ui->m_pTableList, setup);
-    QHeaderView* header = Table()->TableView()->header();
+    QHeaderView* header = Table()->GetTableView()->header();
     header->setSectionsClickable(true);
     header->setSortIndicator(kNumColumn, Qt::AscendingOrder);
     connect(header, &QHeaderView::sectionClicked, this,
@@ -133,8 +133,9 @@ QStringList PersonAttendanceStatistics::ExportCells(int index) const
 
 void PersonAttendanceStatistics::OnTableViewHeaderClicked(int column)
 {
-    QHeaderView* header = Table()->TableView()->header();
-    if (sender() != header) return;
+    QHeaderView* header = Table()->GetTableView()->header();
+    if (sender() != header)
+        return;
     header->setSortIndicatorShown(true);
     if (column != kNumColumn) {
         header->setSortIndicator(m_sortColumn, m_sortOrder);

@@ -45,7 +45,7 @@ void ResultViewBase::SetupTable(CorvComponent::VaneTableView* table, const Table
         m_table->SetModel(m_proxy);
     else
         m_table->SetModel(m_model);
-    auto* view = m_table->TableView();
+    auto* view = m_table->GetTableView();
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setAlternatingRowColors(true);
@@ -62,8 +62,8 @@ void ResultViewBase::ApplyWidths()
     if (!m_table) return;
     // The set widths are the least a column gets; a caption or a cell of the page shown that
     // needs more widens it, so that no text is cut.
-    QAbstractItemView* view = m_table->TableView();
-    QHeaderView* header = m_table->TableView()->header();
+    QAbstractItemView* view = m_table->GetTableView();
+    QHeaderView* header = m_table->GetTableView()->header();
     for (int column = 0; column < m_setup.widths.size(); ++column) {
         const int needed = qMax(header->sectionSizeHint(column), view->sizeHintForColumn(column));
         m_table->SetColumnWidth(column, qMax(m_setup.widths.at(column), needed));
@@ -129,8 +129,9 @@ QModelIndex ResultViewBase::ViewIndex(int row, int column) const
 
 int ResultViewBase::ModelRowAt(const QPoint& viewportPos) const
 {
-    const QModelIndex index = m_table->TableView()->indexAt(viewportPos);
-    if (!index.isValid() || index.row() < 0) return -1;
+    const QModelIndex index = m_table->GetTableView()->indexAt(viewportPos);
+    if (!index.isValid() || index.row() < 0)
+        return -1;
     return m_setup.shown == ModelShown::Proxy ? m_proxy->mapToSource(index).row() : index.row();
 }
 

@@ -13,8 +13,6 @@ QList<const void*>* AttendanceSetDataManage::s_users = nullptr;
 
 namespace {
 constexpr int32_t kRefused = -1;
-constexpr int32_t kRestColorId = 100;
-constexpr int64_t kRestWorkEnd = 86340000;      // 23:59
 constexpr int64_t kDefaultBreakBegin = 36000000;  // 10:00:00
 constexpr int64_t kDefaultBreakEnd = 37800000;    // 10:30:00
 constexpr int32_t kDefaultBreakMinutes = 15;
@@ -87,31 +85,23 @@ void AttendanceSetDataManage::Release(const void* user)
     s_instance = nullptr;
 }
 
-void AttendanceSetDataManage::SetLogic(CorvLogic::IAccessControl* logic) { m_logic = logic; }
+// The lists mirror the host behind the logic: another host's logic starts them afresh.
+void AttendanceSetDataManage::SetLogic(CorvLogic::IAccessControl* logic)
+{
+    if (m_logic && logic != m_logic) {
+        m_periods.clear();
+        m_classes.clear();
+        m_holidays.clear();
+        m_hostPeriodsLoaded = false;
+    }
+    m_logic = logic;
+}
 
 PeriodInfo AttendanceSetDataManage::RestPeriod()
 {
-    PeriodInfo rest;
-    rest.id = 0;
+    PeriodInfo rest = BuiltInRestPeriod();
     rest.name = tr("Reset Period").toStdString();
-    rest.type = FixAtten;
-    rest.colorId = kRestColorId;
-    SubPeriod slot;
-    slot.hours = 0.0;
-    slot.workBegin = 0;
-    slot.workEnd = kRestWorkEnd;
-    slot.signInBegin = 0;
-    slot.signInEnd = kRestWorkEnd;
-    slot.signOutBegin = 0;
-    slot.signOutEnd = kRestWorkEnd;
-    slot.mustCheckIn = true;
-    slot.mustCheckOut = true;
-    slot.breakEnabled = false;
-    slot.breakMinutes = kDefaultBreakMinutes;
-    slot.breakBegin = kDefaultBreakBegin;
-    slot.breakEnd = kDefaultBreakEnd;
-    slot.name = tr("SubPeriod").toStdString();
-    rest.subPeriods.push_back(slot);
+    rest.subPeriods.front().name = tr("SubPeriod").toStdString();
     return rest;
 }
 

@@ -25,6 +25,7 @@ public:
     static AttendanceSetDataManage* GetInstance(const void* user);
     static void Release(const void* user);
 
+    // A different host logic than before drops what was cached from the previous one.
     void SetLogic(CorvLogic::IAccessControl* logic);
     CorvLogic::IAccessControl* Logic() const { return m_logic; }
 

@@ -10,7 +10,7 @@ class AttendanceSetLineEditInterface;
 class AttendanceSetLineEdit : public RUZAR::KWLineEdit {
     Q_OBJECT
 public:
-    AttendanceSetLineEdit(QWidget* parent, int32_t type);
+    AttendanceSetLineEdit(QWidget* parent = nullptr, int32_t type = 1);  // 1: AttEditName
     ~AttendanceSetLineEdit() override;
 
     void SetType(int32_t type);

@@ -10,7 +10,7 @@ class AttendanceSetLineEditInterface;
 class AttendanceSetLineEditEx : public Lumenkit::KWLineEditEx {
     Q_OBJECT
 public:
-    AttendanceSetLineEditEx(QWidget* parent, int32_t type);
+    AttendanceSetLineEditEx(QWidget* parent = nullptr, int32_t type = 1);  // 1: AttEditName
     ~AttendanceSetLineEditEx() override;
 
     void SetType(int32_t type);

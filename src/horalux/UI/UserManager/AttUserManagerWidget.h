@@ -1,18 +1,155 @@
 #pragma once
+// The person manager page: the department tree on the left, the paged table of the persons of the
+// chosen department (with its sub-departments) on the right, and the tool row above it. Persons
+// are added and edited in ATTUserDlg, which hands them back through SavePerson. After each change
+// of persons the page emits the data manager's SignalRefreshPerson with itself as sender; the same
+// signal from anyone else reloads the tree and the table.
 
-#include "PendingPage.h"
+#include <QDateTime>
+#include <QModelIndex>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "CorvModel/PersonRecords.h"
+#include "IRegistryClient.h"
+
+namespace Ui {
+class AttUserManagerWidget;
+}
+namespace CorvModel {
+class ACSUserDataManager;
+class ACSTreeModelExpand;
+class UserModel;
+class UserProxyModel;
+}  // namespace CorvModel
+namespace CorvLogic {
+class IAccessControl;
+class IDeviceManager;
+class IAlarmManager;
+}  // namespace CorvLogic
+namespace RUZAR {
+class KWProgressBar;
+}
 
 namespace Horalux {
 
 class CResourceRegistry;
+class ATTUserDlg;
+class ATTMassEditWidget;
+class TableListOperateBtn;
 
-class AttUserManagerWidget : public PendingPage {
+class AttUserManagerWidget : public QWidget, public IRegistryClient {
     Q_OBJECT
 public:
+    static constexpr int kMaxPersons = 20000;
+
     explicit AttUserManagerWidget(QWidget* parent = nullptr);
+    ~AttUserManagerWidget() override;
+
     void Init(CResourceRegistry* registry);
-    // Reloads the paged person table for the current department.
+    // Reloads the paged person table for the current department, from page 1.
     void RefreshPersonTable();
+    // Drops the registry and the objects it owns (the device-tree expansion) and the host objects
+    // taken from it; the page does nothing more with the host afterwards.
+    void ClearResourceRegistry() override;
+
+    // Stores the person the dialog hands back: code 0 adds, any other code modifies that person.
+    // True when the person was stored; false leaves the dialog open (it has been told why).
+    bool SavePerson(uint32_t personCode, CorvModel::_PERSON& record);
+
+    // Writes the persons the table lists (the whole current list) as a person list file;
+    // photos are copied next to it. False when nothing was written.
+    Q_INVOKABLE bool ExportCsv(const QString& filePath);
+    // Reads a person list file into the host and shows the result; the number of persons stored.
+    Q_INVOKABLE int ImportCsv(const QString& filePath);
+    // Copies source to target unless they are the same, the source is missing or the target exists.
+    static void CopyFileW(const QString& source, QString target);
+    // The translated name of a card type; empty for types without a name (6 included).
+    static QString CardTypeName(int cardType);
+
+    // Moves the checked persons to the department (id 0: keeps their departments) and, when
+    // applyValidity is set, gives them the validity start..end.
+    void ApplyMassEdit(CorvModel::_DepartmentnodeInfo department, QDateTime start, QDateTime end,
+                       bool applyValidity);
+
+    uint32_t CurrentDepartment() const { return m_currentDepartment; }
+    CorvModel::UserModel* PersonModel() const { return m_personModel; }
+
+public slots:
+    void OnManualSendCard();
+    void OnClickExport();
+    void OnClickImport();
+    void OnClickEdit();
+    void OnClickDelete();
+    void OnClickPersonListSeartchBtn(QString& strKeyword);
+    void OnTableViewHeaderClicked(int iCloumn);
+    void OnTableViewSelect(QModelIndex index);
+    void OnBtnClickListEdit();
+    void OnBtnClickListDelete();
+    void OnBtnClickListLabelBtn(int iBtnType);
+    void OnPerPage(int nCount);
+    void OnPage(int nPage);
+    void OnClickDepTreeItem(ulong uDepID);
+    void OnSlotUpdateDep(CorvModel::Department_NodeInfo_t stuOldDep,
+                         CorvModel::Department_NodeInfo_t stuNewDep);
+    void OnUpdatePersonSize(ulong iPersonSize);
+    void OnRowDoubleClicked(int iRow);
+    void OnRefreshPerson(QObject* pUserObject);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void ConnectControls();
+    void HideUnavailableTools();
+    void InitPersonTable();
+    void DropRowCells();
+    void SetRowOperateButtons();
+    void UpdateTotalPages();
+    void ReloadAfterRemoval();
+    void ReloadCurrentPage();
+    void PersonListSeartchBtn(const QString& keyword);
+    void ApplySearchFilter(const QString& keyword);
+    void ShowSortIndicator();
+    int RowOfCell(QWidget* cell);
+    uint32_t PersonCodeOfRow(int row) const;
+    std::vector<uint32_t> CheckedPersonCodes() const;
+    TableListOperateBtn* CellOfRow(int row) const;
+    void UpdateRowCardButtons(const CorvModel::_PERSON& record);
+    bool IsInCurrentDepartment(const CorvModel::_DepartmentnodeInfo& department);
+    void OpenPersonDialog(const CorvModel::_PERSON& person);
+    void EmitRefresh();
+    void RemoveRow(int row);
+    void DeleteSchedules(uint32_t personCode);
+    QStringList PersonListHeader() const;
+    void ShowImportResult(const QStringList& errors);
+    void ApplyValidity(const QDateTime& start, const QDateTime& end);
+    // Stores one person of a mass edit; false (with a notification) when the host refuses.
+    bool StoreMassEdited(CorvModel::_PERSON& person);
+    void CopyPhotoForExport(const CorvModel::_PERSON& person, const QString& folder);
+    void SetBusy(bool busy);
+    static QString DepartmentName(const CorvModel::_DepartmentnodeInfo& department);
+
+    std::unique_ptr<Ui::AttUserManagerWidget> m_ui;
+    CResourceRegistry* m_registry = nullptr;
+    CorvModel::ACSUserDataManager* m_userManager = nullptr;
+    CorvModel::ACSTreeModelExpand* m_treeExpand = nullptr;
+    CorvLogic::IDeviceManager* m_deviceManager = nullptr;
+    CorvLogic::IAccessControl* m_accessControl = nullptr;
+    CorvLogic::IAlarmManager* m_alarmManager = nullptr;
+    CorvModel::UserModel* m_personModel = nullptr;
+    CorvModel::UserProxyModel* m_proxy = nullptr;
+    ATTUserDlg* m_personDialog = nullptr;
+    ATTMassEditWidget* m_massEditDialog = nullptr;
+    RUZAR::KWProgressBar* m_progressBar = nullptr;
+    uint32_t m_currentDepartment = 0;
+    QString m_typedSearch;
+    QString m_appliedSearch;
+    int m_sortColumn = 2;
+    int m_sortOrder = 0;
+    bool m_chinese = false;
 };
 
 }  // namespace Horalux

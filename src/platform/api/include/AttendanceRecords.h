@@ -5,8 +5,12 @@
 // instants are milliseconds since the epoch. Texts are UTF-8.
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "platform_api_export.h"
 
 enum PeriodType : int32_t { FixAtten = 0, FreeAtten = 1 };
 enum OverDayAs : uint8_t { FirstDay = 0, SecondDay = 1 };
@@ -182,6 +186,22 @@ struct AttendancePointInfo {
     uint8_t flag = 0;
     std::string text;
 };
+
+// The built-in rest period (id 0): one slot over the whole day, colour 100. The host builds rest
+// days with it; the module shows its names translated. Never stored.
+constexpr int64_t kRestPeriodId = 0;
+constexpr int32_t kRestPeriodColorId = 100;
+PLATFORM_API_EXPORT PeriodInfo BuiltInRestPeriod();
+
+// An attendance display terminal as the host stores it (texts UTF-8).
+struct DisplayerInfo {
+    std::string registerId;  // letters and digits; the key
+    std::string name;
+    std::string model;
+};
+
+// Devices linked to a display terminal: device id -> channel numbers (0 = the device itself).
+using DisplayerDeviceMap = std::map<int64_t, std::set<int32_t>>;
 
 // Value of the "Overtime Valid" rule in schedule entries.
 constexpr uint32_t kOvertimeValidRule = 817;

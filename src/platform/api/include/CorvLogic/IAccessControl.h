@@ -87,6 +87,54 @@ public:
     virtual int32_t DeleteTemporarySchedule(int64_t personId, int64_t day) = 0;
     virtual int32_t DeletePersonTemporarySchedule(int64_t personId) = 0;
 
+    // Replace operations: all or nothing. Each listed owner's stored entries are replaced by the
+    // given rows (the rows' owner field is ignored); 0 when everything is stored, else nothing is
+    // changed. The defaults run the single operations one by one, without that guarantee; a host
+    // that can group writes in one transaction overrides them.
+    virtual int32_t ReplacePersonSchedules(const std::vector<uint32_t>& personIds,
+                                           const std::vector<PersonScheduleRecord>& rows)
+    {
+        int32_t result = 0;
+        for (uint32_t person : personIds) {
+            if (DeletePersonSchedule(person) != 0) result = -1;
+            for (PersonScheduleRecord row : rows) {
+                row.personId = person;
+                if (AddPersonSchedule(row) != 0) result = -1;
+            }
+        }
+        return result;
+    }
+    virtual int32_t ReplaceDepartmentSchedules(const std::vector<uint64_t>& departmentIds,
+                                               const std::vector<DepartmentScheduleRecord>& rows)
+    {
+        int32_t result = 0;
+        for (uint64_t department : departmentIds) {
+            if (DeleteDepartmentSchedule(department) != 0) result = -1;
+            for (DepartmentScheduleRecord row : rows) {
+                row.departmentId = department;
+                if (AddDepartmentSchedule(row) != 0) result = -1;
+            }
+        }
+        return result;
+    }
+    // Each listed person's temporary schedule of the day (local 00:00:00) becomes periodIds; an
+    // empty list only removes it.
+    virtual int32_t ReplaceTemporarySchedules(const std::vector<int64_t>& personIds, int64_t day,
+                                              const std::vector<int64_t>& periodIds)
+    {
+        int32_t result = 0;
+        for (int64_t person : personIds) {
+            if (DeleteTemporarySchedule(person, day) != 0) result = -1;
+            if (periodIds.empty()) continue;
+            TemporaryScheduleRecord record;
+            record.personId = person;
+            record.day = day;
+            record.periodIds = periodIds;
+            if (AddTemporarySchedule(record) != 0) result = -1;
+        }
+        return result;
+    }
+
     // One record per day of the month with the person's merged schedule, in date order.
     virtual void QueryCalendarDay(int64_t personId, int year, int month,
                                   std::vector<CalendarDayRecord>& out) = 0;
@@ -99,6 +147,20 @@ public:
     virtual int QueryAttendancePoint(std::vector<AttendancePointInfo>& out) { return -1; }
     virtual int AddAttendancePoint(const AttendancePointInfo& point) { return -1; }
     virtual int DeleteAttendancePoint(int64_t deviceId, int32_t channel) { return -1; }
+
+    // Attendance display terminals and their linked devices; 0 on success. SaveDisplayerInfo adds or
+    // updates the terminal of that register ID (the first argument names the stored one);
+    // SaveDisplayerDevice replaces its links; DeleteDisplayerInfo removes terminals with their links.
+    // QueryDisplayerInfoByKey matches a part of the name, the model or the register ID.
+    // QueryDeviceDisplayer lists the terminals linked to the channel of a device; channel 0 of a
+    // kind-1 device matches every channel.
+    virtual int QueryDisplayerInfo(std::vector<DisplayerInfo>& out) { return -1; }
+    virtual int QueryDisplayerInfoByKey(const std::string& keyword, std::vector<DisplayerInfo>& out) { return -1; }
+    virtual int SaveDisplayerInfo(const DisplayerInfo& stored, const DisplayerInfo& info) { return -1; }
+    virtual int DeleteDisplayerInfo(const std::vector<std::string>& registerIds) { return -1; }
+    virtual int SaveDisplayerDevice(const DisplayerInfo& info, const DisplayerDeviceMap& devices) { return -1; }
+    virtual int QueryDisplayerDevice(const std::string& registerId, DisplayerDeviceMap& out) { return -1; }
+    virtual int QueryDeviceDisplayer(int64_t deviceId, int32_t channel, std::set<std::string>& out) { return -1; }
 
     // Export number and display symbol of the report items 0 to 9. Init makes sure the item has an
     // entry and keeps texts already stored; Modify gives 2 when another item holds the symbol.

@@ -12,6 +12,10 @@ struct DeviceInfo {
     int32_t type = 0;
     std::string name;
     std::string address;
+    // How a display terminal reaches the device itself; it receives them encrypted.
+    int32_t port = 0;
+    std::string account;
+    std::string secret;
 };
 
 // One channel (door, reader) of a device; its id differs from its number within the device.
@@ -19,6 +23,7 @@ struct ChannelInfo {
     int64_t deviceId = 0;
     int32_t number = 0;
     int32_t type = 0;
+    std::string name;
 };
 
 class PLATFORM_API_EXPORT IDeviceManager {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 #include <map>
 #include <vector>
@@ -54,10 +55,26 @@ public:
             entry.second = GetPersonCode(entry.first);
     }
 
+    // Uniqueness checks. A person with that number (his code written out); a card held by a
+    // person other than personCode (0: by anyone); the door-password limit (500) reached; a door
+    // password held by anyone.
+    virtual bool bCheckPersonIDIsExist(const QString& number) { return false; }
+    virtual bool bCheckPersonIDIsExist(const QString& number, uint32_t& personCode) { return false; }
+    virtual bool bCheckCardIsExist(uint32_t personCode, const QString& card) { return false; }
+    virtual bool CheckOpenDoorPwdIsMaxCount() { return false; }
+    virtual bool CheckOpenDoowPwdIsExist(const QString& password) { return false; }
+
     // Person storage. Adds store the persons in one transaction: a person whose uPersonCode is 0
     // gets the next free code (written back into the list), a preset code is kept; codes are
     // never given twice. 0 on success, non-zero when nothing was stored.
     virtual int AddPersonInfoToDB(QVector<_PERSON>& persons, bool notify) { return -1; }
+    // Runs a person import's two statements with their values in one transaction: one INSERT
+    // into ACM_owner and one into Finger_table (either may be empty). 0 on success.
+    virtual int AddPersonInfoToDB(const QString& personSql, const QVariantList& personValues,
+                                  const QString& fingerSql, const QVariantList& fingerValues)
+    {
+        return -1;
+    }
     // Overwrites the stored person with that code; 0 on success.
     virtual int UpdatePersonInfoToDB(uint32_t personCode, const _PERSON& person) { return -1; }
     // Removes the persons with their fingerprints; 0 on success.
@@ -67,12 +84,30 @@ public:
     // Moves the next free code up to nextCode (never down).
     virtual bool SetTableAutoIncrementID(int tableType, uint32_t nextCode) { return false; }
 
+    // Person manager services. Defaults stand for a host that offers none of them.
+    // "zh_cn" selects the Chinese layouts of the person screens.
+    virtual QString GetLanguage() { return QStringLiteral("en"); }
+    // Card display: 1 = decimal, anything else hexadecimal; the longest shown card number.
+    virtual int GetCardShowType() { return 0; }
+    virtual int GetCardShowMaxLenth() { return 16; }
+    // Shown form to stored form and back; GetActualCardNumber(GetShowCardNumber(x)) == x.
+    virtual QString GetActualCardNumber(const QString& shown) { return shown.trimmed().toUpper(); }
+    virtual QString GetShowCardNumber(const QString& stored) { return stored.toUpper(); }
+    // Checks a person's department and validity before UpdatePerson; 0 = may be stored.
+    virtual int UpdateDepTime(_PERSON& person) { return -1; }
+    // Overwrites the stored person (as UpdatePersonInfoToDB); 0 on success.
+    virtual int UpdatePerson(uint32_t personCode, const _PERSON& person) { return UpdatePersonInfoToDB(personCode, person); }
+    // Forgets the numbers and cards of deleted persons; the store keeps none apart from the rows.
+    virtual void DeletePersonID(const std::vector<uint32_t>& personCodes) {}
+
 signals:
     void SignalInsertDep(ulong departmentId);
     void SignalDepPersonChange(ulong departmentId);
     void SignalModifyDep(ulong departmentId);
     void SignalRemoveDep(ulong departmentId);
     void SignalRefreshPerson();
+    // A change of persons made by sender (the person page passes itself).
+    void SignalRefreshPerson(QObject* sender);
 };
 
 }  // namespace CorvModel

@@ -1,4 +1,4 @@
-#include "VaneTableView.h"
+#include "CorvComponent/VaneTableView.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 namespace CorvComponent {
 
 namespace {
-constexpr int kPageSizes[] = {20, 50, 100, 200};
+constexpr int kPageSizes[] = {10, 20, 50, 100, 200};
 constexpr int kPagerHeight = 32;
 }  // namespace
 
@@ -27,6 +27,8 @@ VaneTableView::VaneTableView(QWidget* parent) : QWidget(parent)
     m_view->header()->setSortIndicatorShown(false);
     m_view->setSortingEnabled(false);
     layout->addWidget(m_view, 1);
+    connect(m_view, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit SignalRowDoubleClicked(index.row()); });
     BuildPager();
     UpdatePager();
 }

@@ -1,0 +1,58 @@
+#include "ProcessEntryStore.h"
+
+#include <QDateTime>
+#include <vector>
+
+#include "CorvLogic/IAccessControl.h"
+#include "Engine/AttendanceCalculator.h"
+#include "ProcessEntryBuilder.h"
+
+namespace Horalux {
+
+ProcessEntryStore::ProcessEntryStore(CorvLogic::IAccessControl* logic, AttendanceCalculator* engine)
+    : m_logic(logic), m_engine(engine)
+{
+}
+
+bool ProcessEntryStore::StoreEntry(const ProcessItem& item)
+{
+    if (!m_logic || !m_engine) return false;
+    if (!m_engine->AddProcessItem(item) && !m_engine->ModifyProcessItem(item)) return false;
+    std::vector<PunchRecord> punches = ProcessEntryBuilder::PunchesOf(item);
+    if (!punches.empty()) m_logic->AddPunchRecord(punches);
+    return true;
+}
+
+bool ProcessEntryStore::StoreLeaveEntry(const ProcessItem& item)
+{
+    DeleteDayRecords(item);
+    return StoreEntry(item);
+}
+
+void ProcessEntryStore::DeleteDayRecords(const ProcessItem& item)
+{
+    if (!m_logic) return;
+    const QDate day = QDateTime::fromMSecsSinceEpoch(item.begin).date();
+    const int64_t from = QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch();
+    const int64_t to = QDateTime(day.addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
+    std::vector<ProcessRecord> records;
+    m_logic->QueryProcessRecord(records, from, to, {int64_t(item.personId)});
+    for (const ProcessRecord& record : records) {
+        if (record.personId != int64_t(item.personId)) continue;
+        if (QDateTime::fromMSecsSinceEpoch(record.begin).date() != day) continue;
+        if (uint32_t(record.periodId) == item.periodId && uint32_t(record.slotIndex) != item.slotIndex) continue;
+        DeleteEntry(record.personId, record.category, record.begin, record.end);
+    }
+}
+
+void ProcessEntryStore::DeleteEntry(int64_t personId, uint32_t category, int64_t begin, int64_t end)
+{
+    if (!m_logic) return;
+    m_logic->DeleteProcessRecord(personId, begin);
+    if (category != ProcessCorrection) m_logic->DeleteLeaveRecord(personId, begin);
+    if (category == ProcessGoOut) return;
+    m_logic->DeletePunchRecord(personId, begin);
+    if (category != ProcessCorrection) m_logic->DeletePunchRecord(personId, end);
+}
+
+}  // namespace Horalux

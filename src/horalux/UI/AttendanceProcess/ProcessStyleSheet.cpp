@@ -1,0 +1,18 @@
+#include "ProcessStyleSheet.h"
+
+#include <QWidget>
+
+#include "Lumenkit/CommonFun.h"
+
+namespace Horalux {
+
+QString ProcessStyleSheet::Apply(QWidget* widget)
+{
+    QString sheet;
+    const QString path = Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"),
+                                                          widget->objectName() + QStringLiteral(".qss"));
+    if (Lumenkit::CommonFun::loadStyleSheet(path, sheet)) widget->setStyleSheet(sheet);
+    return sheet;
+}
+
+}  // namespace Horalux

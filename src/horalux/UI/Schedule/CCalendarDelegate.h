@@ -1,0 +1,43 @@
+#pragma once
+// Paints a month-calendar cell from its roles (CalendarCellRole): day number, the day's period
+// bars or up to two temporary periods side by side, and the holiday, leave and temporary strips;
+// explains bars and strips in tooltips.
+
+#include <QStyledItemDelegate>
+
+namespace Horalux {
+
+class CCalendarDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kBarHeight = 26;
+    static constexpr int kStripHeight = 18;
+    static constexpr int kStripIndent = 30;
+
+    explicit CCalendarDelegate(QObject* parent);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+public slots:
+    bool helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView, QStyleOptionViewItem optionItem,
+                   QModelIndex miItem);
+
+private:
+    struct Palette {
+        QColor background, dayNumber, barText;
+        qreal barAlpha;
+    };
+    static bool IsLightSkin();
+    static Palette PaletteFor(bool inMonth);
+    static QRect Strip(const QRect& cell, int number);
+    void DrawStrip(QPainter* painter, const QRect& strip, const QColor& background, const QColor& end,
+                   const QString& text) const;
+    void DrawBar(QPainter* painter, const QRect& bar, const QColor& color, const QString& text) const;
+    void DrawDayPeriod(QPainter* painter, const QRect& cell, const QModelIndex& index) const;
+    void DrawTemporaryPeriods(QPainter* painter, const QRect& cell, const QModelIndex& index) const;
+    QString DayPeriodText(const QModelIndex& index) const;
+    QString TemporaryText(const QModelIndex& index, int first) const;
+};
+
+}  // namespace Horalux

@@ -1,0 +1,274 @@
+#include "PersonListImporter.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "ATTCommon.h"
+#include "AttUserManagerWidget.h"
+#include "CorvModel/ACSUserDataManager.h"
+#include "PersonListCsv.h"
+
+namespace Horalux {
+
+namespace {
+constexpr int kShownErrors = 5;
+constexpr int kMaxLevels = 5;
+constexpr uint32_t kCompanyDepartment = 1;
+constexpr int kValidityYears = 10;
+const QChar kLevelSeparator = QLatin1Char('\\');
+
+enum Field {
+    FieldNumber = 0,
+    FieldName = 1,
+    FieldCard = 2,
+    FieldCardType = 3,
+    FieldDepartment = 4,
+    FieldFinger1Name = 5,
+    FieldFinger1Text = 6,
+    FieldFinger2Name = 7,
+    FieldFinger2Text = 8,
+    FieldFinger3Name = 9,
+    FieldFinger3Text = 10,
+    FieldPicture = 11
+};
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Horalux::AttUserManagerWidget", text);
+}
+
+QString FieldAt(const QStringList& fields, int index)
+{
+    return index < fields.size() ? fields.at(index) : QString();
+}
+}  // namespace
+
+PersonListImporter::PersonListImporter(CorvModel::ACSUserDataManager* manager, const QString& photoFolder)
+    : m_manager(manager), m_photoFolder(photoFolder)
+{
+}
+
+QString PersonListImporter::ErrorText(const QStringList& errors)
+{
+    QString text;
+    for (int i = 0; i < errors.size(); ++i) {
+        text += errors.at(i) + QStringLiteral(";\r\n");
+        if (i + 1 == kShownErrors) {
+            text += QStringLiteral("......\r\n");
+            break;
+        }
+    }
+    if (!errors.isEmpty()) text += QStringLiteral("Total Error Counter:") + QString::number(errors.size());
+    return text;
+}
+
+void PersonListImporter::AddError(const QString& text)
+{
+    if (!text.isEmpty()) m_errors << text;
+}
+
+QString PersonListImporter::PersonText(const char* message, const CorvModel::_PERSON& person,
+                                       bool andSoOn) const
+{
+    if (andSoOn)
+        return QStringLiteral("%1:%2(%3) %4")
+            .arg(Tr(message), person.strName, person.strPersonID, Tr("and so on"));
+    return QStringLiteral("%1:%2(%3)").arg(Tr(message), person.strName, person.strPersonID);
+}
+
+int PersonListImporter::ImportCsv(const QString& filePath)
+{
+    m_errors.clear();
+    QFile file(filePath);
+    if (!m_manager || !file.open(QIODevice::ReadOnly)) {
+        AddError(Tr("Cannot open file for writing."));
+        return 0;
+    }
+    m_importFolder = QFileInfo(filePath).absolutePath();
+    const QList<QStringList> rows = PersonListCsv::ParseRows(QString::fromUtf8(file.readAll()));
+    file.close();
+    if (rows.isEmpty()) {
+        AddError(Tr("There are no data to import!"));
+        return 0;
+    }
+    if (rows.first().size() < kMinHeaderFields) {
+        AddError(Tr("The format of the import file is incorrect!"));
+        return 0;
+    }
+    const int lines = rows.size() - 1;
+    if (lines < 1) {
+        AddError(Tr("There are no data to import!"));
+        return 0;
+    }
+    m_nextCode = m_manager->GetTableAutoIncrementID(0);
+    m_hostCount = m_manager->GetAllPersonCount();
+    LoadStoredNumbersAndCards();
+    for (int i = 1; i < rows.size(); ++i) {
+        if (m_batch.size() >= kBatchSize) SendBatch();
+        const LineResult result = ReadLine(rows.at(i));
+        if (m_progress) m_progress(i, lines);
+        if (result == LineResult::LimitReached) break;
+    }
+    SendBatch();
+    return m_stored;
+}
+
+PersonListImporter::LineResult PersonListImporter::ReadLine(const QStringList& fields)
+{
+    CorvModel::_PERSON person;
+    if (!FillRecord(fields, person)) return LineResult::Skipped;
+    if (m_numbers.contains(person.strPersonID)) {
+        AddError(PersonText("ID has existted:", person, true));
+        return LineResult::Refused;
+    }
+    const QString card = person.strCardNumber.toUpper();
+    if (!card.isEmpty() && m_cards.contains(card)) {
+        AddError(PersonText("Number of card has existted:", person, true));
+        return LineResult::Refused;
+    }
+    // The persons waiting in the batch count as stored.
+    if (m_hostCount + m_batch.size() >= kMaxPersons) {
+        AddError(Tr("The max count of persons is 20000."));
+        return LineResult::LimitReached;
+    }
+    person.uDepartmentID = DepartmentOfPath(FieldAt(fields, FieldDepartment));
+    if (person.uDepartmentID == 0) {
+        AddError(PersonText("The department cannot be stored", person, false));
+        return LineResult::Refused;
+    }
+    if (fields.size() > FieldPicture) CopyPhoto(fields.at(FieldPicture), person);
+    person.dtValidStart = QDateTime(QDate::currentDate(), QTime(0, 0, 0));
+    person.dtValidEnd = QDateTime(QDate::currentDate().addYears(kValidityYears), QTime(23, 59, 59));
+    person.uPersonCode = m_nextCode++;
+    m_numbers.insert(person.strPersonID);
+    if (!card.isEmpty()) m_cards.insert(card);
+    m_batch.push_back(person);
+    return LineResult::Accepted;
+}
+
+bool PersonListImporter::FillRecord(const QStringList& fields, CorvModel::_PERSON& person)
+{
+    if (m_nextCode == 0) return false;
+    const QString number = FieldAt(fields, FieldNumber).trimmed();
+    bool ok = false;
+    const qulonglong value = number.toULongLong(&ok);
+    if (!ok || value == 0) return false;
+    person.strPersonID = number;
+    person.strName = FieldAt(fields, FieldName);
+    const QString card = FieldAt(fields, FieldCard).trimmed();
+    person.strCardNumber = card.isEmpty() ? QString() : m_manager->GetActualCardNumber(card);
+    person.iCardType = CardTypeOf(FieldAt(fields, FieldCardType));
+    person.strFingerPrint1Name = FieldAt(fields, FieldFinger1Name);
+    person.strFingerPrint1Property = FieldAt(fields, FieldFinger1Text);
+    person.strFingerPrint2Name = FieldAt(fields, FieldFinger2Name);
+    person.strFingerPrint2Property = FieldAt(fields, FieldFinger2Text);
+    person.strFingerPrint3Name = FieldAt(fields, FieldFinger3Name);
+    person.strFingerPrint3Property = FieldAt(fields, FieldFinger3Text);
+    return true;
+}
+
+int PersonListImporter::CardTypeOf(const QString& text)
+{
+    static const char* const kNames[] = {"VIP Card",       "Visitor Card",    "Patrol Card",
+                                         "Blacklist Card", "Intimidate Card", "Mather Card"};
+    for (int i = 0; i < static_cast<int>(sizeof(kNames) / sizeof(kNames[0])); ++i)
+        if (text == Tr(kNames[i])) return i + 1;
+    return 0;
+}
+
+// The numbers and cards in use, read once: a look-up per line would make the import quadratic.
+void PersonListImporter::LoadStoredNumbersAndCards()
+{
+    std::vector<CorvModel::_PERSON> everyone;
+    m_manager->QueryPersonInfoFromDBEx(CorvModel::_PERSON(), CorvModel::QUERY_PERSON_ALL, 0, everyone);
+    m_numbers.reserve(static_cast<int>(everyone.size()));
+    for (const CorvModel::_PERSON& person : everyone) {
+        m_numbers.insert(person.strPersonID);
+        if (!person.strCardNumber.isEmpty()) m_cards.insert(person.strCardNumber.toUpper());
+    }
+}
+
+// --- Departments ----------------------------------------------------------------------------
+
+void PersonListImporter::LoadDepartmentPaths()
+{
+    m_pathsLoaded = true;
+    std::map<uint32_t, CorvModel::_DepartmentnodeInfo> all;
+    m_manager->GetMapDepartmentInfo(all);
+    for (const auto& entry : all)
+        m_departmentPaths[m_manager->ChangeDepStuToString(entry.second)] = entry.first;
+    const auto company = all.find(kCompanyDepartment);
+    if (company != all.end()) m_companyName = company->second.strLevelName[0];
+}
+
+// The path's levels from the top, joined by "\" (a trailing one is ignored). A path that does not
+// start with the company's name lies below the company. Levels that do not exist yet are created;
+// 0 when one cannot be (refused, or below the fifth level).
+uint32_t PersonListImporter::DepartmentOfPath(const QString& path)
+{
+    if (!m_pathsLoaded) LoadDepartmentPaths();
+    QString text = path.isEmpty() ? Tr("Default Department") : path;
+    if (text.endsWith(kLevelSeparator)) text.chop(1);
+    QStringList levels = text.split(kLevelSeparator);
+    if (levels.first() == m_companyName) levels.removeFirst();
+    levels.prepend(m_companyName);
+    if (levels.size() > kMaxLevels) return 0;
+    QString prefix = levels.first();
+    uint32_t parent = kCompanyDepartment;
+    for (int i = 1; i < levels.size(); ++i) {
+        prefix += kLevelSeparator + levels.at(i);
+        const auto found = m_departmentPaths.find(prefix);
+        if (found != m_departmentPaths.end()) {
+            parent = found->second;
+            continue;
+        }
+        const uint32_t id = m_manager->AddDepartment(parent, levels.at(i));
+        if (id == 0) return 0;
+        m_departmentPaths[prefix] = id;
+        parent = id;
+    }
+    return parent;
+}
+
+// --- Photos ---------------------------------------------------------------------------------
+
+void PersonListImporter::CopyPhoto(const QString& picture, CorvModel::_PERSON& person)
+{
+    // Picture names are file names inside the import file's folder; nothing else is read.
+    const QString name =
+        picture.isEmpty() ? QStringLiteral("%1.%2").arg(person.strPersonID, QStringLiteral("jpg")) : picture;
+    if (QFileInfo(name).fileName() != name || name == QLatin1String("..") || name.contains(kLevelSeparator))
+        return;
+    const QString source = ATTCommon::JoinPath(m_importFolder, name);
+    QFileInfo info(source);
+    if (!info.isFile()) return;
+    if (info.size() < kMinPhotoBytes || info.size() > kMaxPhotoBytes) {
+        AddError(PersonText("Image size error", person, false));
+        return;
+    }
+    if (!QDir().mkpath(m_photoFolder)) return;
+    const QString target = QStringLiteral("pic_%1.%2").arg(person.strPersonID, QStringLiteral("jpg"));
+    AttUserManagerWidget::CopyFileW(source, ATTCommon::JoinPath(m_photoFolder, target));
+    if (QFileInfo::exists(ATTCommon::JoinPath(m_photoFolder, target))) person.strPhoto = target;
+}
+
+// --- Storing --------------------------------------------------------------------------------
+
+void PersonListImporter::SendBatch()
+{
+    if (m_batch.isEmpty()) return;
+    if (m_manager->AddPersonInfoToDB(m_batch, false) == 0) {
+        m_stored += m_batch.size();
+        m_hostCount += m_batch.size();
+    } else {
+        for (const CorvModel::_PERSON& person : m_batch)
+            AddError(PersonText("The person cannot be stored", person, false));
+    }
+    m_manager->SetTableAutoIncrementID(0, m_nextCode);
+    m_batch.clear();
+}
+
+}  // namespace Horalux

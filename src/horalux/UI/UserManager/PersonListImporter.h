@@ -1,0 +1,75 @@
+#pragma once
+// Reads a person list file (the text form the export writes) and stores its persons in the host,
+// 50 a batch, through the data manager's bound inserts. Missing departments of the department
+// paths are created; numbers and cards in use are refused; photos are copied into the photo
+// folder; the host's limit of 20000 persons counts the persons not yet sent too. Problems are
+// collected as texts for the operator. Work is linear in the lines of the file.
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+#include <map>
+
+#include "CorvModel/PersonRecords.h"
+
+namespace CorvModel {
+class ACSUserDataManager;
+}
+
+namespace Horalux {
+
+class PersonListImporter {
+public:
+    static constexpr int kBatchSize = 50;
+    static constexpr int kMaxPersons = 20000;
+    static constexpr int kMinHeaderFields = 11;
+    static constexpr qint64 kMinPhotoBytes = 512;
+    static constexpr qint64 kMaxPhotoBytes = 122880;
+
+    // photoFolder: where imported photos are copied (created when missing).
+    PersonListImporter(CorvModel::ACSUserDataManager* manager, const QString& photoFolder);
+
+    // Imports the file; the number of persons stored.
+    int ImportCsv(const QString& filePath);
+    const QStringList& Errors() const { return m_errors; }
+    // Called after every line, so that the caller can process events and show progress
+    // (lines done, lines in all).
+    void SetProgress(std::function<void(int, int)> progress) { m_progress = std::move(progress); }
+
+    // The first five errors, each followed by ";" and a line break, then "......" when there
+    // are five or more, then "Total Error Counter:" and their number; empty without errors.
+    static QString ErrorText(const QStringList& errors);
+
+private:
+    enum class LineResult { Skipped, Refused, Accepted, LimitReached };
+
+    LineResult ReadLine(const QStringList& fields);
+    bool FillRecord(const QStringList& fields, CorvModel::_PERSON& person);
+    uint32_t DepartmentOfPath(const QString& path);
+    void LoadDepartmentPaths();
+    void LoadStoredNumbersAndCards();
+    void CopyPhoto(const QString& picture, CorvModel::_PERSON& person);
+    void SendBatch();
+    void AddError(const QString& text);
+    QString PersonText(const char* message, const CorvModel::_PERSON& person, bool andSoOn) const;
+    static int CardTypeOf(const QString& text);
+
+    CorvModel::ACSUserDataManager* m_manager = nullptr;
+    QString m_photoFolder;
+    QString m_importFolder;
+    QStringList m_errors;
+    QVector<CorvModel::_PERSON> m_batch;
+    QSet<QString> m_numbers;                        // stored or accepted earlier in this import
+    QSet<QString> m_cards;                          // the same, upper case
+    std::map<QString, uint32_t> m_departmentPaths;  // path without trailing "\" -> id
+    bool m_pathsLoaded = false;
+    QString m_companyName;
+    uint32_t m_nextCode = 0;
+    int m_hostCount = 0;
+    int m_stored = 0;
+    std::function<void(int, int)> m_progress;
+};
+
+}  // namespace Horalux

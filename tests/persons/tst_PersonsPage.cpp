@@ -1,0 +1,560 @@
+// The person manager page driven by object name on a fresh store: listing, search, sorting,
+// adding and editing through the person dialog, deleting and blocking cards.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSortFilterProxyModel>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "AttendanceRecords.h"
+#include "CorvComponent/VaneTableView.h"
+#include "CorvLogic/IAccessControl.h"
+#include "CorvModel/ACSUserDataManager.h"
+#include "CorvModel/UserModel.h"
+#include "Lumenkit/KWLineEditEx.h"
+#include "PluginHarness.h"
+#include "RUZAR/KWCustomDialog.h"
+#include "RUZAR/KWMessageBox.h"
+#include "RUZAR/KWSearchEdit.h"
+#include "RUZAR/KWTableView.h"
+
+using CorvModel::_PERSON;
+// The plug-in's own classes live in the loaded module: the test reaches them through Qt and
+// toolkit types, object names and slots.
+using ATTUserDlg = RUZAR::KWCustomDialog;
+
+class TestPersonsPage : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PluginHarness> m_harness;
+    CorvModel::ACSUserDataManager* m_users = nullptr;
+    QWidget* m_page = nullptr;
+
+    uint32_t AddStored(const QString& number, const QString& name, const QString& card = QString(),
+                       uint32_t department = 1)
+    {
+        QVector<_PERSON> persons(1);
+        persons[0].strPersonID = number;
+        persons[0].strName = name;
+        persons[0].strCardNumber = card;
+        persons[0].uDepartmentID = department;
+        persons[0].dtValidStart = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
+        persons[0].dtValidEnd = QDateTime(QDate(2034, 1, 1), QTime(23, 59, 59));
+        if (m_users->AddPersonInfoToDB(persons, false) != 0) return 0;
+        return persons[0].uPersonCode;
+    }
+
+    CorvModel::UserModel* Model() const
+    {
+        auto* proxy = qobject_cast<QSortFilterProxyModel*>(Table()->GetTableView()->model());
+        return proxy ? qobject_cast<CorvModel::UserModel*>(proxy->sourceModel()) : nullptr;
+    }
+    CorvComponent::VaneTableView* Table() const
+    {
+        return m_page->findChild<CorvComponent::VaneTableView*>("m_pPersonTablelist");
+    }
+    QStringList ShownNumbers() const
+    {
+        QStringList numbers;
+        for (int row = 0; row < Model()->rowCount(); ++row)
+            numbers << Model()->item(row, CorvModel::UserModel::ColumnNumber)->text();
+        return numbers;
+    }
+    QWidget* CellOf(const QString& number) const
+    {
+        for (int row = 0; row < Model()->rowCount(); ++row) {
+            if (Model()->item(row, CorvModel::UserModel::ColumnNumber)->text() != number) continue;
+            auto* view = Table()->GetTableView();
+            return view->indexWidget(view->model()->index(row, 8));
+        }
+        return nullptr;
+    }
+    ATTUserDlg* Dialog() const { return m_page->findChild<ATTUserDlg*>("ATTUserDlg"); }
+
+    // Clicks trigger (which runs the person dialog modally) and runs steps inside the dialog's
+    // loop; a dialog still open afterwards is closed, and reported through stillOpen.
+    void WithDialog(QAbstractButton* trigger, const std::function<void(ATTUserDlg*)>& steps,
+                    bool* stillOpen = nullptr)
+    {
+        QTimer::singleShot(0, this, [&] {
+            ATTUserDlg* dialog = Dialog();
+            if (dialog && dialog->isVisible()) steps(dialog);
+            if (stillOpen) *stillOpen = dialog && dialog->isVisible();
+            if (dialog && dialog->isVisible()) dialog->hide();
+        });
+        trigger->click();
+    }
+    static void Fill(ATTUserDlg* dialog, const QString& number, const QString& name)
+    {
+        dialog->findChild<QLineEdit*>("EditPersonID")->setText(number);
+        dialog->findChild<QLineEdit*>("EditPersonName")->setText(name);
+    }
+    // The dialog's own buttons (the department tree inside it has a name dialog with its own).
+    static void Press(ATTUserDlg* dialog, int button) { dialog->GetButton(button)->click(); }
+    // Another sender's change of persons reloads the tree and the table.
+    void Reload() { emit m_users->SignalRefreshPerson(this); }
+    void ClickHeader(int column)
+    {
+        QMetaObject::invokeMethod(m_page, "OnTableViewHeaderClicked", Q_ARG(int, column));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_harness = std::make_unique<PluginHarness>();
+        QVERIFY2(m_harness->Boot(), qPrintable(m_harness->Error()));
+        m_users = m_harness->Users();
+        m_page = m_harness->Page(9);
+        QVERIFY(m_page);
+        m_harness->ShowPage(9);
+    }
+    void cleanupTestCase() { m_harness->Shutdown(); }
+
+    // Every case starts from a store with department 1 alone and no person.
+    void init()
+    {
+        std::vector<_PERSON> everyone;
+        m_users->QueryPersonInfoFromDBEx(_PERSON(), CorvModel::QUERY_PERSON_ALL, 0, everyone);
+        std::vector<uint32_t> codes;
+        for (const _PERSON& person : everyone) {
+            codes.push_back(person.uPersonCode);
+            m_harness->Access()->DeletePersonSchedule(person.uPersonCode);
+        }
+        if (!codes.empty()) m_users->DeletePersonInfoInDB(codes);
+        std::vector<uint32_t> departments;
+        m_users->GetChildDepIDByDepID(1, departments);
+        for (auto it = departments.rbegin(); it != departments.rend(); ++it) m_users->DeleteDepartment(*it);
+        m_harness->Access()->DeleteDepartmentSchedule(1);
+        QCoreApplication::processEvents();
+        Reload();
+        PluginHarness::ClearMessages();
+    }
+
+    void listsPersonsOfTheDepartmentWithCounts()
+    {
+        AddStored("1", "Ann");
+        AddStored("2", "Bob", "A1B2");
+        const uint32_t sales = m_users->AddDepartment(1, "Sales");
+        AddStored("3", "Cid", QString(), sales);
+        QCoreApplication::processEvents();
+        Reload();
+        QTRY_COMPARE(ShownNumbers().size(), 3);  // a department lists its sub-departments too
+        QTRY_COMPARE(m_page->findChild<QLabel*>("label")->text(), QString("Department List(3)"));
+        QVERIFY(!CellOf("1")->findChild<QPushButton*>("m_pBtnListFreeze")->isEnabled());
+        QVERIFY(CellOf("2")->findChild<QPushButton*>("m_pBtnListFreeze")->isEnabled());
+        QCOMPARE(CellOf("2")->findChild<QPushButton*>("m_pBtnListFreeze")->toolTip(), QString("Freeze"));
+    }
+
+    void searchFiltersByTrimmedKeyword_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("number with blanks") << " 7 " << QStringList{"7", "17"};
+        QTest::newRow("name") << "bob" << QStringList{"17"};
+        QTest::newRow("card") << "c3" << QStringList{"8"};
+        QTest::newRow("empty reloads") << "" << QStringList{"7", "8", "17"};
+    }
+    void searchFiltersByTrimmedKeyword()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QStringList, shown);
+        AddStored("7", "Ann");
+        AddStored("8", "Cid", "C3");
+        AddStored("17", "Bob");
+        Reload();
+        auto* search = m_page->findChild<RUZAR::KWSearchEdit*>("m_pSearchListBar");
+        search->setText(keyword);
+        search->OnSearch();
+        QTRY_COMPARE(ShownNumbers(), shown);
+    }
+
+    void headerSortsWithOneSharedOrderFlag()
+    {
+        AddStored("1", "Ann", "B");
+        AddStored("2", "Bob", "A");
+        Reload();
+        QHeaderView* header = Table()->GetTableView()->header();
+        ClickHeader(2);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(ShownNumbers(), (QStringList{"2", "1"}));
+        ClickHeader(4);  // the flag is shared: card ascending now
+        QCOMPARE(header->sortIndicatorSection(), 4);
+        QCOMPARE(ShownNumbers(), (QStringList{"2", "1"}));
+        ClickHeader(3);  // not sortable: nothing changes
+        QCOMPARE(header->sortIndicatorSection(), 4);
+    }
+
+    void addDialogRefusesIncompleteOrUsedNumbers_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no number") << ""
+                                   << "Eve"
+                                   << "Input ID";
+        QTest::newRow("no name") << "5"
+                                 << ""
+                                 << "Input name of person please.";
+        QTest::newRow("used number") << "1"
+                                     << "Eve"
+                                     << "The ID has existted.";
+    }
+    void addDialogRefusesIncompleteOrUsedNumbers()
+    {
+        QFETCH(QString, number);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        AddStored("1", "Ann");
+        Reload();
+        bool open = false;
+        WithDialog(
+            m_page->findChild<QPushButton*>("m_btnManaualSendCard"),
+            [&](ATTUserDlg* dialog) {
+                Fill(dialog, number, name);
+                Press(dialog, ATTUserDlg::Ok);
+            },
+            &open);
+        QVERIFY(open);
+        QVERIFY(PluginHarness::Notifications().contains(message));
+        QCOMPARE(m_users->GetAllPersonCount(), 1);
+    }
+
+    void finishStoresPersonWithDepartmentShift()
+    {
+        DepartmentScheduleRecord entry;
+        entry.departmentId = 1;
+        entry.shiftId = 1;
+        entry.begin = QDateTime(QDate(2024, 1, 1), QTime(0, 0)).toMSecsSinceEpoch();
+        entry.end = QDateTime(QDate(2030, 1, 1), QTime(0, 0)).toMSecsSinceEpoch();
+        m_harness->Access()->AddDepartmentSchedule(entry);
+        bool open = true;
+        WithDialog(
+            m_page->findChild<QPushButton*>("m_btnManaualSendCard"),
+            [&](ATTUserDlg* dialog) {
+                Fill(dialog, "0042", "Eve");  // leading zeros go
+                Press(dialog, ATTUserDlg::Ok);
+            },
+            &open);
+        QVERIFY(!open);
+        QCOMPARE(ShownNumbers(), QStringList{"42"});
+        const uint32_t code = m_users->GetPersonCode("42");
+        QVERIFY(code != 0);
+        _PERSON stored;
+        m_users->GetPersonByID(code, stored);
+        QCOMPARE(stored.strName, QString("Eve"));
+        QCOMPARE(stored.dtValidStart, QDateTime(QDate::currentDate(), QTime(0, 0)));
+        QCOMPARE(stored.dtValidEnd, QDateTime(QDate::currentDate().addYears(10), QTime(23, 59, 59)));
+        std::vector<PersonScheduleRecord> schedule;
+        m_harness->Access()->QueryPersonSchedule(code, schedule);
+        QCOMPARE(schedule.size(), size_t(1));
+        QCOMPARE(schedule[0].shiftId, int64_t(1));
+        const QDateTime begin = QDateTime::fromMSecsSinceEpoch(schedule[0].begin);
+        QCOMPARE(begin.date(), QDate::currentDate().addDays(-1));
+        QCOMPARE(QDateTime::fromMSecsSinceEpoch(schedule[0].end).date(), begin.date().addYears(10));
+    }
+
+    void continueSavesAndReopensEmptyInSameDepartment()
+    {
+        bool open = false;
+        WithDialog(
+            m_page->findChild<QPushButton*>("m_btnManaualSendCard"),
+            [&](ATTUserDlg* dialog) {
+                Fill(dialog, "1", "Ann");
+                Press(dialog, ATTUserDlg::Other);
+                QCOMPARE(dialog->findChild<QLineEdit*>("EditPersonID")->text(), QString());
+                QCOMPARE(dialog->GetTitle(), QString("Add User"));
+                Fill(dialog, "2", "Bob");
+                Press(dialog, ATTUserDlg::Ok);
+            },
+            &open);
+        QVERIFY(!open);
+        QCOMPARE(m_users->GetAllPersonCount(), 2);
+        QCOMPARE(ShownNumbers(), (QStringList{"1", "2"}));
+    }
+
+    // A person who can no longer be stored is reported, and the dialog stays open.
+    void refusedSaveKeepsDialogOpen()
+    {
+        const uint32_t code = AddStored("1", "Ann");
+        Reload();
+        bool open = false;
+        QTimer::singleShot(0, this, [&] {
+            ATTUserDlg* dialog = Dialog();
+            m_users->DeletePersonInfoInDB({code});
+            dialog->findChild<QLineEdit*>("EditPersonName")->setText("Anna");
+            Press(dialog, ATTUserDlg::Ok);
+            open = dialog->isVisible();
+            dialog->hide();
+        });
+        QMetaObject::invokeMethod(m_page, "OnRowDoubleClicked", Q_ARG(int, 0));
+        QVERIFY(open);
+        QVERIFY(PluginHarness::Notifications().contains("Failed to save the person."));
+        std::vector<PersonScheduleRecord> schedule;
+        m_harness->Access()->QueryPersonSchedule(code, schedule);
+        QVERIFY(schedule.empty());
+    }
+
+    void editKeepsCodeAndUpdatesRow()
+    {
+        const uint32_t code = AddStored("1", "Ann");
+        Reload();
+        WithDialog(CellOf("1")->findChild<QPushButton*>("m_pBtnListEdit"), [&](ATTUserDlg* dialog) {
+            QCOMPARE(dialog->GetTitle(), QString("Edit User"));
+            QVERIFY(!dialog->GetButton(ATTUserDlg::Other)->isVisible());
+            dialog->findChild<QLineEdit*>("EditPersonName")->setText("Anna");
+            Press(dialog, ATTUserDlg::Ok);
+        });
+        _PERSON stored;
+        m_users->GetPersonByID(code, stored);
+        QCOMPARE(stored.strName, QString("Anna"));
+        QCOMPARE(Model()->item(0, CorvModel::UserModel::ColumnName)->text(), QString("Anna"));
+    }
+
+    void deleteCheckedAsksAndRemoves()
+    {
+        AddStored("1", "Ann");
+        const uint32_t bob = AddStored("2", "Bob");
+        Reload();
+        auto* remove = m_page->findChild<QPushButton*>("m_btnDelete");
+        remove->click();
+        QVERIFY(PluginHarness::Notifications().contains("Select a person to delete."));
+
+        Model()->SetChecked(1, true);
+        PluginHarness::AnswerNext(RUZAR::KWMessageBox::No);
+        remove->click();
+        QCOMPARE(m_users->GetAllPersonCount(), 2);
+
+        PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
+        remove->click();
+        QCOMPARE(m_users->GetAllPersonCount(), 1);
+        QCOMPARE(m_users->GetPersonID(bob), QString());
+        QCOMPARE(ShownNumbers(), QStringList{"1"});
+    }
+
+    void deletingLastRowOfLastPageShowsPreviousPage()
+    {
+        const int perPage = Table()->GetNumOfOnePage();
+        for (int i = 1; i <= perPage + 1; ++i) AddStored(QString::number(i), "P");
+        const uint32_t last = m_users->GetPersonCode(QString::number(perPage + 1));
+        QVERIFY(m_harness->Access()->AddPersonSchedule(PersonScheduleRecord{last, 1, 0, 1, 0}) >= 0);
+        Reload();
+        QCOMPARE(Table()->GetTotalPage(), 2);
+        Table()->findChild<QPushButton*>("btnNextPage")->click();
+        QCOMPARE(ShownNumbers(), QStringList{QString::number(perPage + 1)});
+        PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
+        CellOf(QString::number(perPage + 1))->findChild<QPushButton*>("m_pBtnListDelete")->click();
+        QCOMPARE(Table()->GetCurPage(), 1);
+        QCOMPARE(Table()->GetTotalPage(), 1);
+        QCOMPARE(ShownNumbers().size(), perPage);
+        std::vector<PersonScheduleRecord> schedule;
+        m_harness->Access()->QueryPersonSchedule(last, schedule);
+        QVERIFY(schedule.empty());  // the schedules went with him
+    }
+
+    void freezeUnfreezeAndLossChangeStoredCard()
+    {
+        const uint32_t code = AddStored("1", "Ann", "ABC1");
+        Reload();
+        auto* freeze = CellOf("1")->findChild<QPushButton*>("m_pBtnListFreeze");
+        PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
+        freeze->click();
+        QVERIFY(PluginHarness::ShownMessages().contains("Are you sure to freeze?"));
+        QCOMPARE(freeze->toolTip(), QString("Unfreeze"));
+        _PERSON stored;
+        m_users->GetPersonByID(code, stored);
+        QCOMPARE(stored.uCardState & 1u, 1u);
+
+        PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
+        CellOf("1")->findChild<QPushButton*>("m_pBtnListLossReport")->click();
+        QCOMPARE(freeze->toolTip(), QString("Freeze"));
+        QVERIFY(!freeze->isEnabled());
+        m_users->GetPersonByID(code, stored);
+        QCOMPARE(stored.strCardNumber, QString());
+    }
+
+    // A card that cannot be frozen (the person is gone) leaves the button as it was.
+    void failedFreezeKeepsButton()
+    {
+        const uint32_t code = AddStored("1", "Ann", "ABC1");
+        Reload();
+        m_users->DeletePersonInfoInDB({code});
+        auto* freeze = CellOf("1")->findChild<QPushButton*>("m_pBtnListFreeze");
+        PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
+        freeze->click();
+        QCOMPARE(freeze->toolTip(), QString("Freeze"));
+        QVERIFY(PluginHarness::Notifications().contains("Failed to freeze the card."));
+    }
+
+    void validityStartNotBeforeEndIsRefused()
+    {
+        WithDialog(m_page->findChild<QPushButton*>("m_btnManaualSendCard"), [&](ATTUserDlg* dialog) {
+            auto* start = dialog->findChild<QDateTimeEdit*>("dateTimeStartTm");
+            auto* end = dialog->findChild<QDateTimeEdit*>("dateTimeEndTm");
+            start->setDateTime(end->dateTime());
+            QCOMPARE(start->dateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+        });
+        QVERIFY(PluginHarness::Notifications().contains("Over time is larger than startting time."));
+    }
+
+    // Runs the mass edit dialog on the checked rows; steps get the dialog, which is closed after.
+    void WithMassEdit(const std::function<void(RUZAR::KWCustomDialog*)>& steps, bool* stillOpen = nullptr)
+    {
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = m_page->findChild<RUZAR::KWCustomDialog*>("ATTMassEditDialog");
+            if (dialog && dialog->isVisible()) steps(dialog);
+            if (stillOpen) *stillOpen = dialog && dialog->isVisible();
+            if (dialog && dialog->isVisible()) dialog->hide();
+        });
+        m_page->findChild<QPushButton*>("m_btnEdit")->click();
+    }
+    static void ChooseDepartment(RUZAR::KWCustomDialog* dialog, uint32_t id)
+    {
+        QMetaObject::invokeMethod(dialog, "OnClickDepartmentTreeItem", Q_ARG(ulong, id));
+    }
+
+    void massEditMovesCheckedPersons()
+    {
+        const uint32_t sales = m_users->AddDepartment(1, "Sales");
+        const uint32_t east = m_users->AddDepartment(sales, "East");
+        const uint32_t other = m_users->AddDepartment(1, "Other");
+        const uint32_t ann = AddStored("1", "Ann", QString(), sales);
+        const uint32_t bob = AddStored("2", "Bob", QString(), sales);
+        QCoreApplication::processEvents();
+        Reload();
+        QMetaObject::invokeMethod(m_page, "OnClickDepTreeItem", Q_ARG(ulong, sales));
+        QCOMPARE(ShownNumbers(), (QStringList{"1", "2"}));
+        m_page->findChild<QPushButton*>("m_btnEdit")->click();
+        QVERIFY(PluginHarness::Notifications().contains("Select a person first."));
+
+        Model()->SetChecked(0, true);
+        WithMassEdit([&](RUZAR::KWCustomDialog* dialog) {
+            ChooseDepartment(dialog, east);
+            QCOMPARE(dialog->findChild<QComboBox*>("cboPersonDep")->currentText(), QString("East"));
+            dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+        });
+        QCOMPARE(ShownNumbers(), (QStringList{"1", "2"}));  // below the current department: kept
+        QCOMPARE(Model()->item(0, CorvModel::UserModel::ColumnDepartment)->text(), QString("East"));
+        _PERSON stored;
+        m_users->GetPersonByID(ann, stored);
+        QCOMPARE(stored.uDepartmentID, east);
+
+        Model()->SetChecked(0, false);
+        Model()->SetChecked(1, true);
+        WithMassEdit([&](RUZAR::KWCustomDialog* dialog) {
+            ChooseDepartment(dialog, other);
+            dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+        });
+        QCOMPARE(ShownNumbers(), QStringList{"1"});  // elsewhere: the row goes
+        m_users->GetPersonByID(bob, stored);
+        QCOMPARE(stored.uDepartmentID, other);
+    }
+
+    void massEditValidityRangeIsChecked()
+    {
+        const uint32_t ann = AddStored("1", "Ann");
+        Reload();
+        Model()->SetChecked(0, true);
+        bool open = false;
+        const QDateTime day(QDate(2030, 5, 1), QTime(8, 0));
+        WithMassEdit(
+            [&](RUZAR::KWCustomDialog* dialog) {
+                dialog->findChild<QCheckBox*>("chkInvalidTm")->setChecked(true);
+                dialog->findChild<QDateTimeEdit*>("dtTimeStartTm")->setDateTime(day);
+                dialog->findChild<QDateTimeEdit*>("dtTimeEndTm")->setDateTime(day);
+                dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+            },
+            &open);
+        QVERIFY(open);
+        QVERIFY(PluginHarness::Notifications().contains("Over time is larger than startting time."));
+
+        Model()->SetChecked(0, true);
+        WithMassEdit([&](RUZAR::KWCustomDialog* dialog) {
+            dialog->findChild<QCheckBox*>("chkInvalidTm")->setChecked(true);
+            dialog->findChild<QDateTimeEdit*>("dtTimeStartTm")->setDateTime(day);
+            dialog->findChild<QDateTimeEdit*>("dtTimeEndTm")->setDateTime(day.addDays(30));
+            dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+        });
+        _PERSON stored;
+        m_users->GetPersonByID(ann, stored);
+        QCOMPARE(stored.dtValidStart, day);
+        QCOMPARE(stored.dtValidEnd, day.addDays(30));
+    }
+
+    // A department the host no longer has: reported, the person and the row stay as they were.
+    void refusedMassEditLeavesPersonUnchanged()
+    {
+        const uint32_t gone = m_users->AddDepartment(1, "Gone");
+        const uint32_t ann = AddStored("1", "Ann");
+        QCoreApplication::processEvents();
+        Reload();
+        Model()->SetChecked(0, true);
+        WithMassEdit([&](RUZAR::KWCustomDialog* dialog) {
+            ChooseDepartment(dialog, gone);
+            m_users->DeleteDepartment(gone);
+            dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+        });
+        QVERIFY(PluginHarness::Notifications().contains("Failed to save the person."));
+        _PERSON stored;
+        m_users->GetPersonByID(ann, stored);
+        QCOMPARE(stored.uDepartmentID, 1u);
+        QCOMPARE(ShownNumbers(), QStringList{"1"});
+    }
+
+    void detailedInfoStartsWithDefaultsAndSurvivesReopening()
+    {
+        WithDialog(m_page->findChild<QPushButton*>("m_btnManaualSendCard"), [&](ATTUserDlg* dialog) {
+            QCOMPARE(dialog->findChild<QDateEdit*>("dateEditBirthdayEn")->date(), QDate(1985, 3, 15));
+            QCOMPARE(dialog->findChild<QComboBox*>("cboCetificatetypeEn")->currentText(),
+                     QString("Identity Card"));
+            QVERIFY(dialog->findChild<QRadioButton*>("radioBtnRaleEn")->isChecked());
+            QVERIFY(!dialog->findChild<QWidget*>("widget")->isVisibleTo(dialog));  // English host
+            Fill(dialog, "9", "Ida");
+            dialog->findChild<QRadioButton*>("radioBtnFemaleEn")->setChecked(true);
+            dialog->findChild<QLineEdit*>("lineEditPhoneEn")->setText("+49-1");
+            dialog->findChild<QComboBox*>("cboTitleEn")->setCurrentIndex(4);
+            Press(dialog, ATTUserDlg::Ok);
+        });
+        const uint32_t code = m_users->GetPersonCode("9");
+        _PERSON stored;
+        m_users->GetPersonByID(code, stored);
+        QCOMPARE(stored.iSex, 1);
+        QCOMPARE(stored.strPhone, QString("+49-1"));
+        QCOMPARE(stored.iPersonTitle, 4);
+        WithDialog(CellOf("9")->findChild<QPushButton*>("m_pBtnListEdit"), [&](ATTUserDlg* dialog) {
+            QVERIFY(dialog->findChild<QRadioButton*>("radioBtnFemaleEn")->isChecked());
+            QCOMPARE(dialog->findChild<QLineEdit*>("lineEditPhoneEn")->text(), QString("+49-1"));
+        });
+    }
+
+    void detailedEntryNotBeforeLeavingIsRefused()
+    {
+        bool open = false;
+        WithDialog(
+            m_page->findChild<QPushButton*>("m_btnManaualSendCard"),
+            [&](ATTUserDlg* dialog) {
+                Fill(dialog, "9", "Ida");
+                auto* entry = dialog->findChild<QDateTimeEdit*>("dateEditInEn");
+                auto* leaving = dialog->findChild<QDateTimeEdit*>("dateEditOutEn");
+                {
+                    const QSignalBlocker block(entry);
+                    entry->setDateTime(leaving->dateTime());
+                }
+                Press(dialog, ATTUserDlg::Ok);
+            },
+            &open);
+        QVERIFY(open);
+        QVERIFY(PluginHarness::Notifications().contains("Over time is larger than startting time."));
+        QCOMPARE(m_users->GetAllPersonCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestPersonsPage)
+#include "tst_PersonsPage.moc"

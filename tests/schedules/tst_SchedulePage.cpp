@@ -1,0 +1,208 @@
+// The schedule page in the real workspace: paging, the row button's panel, the panels' open and
+// close protocol and reported failures. Plug-in code is reached only through the window
+// (clicks, signals, slots by name), since the plug-in is loaded as the host loads it.
+#include <sqlite3.h>
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTreeView>
+#include <QtTest>
+
+#include "Lumenkit/CFloatDialog.h"
+#include "PluginHarness.h"
+#include "RUZAR/KWMessageBox.h"
+#include "ScheduleFixture.h"
+
+namespace {
+constexpr int kPeriodTimeRole = 786;
+constexpr int kInMonthRole = 806;
+constexpr int kSchedulePage = 2;
+
+Lumenkit::CFloatDialog* OpenPanel(QWidget* page)
+{
+    for (auto* panel : page->findChildren<Lumenkit::CFloatDialog*>())
+        if (panel->isVisible()) return panel;
+    return nullptr;
+}
+
+// Weekdays of the shown month whose cells carry a period time.
+int CellsWithPeriods(QWidget* page)
+{
+    auto* grid = page->findChild<QTableWidget*>("CalendarView");
+    int count = 0;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            QTableWidgetItem* item = grid->item(r, c);
+            if (item && item->data(kInMonthRole).toBool() &&
+                !item->data(kPeriodTimeRole).toString().isEmpty())
+                ++count;
+        }
+    return count;
+}
+}  // namespace
+
+class TestSchedulePage : public QObject {
+    Q_OBJECT
+private:
+    PluginHarness m_harness;
+    ScheduleFixture m_fixture;
+    QWidget* m_page = nullptr;
+    QTreeView* m_table = nullptr;
+
+    void ChooseDepartment(uint32_t department)
+    {
+        QWidget* combo = m_page->findChild<QWidget*>("cmbDeptSelect");
+        QVERIFY(combo);
+        QVERIFY(QMetaObject::invokeMethod(combo, "SignalDepartChange", Q_ARG(ulong, department)));
+    }
+
+    QPushButton* RowButton(int row)
+    {
+        QWidget* cell = m_table->indexWidget(m_table->model()->index(row, 2));
+        return cell ? cell->findChild<QPushButton*>("BtnEdit") : nullptr;
+    }
+
+    // Adds the editor's default row (today to a year on, first shift) and saves.
+    static void AddRowAndSave(QWidget* panel)
+    {
+        panel->findChild<QPushButton*>("m_pBtnAdd")->click();
+        panel->findChild<QPushButton*>("m_pBtnSave")->click();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_harness.Boot(), qPrintable(m_harness.Error()));
+        QVERIFY(m_fixture.Build(m_harness.Access(), m_harness.Users()));
+        PersonScheduleRecord entry;
+        entry.shiftId = m_fixture.weekShift;
+        entry.begin = ScheduleFixture::Day(QDate::currentDate().addYears(-1));
+        entry.end = ScheduleFixture::Day(QDate::currentDate().addYears(1));
+        QCOMPARE(m_harness.Access()->ReplacePersonSchedules({m_fixture.persons[0]}, {entry}), 0);
+        m_harness.ShowPage(kSchedulePage);
+        m_page = m_harness.Page(kSchedulePage);
+        QVERIFY(m_page);
+        m_table = m_page->findChild<QTreeView*>("widgetTree");
+        QVERIFY(m_table);
+    }
+
+    void init() { PluginHarness::ClearMessages(); }
+
+    void appendingPagesKeepsTheCalendarsPerson()
+    {
+        ChooseDepartment(m_fixture.staff);
+        QTRY_COMPARE(m_table->model()->rowCount(), 30);
+        QCOMPARE(m_table->model()->headerData(0, Qt::Horizontal).toString(), QString("Num"));
+        QTRY_VERIFY(CellsWithPeriods(m_page) > 0);  // the first person's shift
+        const int shown = CellsWithPeriods(m_page);
+        QScrollBar* bar = m_table->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QTRY_COMPARE(m_table->model()->rowCount(), 60);
+        bar->setValue(bar->maximum());
+        QTRY_COMPARE(m_table->model()->rowCount(), 65);
+        bar->setValue(bar->maximum());
+        QCOMPARE(m_table->model()->rowCount(), 65);
+        QCOMPARE(m_table->currentIndex().row(), 0);
+        QCOMPARE(CellsWithPeriods(m_page), shown);  // still the highlighted person's month
+    }
+
+    void rowButtonStoresThePersonsRows()
+    {
+        ChooseDepartment(m_fixture.staff);
+        QTRY_VERIFY(RowButton(1));
+        WhileModal(
+            [this] {
+                QTRY_VERIFY(OpenPanel(m_page));
+                QVERIFY(!m_page->findChild<QWidget*>("wgtTopOperate")->isEnabled());
+                AddRowAndSave(OpenPanel(m_page));
+            },
+            [this] { RowButton(1)->click(); });
+        QTRY_VERIFY(PluginHarness::Notifications().contains("Apply Success!"));
+        std::vector<PersonScheduleRecord> stored;
+        m_harness.Access()->QueryPersonSchedule(m_fixture.persons[1], stored);
+        QCOMPARE(int(stored.size()), 1);
+        QCOMPARE(stored[0].shiftId, m_fixture.weekShift);
+        QCOMPARE(stored[0].begin, ScheduleFixture::Day(QDate::currentDate()));
+        QTRY_VERIFY(m_page->findChild<QWidget*>("wgtTopOperate")->isEnabled());
+    }
+
+    // A refused write is reported in place of success and leaves the stored entries alone.
+    void refusedWriteIsReported()
+    {
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(qPrintable(QDir(m_harness.DataDir()).filePath("horalux.db")), &db), SQLITE_OK);
+        const QByteArray trigger =
+            QString(
+                "CREATE TRIGGER refuse BEFORE INSERT ON person_schedule WHEN NEW.person_id = %1 "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(m_fixture.persons[2])
+                .toUtf8();
+        QCOMPARE(sqlite3_exec(db, trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        ChooseDepartment(m_fixture.staff);
+        QTRY_VERIFY(RowButton(2));
+        WhileModal(
+            [this] {
+                QTRY_VERIFY(OpenPanel(m_page));
+                AddRowAndSave(OpenPanel(m_page));
+            },
+            [this] { RowButton(2)->click(); });
+        QTRY_VERIFY(PluginHarness::Notifications().contains("Apply Failed!"));
+        QVERIFY(!PluginHarness::Notifications().contains("Apply Success!"));
+        sqlite3_exec(db, "DROP TRIGGER refuse", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+
+    void panelsAskBeforeCancelAndNeedAPerson()
+    {
+        WhileModal(
+            [this] {
+                QTRY_VERIFY(OpenPanel(m_page));
+                QWidget* panel = OpenPanel(m_page);
+                QCOMPARE(panel->findChild<QAbstractItemView*>("m_pClassList")->model()->rowCount(), 1);
+                panel->findChild<QPushButton*>("m_pBtnSave")->click();
+                QCOMPARE(PluginHarness::Notifications(), QStringList{"Please at least choose one person!"});
+                PluginHarness::AnswerNext(RUZAR::KWMessageBox::Cancel);  // keeps it open
+                panel->findChild<QPushButton*>("m_pBtnCancel")->click();
+                QVERIFY(panel->isVisible());
+                PluginHarness::AnswerNext(RUZAR::KWMessageBox::Ok);
+                panel->findChild<QPushButton*>("m_pBtnCancel")->click();
+            },
+            [this] { m_page->findChild<QPushButton*>("btnSchedule")->click(); });
+        QCOMPARE(PluginHarness::ShownMessages(),
+                 (QStringList{"Are you sure to cancel?", "Are you sure to cancel?"}));
+        QTRY_VERIFY(!OpenPanel(m_page));
+        QVERIFY(m_page->findChild<QWidget*>("wgtTopOperate")->isEnabled());
+    }
+
+    void hidingThePageClosesAnOpenPanel_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("department shift") << "m_DepSchduleSet";
+        QTest::newRow("temporary schedule") << "btnTmpSchedule";
+        QTest::newRow("leave trip") << "btnLeaveTrip";
+    }
+
+    void hidingThePageClosesAnOpenPanel()
+    {
+        QFETCH(QString, button);
+        m_harness.ShowPage(kSchedulePage);
+        WhileModal(
+            [this] {
+                QTRY_VERIFY(OpenPanel(m_page));
+                m_harness.ShowPage(0);
+            },
+            [this, button] { m_page->findChild<QPushButton*>(button)->click(); });
+        m_harness.ShowPage(kSchedulePage);
+        QVERIFY(!OpenPanel(m_page));
+        QVERIFY(m_page->findChild<QWidget*>("wgtTopOperate")->isEnabled());
+    }
+
+    void cleanupTestCase() { m_harness.Shutdown(); }
+};
+
+QTEST_MAIN(TestSchedulePage)
+#include "tst_SchedulePage.moc"

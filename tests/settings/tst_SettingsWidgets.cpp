@@ -1,0 +1,327 @@
+// The settings tabs, the event-name editor and the holiday page on small fakes: what reaches the
+// engine, the host and the event names file, and what the operator is told.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+#include "CResourceRegistry.h"
+#include "CorvModel/GetConfigPath.h"
+#include "EngineFixture.h"
+#include "FakeVaneManager.h"
+#include "Lumenkit/CIniFile.h"
+#include "RUZAR/KWMessageBox.h"
+#include "RUZAR/KWMessageNotify.h"
+#include "RUZAR/KWTableView.h"
+#include "UI/Configuration/AttConfiguration.h"
+#include "UI/Configuration/AttEventNames.h"
+#include "UI/Configuration/AttLeaveType.h"
+#include "UI/Configuration/AttOvertimeLevel.h"
+#include "UI/CustomEvent/AttCustomEventMaintenance.h"
+#include "UI/CustomEvent/AttEditCustomEventNameDlg.h"
+#include "UI/Holiday/AttHolidayListMaintenance.h"
+
+using namespace Horalux;
+using namespace EngineTest;
+
+namespace {
+const QDate kMonday(2024, 3, 4);
+
+// Keeps overtime sections and holidays like a host; can be told to refuse.
+class SettingsAccess : public FakeAccessControl {
+public:
+    std::map<std::pair<int, int>, std::pair<int, int>> sections;
+    bool refuseSections = false;
+    int64_t addHolidayResult = -7;  // a refusal that is not -1
+
+    int GetOvertimeSection(int weekday, int level, int* begin, int* end) override
+    {
+        const auto it = sections.find({weekday, level});
+        if (it == sections.end()) return -1;
+        *begin = it->second.first;
+        *end = it->second.second;
+        return 0;
+    }
+    int SetOvertimeSection(int weekday, int level, int begin, int end) override
+    {
+        if (refuseSections) return -1;
+        sections[{weekday, level}] = {begin, end};
+        return 0;
+    }
+    int64_t AddHolidayInfo(const HolidayInfo&) override { return addHolidayResult; }
+
+    // Leave sub-types: adds are taken while allowed, renames are refused.
+    std::map<int, std::string> dayOff;
+    bool refuseAdds = false;
+    void QueryLeaveType(int category, std::map<int, std::string>& out) override
+    {
+        if (category == 1) out = dayOff;
+    }
+    int64_t AddLeaveType(int category, const std::string& name) override
+    {
+        if (refuseAdds || category != 1) return -1;
+        const int id = dayOff.empty() ? 8 : dayOff.rbegin()->first + 1;
+        dayOff[id] = name;
+        return id;
+    }
+    int32_t AddLeaveTypeWithID(int category, const std::string& name, int64_t id) override
+    {
+        if (category == 1) dayOff[int(id)] = name;
+        return 0;
+    }
+    int32_t DeleteLeaveType(int category, int id) override
+    {
+        return category == 1 && dayOff.erase(id) ? 0 : -1;
+    }
+};
+
+// Runs action on the next modal dialog once it is shown.
+void OnNextDialog(std::function<void(QWidget*)> action)
+{
+    QTimer::singleShot(0, [action]() {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        action(QApplication::activeModalWidget());
+    });
+}
+
+// The edit button in row's cell of column.
+QPushButton* RowButton(QAbstractItemView* view, int row, int column)
+{
+    QWidget* cell = view->indexWidget(view->model()->index(row, column));
+    return cell ? cell->findChild<QPushButton*>(QStringLiteral("BtnEdit")) : nullptr;
+}
+}  // namespace
+
+class TestSettingsWidgets : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_config;
+
+    void Reset()
+    {
+        RUZAR::KWMessageNotify::ClearNotifications();
+        RUZAR::KWMessageBox::ClearShownTexts();
+        RUZAR::KWMessageBox::ClearScriptedAnswers();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RUZAR::KWMessageNotify::SetPopupsEnabled(false);
+        CorvModel::GetConfigPath::instance()->SetRoot(m_config.path());
+    }
+    void init() { Reset(); }
+
+    // The tab's first load is what gives the engine its sections; OK stores the ratios and the
+    // sections and the next calculation weighs overtime with them.
+    void overtimeSettingsReachTheEngine()
+    {
+        EngineFixture f;
+        SettingsAccess store;
+        FakeVaneManager vane;
+        vane.access = &store;
+        CResourceRegistry registry;
+        registry.AddResource(&vane);
+        PeriodInfo p = Fixed("Long", {Slot("08:30", "17:30", "06:00", "09:00", "17:00", "23:59", 8)});
+        p.thresholds[OvertimeAfter] = 0;
+        f.Schedule(kMonday, kMonday, {f.Define(p)});
+        f.Punches(kMonday, {{0, "08:30"}, {0, "22:30"}});  // 300 minutes of overtime
+
+        AttOvertimeLevel tab;
+        tab.Init(&registry);
+        QCOMPARE(f.engine->OvertimeLevels().size(), size_t(21));
+        QCOMPARE(f.Details(kMonday, kMonday).at(0).overtimeMinutes, int64_t(120 * 1 + 120 * 2 + 60 * 3));
+
+        auto* ratio3 = tab.findChild<QComboBox*>(QStringLiteral("cmbRatio3"));
+        auto* bar = tab.findChild<QWidget*>(QStringLiteral("wgtBottom"));
+        ratio3->setCurrentIndex(0);  // "1"
+        QVERIFY(!bar->isHidden());
+        tab.findChild<QPushButton*>(QStringLiteral("btnApply"))->click();
+        QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{"Modify Success!"});
+        QVERIFY(bar->isHidden());
+        QCOMPARE(store.sections.size(), size_t(21));
+        QCOMPARE(Toleron::QSystem::GetInstance()->GetATTConfig().Level3Ratio, 1);
+        QCOMPARE(f.Details(kMonday, kMonday).at(0).overtimeMinutes, int64_t(120 * 1 + 120 * 2 + 60 * 1));
+
+        // A refused section is reported and keeps the bar; the engine keeps what the host holds.
+        store.refuseSections = true;
+        ratio3->setCurrentIndex(2);
+        tab.findChild<QPushButton*>(QStringLiteral("btnApply"))->click();
+        QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts().last(), QStringLiteral("Modify Failed!"));
+        QVERIFY(!bar->isHidden());
+        QCOMPARE(f.engine->OvertimeLevels().size(), size_t(21));
+    }
+
+    // Without an access-control object the tabs call nothing: default sections, no sub-types.
+    void tabsWithoutAccessControlCallNothing()
+    {
+        EngineFixture f;
+        FakeVaneManager vane;
+        CResourceRegistry registry;
+        registry.AddResource(&vane);
+        AttConfiguration page;
+        page.Init(&registry);
+        QCOMPARE(f.engine->OvertimeLevels().at({3, 2}).beginMinute, 240);
+        auto* subTypes = page.findChild<QAbstractItemView*>(QStringLiteral("tvDetailLeaveType"));
+        QCOMPARE(subTypes->model()->rowCount(), 0);
+        page.findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+        QCOMPARE(subTypes->model()->rowCount(), 0);
+    }
+
+    void configurationButtonsKeepOneChecked()
+    {
+        AttConfiguration page;
+        const QStringList names = {"btnAttTerminals", "btnStaticRule", "btnLeaveType", "btnStaticItem",
+                                   "btnOvertimeLevel"};
+        auto checkedButtons = [&]() {
+            QStringList out;
+            for (const QString& name : names)
+                if (page.findChild<QPushButton*>(name)->isChecked()) out << name;
+            return out;
+        };
+        QCOMPARE(page.CurrentTab(), 0);
+        QCOMPARE(checkedButtons(), QStringList{"btnAttTerminals"});
+        page.findChild<QPushButton*>(QStringLiteral("btnStaticItem"))->click();
+        page.findChild<QPushButton*>(QStringLiteral("btnStaticItem"))->click();
+        QCOMPARE(page.CurrentTab(), 3);
+        QCOMPARE(checkedButtons(), QStringList{"btnStaticItem"});
+        page.ShowPage(3);
+        QCOMPARE(page.CurrentTab(), 3);
+        page.ShowPage(0);
+        QCOMPARE(page.CurrentTab(), 0);
+        QCOMPARE(checkedButtons(), QStringList{"btnAttTerminals"});
+    }
+
+    // Opened from the custom event page the editor names the punch event itself (EventName), and
+    // leaves the report item of the same number alone.
+    void customEventPageRenamesThePunchEvent()
+    {
+        AttCustomEventMaintenance page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* view = page.findChild<QAbstractItemView*>(QStringLiteral("customEventList"));
+        QCOMPARE(view->model()->index(2, 1).data().toString(), QStringLiteral("go out"));
+        QString original;
+        OnNextDialog([&original](QWidget* dialog) {
+            original = dialog->findChild<QLineEdit*>(QStringLiteral("EdtOriginalName"))->text();
+            dialog->findChild<QLineEdit*>(QStringLiteral("EdtEditedName"))
+                ->setText(QStringLiteral(" Errand "));
+            dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        });
+        RowButton(view, 2, 2)->click();
+        QCOMPARE(original, QStringLiteral("go out"));
+        QCOMPARE(view->model()->index(2, 1).data().toString(), QStringLiteral("Errand"));
+        Lumenkit::CIniFile file(AttEventNames::FilePath());
+        QCOMPARE(file.ReadValue("EventName", "2").toString(), QStringLiteral("Errand"));
+        QVERIFY(!file.ReadValue("ReportEventName", "2").isValid());
+    }
+
+    void nameEditorRefusesEmptyAndTakenNames_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");  // empty: saved
+        QTest::newRow("blank") << 0 << "   "
+                               << "Name can not be empty!";
+        QTest::newRow("another item's default") << 0 << "Late-In"
+                                                << "The Name has existed.";
+        QTest::newRow("its own default") << 4 << "Late-In"
+                                         << "";
+        QTest::newRow("another item's own name") << 1 << "Tardy"
+                                                 << "The Name has existed.";
+        QTest::newRow("a default freed by a name of its own") << 0 << "Absence"
+                                                              << "";
+    }
+    void nameEditorRefusesEmptyAndTakenNames()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Lumenkit::CIniFile file(AttEventNames::FilePath());
+        file.WriteValue("ReportEventName", "2", QStringLiteral("Tardy"));
+        file.WriteValue("ReportEventName", "6", QStringLiteral("Missing"));
+        AttEditCustomEventNameDlg dialog;
+        dialog.SetCode(code);
+        QSignalSpy saved(&dialog, &AttEditCustomEventNameDlg::SignalChangeDisplayInfo);
+        dialog.findChild<QLineEdit*>(QStringLiteral("EdtEditedName"))->setText(typed);
+        if (!message.isEmpty()) RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Yes);
+        dialog.OnBtnSave();
+        QCOMPARE(RUZAR::KWMessageBox::ShownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(saved.count(), message.isEmpty() ? 1 : 0);
+        if (message.isEmpty())
+            QCOMPARE(file.ReadValue("ReportEventName", QString::number(code)).toString(), typed);
+    }
+
+    // A name that cannot be written is not reported as saved: the editor stays open.
+    void nameEditorReportsAFailedWrite()
+    {
+        QTemporaryDir scratch;
+        QFile blocker(scratch.filePath(QStringLiteral("file")));  // a file where the folder should be
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        CorvModel::GetConfigPath::instance()->SetRoot(blocker.fileName() + QStringLiteral("/config"));
+        AttEditCustomEventNameDlg dialog;
+        dialog.SetCode(3);
+        QSignalSpy saved(&dialog, &AttEditCustomEventNameDlg::SignalChangeDisplayInfo);
+        dialog.findChild<QLineEdit*>(QStringLiteral("EdtEditedName"))->setText(QStringLiteral("Leave"));
+        dialog.OnBtnSave();
+        CorvModel::GetConfigPath::instance()->SetRoot(m_config.path());
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{"Modify Failed!"});
+    }
+
+    // A refused add gives no row; a refused rename is reported and stays pending.
+    void leaveTypeRefusalsAreReported()
+    {
+        SettingsAccess store;
+        FakeVaneManager vane;
+        vane.access = &store;
+        CResourceRegistry registry;
+        registry.AddResource(&vane);
+        AttLeaveType tab;
+        tab.show();
+        tab.Init(&registry);
+        auto* view = tab.findChild<QAbstractItemView*>(QStringLiteral("tvDetailLeaveType"));
+        QCOMPARE(view->model()->rowCount(), 8);  // the built-in day-off types
+        store.refuseAdds = true;
+        tab.OnBtnAddClicked();
+        QCOMPARE(view->model()->rowCount(), 8);
+        QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{"Modify Failed!"});
+
+        store.refuseAdds = false;
+        tab.OnBtnAddClicked();
+        QCOMPARE(view->model()->rowCount(), 9);
+        tab.OnTableDoubleClicked(view->model()->index(8, 1));
+        qobject_cast<QLineEdit*>(view->indexWidget(view->model()->index(8, 1)))
+            ->setText(QStringLiteral("Study"));
+        RUZAR::KWMessageNotify::ClearNotifications();
+        tab.OnBtnOkClicked();
+        QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{"Modify Failed!"});
+        QVERIFY(!tab.findChild<QWidget*>(QStringLiteral("wgtOpearte"))->isHidden());
+        QCOMPARE(view->model()->index(8, 1).data().toString(), QStringLiteral("Study"));
+    }
+
+    // Every negative id from the host is a refused add, and the page stays in its add.
+    void holidayAddRefusedWithAnyNegativeId()
+    {
+        SettingsAccess store;
+        FakeVaneManager vane;
+        vane.access = &store;
+        CResourceRegistry registry;
+        registry.AddResource(&vane);
+        AttHolidayListMaintenance page;
+        page.Init(&registry);
+        page.findChild<QPushButton*>(QStringLiteral("btnGotoAdd"))->click();
+        page.findChild<QLineEdit*>(QStringLiteral("lineHolidayName"))->setText(QStringLiteral("Founders"));
+        RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Yes);
+        page.findChild<QPushButton*>(QStringLiteral("btnSaveTime"))->click();
+        QCOMPARE(RUZAR::KWMessageBox::ShownTexts(), QStringList{"Holiday save failure!"});
+        QCOMPARE(page.PageState(), int(StateAdd));
+    }
+};
+
+QTEST_MAIN(TestSettingsWidgets)
+#include "tst_SettingsWidgets.moc"
