@@ -29,6 +29,7 @@
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
+#include "UI/AttendanceProcess/ProcessShiftWidget.h"
 #include "UI/Widgets/QDevNameComboBox.h"
 #include "ui_AttendanceQuery.h"
 
@@ -49,6 +50,8 @@ constexpr int kPopupOffsetY = 28;
 const QSize kPopupSize(190, 300);
 const QRect kFilterGeometry(640, 40, 120, 24);
 const QColor kTabLineColor(77, 82, 89);
+constexpr int kCorrectionMode = 0;  // the processing form records sign-in and sign-out corrections
+constexpr int kFormConfirmed = 1;
 
 QString ConfigFile(const char* name)
 {
@@ -580,8 +583,19 @@ void AttendanceQuery::ImportDispatcher()
 
 void AttendanceQuery::OnBtnExceptionHandle()
 {
-    // The processing form that collects sign-in and sign-out corrections belongs to attendance
-    // processing; once it is present it hands its items to ApplyExceptionItems.
+    if (!m_processForm) {
+        m_processForm = new ProcessShiftWidget(this);
+        m_processForm->SetData(m_users, m_registry ? m_registry->GetAccessControl() : nullptr,
+                               kCorrectionMode, m_registry);
+        connect(m_processForm, &ProcessShiftWidget::signalEnableControl, this,
+                &AttendanceQuery::OnEnableControl);
+    }
+    m_processForm->Reset();
+    if (m_processForm->exec() != kFormConfirmed) return;
+    // Taken once on the GUI thread: building the items also stores their correction punches.
+    std::vector<ProcessItem> items;
+    m_processForm->GetExceptionDataNew(items);
+    ApplyExceptionItems(items);
 }
 
 void AttendanceQuery::ApplyExceptionItems(const std::vector<ProcessItem>& items)

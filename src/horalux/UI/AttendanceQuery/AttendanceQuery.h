@@ -31,6 +31,7 @@ namespace Horalux {
 class AttendanceCalculator;
 class CResourceRegistry;
 class ManualDrawDlgEx;
+class ProcessShiftWidget;
 class QDevNameComboBox;
 class QueryDepartmentPopup;
 class ResultViewBase;
@@ -124,6 +125,7 @@ private:
     QDevNameComboBox* m_exceptionFilter = nullptr;
     QButtonGroup* m_pageButtons = nullptr;
     ManualDrawDlgEx* m_manualDraw = nullptr;
+    ProcessShiftWidget* m_processForm = nullptr;  // created on first use
     int m_searchPage = PageRecord;
     std::vector<ProcessItem> m_applyItems;
     int m_applyFailures = 0;
