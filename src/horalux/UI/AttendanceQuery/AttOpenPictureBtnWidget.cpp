@@ -22,7 +22,8 @@ AttOpenPictureBtnWidget::AttOpenPictureBtnWidget(QWidget* parent)
     // The skin sheet gives the button its picture; the style's icon stands in when it is missing.
     m_pBtnOpen->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     AddWidget(m_pBtnOpen);
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QStringLiteral("AttOpenPictureBtnWidget.css"),
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"),
+                                       QStringLiteral("AttOpenPictureBtnWidget.css"),
                                        QStringLiteral("Horalux"));
 }
 

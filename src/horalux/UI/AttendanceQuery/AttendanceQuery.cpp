@@ -6,10 +6,12 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "CImportChoiceDlg.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/GetConfigPath.h"
 #include "Engine/AttendanceCalculator.h"
+#include "ExportFileDialog.h"
 #include "Lumenkit/CIniFile.h"
 #include "Lumenkit/CommonFun.h"
 #include "ManualDrawDlgEx.h"
@@ -22,10 +24,12 @@
 #include "PersonAttendanceRecord.h"
 #include "PersonAttendanceStatistics.h"
 #include "Plugin/CResourceRegistry.h"
+#include "PunchRecordImport.h"
 #include "QueryDepartmentPopup.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
+#include "UI/AttendanceProcess/ProcessShiftWidget.h"
 #include "UI/Widgets/QDevNameComboBox.h"
 #include "ui_AttendanceQuery.h"
 
@@ -46,6 +50,8 @@ constexpr int kPopupOffsetY = 28;
 const QSize kPopupSize(190, 300);
 const QRect kFilterGeometry(640, 40, 120, 24);
 const QColor kTabLineColor(77, 82, 89);
+constexpr int kCorrectionMode = 0;  // the processing form records sign-in and sign-out corrections
+constexpr int kFormConfirmed = 1;
 
 QString ConfigFile(const char* name)
 {
@@ -58,7 +64,8 @@ AttendanceQuery::AttendanceQuery(QWidget* parent) : QWidget(parent), m_ui(new ::
     m_ui->setupUi(this);
     InitWidgets();
     SetDefaultRange();
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QString(), QStringLiteral("Horalux"));
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QString(),
+                                       QStringLiteral("Horalux"));
 }
 
 AttendanceQuery::~AttendanceQuery()
@@ -77,7 +84,8 @@ void AttendanceQuery::Init(CResourceRegistry* registry)
     m_engine->Init(registry ? registry->GetAccessControl() : nullptr, m_users, registry);
     m_depPopup->hide();
     m_depPopup->setWindowFlags(Qt::Popup);
-    connect(m_depPopup, &QueryDepartmentPopup::SignalClickDepItem, this, &AttendanceQuery::OnClickDepTreeItem);
+    connect(m_depPopup, &QueryDepartmentPopup::SignalClickDepItem, this,
+            &AttendanceQuery::OnClickDepTreeItem);
 }
 
 void AttendanceQuery::ClearResourceRegistry()
@@ -155,8 +163,8 @@ void AttendanceQuery::InitPageButtons()
 {
     m_pageButtons = new QButtonGroup(this);
     m_pageButtons->setExclusive(true);
-    QPushButton* buttons[kPageCount] = {m_ui->m_BtnRecord, m_ui->m_BtnDetails, m_ui->m_BtnStatistics,
-                                        m_ui->m_BtnOverWork, m_ui->m_BtnError,  m_ui->m_BtnLeave,
+    QPushButton* buttons[kPageCount] = {m_ui->m_BtnRecord,   m_ui->m_BtnDetails,  m_ui->m_BtnStatistics,
+                                        m_ui->m_BtnOverWork, m_ui->m_BtnError,    m_ui->m_BtnLeave,
                                         m_ui->m_BtnDayOff,   m_ui->m_BtnFirstLast};
     for (int page = 0; page < kPageCount; ++page) {
         buttons[page]->setCheckable(true);
@@ -204,10 +212,8 @@ void AttendanceQuery::LayoutPageButtons()
         button->setGeometry(x, barHeight - size.height(), size.width(), size.height());
         x += size.width() + kButtonGap;
     }
-    for (int page = kPageCount - 1; page >= 0; --page)
-        m_pageButtons->button(page)->raise();
-    if (QAbstractButton* checked = m_pageButtons->checkedButton())
-        checked->raise();
+    for (int page = kPageCount - 1; page >= 0; --page) m_pageButtons->button(page)->raise();
+    if (QAbstractButton* checked = m_pageButtons->checkedButton()) checked->raise();
 }
 
 // What each page shows and hides; the controls inside "wgtLeftBottom" stay invisible whatever
@@ -222,26 +228,27 @@ void AttendanceQuery::ApplyPageControls(int page)
     m_ui->m_LineMin->setVisible(minutesShown);
     m_ui->label_6->setVisible(minutesShown);
     switch (page) {
-    case PageRecord:
-        m_ui->btnManualDraw->show();
-        m_ui->m_btnImport->show();
-        m_ui->btnExcptionHand->hide();
-        m_ui->wgtCheck->hide();
-        m_ui->m_btnSearch->setText(tr("Search"));
-        break;
-    case PageDetails:
-        m_ui->btnExcptionHand->show();
-        m_ui->wgtCheck->show();
-        m_ui->btnManualDraw->hide();
-        m_ui->m_btnImport->hide();
-        m_ui->m_btnSearch->setText(tr("Calculate"));
-        break;
-    case PageStatistics:
-        m_ui->wgtCheck->show();
-        m_ui->cbIsCheckBreakTime->show();
-        m_ui->btnManualDraw->hide();
-        break;
-    default: break;
+        case PageRecord:
+            m_ui->btnManualDraw->show();
+            m_ui->m_btnImport->show();
+            m_ui->btnExcptionHand->hide();
+            m_ui->wgtCheck->hide();
+            m_ui->m_btnSearch->setText(tr("Search"));
+            break;
+        case PageDetails:
+            m_ui->btnExcptionHand->show();
+            m_ui->wgtCheck->show();
+            m_ui->btnManualDraw->hide();
+            m_ui->m_btnImport->hide();
+            m_ui->m_btnSearch->setText(tr("Calculate"));
+            break;
+        case PageStatistics:
+            m_ui->wgtCheck->show();
+            m_ui->cbIsCheckBreakTime->show();
+            m_ui->btnManualDraw->hide();
+            break;
+        default:
+            break;
     }
     if (page == PageRecord || page == PageDetails || page == PageOverWork || page == PageException)
         m_pageButtons->button(page)->setChecked(true);
@@ -249,8 +256,7 @@ void AttendanceQuery::ApplyPageControls(int page)
 
 void AttendanceQuery::OnBtnGroupClicked(int iIndex)
 {
-    if (iIndex < 0 || iIndex >= kPageCount)
-        return;
+    if (iIndex < 0 || iIndex >= kPageCount) return;
     LayoutPageButtons();
     m_ui->cbIsCheckBreakTime->hide();
     m_ui->stackedWidget->setCurrentIndex(iIndex);
@@ -261,11 +267,11 @@ void AttendanceQuery::OnBtnGroupClicked(int iIndex)
 
 void AttendanceQuery::EnsureView(int page)
 {
-    if (m_views[page])
-        return;
+    if (m_views[page]) return;
     QWidget* placeholder = m_ui->stackedWidget->widget(page);
     ResultViewBase* view = CreateView(page);
-    view->setObjectName(page == PageRecord ? QStringLiteral("m_PersonAttendanceReport") : placeholder->objectName());
+    view->setObjectName(page == PageRecord ? QStringLiteral("m_PersonAttendanceReport")
+                                           : placeholder->objectName());
     m_ui->stackedWidget->removeWidget(placeholder);
     m_ui->stackedWidget->insertWidget(page, view);
     placeholder->deleteLater();
@@ -276,60 +282,67 @@ void AttendanceQuery::EnsureView(int page)
 ResultViewBase* AttendanceQuery::CreateView(int page)
 {
     switch (page) {
-    case PageRecord: return new PersonAttendanceRecord(m_ui->stackedWidget);
-    case PageDetails: return new PersonAttendanceDetails(m_ui->stackedWidget);
-    case PageStatistics: return new PersonAttendanceStatistics(m_ui->stackedWidget);
-    case PageOverWork: return new PersonAttendanceOverWork(m_ui->stackedWidget);
-    case PageException: return new PersonAttendanceExpection(m_ui->stackedWidget);
-    case PageLeave: return new PersonAttendanceLeave(m_ui->stackedWidget);
-    case PageDayOff: return new PersonAttendanceDayOff(m_ui->stackedWidget);
-    default: return new PersonAttendanceFirstLast(m_ui->stackedWidget);
+        case PageRecord:
+            return new PersonAttendanceRecord(m_ui->stackedWidget);
+        case PageDetails:
+            return new PersonAttendanceDetails(m_ui->stackedWidget);
+        case PageStatistics:
+            return new PersonAttendanceStatistics(m_ui->stackedWidget);
+        case PageOverWork:
+            return new PersonAttendanceOverWork(m_ui->stackedWidget);
+        case PageException:
+            return new PersonAttendanceExpection(m_ui->stackedWidget);
+        case PageLeave:
+            return new PersonAttendanceLeave(m_ui->stackedWidget);
+        case PageDayOff:
+            return new PersonAttendanceDayOff(m_ui->stackedWidget);
+        default:
+            return new PersonAttendanceFirstLast(m_ui->stackedWidget);
     }
 }
 
 void AttendanceQuery::ConnectFinished(ResultViewBase* view, int page)
 {
     switch (page) {
-    case PageRecord:
-        connect(static_cast<PersonAttendanceRecord*>(view), &PersonAttendanceRecord::SignalSearchFinsh, this,
-                &AttendanceQuery::OnSearchFinsh);
-        break;
-    case PageDetails:
-        connect(static_cast<PersonAttendanceDetails*>(view), &PersonAttendanceDetails::SignalSearchFinsh, this,
-                &AttendanceQuery::OnSearchFinsh);
-        break;
-    case PageStatistics:
-        connect(static_cast<PersonAttendanceStatistics*>(view), &PersonAttendanceStatistics::SignalQueryOk, this,
-                &AttendanceQuery::OnSearchFinsh);
-        break;
-    case PageOverWork:
-        connect(static_cast<PersonAttendanceOverWork*>(view), &PersonAttendanceOverWork::SignalSearchFinsh, this,
-                &AttendanceQuery::OnSearchFinsh);
-        break;
-    case PageException:
-        connect(static_cast<PersonAttendanceExpection*>(view), &PersonAttendanceExpection::SignalSearchFinsh, this,
-                &AttendanceQuery::OnSearchFinsh);
-        break;
-    case PageLeave:
-        connect(static_cast<PersonAttendanceLeave*>(view), &PersonAttendanceLeave::SignalSearchFinsh, this,
-                &AttendanceQuery::OnSearchFinsh);
-        break;
-    case PageDayOff:
-        connect(static_cast<PersonAttendanceDayOff*>(view), &PersonAttendanceDayOff::SignalSearchFinsh, this,
-                &AttendanceQuery::OnSearchFinsh);
-        break;
-    default:
-        connect(static_cast<PersonAttendanceFirstLast*>(view), &PersonAttendanceFirstLast::SignalSearchFinsh, this,
-                &AttendanceQuery::OnSearchFinsh);
-        break;
+        case PageRecord:
+            connect(static_cast<PersonAttendanceRecord*>(view), &PersonAttendanceRecord::SignalSearchFinsh,
+                    this, &AttendanceQuery::OnSearchFinsh);
+            break;
+        case PageDetails:
+            connect(static_cast<PersonAttendanceDetails*>(view), &PersonAttendanceDetails::SignalSearchFinsh,
+                    this, &AttendanceQuery::OnSearchFinsh);
+            break;
+        case PageStatistics:
+            connect(static_cast<PersonAttendanceStatistics*>(view),
+                    &PersonAttendanceStatistics::SignalQueryOk, this, &AttendanceQuery::OnSearchFinsh);
+            break;
+        case PageOverWork:
+            connect(static_cast<PersonAttendanceOverWork*>(view),
+                    &PersonAttendanceOverWork::SignalSearchFinsh, this, &AttendanceQuery::OnSearchFinsh);
+            break;
+        case PageException:
+            connect(static_cast<PersonAttendanceExpection*>(view),
+                    &PersonAttendanceExpection::SignalSearchFinsh, this, &AttendanceQuery::OnSearchFinsh);
+            break;
+        case PageLeave:
+            connect(static_cast<PersonAttendanceLeave*>(view), &PersonAttendanceLeave::SignalSearchFinsh,
+                    this, &AttendanceQuery::OnSearchFinsh);
+            break;
+        case PageDayOff:
+            connect(static_cast<PersonAttendanceDayOff*>(view), &PersonAttendanceDayOff::SignalSearchFinsh,
+                    this, &AttendanceQuery::OnSearchFinsh);
+            break;
+        default:
+            connect(static_cast<PersonAttendanceFirstLast*>(view),
+                    &PersonAttendanceFirstLast::SignalSearchFinsh, this, &AttendanceQuery::OnSearchFinsh);
+            break;
     }
 }
 
 QString AttendanceQuery::DepartmentPath(uint32_t departmentId) const
 {
     CorvModel::_DepartmentnodeInfo department;
-    if (!m_users || !m_users->GetDepartmentByDepID(departmentId, department))
-        return QString();
+    if (!m_users || !m_users->GetDepartmentByDepID(departmentId, department)) return QString();
     return m_users->ChangeDepStuToString(department);
 }
 
@@ -340,8 +353,7 @@ void AttendanceQuery::OnCurrentIndexChangedLogType(int iIndex)
         m_ui->m_cmbDepart->setEditText(m_ui->m_cmbDepart->currentText());
         return;
     }
-    if (iIndex != kModeDepartment || !m_depPopup)
-        return;
+    if (iIndex != kModeDepartment || !m_depPopup) return;
     const QPoint corner = mapToGlobal(m_ui->m_cmbDepart->mapTo(this, QPoint(0, 0)));
     m_depPopup->move(corner + QPoint(m_ui->m_cmbDepart->width() + kPopupOffsetX, kPopupOffsetY));
     m_depPopup->resize(kPopupSize);
@@ -353,23 +365,21 @@ void AttendanceQuery::OnCurrentIndexChangedLogType(int iIndex)
 void AttendanceQuery::OnClickDepTreeItem(ulong uDepID)
 {
     m_depId = static_cast<uint32_t>(uDepID);
-    if (m_depPopup)
-        m_depPopup->hide();
+    if (m_depPopup) m_depPopup->hide();
     m_ui->m_cmbDepart->setEditText(DepartmentPath(m_depId));
 }
 
 void AttendanceQuery::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (m_users && m_depId != 0)
-        m_ui->m_cmbDepart->setEditText(DepartmentPath(m_depId));
+    if (m_users && m_depId != 0) m_ui->m_cmbDepart->setEditText(DepartmentPath(m_depId));
 }
 
 bool AttendanceQuery::CheckRange(const QDateTime& begin, const QDateTime& end, int page)
 {
     if (begin > end) {
-        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("Over time is larger than startting time."),
-                                             RUZAR::KWMessageBox::Yes);
+        RUZAR::KWMessageBox::ShowInformation(
+            this, tr("Prompt"), tr("Over time is larger than startting time."), RUZAR::KWMessageBox::Yes);
         return false;
     }
     const QDateTime limit(begin.date().addDays(kMaxRangeDays), QTime(23, 59, 59));
@@ -396,13 +406,11 @@ AttendanceQueryParam AttendanceQuery::BuildQueryParam(const QDateTime& begin, co
     query.strSearchUpper = trimmed.toUpper();
     if (!trimmed.isEmpty()) {
         query.uPersonID = m_users ? m_users->GetPersonCode(trimmed) : 0;
-        if (query.uPersonID == 0)
-            query.strPersonName = trimmed;
+        if (query.uPersonID == 0) query.strPersonName = trimmed;
     }
     query.uDepID = m_depId;
     query.bDeductBreak = m_ui->cbIsCheckBreakTime->isChecked();
-    if (m_users)
-        m_users->GetAllDepartmentID(query.vecDepIDs);
+    if (m_users) m_users->GetAllDepartmentID(query.vecDepIDs);
     query.iLimitedMinutes = m_ui->m_LineMin->text().toInt();
     return query;
 }
@@ -415,8 +423,7 @@ void AttendanceQuery::OnBtnSearch()
     begin.setTime(QTime(0, 0, 0));
     end.setTime(QTime(23, 59, 59));
     const int page = m_ui->stackedWidget->currentIndex();
-    if (!CheckRange(begin, end, page))
-        return;
+    if (!CheckRange(begin, end, page)) return;
     m_query = BuildQueryParam(begin, end);
     m_searchPage = page;
     RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &AttendanceQuery::QueryWorker, this);
@@ -432,24 +439,32 @@ void AttendanceQuery::QueryWorker()
     else
         m_engine->Calculate(m_query, page);
     switch (page) {
-    case PageRecord: m_engine->ListPunchRecords(m_query, m_punchRows); break;
-    case PageDetails:
-        m_engine->LoadProcessItems(m_processItems);
-        m_engine->BuildStatistics(m_query.strBeginTime, m_query.strEndTime, &m_processItems);
-        m_engine->BuildDayResults(&m_processItems);
-        break;
-    case PageStatistics:
-        m_engine->LoadProcessItems(m_processItems);
-        m_engine->BuildStatistics(m_query.strBeginTime, m_query.strEndTime, &m_processItems);
-        break;
-    case PageOverWork: m_engine->BuildDayResults(nullptr); break;
-    case PageException:
-    case PageLeave:
-        m_engine->BuildDayResults(nullptr);
-        m_engine->LoadProcessItems(m_processItems);
-        break;
-    case PageDayOff: m_engine->LoadLeaveItems(m_processItems); break;
-    case PageFirstLast: m_engine->BuildFirstLastResults(nullptr); break;
+        case PageRecord:
+            m_engine->ListPunchRecords(m_query, m_punchRows);
+            break;
+        case PageDetails:
+            m_engine->LoadProcessItems(m_processItems);
+            m_engine->BuildStatistics(m_query.strBeginTime, m_query.strEndTime, &m_processItems);
+            m_engine->BuildDayResults(&m_processItems);
+            break;
+        case PageStatistics:
+            m_engine->LoadProcessItems(m_processItems);
+            m_engine->BuildStatistics(m_query.strBeginTime, m_query.strEndTime, &m_processItems);
+            break;
+        case PageOverWork:
+            m_engine->BuildDayResults(nullptr);
+            break;
+        case PageException:
+        case PageLeave:
+            m_engine->BuildDayResults(nullptr);
+            m_engine->LoadProcessItems(m_processItems);
+            break;
+        case PageDayOff:
+            m_engine->LoadLeaveItems(m_processItems);
+            break;
+        case PageFirstLast:
+            m_engine->BuildFirstLastResults(nullptr);
+            break;
     }
 }
 
@@ -469,86 +484,127 @@ void AttendanceQuery::FeedView(int page)
     if (page == PageDetails || page == PageOverWork || page == PageException || page == PageLeave)
         m_engine->GetDayResults(dayResults);
     switch (page) {
-    case PageRecord: {
-        auto* view = static_cast<PersonAttendanceRecord*>(m_views[page]);
-        view->SetParams(m_users);
-        view->SetData(m_punchRows);
-        break;
-    }
-    case PageDetails: {
-        auto* view = static_cast<PersonAttendanceDetails*>(m_views[page]);
-        view->SetParams(m_users, m_engine, logic);
-        view->SetFilter(filter);
-        view->SetData(dayResults);
-        break;
-    }
-    case PageStatistics: {
-        std::vector<AttendanceStatistics> statistics;
-        m_engine->GetStatistics(statistics);
-        auto* view = static_cast<PersonAttendanceStatistics*>(m_views[page]);
-        view->SetParams(m_users, m_engine);
-        view->SetData(statistics, m_processItems);
-        break;
-    }
-    case PageOverWork: {
-        auto* view = static_cast<PersonAttendanceOverWork*>(m_views[page]);
-        view->SetParams(m_users);
-        view->SetData(dayResults);
-        break;
-    }
-    case PageException: {
-        auto* view = static_cast<PersonAttendanceExpection*>(m_views[page]);
-        view->SetParams(m_users, m_engine);
-        view->SetData(dayResults, m_exceptionFilter, m_processItems);
-        break;
-    }
-    case PageLeave: {
-        auto* view = static_cast<PersonAttendanceLeave*>(m_views[page]);
-        view->SetParams(m_users, m_engine);
-        view->SetData(dayResults, m_processItems);
-        break;
-    }
-    case PageDayOff: {
-        auto* view = static_cast<PersonAttendanceDayOff*>(m_views[page]);
-        view->SetParams(m_users);
-        view->SetData(m_processItems);
-        break;
-    }
-    default: {
-        std::vector<FirstLastResult> firstLast;
-        m_engine->GetFirstLastResults(firstLast);
-        auto* view = static_cast<PersonAttendanceFirstLast*>(m_views[page]);
-        view->SetParams(m_users, m_engine);
-        view->SetData(firstLast);
-        break;
-    }
+        case PageRecord: {
+            auto* view = static_cast<PersonAttendanceRecord*>(m_views[page]);
+            view->SetParams(m_users);
+            view->SetData(m_punchRows);
+            break;
+        }
+        case PageDetails: {
+            auto* view = static_cast<PersonAttendanceDetails*>(m_views[page]);
+            view->SetParams(m_users, m_engine, logic);
+            view->SetFilter(filter);
+            view->SetData(dayResults);
+            break;
+        }
+        case PageStatistics: {
+            std::vector<AttendanceStatistics> statistics;
+            m_engine->GetStatistics(statistics);
+            auto* view = static_cast<PersonAttendanceStatistics*>(m_views[page]);
+            view->SetParams(m_users, m_engine);
+            view->SetData(statistics, m_processItems);
+            break;
+        }
+        case PageOverWork: {
+            auto* view = static_cast<PersonAttendanceOverWork*>(m_views[page]);
+            view->SetParams(m_users);
+            view->SetData(dayResults);
+            break;
+        }
+        case PageException: {
+            auto* view = static_cast<PersonAttendanceExpection*>(m_views[page]);
+            view->SetParams(m_users, m_engine);
+            view->SetData(dayResults, m_exceptionFilter, m_processItems);
+            break;
+        }
+        case PageLeave: {
+            auto* view = static_cast<PersonAttendanceLeave*>(m_views[page]);
+            view->SetParams(m_users, m_engine);
+            view->SetData(dayResults, m_processItems);
+            break;
+        }
+        case PageDayOff: {
+            auto* view = static_cast<PersonAttendanceDayOff*>(m_views[page]);
+            view->SetParams(m_users);
+            view->SetData(m_processItems);
+            break;
+        }
+        default: {
+            std::vector<FirstLastResult> firstLast;
+            m_engine->GetFirstLastResults(firstLast);
+            auto* view = static_cast<PersonAttendanceFirstLast*>(m_views[page]);
+            view->SetParams(m_users, m_engine);
+            view->SetData(firstLast);
+            break;
+        }
     }
 }
 
 void AttendanceQuery::OnBtnExport()
 {
-    if (ResultViewBase* view = View(m_ui->stackedWidget->currentIndex()))
-        view->Export();
+    if (ResultViewBase* view = View(m_ui->stackedWidget->currentIndex())) view->Export();
 }
 
 void AttendanceQuery::OnBtnImport()
 {
-    // The import of punch records from spreadsheets is not available in this build.
+    CImportChoiceDlg choice(this);
+    if (choice.exec() != QDialog::Accepted) return;
+    m_importChoice = choice.Choice();
+    m_importCreatePersons = choice.CreatePersons();
+    const QString path = ExportFileDialog::GetOpenFileName(
+        this, tr("Select a File"), tr("Attendance Record report"), tr("EXCEL files (*.xlsx)"));
+    if (path.isEmpty()) {
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("no file"), RUZAR::KWMessageBox::Yes);
+        return;
+    }
+    m_importPath = path;
+    RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &AttendanceQuery::ImportWorker, this);
+}
+
+// On the pool thread: the import reports through the page's signals, which reach the GUI thread
+// queued.
+void AttendanceQuery::ImportWorker()
+{
+    emit SignalWaitRateValue(0);
+    ImportDispatcher();
+    emit SignalWaitRateValue(100);
+}
+
+void AttendanceQuery::ImportDispatcher()
+{
+    if (!m_registry) return;
+    PunchRecordImport import(m_registry->GetAccessControl(), m_registry->GetDeviceManager(), m_users);
+    connect(&import, &PunchRecordImport::SignalWaitRateValue, this, &AttendanceQuery::SignalWaitRateValue,
+            Qt::DirectConnection);
+    connect(&import, &PunchRecordImport::sgnTextNotify, this, &AttendanceQuery::sgnTextNotify,
+            Qt::DirectConnection);
+    import.Run(m_importPath, m_importChoice);
 }
 
 void AttendanceQuery::OnBtnExceptionHandle()
 {
-    // The processing form that collects sign-in and sign-out corrections belongs to attendance
-    // processing; once it is present it hands its items to ApplyExceptionItems.
+    if (!m_processForm) {
+        m_processForm = new ProcessShiftWidget(this);
+        m_processForm->SetData(m_users, m_registry ? m_registry->GetAccessControl() : nullptr,
+                               kCorrectionMode, m_registry);
+        connect(m_processForm, &ProcessShiftWidget::signalEnableControl, this,
+                &AttendanceQuery::OnEnableControl);
+    }
+    m_processForm->Reset();
+    if (m_processForm->exec() != kFormConfirmed) return;
+    // Taken once on the GUI thread: building the items also stores their correction punches.
+    std::vector<ProcessItem> items;
+    m_processForm->GetExceptionDataNew(items);
+    ApplyExceptionItems(items);
 }
 
 void AttendanceQuery::ApplyExceptionItems(const std::vector<ProcessItem>& items)
 {
     m_applyItems = items;
     m_applyFailures = 0;
-    RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &AttendanceQuery::ApplyExceptionWorker, this);
-    if (m_applyItems.empty())
-        return;
+    RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &AttendanceQuery::ApplyExceptionWorker,
+                                                             this);
+    if (m_applyItems.empty()) return;
     OnTextNotify(m_applyFailures == 0 ? tr("Apply Success!") : tr("Operation failed!"));
 }
 
@@ -556,15 +612,13 @@ void AttendanceQuery::ApplyExceptionItems(const std::vector<ProcessItem>& items)
 void AttendanceQuery::ApplyExceptionWorker()
 {
     for (const ProcessItem& item : m_applyItems) {
-        if (!m_engine->AddProcessItem(item) && !m_engine->ModifyProcessItem(item))
-            ++m_applyFailures;
+        if (!m_engine->AddProcessItem(item) && !m_engine->ModifyProcessItem(item)) ++m_applyFailures;
     }
 }
 
 void AttendanceQuery::OnBtnManualDrawClicked()
 {
-    if (m_manualDraw)
-        return;
+    if (m_manualDraw) return;
     m_manualDraw = new ManualDrawDlgEx(this);
     m_manualDraw->Init(m_registry);
     connect(m_manualDraw, &ManualDrawDlgEx::sgnGotoAttPoint, this, &AttendanceQuery::sgnGotoAttPoint);
@@ -577,8 +631,7 @@ bool AttendanceQuery::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_ui->m_LineMin && event->type() == QEvent::FocusOut) {
         int minutes = m_ui->m_LineMin->text().toInt();
-        if (minutes == 0)
-            minutes = kDefaultLimitedMinutes;
+        if (minutes == 0) minutes = kDefaultLimitedMinutes;
         m_ui->m_LineMin->setText(QString::number(minutes));
         Lumenkit::CIniFile system(ConfigFile("SystemConfig.ini"));
         system.WriteValue(kNormalConfig, kLimitedMinutesKey, minutes);
@@ -586,7 +639,10 @@ bool AttendanceQuery::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void AttendanceQuery::OnTextNotify(QString info) { RUZAR::KWMessageNotify::AddTextNotification(info); }
+void AttendanceQuery::OnTextNotify(QString info)
+{
+    RUZAR::KWMessageNotify::AddTextNotification(info);
+}
 
 void AttendanceQuery::OnEnableControl(bool bOperate)
 {
@@ -594,17 +650,22 @@ void AttendanceQuery::OnEnableControl(bool bOperate)
     m_ui->wndTab->setEnabled(bOperate);
 }
 
-void AttendanceQuery::OnSearchFinsh() { m_ui->m_btnSearch->setEnabled(true); }
+void AttendanceQuery::OnSearchFinsh()
+{
+    m_ui->m_btnSearch->setEnabled(true);
+}
 
 void AttendanceQuery::OnCurrentIndexAlarmType(int) {}
 
-void AttendanceQuery::OnBtnNormalClicked(bool bChecked) { Q_UNUSED(bChecked); }
+void AttendanceQuery::OnBtnNormalClicked(bool bChecked)
+{
+    Q_UNUSED(bChecked);
+}
 
 void AttendanceQuery::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_exceptionFilter)
-        m_exceptionFilter->setGeometry(kFilterGeometry);
+    if (m_exceptionFilter) m_exceptionFilter->setGeometry(kFilterGeometry);
 }
 
 void AttendanceQuery::paintEvent(QPaintEvent* event)

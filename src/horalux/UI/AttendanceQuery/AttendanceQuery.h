@@ -31,6 +31,7 @@ namespace Horalux {
 class AttendanceCalculator;
 class CResourceRegistry;
 class ManualDrawDlgEx;
+class ProcessShiftWidget;
 class QDevNameComboBox;
 class QueryDepartmentPopup;
 class ResultViewBase;
@@ -106,6 +107,8 @@ private:
     // Jobs on the thread pool.
     void QueryWorker();
     void ApplyExceptionWorker();
+    void ImportWorker();
+    void ImportDispatcher();
 
     ::Ui::AttendanceQuery* m_ui;
     ResultViewBase* m_views[kPageCount] = {};
@@ -122,10 +125,14 @@ private:
     QDevNameComboBox* m_exceptionFilter = nullptr;
     QButtonGroup* m_pageButtons = nullptr;
     ManualDrawDlgEx* m_manualDraw = nullptr;
+    ProcessShiftWidget* m_processForm = nullptr;  // created on first use
     int m_searchPage = PageRecord;
     std::vector<ProcessItem> m_applyItems;
     int m_applyFailures = 0;
     bool m_firstPaint = true;
+    QString m_importPath;
+    int m_importChoice = 0;
+    bool m_importCreatePersons = false;  // persons are not created by this build; unknown ones are reported
 };
 
 }  // namespace Horalux

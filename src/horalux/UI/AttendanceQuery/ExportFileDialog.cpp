@@ -15,7 +15,8 @@ QQueue<QString>& Answers()
 }
 }  // namespace
 
-QString ExportFileDialog::GetSaveFileName(const QString& caption, const QString& proposed, const QString& filter)
+QString ExportFileDialog::GetSaveFileName(const QString& caption, const QString& proposed,
+                                          const QString& filter)
 {
     QString chosenFilter;
     QString path;
@@ -25,18 +26,15 @@ QString ExportFileDialog::GetSaveFileName(const QString& caption, const QString&
     } else {
         path = QFileDialog::getSaveFileName(nullptr, caption, proposed, filter, &chosenFilter);
     }
-    if (path.isEmpty())
-        return path;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += SuffixOfFilter(chosenFilter);
+    if (path.isEmpty()) return path;
+    if (QFileInfo(path).suffix().isEmpty()) path += SuffixOfFilter(chosenFilter);
     return path;
 }
 
 QString ExportFileDialog::GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
                                           const QString& filter)
 {
-    if (!Answers().isEmpty())
-        return Answers().dequeue();
+    if (!Answers().isEmpty()) return Answers().dequeue();
     return QFileDialog::getOpenFileName(parent, caption, directory, filter);
 }
 
@@ -53,8 +51,14 @@ QString ExportFileDialog::SuffixOf(const QString& path)
     return dot < 0 ? path : path.mid(dot);
 }
 
-void ExportFileDialog::PushAnswer(const QString& path) { Answers().enqueue(path); }
+void ExportFileDialog::PushAnswer(const QString& path)
+{
+    Answers().enqueue(path);
+}
 
-int ExportFileDialog::QueuedAnswers() { return Answers().size(); }
+int ExportFileDialog::QueuedAnswers()
+{
+    return Answers().size();
+}
 
 }  // namespace Horalux

@@ -18,14 +18,19 @@ ExtractAttRecord::~ExtractAttRecord() = default;
 
 ExtractAttRecord* ExtractAttRecord::Create()
 {
-    if (InstalledFactory())
-        return InstalledFactory()();
+    if (InstalledFactory()) return InstalledFactory()();
     return new ExtractAttRecord();
 }
 
-void ExtractAttRecord::SetFactory(Factory factory) { InstalledFactory() = std::move(factory); }
+void ExtractAttRecord::SetFactory(Factory factory)
+{
+    InstalledFactory() = std::move(factory);
+}
 
-void ExtractAttRecord::InitPtrInterfaceManager(CResourceRegistry* registry) { m_registry = registry; }
+void ExtractAttRecord::InitPtrInterfaceManager(CResourceRegistry* registry)
+{
+    m_registry = registry;
+}
 
 int ExtractAttRecord::StartExtractRecord(QString& begin, QString& end)
 {

@@ -57,11 +57,11 @@ ManualDrawDlgEx::~ManualDrawDlgEx()
 
 void ManualDrawDlgEx::Init(CResourceRegistry* registry)
 {
-    if (m_extract)
-        return;
+    if (m_extract) return;
     m_extract = ExtractAttRecord::Create();
     m_extract->InitPtrInterfaceManager(registry);
-    connect(m_extract, &ExtractAttRecord::sgnRefreshProgressBar, this, &ManualDrawDlgEx::OnRefreshProgressBar);
+    connect(m_extract, &ExtractAttRecord::sgnRefreshProgressBar, this,
+            &ManualDrawDlgEx::OnRefreshProgressBar);
     connect(m_extract, &ExtractAttRecord::sgnExtractTextNotify, this, &ManualDrawDlgEx::OnExtractNotify);
     connect(m_extract, &ExtractAttRecord::sgnExtractFinish, this, &ManualDrawDlgEx::OnRefreshProgressBarDone);
 }
@@ -80,7 +80,8 @@ void ManualDrawDlgEx::SetDefaultRange()
     m_ui->m_StartTime->setDateTime(begin);
     m_ui->m_EndTime->setDateTime(end);
     const bool light = RUZAR::GetSkinVersion().contains(QStringLiteral("White"), Qt::CaseInsensitive);
-    const QString style = light ? QStringLiteral("background-color:#ffffff;") : QStringLiteral("background-color:#232629;");
+    const QString style =
+        light ? QStringLiteral("background-color:#ffffff;") : QStringLiteral("background-color:#232629;");
     m_ui->m_StartTime->setStyleSheet(style);
     m_ui->m_EndTime->setStyleSheet(style);
 }
@@ -138,12 +139,14 @@ void ManualDrawDlgEx::OnRefreshProgressBarDone()
     accept();
 }
 
-void ManualDrawDlgEx::OnExtractNotify(QString strNotfiy) { RUZAR::KWMessageNotify::AddTextNotification(strNotfiy); }
+void ManualDrawDlgEx::OnExtractNotify(QString strNotfiy)
+{
+    RUZAR::KWMessageNotify::AddTextNotification(strNotfiy);
+}
 
 void ManualDrawDlgEx::StopIfRunning()
 {
-    if (m_running && m_extract)
-        m_extract->StopExtractRecord();
+    if (m_running && m_extract) m_extract->StopExtractRecord();
     m_running = false;
 }
 
@@ -162,8 +165,7 @@ void ManualDrawDlgEx::OnBtnAttPointClicked()
 void ManualDrawDlgEx::resizeEvent(QResizeEvent* event)
 {
     RUZAR::KWCustomDialog::resizeEvent(event);
-    if (m_progress)
-        m_progress->setFixedSize(width() / 2, kProgressHeight);
+    if (m_progress) m_progress->setFixedSize(width() / 2, kProgressHeight);
 }
 
 }  // namespace Horalux

@@ -15,22 +15,29 @@ PersonAttendanceDayOff::PersonAttendanceDayOff(QWidget* parent)
 {
     m_ui->setupUi(this);
     TableSetup setup;
-    setup.captions = QStringList{tr("Date"), tr("Name"), tr("Num"), tr("Department"), tr("Type"),
-                      QStringLiteral("%1\n(%2)").arg(tr("Day off"), tr("Hours")), tr("Remark")};
+    setup.captions =
+        QStringList{tr("Date"),       tr("Name"), tr("Num"),
+                    tr("Department"), tr("Type"), QStringLiteral("%1\n(%2)").arg(tr("Day off"), tr("Hours")),
+                    tr("Remark")};
     setup.widths = QList<int>{120, 100, 100, 150, 120, 120, 120};
     SetupTable(m_ui->m_PersonAttendanceDayOff, setup);
 }
 
-PersonAttendanceDayOff::~PersonAttendanceDayOff() { delete m_ui; }
+PersonAttendanceDayOff::~PersonAttendanceDayOff()
+{
+    delete m_ui;
+}
 
-void PersonAttendanceDayOff::SetParams(CorvModel::ACSUserDataManager* users) { m_users = users; }
+void PersonAttendanceDayOff::SetParams(CorvModel::ACSUserDataManager* users)
+{
+    m_users = users;
+}
 
 void PersonAttendanceDayOff::SetData(std::vector<ProcessItem> items)
 {
     m_rows.clear();
     for (ProcessItem& item : items) {
-        if (item.category == kDayOff)
-            m_rows.push_back(std::move(item));
+        if (item.category == kDayOff) m_rows.push_back(std::move(item));
     }
     ResetRows(static_cast<int>(m_rows.size()));
     emit SignalSearchFinsh();
@@ -39,14 +46,18 @@ void PersonAttendanceDayOff::SetData(std::vector<ProcessItem> items)
 
 QString PersonAttendanceDayOff::KindText(const ProcessItem& item)
 {
-    if (item.category != kDayOff)
-        return QString();
+    if (item.category != kDayOff) return QString();
     switch (item.subType) {
-    case 0: return tr("Annual leave");
-    case 1: return tr("private affair leave");
-    case 2: return tr("Travel");
-    case 3: return tr("Sick Leave");
-    default: return QString();
+        case 0:
+            return tr("Annual leave");
+        case 1:
+            return tr("private affair leave");
+        case 2:
+            return tr("Travel");
+        case 3:
+            return tr("Sick Leave");
+        default:
+            return QString();
     }
 }
 
@@ -68,8 +79,9 @@ void PersonAttendanceDayOff::CompleteItem(ProcessItem& item) const
 
 QStringList PersonAttendanceDayOff::CellsOf(const ProcessItem& item)
 {
-    return {item.strDate,    item.personName, item.personNumber, item.department,
-            item.handleText, QString::number(item.hours, 'f', 2), item.remark};
+    return {item.strDate,    item.personName, item.personNumber,
+            item.department, item.handleText, QString::number(item.hours, 'f', 2),
+            item.remark};
 }
 
 void PersonAttendanceDayOff::AddRow(int index)

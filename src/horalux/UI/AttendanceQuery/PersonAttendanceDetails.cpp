@@ -27,14 +27,19 @@ const QString kHourMinute = QStringLiteral("hh:mm");
 
 QString HoursCaption(const QString& caption)
 {
-    return QStringLiteral("%1\n(%2)").arg(caption, QCoreApplication::translate("Horalux::PersonAttendanceDetails", "Hours"));
+    return QStringLiteral("%1\n(%2)")
+        .arg(caption, QCoreApplication::translate("Horalux::PersonAttendanceDetails", "Hours"));
 }
 
-QString ClockText(int64_t msOfDay) { return QTime(0, 0).addMSecs(static_cast<int>(msOfDay)).toString(kHourMinute); }
+QString ClockText(int64_t msOfDay)
+{
+    return QTime(0, 0).addMSecs(static_cast<int>(msOfDay)).toString(kHourMinute);
+}
 
 bool IsLeaveHandled(const AttendanceDayResult& row)
 {
-    return row.handled && row.handlingCategory >= kFirstLeaveCategory && row.handlingCategory <= kLastLeaveCategory;
+    return row.handled && row.handlingCategory >= kFirstLeaveCategory &&
+           row.handlingCategory <= kLastLeaveCategory;
 }
 }  // namespace
 
@@ -45,20 +50,20 @@ PersonAttendanceDetails::PersonAttendanceDetails(QWidget* parent)
     m_ui->setupUi(this);
     TableSetup setup;
     setup.captions = QStringList{tr("Department"),
-                      tr("Num"),
-                      tr("Name"),
-                      tr("AttendanceDate"),
-                      tr("TimeZone"),
-                      tr("CheckIn"),
-                      tr("CheckOut"),
-                      HoursCaption(tr("LateTime")),
-                      HoursCaption(tr("EarlierTime")),
-                      HoursCaption(tr("OverTime")),
-                      HoursCaption(tr("Absence")),
-                      tr("Exception Handling"),
-                      tr("LeaveTrip"),
-                      tr("CafeTime"),
-                      tr("Remark")};
+                                 tr("Num"),
+                                 tr("Name"),
+                                 tr("AttendanceDate"),
+                                 tr("TimeZone"),
+                                 tr("CheckIn"),
+                                 tr("CheckOut"),
+                                 HoursCaption(tr("LateTime")),
+                                 HoursCaption(tr("EarlierTime")),
+                                 HoursCaption(tr("OverTime")),
+                                 HoursCaption(tr("Absence")),
+                                 tr("Exception Handling"),
+                                 tr("LeaveTrip"),
+                                 tr("CafeTime"),
+                                 tr("Remark")};
     setup.widths = QList<int>{150, 100, 100, 150, 120, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
     setup.shown = ModelShown::ItemModel;
     setup.setsCount = true;
@@ -91,8 +96,7 @@ void PersonAttendanceDetails::SetFilter(const ResultFilter& filter)
 
 bool PersonAttendanceDetails::Chooses(const ResultFilter& filter, const AttendanceDayResult& row)
 {
-    if (row.checkIn == 0 && row.checkOut == 0 && row.IsGoOutRow())
-        return false;
+    if (row.checkIn == 0 && row.checkOut == 0 && row.IsGoOutRow()) return false;
     const bool normal = row.overtimeMinutes == 0 && row.lateMinutes == 0 && row.earlyMinutes == 0 &&
                         row.absenceHours == 0.0 &&
                         (!row.handled || row.handlingCategory == static_cast<int32_t>(kCorrection));
@@ -106,8 +110,7 @@ void PersonAttendanceDetails::SetData(const std::vector<AttendanceDayResult>& re
 {
     m_rows.clear();
     for (const AttendanceDayResult& row : results) {
-        if (Chooses(m_filter, row))
-            m_rows.push_back(row);
+        if (Chooses(m_filter, row)) m_rows.push_back(row);
     }
     LoadLeaveTypes();
     ResetRows(static_cast<int>(m_rows.size()));
@@ -115,13 +118,15 @@ void PersonAttendanceDetails::SetData(const std::vector<AttendanceDayResult>& re
     Table()->SetCount(TotalCount());
 }
 
-void PersonAttendanceDetails::ClearRows() { ItemModel()->removeRows(0, ItemModel()->rowCount()); }
+void PersonAttendanceDetails::ClearRows()
+{
+    ItemModel()->removeRows(0, ItemModel()->rowCount());
+}
 
 void PersonAttendanceDetails::LoadLeaveTypes()
 {
     m_leaveTypes.clear();
-    if (!m_logic)
-        return;
+    if (!m_logic) return;
     for (int category = kFirstLeaveCategory; category <= kLastLeaveCategory; ++category) {
         std::map<int, std::string> names;
         m_logic->QueryLeaveType(category, names);
@@ -130,28 +135,31 @@ void PersonAttendanceDetails::LoadLeaveTypes()
     }
 }
 
-void PersonAttendanceDetails::AddRow(int index) { AddResult(m_rows[static_cast<size_t>(index)]); }
+void PersonAttendanceDetails::AddRow(int index)
+{
+    AddResult(m_rows[static_cast<size_t>(index)]);
+}
 
 // Every page shown comes in ascending number order; a click on "Num" orders it anew.
-void PersonAttendanceDetails::AddPage(int first, int end) { ShowSortedPage(first, end, Qt::AscendingOrder); }
+void PersonAttendanceDetails::AddPage(int first, int end)
+{
+    ShowSortedPage(first, end, Qt::AscendingOrder);
+}
 
 void PersonAttendanceDetails::ShowSortedPage(int first, int end, Qt::SortOrder order)
 {
     m_pageRows.clear();
-    for (int i = first; i < end; ++i)
-        m_pageRows.push_back(m_rows[static_cast<size_t>(i)]);
+    for (int i = first; i < end; ++i) m_pageRows.push_back(m_rows[static_cast<size_t>(i)]);
     // The number as a whole number (0 when it is none), equal numbers by date ascending.
     std::vector<std::pair<qlonglong, size_t>> keys;
     for (size_t i = 0; i < m_pageRows.size(); ++i)
         keys.emplace_back(m_pageRows[i].personNumber.toLongLong(), i);
     std::stable_sort(keys.begin(), keys.end(), [this, order](const auto& a, const auto& b) {
-        if (a.first != b.first)
-            return order == Qt::AscendingOrder ? a.first < b.first : a.first > b.first;
+        if (a.first != b.first) return order == Qt::AscendingOrder ? a.first < b.first : a.first > b.first;
         return m_pageRows[a.second].date < m_pageRows[b.second].date;
     });
     ItemModel()->removeRows(0, ItemModel()->rowCount());
-    for (const auto& key : keys)
-        AddResult(m_pageRows[key.second]);
+    for (const auto& key : keys) AddResult(m_pageRows[key.second]);
 }
 
 void PersonAttendanceDetails::AddResult(const AttendanceDayResult& row)
@@ -185,7 +193,8 @@ QStringList PersonAttendanceDetails::TableCells(const AttendanceDayResult& row) 
 QString PersonAttendanceDetails::TimePeriodText(const AttendanceDayResult& row) const
 {
     const QString slot = PeriodSlotText(row);
-    return slot.isEmpty() ? row.periodName : row.periodName + QStringLiteral("(") + slot + QStringLiteral(")");
+    return slot.isEmpty() ? row.periodName
+                          : row.periodName + QStringLiteral("(") + slot + QStringLiteral(")");
 }
 
 QString PersonAttendanceDetails::PeriodSlotText(const AttendanceDayResult& row) const
@@ -193,23 +202,20 @@ QString PersonAttendanceDetails::PeriodSlotText(const AttendanceDayResult& row) 
     AttendanceSetDataManage* cache = AttendanceSetDataManage::GetInstance(this);
     std::unique_ptr<PeriodInfo> period(cache->NewPeriodCopy(row.periodId));
     AttendanceSetDataManage::Release(this);
-    if (!period)
-        return QString();  // a period no longer cached: the name alone
+    if (!period) return QString();  // a period no longer cached: the name alone
     if (period->type == FreeAtten) {
         const double hours = period->freeInfo.workSystemSeconds / kSecondsPerHour;
         return tr("%1 hours").arg(QString::number(hours, 'f', 2).remove(QRegExp(QStringLiteral("\\.?0+$"))));
     }
-    if (row.slotIndex >= period->subPeriods.size())
-        return QString();
+    if (row.slotIndex >= period->subPeriods.size()) return QString();
     const SubPeriod& sub = period->subPeriods[row.slotIndex];
-    return QString::fromStdString(sub.name) + QStringLiteral("(") + ClockText(sub.workBegin) + QStringLiteral("-") +
-           ClockText(sub.workEnd) + QStringLiteral(")");
+    return QString::fromStdString(sub.name) + QStringLiteral("(") + ClockText(sub.workBegin) +
+           QStringLiteral("-") + ClockText(sub.workEnd) + QStringLiteral(")");
 }
 
 QString PersonAttendanceDetails::BreakText(const AttendanceDayResult& row)
 {
-    if (!row.breakCounted)
-        return QString();
+    if (!row.breakCounted) return QString();
     QStringList pairs;
     for (int i = 0; i + 1 < row.breakPunches.size(); i += 2)
         pairs << ClockText(row.breakPunches[i]) + QStringLiteral("-") + ClockText(row.breakPunches[i + 1]);
@@ -219,20 +225,16 @@ QString PersonAttendanceDetails::BreakText(const AttendanceDayResult& row)
 
 QString PersonAttendanceDetails::HandlingText(const AttendanceDayResult& row) const
 {
-    if (!row.handled)
-        return tr("Unknown");
+    if (!row.handled) return tr("Unknown");
     if (row.handlingCategory == static_cast<int32_t>(kCorrection)) {
-        if (row.handlingSubType == 0)
-            return QStringLiteral("%1(%2)").arg(tr("Change Check"), tr("Sign in"));
-        if (row.handlingSubType == 1)
-            return QStringLiteral("%1(%2)").arg(tr("Change Check"), tr("Sign out"));
+        if (row.handlingSubType == 0) return QStringLiteral("%1(%2)").arg(tr("Change Check"), tr("Sign in"));
+        if (row.handlingSubType == 1) return QStringLiteral("%1(%2)").arg(tr("Change Check"), tr("Sign out"));
         return QStringLiteral("%1(%2/%3)").arg(tr("Change Check"), tr("Sign in"), tr("Sign out"));
     }
     const auto category = m_leaveTypes.find(row.handlingCategory);
     if (category != m_leaveTypes.end()) {
         const auto name = category->second.find(row.handlingSubType);
-        if (name != category->second.end())
-            return tr(name->second.toUtf8().constData());
+        if (name != category->second.end()) return tr(name->second.toUtf8().constData());
     }
     return tr("Unknown");
 }
@@ -271,9 +273,9 @@ QStringList PersonAttendanceDetails::PdfCells(int index) const
 
 QStringList PersonAttendanceDetails::PdfCaptions() const
 {
-    return {tr("DepName."),     tr("PersonID"),    tr("PerSonName"),   tr("AttendanceDate"),
-            tr("TimeName"),     tr("CheckInTime"), tr("CheckOutTime"), tr("LateTime"),
-            tr("EarlierTime"),  tr("OverTime"),    tr("AbsenceDay")};
+    return {tr("DepName."),    tr("PersonID"),    tr("PerSonName"),   tr("AttendanceDate"),
+            tr("TimeName"),    tr("CheckInTime"), tr("CheckOutTime"), tr("LateTime"),
+            tr("EarlierTime"), tr("OverTime"),    tr("AbsenceDay")};
 }
 
 }  // namespace Horalux

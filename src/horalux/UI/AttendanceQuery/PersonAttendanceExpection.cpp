@@ -18,9 +18,11 @@ constexpr uint32_t kGoOutCorrection = 4;
 constexpr uint32_t kCorrection = 0;
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
-bool SameSlot(const ProcessItem& item, uint32_t personId, const QString& date, uint32_t periodId, uint32_t slot)
+bool SameSlot(const ProcessItem& item, uint32_t personId, const QString& date, uint32_t periodId,
+              uint32_t slot)
 {
-    return item.personId == personId && item.strDate == date && item.periodId == periodId && item.slotIndex == slot;
+    return item.personId == personId && item.strDate == date && item.periodId == periodId &&
+           item.slotIndex == slot;
 }
 }  // namespace
 
@@ -29,14 +31,18 @@ PersonAttendanceExpection::PersonAttendanceExpection(QWidget* parent)
 {
     m_ui->setupUi(this);
     TableSetup setup;
-    setup.captions = QStringList{tr("AttendanceDate"), tr("Name"),     tr("Num"),          tr("Department"),
-                      tr("CheckIn"),        tr("CheckOut"), tr("Expection type"), tr("Operation")};
+    setup.captions = QStringList{tr("AttendanceDate"), tr("Name"),     tr("Num"),
+                                 tr("Department"),     tr("CheckIn"),  tr("CheckOut"),
+                                 tr("Expection type"), tr("Operation")};
     setup.widths = QList<int>{120, 100, 100, 150, 120, 120, 100, 120};
     setup.shown = ModelShown::ItemModel;
     SetupTable(m_ui->m_PersonAttendanceException, setup);
 }
 
-PersonAttendanceExpection::~PersonAttendanceExpection() { delete m_ui; }
+PersonAttendanceExpection::~PersonAttendanceExpection()
+{
+    delete m_ui;
+}
 
 void PersonAttendanceExpection::SetParams(CorvModel::ACSUserDataManager* users, AttendanceCalculator* engine)
 {
@@ -45,12 +51,12 @@ void PersonAttendanceExpection::SetParams(CorvModel::ACSUserDataManager* users, 
 }
 
 void PersonAttendanceExpection::SetData(const std::vector<AttendanceDayResult>& results,
-                                        QDevNameComboBox* exceptionFilter, const std::vector<ProcessItem>& items)
+                                        QDevNameComboBox* exceptionFilter,
+                                        const std::vector<ProcessItem>& items)
 {
     QList<int> kinds;
     if (exceptionFilter) {
-        for (const QDevNameComboBox::Row& row : exceptionFilter->m_listSelected)
-            kinds << row.id;
+        for (const QDevNameComboBox::Row& row : exceptionFilter->m_listSelected) kinds << row.id;
     }
     SetData(results, kinds, items);
 }
@@ -58,35 +64,36 @@ void PersonAttendanceExpection::SetData(const std::vector<AttendanceDayResult>& 
 bool PersonAttendanceExpection::Matches(const AttendanceDayResult& result, const QList<int>& kinds)
 {
     for (int kind : kinds) {
-        if ((kind == KindLate && result.lateMinutes != 0) || (kind == KindEarly && result.earlyMinutes != 0) ||
+        if ((kind == KindLate && result.lateMinutes != 0) ||
+            (kind == KindEarly && result.earlyMinutes != 0) ||
             (kind == KindAbsent && !(result.absenceHours == 0.0)))
             return true;
     }
     return false;
 }
 
-bool PersonAttendanceExpection::IsCovered(const AttendanceDayResult& result, const std::vector<ProcessItem>& items)
+bool PersonAttendanceExpection::IsCovered(const AttendanceDayResult& result,
+                                          const std::vector<ProcessItem>& items)
 {
     for (const ProcessItem& item : items) {
-        if (item.category != kGoOutCorrection &&
-            SameSlot(item, static_cast<uint32_t>(result.personId), result.date, result.periodId, result.slotIndex))
+        if (item.category != kGoOutCorrection && SameSlot(item, static_cast<uint32_t>(result.personId),
+                                                          result.date, result.periodId, result.slotIndex))
             return true;
     }
     return false;
 }
 
-void PersonAttendanceExpection::SetData(const std::vector<AttendanceDayResult>& results, const QList<int>& kinds,
-                                        const std::vector<ProcessItem>& items)
+void PersonAttendanceExpection::SetData(const std::vector<AttendanceDayResult>& results,
+                                        const QList<int>& kinds, const std::vector<ProcessItem>& items)
 {
     m_rows.clear();
     m_handled.clear();
     for (const AttendanceDayResult& result : results) {
-        if (result.checkIn == 0 && result.checkOut == 0 && result.IsGoOutRow())
-            continue;
-        if (!Matches(result, kinds) || IsCovered(result, items))
-            continue;
+        if (result.checkIn == 0 && result.checkOut == 0 && result.IsGoOutRow()) continue;
+        if (!Matches(result, kinds) || IsCovered(result, items)) continue;
         m_rows.push_back({result.departmentPath, static_cast<uint32_t>(result.personId), result.personName,
-                          result.date, result.checkIn, result.checkOut, static_cast<uint32_t>(result.lateMinutes),
+                          result.date, result.checkIn, result.checkOut,
+                          static_cast<uint32_t>(result.lateMinutes),
                           static_cast<uint32_t>(result.earlyMinutes), result.absenceHours, result.periodId,
                           result.slotIndex});
     }
@@ -98,33 +105,33 @@ void PersonAttendanceExpection::SetData(const std::vector<AttendanceDayResult>& 
 bool PersonAttendanceExpection::IsHandled(const ExceptionRow& row) const
 {
     for (const ProcessItem& item : m_handled) {
-        if (SameSlot(item, row.personId, row.date, row.periodId, row.slotIndex))
-            return true;
+        if (SameSlot(item, row.personId, row.date, row.periodId, row.slotIndex)) return true;
     }
     return false;
 }
 
 QString PersonAttendanceExpection::ExceptionTypeText(uint32_t late, uint32_t early)
 {
-    if (late != 0 && early != 0)
-        return tr("Late and earliertime");
-    if (late != 0)
-        return tr("Late exception");
-    if (early != 0)
-        return tr("Earlier exception");
+    if (late != 0 && early != 0) return tr("Late and earliertime");
+    if (late != 0) return tr("Late exception");
+    if (early != 0) return tr("Earlier exception");
     return tr("Absent");
 }
 
 QString PersonAttendanceExpection::HandlingText(const ExceptionHandlingResult& result)
 {
-    if (result.category == kCorrection)
-        return result.signFlag == 0 ? tr("Sign in") : tr("Sign out");
+    if (result.category == kCorrection) return result.signFlag == 0 ? tr("Sign in") : tr("Sign out");
     switch (result.leaveKind) {
-    case 0: return tr("Annual leave");
-    case 1: return tr("private affair leave");
-    case 2: return tr("Travel");
-    case 3: return tr("Sick Leave");
-    default: return QString();
+        case 0:
+            return tr("Annual leave");
+        case 1:
+            return tr("private affair leave");
+        case 2:
+            return tr("Travel");
+        case 3:
+            return tr("Sick Leave");
+        default:
+            return QString();
     }
 }
 
@@ -132,8 +139,7 @@ QString PersonAttendanceExpection::HandlingText(const ExceptionHandlingResult& r
 void PersonAttendanceExpection::AddRow(int index)
 {
     const ExceptionRow& row = m_rows[static_cast<size_t>(index)];
-    if (IsHandled(row))
-        return;
+    if (IsHandled(row)) return;
     AppendCells(ExportCells(index));
 }
 
@@ -151,8 +157,7 @@ QStringList PersonAttendanceExpection::ExportCells(int index) const
 
 bool PersonAttendanceExpection::StoreHandling(int rowIndex, const ExceptionHandlingResult& result)
 {
-    if (rowIndex < 0 || rowIndex >= RowCount() || !m_engine)
-        return false;
+    if (rowIndex < 0 || rowIndex >= RowCount() || !m_engine) return false;
     const ExceptionRow& row = m_rows[static_cast<size_t>(rowIndex)];
     if (result.hours - row.absenceHours > std::numeric_limits<double>::epsilon()) {
         RUZAR::KWMessageNotify::AddTextNotification(tr("Leave more than Currently Day."));
@@ -170,7 +175,7 @@ bool PersonAttendanceExpection::StoreHandling(int rowIndex, const ExceptionHandl
     item.handleText = HandlingText(result);
     item.hours = result.hours;
     item.category = result.category;
-    item.subType = result.category == kCorrection ? result.signFlag
+    item.subType = result.category == kCorrection                   ? result.signFlag
                    : (result.category >= 1 && result.category <= 3) ? result.leaveKind
                                                                     : 0;
     item.begin = handled.toMSecsSinceEpoch();

@@ -67,6 +67,8 @@ protected:
     int RowCount() const override { return static_cast<int>(m_rows.size()); }
     void AddRow(int index) override;
     QStringList ExportCells(int index) const override;
+    // Every column but "Operation".
+    QStringList ExportCaptions() const override { return ResultViewBase::ExportCaptions().mid(0, 7); }
     QString ExportTitle() const override { return tr("Attendance expection report"); }
 
 private:

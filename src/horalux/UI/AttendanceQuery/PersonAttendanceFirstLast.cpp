@@ -11,13 +11,17 @@ PersonAttendanceFirstLast::PersonAttendanceFirstLast(QWidget* parent)
 {
     m_ui->setupUi(this);
     TableSetup setup;
-    setup.captions = QStringList{tr("Date"),     tr("User ID"), tr("Name"),       tr("DepartMent"), tr("First In"),
-                      tr("Last Out"), tr("In-Out"),  tr("Total Hour"), tr("Real Hour")};
+    setup.captions =
+        QStringList{tr("Date"),     tr("User ID"), tr("Name"),       tr("DepartMent"), tr("First In"),
+                    tr("Last Out"), tr("In-Out"),  tr("Total Hour"), tr("Real Hour")};
     setup.widths = QList<int>{120, 100, 80, 120, 120, 120, 100, 120};  // the last column keeps the default
     SetupTable(m_ui->m_PersonAttendanceFirstLast, setup);
 }
 
-PersonAttendanceFirstLast::~PersonAttendanceFirstLast() { delete m_ui; }
+PersonAttendanceFirstLast::~PersonAttendanceFirstLast()
+{
+    delete m_ui;
+}
 
 void PersonAttendanceFirstLast::SetParams(CorvModel::ACSUserDataManager* users, AttendanceCalculator* engine)
 {
@@ -31,20 +35,27 @@ void PersonAttendanceFirstLast::SetData(const std::vector<FirstLastResult>& resu
     for (const FirstLastResult& result : results) {
         m_rows.push_back({result.date, static_cast<uint32_t>(result.personId), result.personName,
                           result.departmentPath, result.firstInText, result.lastOutText, result.inOutText,
-                          QString::number(result.totalHours, 'f', 1), QString::number(result.realHours, 'f', 1)});
+                          QString::number(result.totalHours, 'f', 1),
+                          QString::number(result.realHours, 'f', 1)});
     }
     ResetRows(static_cast<int>(m_rows.size()));
     emit SignalSearchFinsh();
     RUZAR::KWMessageNotify::AddTextNotification(tr("A total of %1 records.").arg(TotalCount()));
 }
 
-void PersonAttendanceFirstLast::AddRow(int index) { AppendCells(ExportCells(index)); }
+void PersonAttendanceFirstLast::AddRow(int index)
+{
+    AppendCells(ExportCells(index));
+}
 
 QStringList PersonAttendanceFirstLast::ExportCells(int index) const
 {
     const FirstLastRow& row = m_rows[static_cast<size_t>(index)];
-    return {row.date,    m_users ? m_users->GetPersonID(row.personId) : QString(), row.name, row.department,
-            row.firstIn, row.lastOut, row.inOut, row.totalHours, row.realHours};
+    return {row.date,     m_users ? m_users->GetPersonID(row.personId) : QString(),
+            row.name,     row.department,
+            row.firstIn,  row.lastOut,
+            row.inOut,    row.totalHours,
+            row.realHours};
 }
 
 }  // namespace Horalux

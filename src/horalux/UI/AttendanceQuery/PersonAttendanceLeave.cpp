@@ -17,8 +17,7 @@ constexpr int kDateColumn = 0;
 
 QString ClockOf(int64_t instant)
 {
-    if (instant == 0)
-        return QCoreApplication::translate("Horalux::PersonAttendanceLeave", "None");
+    if (instant == 0) return QCoreApplication::translate("Horalux::PersonAttendanceLeave", "None");
     const QTime time = QDateTime::fromMSecsSinceEpoch(instant).time();
     return QStringLiteral("%1%2%3")
         .arg(time.hour(), 2, 10, QLatin1Char('0'))
@@ -32,13 +31,18 @@ PersonAttendanceLeave::PersonAttendanceLeave(QWidget* parent)
 {
     m_ui->setupUi(this);
     TableSetup setup;
-    setup.captions = QStringList{tr("AttendanceDate"), tr("Name"),   tr("Num"),      tr("Department"), tr("LeavePostCard"),
-                      QStringLiteral("%1(%2)").arg(tr("LeaveTime"), tr("Hours")), tr("Remark"), tr("Operation")};
+    setup.captions = QStringList{
+        tr("AttendanceDate"), tr("Name"),          tr("Num"),
+        tr("Department"),     tr("LeavePostCard"), QStringLiteral("%1(%2)").arg(tr("LeaveTime"), tr("Hours")),
+        tr("Remark"),         tr("Operation")};
     setup.widths = QList<int>{120, 100, 80, 120, 120, 120, 100, 120};
     SetupTable(m_ui->m_PersonAttendanceLeave, setup);
 }
 
-PersonAttendanceLeave::~PersonAttendanceLeave() { delete m_ui; }
+PersonAttendanceLeave::~PersonAttendanceLeave()
+{
+    delete m_ui;
+}
 
 void PersonAttendanceLeave::SetParams(CorvModel::ACSUserDataManager* users, AttendanceCalculator* engine)
 {
@@ -52,17 +56,24 @@ void PersonAttendanceLeave::SetData(const std::vector<AttendanceDayResult>& resu
     m_rows.clear();
     for (size_t i = 0; i < results.size(); ++i) {
         const AttendanceDayResult& result = results[i];
-        if (!result.IsGoOutRow())
-            continue;
-        LeaveRow row{static_cast<int64_t>(i), result.departmentPath, static_cast<uint32_t>(result.personId),
-                     result.personName, result.date, 0, result.goOut, result.comeBack, result.periodId,
-                     result.slotIndex, QString(), false};
+        if (!result.IsGoOutRow()) continue;
+        LeaveRow row{static_cast<int64_t>(i),
+                     result.departmentPath,
+                     static_cast<uint32_t>(result.personId),
+                     result.personName,
+                     result.date,
+                     0,
+                     result.goOut,
+                     result.comeBack,
+                     result.periodId,
+                     result.slotIndex,
+                     QString(),
+                     false};
         for (const ProcessItem& item : items) {
-            if (item.category != kGoOutCorrection || item.personId != row.personId || item.strDate != row.date ||
-                item.periodId != row.periodId || item.slotIndex != row.slotIndex)
+            if (item.category != kGoOutCorrection || item.personId != row.personId ||
+                item.strDate != row.date || item.periodId != row.periodId || item.slotIndex != row.slotIndex)
                 continue;
-            if (item.begin != row.goOut && item.end != row.comeBack)
-                continue;
+            if (item.begin != row.goOut && item.end != row.comeBack) continue;
             if (item.begin == row.goOut)
                 row.comeBack = item.end;
             else
@@ -86,8 +97,7 @@ QString PersonAttendanceLeave::RangeText(int64_t goOut, int64_t comeBack)
 
 QString PersonAttendanceLeave::HoursText(int64_t goOut, int64_t comeBack)
 {
-    if (goOut == 0 || comeBack == 0)
-        return tr("Abnormal");
+    if (goOut == 0 || comeBack == 0) return tr("Abnormal");
     return QString::number(qAbs(comeBack - goOut) / kMsPerHour, 'f', 2);
 }
 
@@ -113,11 +123,9 @@ QStringList PersonAttendanceLeave::ExportCells(int index) const
 
 bool PersonAttendanceLeave::StoreHandling(int64_t key, const ExceptionHandlingResult& result)
 {
-    if (result.category != kGoOutCorrection || !m_engine)
-        return false;
+    if (result.category != kGoOutCorrection || !m_engine) return false;
     for (LeaveRow& row : m_rows) {
-        if (row.key != key)
-            continue;
+        if (row.key != key) continue;
         LeaveRow copy = row;
         copy.subType = result.subType;
         copy.goOut = result.begin;
@@ -125,7 +133,8 @@ bool PersonAttendanceLeave::StoreHandling(int64_t key, const ExceptionHandlingRe
         copy.remark = result.remark;
         ProcessItem item;
         // The handling time is the go-out instant, so that the stored record keeps a valid time.
-        item.strDate = QDateTime::fromMSecsSinceEpoch(result.begin).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        item.strDate =
+            QDateTime::fromMSecsSinceEpoch(result.begin).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         item.personId = row.personId;
         item.personName = row.name;
         item.department = row.department;

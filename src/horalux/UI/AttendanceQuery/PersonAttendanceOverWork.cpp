@@ -17,21 +17,26 @@ PersonAttendanceOverWork::PersonAttendanceOverWork(QWidget* parent)
     m_ui->setupUi(this);
     TableSetup setup;
     setup.captions = QStringList{tr("AttendanceDate"), tr("Name"), tr("Num"), tr("Department"),
-                      QStringLiteral("%1(%2)").arg(tr("OverTime"), tr("Hours"))};
+                                 QStringLiteral("%1(%2)").arg(tr("OverTime"), tr("Hours"))};
     setup.widths = QList<int>{120, 100, 100, 150, 120};
     SetupTable(m_ui->m_PersonAttendanceOverWork, setup);
 }
 
-PersonAttendanceOverWork::~PersonAttendanceOverWork() { delete m_ui; }
+PersonAttendanceOverWork::~PersonAttendanceOverWork()
+{
+    delete m_ui;
+}
 
-void PersonAttendanceOverWork::SetParams(CorvModel::ACSUserDataManager* users) { m_users = users; }
+void PersonAttendanceOverWork::SetParams(CorvModel::ACSUserDataManager* users)
+{
+    m_users = users;
+}
 
 void PersonAttendanceOverWork::SetData(const std::vector<AttendanceDayResult>& results)
 {
     m_rows.clear();
     for (const AttendanceDayResult& result : results) {
-        if (result.overtimeMinutes <= 0)
-            continue;
+        if (result.overtimeMinutes <= 0) continue;
         m_rows.push_back({result.departmentPath, static_cast<uint32_t>(result.personId), result.personName,
                           static_cast<uint32_t>(result.overtimeMinutes), result.date});
     }
@@ -42,14 +47,16 @@ void PersonAttendanceOverWork::SetData(const std::vector<AttendanceDayResult>& r
 
 QString PersonAttendanceOverWork::DurationText(uint32_t minutes)
 {
-    if (minutes == 0)
-        return QStringLiteral(" ");
-    if (minutes <= kMinutesPerHour)
-        return QString::number(minutes) + tr("M");
-    return QString::number(minutes / kMinutesPerHour) + tr("H") + QString::number(minutes % kMinutesPerHour) + tr("M");
+    if (minutes == 0) return QStringLiteral(" ");
+    if (minutes <= kMinutesPerHour) return QString::number(minutes) + tr("M");
+    return QString::number(minutes / kMinutesPerHour) + tr("H") + QString::number(minutes % kMinutesPerHour) +
+           tr("M");
 }
 
-void PersonAttendanceOverWork::AddRow(int index) { AppendCells(ExportCells(index)); }
+void PersonAttendanceOverWork::AddRow(int index)
+{
+    AppendCells(ExportCells(index));
+}
 
 QStringList PersonAttendanceOverWork::ExportCells(int index) const
 {

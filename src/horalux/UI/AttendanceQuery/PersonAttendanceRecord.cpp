@@ -13,6 +13,7 @@
 #include "CorvModel/GetConfigPath.h"
 #include "Lumenkit/CIniFile.h"
 #include "RUZAR/KWTableView.h"
+#include "Toleron/CXlntExcelAPI.h"
 #include "Toleron/QSystem.h"
 #include "UI/Model/ATTStandardItemModel.h"
 #include "ui_PersonAttendanceRecord.h"
@@ -51,43 +52,64 @@ const char* const kDefaultEventNames[] = {
 // brackets after the name, and the import reads it back from there).
 QString AlarmNameByType(int alarmType)
 {
-    static const QMap<int, const char*> names = {
-        {107, "Password"},          {108, "Card"},
-        {109, "Fingerprint"},       {110, "Card+Password"},
-        {111, "Fingerprint+Password"}, {112, "Card+Fingerprint"},
-        {113, "Card+Fingerprint+Password"}, {114, "ID Card"},
-        {115, "ID Card+Fingerprint"}, {116, "QR Code"},
-        {117, "Remote Open"},       {118, "Bluetooth"},
-        {147, "Palm"},              {148, "Face"},
-        {149, "Face+Card"},         {150, "Face+Password"},
-        {151, "Face+Fingerprint"},  {152, "Iris"},
-        {153, "Vein"},              {154, "Face+ID Card"},
-        {155, "Face+QR Code"},      {156, "Card or Face"},
-        {157, "Fingerprint or Face"}, {158, "Multiple Factors"},
-        {159, "Card+Fingerprint+Face"}, {160, "Card+Fingerprint+Face+Password"}};
+    static const QMap<int, const char*> names = {{107, "Password"},
+                                                 {108, "Card"},
+                                                 {109, "Fingerprint"},
+                                                 {110, "Card+Password"},
+                                                 {111, "Fingerprint+Password"},
+                                                 {112, "Card+Fingerprint"},
+                                                 {113, "Card+Fingerprint+Password"},
+                                                 {114, "ID Card"},
+                                                 {115, "ID Card+Fingerprint"},
+                                                 {116, "QR Code"},
+                                                 {117, "Remote Open"},
+                                                 {118, "Bluetooth"},
+                                                 {147, "Palm"},
+                                                 {148, "Face"},
+                                                 {149, "Face+Card"},
+                                                 {150, "Face+Password"},
+                                                 {151, "Face+Fingerprint"},
+                                                 {152, "Iris"},
+                                                 {153, "Vein"},
+                                                 {154, "Face+ID Card"},
+                                                 {155, "Face+QR Code"},
+                                                 {156, "Card or Face"},
+                                                 {157, "Fingerprint or Face"},
+                                                 {158, "Multiple Factors"},
+                                                 {159, "Card+Fingerprint+Face"},
+                                                 {160, "Card+Fingerprint+Face+Password"}};
     const auto found = names.constFind(alarmType);
-    return found == names.constEnd() ? QString()
-                                     : QCoreApplication::translate("Horalux::PersonAttendanceRecord", found.value());
+    return found == names.constEnd()
+               ? QString()
+               : QCoreApplication::translate("Horalux::PersonAttendanceRecord", found.value());
 }
 
-QString FolderOf(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/'))); }
+QString FolderOf(const QString& path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('/')));
+}
 }  // namespace
 
 PersonAttendanceRecord::PersonAttendanceRecord(QWidget* parent)
     : ResultViewBase(parent), m_ui(new ::Ui::PersonAttendanceRecord)
 {
     m_ui->setupUi(this);
-    m_eventNameIni = CorvModel::GetConfigPath::instance()->GetAbsolutePath(QStringLiteral("AttendanceEventName.ini"));
-    for (const char* name : kDefaultEventNames)
-        m_defaultEventNames << tr(name);
+    m_eventNameIni =
+        CorvModel::GetConfigPath::instance()->GetAbsolutePath(QStringLiteral("AttendanceEventName.ini"));
+    for (const char* name : kDefaultEventNames) m_defaultEventNames << tr(name);
     for (int method = kFirstLowAlarmMethod; method <= kLastLowAlarmMethod; ++method)
         m_methodAlarmTypes.insert(method, method + kLowAlarmOffset);
     for (int method = kFirstHighAlarmMethod; method <= kLastHighAlarmMethod; ++method)
         m_methodAlarmTypes.insert(method, method + kHighAlarmOffset);
     TableSetup setup;
-    setup.captions = QStringList{tr("Time"),           tr("Num"),              tr("Name"),
-                      tr("Department"),     tr("Attendance Name"),  tr("Attendance Event"),
-                      tr("Attendance Method"), tr("Picture")};
+    setup.captions = QStringList{tr("Time"),
+                                 tr("Num"),
+                                 tr("Name"),
+                                 tr("Department"),
+                                 tr("Attendance Name"),
+                                 tr("Attendance Event"),
+                                 tr("Attendance Method"),
+                                 tr("Picture")};
     setup.widths = QList<int>{140, 100, 100, 150, 120, 120, 120, 80};
     setup.shown = ModelShown::Proxy;
     setup.setsCount = true;
@@ -95,9 +117,15 @@ PersonAttendanceRecord::PersonAttendanceRecord(QWidget* parent)
     SetupTable(m_ui->m_PersonAttendanceRecord, setup);
 }
 
-PersonAttendanceRecord::~PersonAttendanceRecord() { delete m_ui; }
+PersonAttendanceRecord::~PersonAttendanceRecord()
+{
+    delete m_ui;
+}
 
-void PersonAttendanceRecord::SetParams(CorvModel::ACSUserDataManager* users) { m_users = users; }
+void PersonAttendanceRecord::SetParams(CorvModel::ACSUserDataManager* users)
+{
+    m_users = users;
+}
 
 void PersonAttendanceRecord::SetData(const std::vector<PunchRecordRow>& rows)
 {
@@ -120,18 +148,15 @@ void PersonAttendanceRecord::ReloadEventNames()
 
 QString PersonAttendanceRecord::ConvertAttendanceEventToString(int code) const
 {
-    if (code == kFaceRecognitionEvent)
-        return tr("Face Recognition");
-    if (code < 0 || code >= kEventNameCount)
-        return QString();
+    if (code == kFaceRecognitionEvent) return tr("Face Recognition");
+    if (code < 0 || code >= kEventNameCount) return QString();
     return code < m_eventNames.size() ? m_eventNames.at(code) : m_defaultEventNames.at(code);
 }
 
 QString PersonAttendanceRecord::ConvertAttendanceMethodToString(int method) const
 {
     QString name = tr("Unknown");
-    if (method == kHandMethod)
-        name = tr("Hand");
+    if (method == kHandMethod) name = tr("Hand");
     const auto alarm = m_methodAlarmTypes.constFind(method);
     if (alarm != m_methodAlarmTypes.constEnd()) {
         name = AlarmNameByType(alarm.value());
@@ -148,8 +173,9 @@ QString PersonAttendanceRecord::EventPictureRoot()
 
 bool PersonAttendanceRecord::IsUsablePictureName(const QString& fileName)
 {
-    return !fileName.isEmpty() && !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\')) &&
-           fileName != QLatin1String("..") && fileName != QLatin1String(".");
+    return !fileName.isEmpty() && !fileName.contains(QLatin1Char('/')) &&
+           !fileName.contains(QLatin1Char('\\')) && fileName != QLatin1String("..") &&
+           fileName != QLatin1String(".");
 }
 
 QString PersonAttendanceRecord::PicturePlaceA(int64_t punchTime, const QString& fileName)
@@ -160,8 +186,8 @@ QString PersonAttendanceRecord::PicturePlaceA(int64_t punchTime, const QString& 
 
 QString PersonAttendanceRecord::PicturePlaceB(const QString& fileName)
 {
-    return CorvModel::GetConfigPath::instance()->GetAbsolutePath(QStringLiteral("Picture/")) + kEventPicPrefix +
-           QLatin1Char('/') + fileName;
+    return CorvModel::GetConfigPath::instance()->GetAbsolutePath(QStringLiteral("Picture/")) +
+           kEventPicPrefix + QLatin1Char('/') + fileName;
 }
 
 QString PersonAttendanceRecord::ExportPictureText(const PunchRecordRow& row, const QString& exportPath)
@@ -198,8 +224,7 @@ void PersonAttendanceRecord::AddRow(int index)
     const QString placeA = PicturePlaceA(row.time, row.pictureFile);
     const QString placeB = PicturePlaceB(row.pictureFile);
     const bool inA = QFile::exists(placeA);
-    if (!inA && !QFile::exists(placeB))
-        return;
+    if (!inA && !QFile::exists(placeB)) return;
     auto* widget = new AttOpenPictureBtnWidget(this);
     connect(widget->m_pBtnOpen, &QPushButton::clicked, this, &PersonAttendanceRecord::OnOpenAttendanceImg);
     Table()->GetTableView()->setIndexWidget(ViewIndex(modelRow, kPictureColumn), widget);
@@ -209,14 +234,11 @@ void PersonAttendanceRecord::AddRow(int index)
 void PersonAttendanceRecord::OnOpenAttendanceImg()
 {
     auto* button = qobject_cast<QPushButton*>(sender());
-    if (!button || !button->parentWidget())
-        return;
+    if (!button || !button->parentWidget()) return;
     const int row = ModelRowAt(button->parentWidget()->pos());
-    if (row < 0)
-        return;
+    if (row < 0) return;
     const QString path = ItemModel()->index(row, kPictureColumn).data(Qt::UserRole).toString();
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
@@ -225,7 +247,8 @@ QStringList PersonAttendanceRecord::ExportCells(int index) const
 {
     const PunchRecordRow& row = m_rows[static_cast<size_t>(index)];
     QStringList cells = CommonCells(row);
-    cells << ConvertAttendanceEventToString(static_cast<int>(row.eventCode)) + QStringLiteral("[%1]").arg(row.eventCode)
+    cells << ConvertAttendanceEventToString(static_cast<int>(row.eventCode)) +
+                 QStringLiteral("[%1]").arg(row.eventCode)
           << ConvertAttendanceMethodToString(static_cast<int>(row.methodCode)) +
                  QStringLiteral("[%1]").arg(row.methodCode)
           << ExportPictureText(row, ExportPath());
@@ -237,8 +260,16 @@ QStringList PersonAttendanceRecord::PdfCells(int index) const
     const PunchRecordRow& row = m_rows[static_cast<size_t>(index)];
     QStringList cells = CommonCells(row);
     cells << ConvertAttendanceEventToString(static_cast<int>(row.eventCode))
-          << ConvertAttendanceMethodToString(static_cast<int>(row.methodCode)) << ExportPictureText(row, ExportPath());
+          << ConvertAttendanceMethodToString(static_cast<int>(row.methodCode))
+          << ExportPictureText(row, ExportPath());
     return cells;
+}
+
+void PersonAttendanceRecord::AfterXlsxHeader(Toleron::CXlntExcelAPI& book) const
+{
+    constexpr int kPictureSheetColumn = 8;
+    constexpr double kPictureColumnWidth = 50.0;
+    book.SetColumnWidth(kPictureSheetColumn, kPictureColumnWidth);
 }
 
 // Copies the pictures of the exported punches beside the file. A picture already at its target
@@ -247,19 +278,14 @@ void PersonAttendanceRecord::AfterExport(const QString& path)
 {
     const QString subfolder = kEventPicPrefix + QDate::currentDate().toString(kDateFormat);
     const QString folder = FolderOf(path);
-    if (!QDir(folder).mkpath(subfolder))
-        return;
+    if (!QDir(folder).mkpath(subfolder)) return;
     for (const PunchRecordRow& row : m_rows) {
-        if (!IsUsablePictureName(row.pictureFile))
-            continue;
+        if (!IsUsablePictureName(row.pictureFile)) continue;
         const QString source = PicturePlaceA(row.time, row.pictureFile);
-        if (!QFile::exists(source))
-            continue;
+        if (!QFile::exists(source)) continue;
         const QString target = folder + QLatin1Char('/') + subfolder + QLatin1Char('/') + row.pictureFile;
-        if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
-            continue;
-        if (QFile::exists(target) && !QFile::remove(target))
-            continue;
+        if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) continue;
+        if (QFile::exists(target) && !QFile::remove(target)) continue;
         QFile::copy(source, target);
     }
 }

@@ -61,6 +61,7 @@ protected:
     QStringList PdfCells(int index) const override;
     QString ExportTitle() const override { return tr("Attendance Record report"); }
     void AfterExport(const QString& path) override;
+    void AfterXlsxHeader(Toleron::CXlntExcelAPI& book) const override;
 
 private:
     void ReloadEventNames();

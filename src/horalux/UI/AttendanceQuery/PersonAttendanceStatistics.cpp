@@ -6,6 +6,7 @@
 
 #include "RUZAR/KWTableView.h"
 #include "ResultCellText.h"
+#include "Toleron/CXlntExcelAPI.h"
 #include "UI/Model/ATTStandardItemModel.h"
 #include "ui_PersonAttendanceStatistics.h"
 
@@ -14,9 +15,15 @@ namespace Horalux {
 namespace {
 constexpr int kNumColumn = 1;
 
-QString Ctx(const char* text) { return QCoreApplication::translate("Horalux::PersonAttendanceStatistics", text); }
+QString Ctx(const char* text)
+{
+    return QCoreApplication::translate("Horalux::PersonAttendanceStatistics", text);
+}
 
-QString TwoLineHours(const char* caption) { return QStringLiteral("%1\n(%2)").arg(Ctx(caption), Ctx("Hours")); }
+QString TwoLineHours(const char* caption)
+{
+    return QStringLiteral("%1\n(%2)").arg(Ctx(caption), Ctx("Hours"));
+}
 
 QString TimesHoursCaption(const char* caption)
 {
@@ -30,28 +37,32 @@ PersonAttendanceStatistics::PersonAttendanceStatistics(QWidget* parent)
     m_ui->setupUi(this);
     TableSetup setup;
     setup.captions = QStringList{tr("Department"),
-                      tr("Num"),
-                      tr("Name"),
-                      TwoLineHours("Standard"),
-                      TwoLineHours("Actual"),
-                      TimesHoursCaption("Late-In"),
-                      TimesHoursCaption("Early-Out"),
-                      TimesHoursCaption("Break"),
-                      TimesHoursCaption("Day off"),
-                      TimesHoursCaption("Absence"),
-                      TimesHoursCaption("Overtime"),
-                      tr("Days Off"),
-                      tr("Holiday")};
+                                 tr("Num"),
+                                 tr("Name"),
+                                 TwoLineHours("Standard"),
+                                 TwoLineHours("Actual"),
+                                 TimesHoursCaption("Late-In"),
+                                 TimesHoursCaption("Early-Out"),
+                                 TimesHoursCaption("Break"),
+                                 TimesHoursCaption("Day off"),
+                                 TimesHoursCaption("Absence"),
+                                 TimesHoursCaption("Overtime"),
+                                 tr("Days Off"),
+                                 tr("Holiday")};
     setup.widths = QList<int>{120, 100, 100, 100, 100, 100, 100, 100, 100, 100, 120, 100, 100};
     setup.shown = ModelShown::ItemModel;
     SetupTable(m_ui->m_pTableList, setup);
     QHeaderView* header = Table()->GetTableView()->header();
     header->setSectionsClickable(true);
     header->setSortIndicator(kNumColumn, Qt::AscendingOrder);
-    connect(header, &QHeaderView::sectionClicked, this, &PersonAttendanceStatistics::OnTableViewHeaderClicked);
+    connect(header, &QHeaderView::sectionClicked, this,
+            &PersonAttendanceStatistics::OnTableViewHeaderClicked);
 }
 
-PersonAttendanceStatistics::~PersonAttendanceStatistics() { delete m_ui; }
+PersonAttendanceStatistics::~PersonAttendanceStatistics()
+{
+    delete m_ui;
+}
 
 void PersonAttendanceStatistics::SetParams(CorvModel::ACSUserDataManager* users, AttendanceCalculator* engine)
 {
@@ -68,15 +79,21 @@ void PersonAttendanceStatistics::SetData(const std::vector<AttendanceStatistics>
     emit SignalQueryOk();
 }
 
-void PersonAttendanceStatistics::ClearRows() { ItemModel()->removeRows(0, ItemModel()->rowCount()); }
+void PersonAttendanceStatistics::ClearRows()
+{
+    ItemModel()->removeRows(0, ItemModel()->rowCount());
+}
 
-void PersonAttendanceStatistics::AddRow(int index) { AddStatistics(m_rows[static_cast<size_t>(index)]); }
+void PersonAttendanceStatistics::AddRow(int index)
+{
+    AddStatistics(m_rows[static_cast<size_t>(index)]);
+}
 
 void PersonAttendanceStatistics::AddStatistics(const AttendanceStatistics& s)
 {
     using T = ResultCellText;
-    AppendCells({s.departmentPath, s.personNumber, s.personName, T::Hours(s.standardHours), T::Hours(s.actualHours),
-                 T::TimesHours(s.lateCount, T::MinutesToHours(s.lateMinutes)),
+    AppendCells({s.departmentPath, s.personNumber, s.personName, T::Hours(s.standardHours),
+                 T::Hours(s.actualHours), T::TimesHours(s.lateCount, T::MinutesToHours(s.lateMinutes)),
                  T::TimesHours(s.earlyCount, T::MinutesToHours(s.earlyMinutes)),
                  T::TimesHours(s.breakCount, T::Hours(s.breakHours)),
                  T::TimesHours(s.leaveCount, T::Hours(s.leaveHours)),
@@ -88,15 +105,24 @@ void PersonAttendanceStatistics::AddStatistics(const AttendanceStatistics& s)
 QStringList PersonAttendanceStatistics::ExportCellsOf(const AttendanceStatistics& s)
 {
     using T = ResultCellText;
-    return {s.departmentPath,          s.personNumber,
-            s.personName,              T::Hours(s.standardHours),
-            T::Hours(s.actualHours),   T::Count(s.lateCount),
-            T::MinutesToHours(s.lateMinutes), T::Count(s.earlyCount),
-            T::MinutesToHours(s.earlyMinutes), T::Count(s.breakCount),
-            T::Hours(s.breakHours),    T::Count(s.leaveCount),
-            T::Hours(s.leaveHours),    T::Count(s.absenceCount),
-            T::Hours(s.absenceHours),  T::Count(s.overtimeCount),
-            T::MinutesToHours(s.overtimeMinutes), T::Hours(s.daysOffHours),
+    return {s.departmentPath,
+            s.personNumber,
+            s.personName,
+            T::Hours(s.standardHours),
+            T::Hours(s.actualHours),
+            T::Count(s.lateCount),
+            T::MinutesToHours(s.lateMinutes),
+            T::Count(s.earlyCount),
+            T::MinutesToHours(s.earlyMinutes),
+            T::Count(s.breakCount),
+            T::Hours(s.breakHours),
+            T::Count(s.leaveCount),
+            T::Hours(s.leaveHours),
+            T::Count(s.absenceCount),
+            T::Hours(s.absenceHours),
+            T::Count(s.overtimeCount),
+            T::MinutesToHours(s.overtimeMinutes),
+            T::Hours(s.daysOffHours),
             T::Hours(s.holidayDays)};
 }
 
@@ -123,8 +149,7 @@ void PersonAttendanceStatistics::OnTableViewHeaderClicked(int column)
 
 void PersonAttendanceStatistics::SortPage(Qt::SortOrder order)
 {
-    if (TotalCount() < 1)
-        return;
+    if (TotalCount() < 1) return;
     const int size = Table()->GetNumOfOnePage();
     const int first = (qMax(1, CurrentPage()) - 1) * size;
     m_pageRows.clear();
@@ -137,46 +162,96 @@ void PersonAttendanceStatistics::SortPage(Qt::SortOrder order)
                          return order == Qt::AscendingOrder ? na < nb : na > nb;
                      });
     ItemModel()->removeRows(0, ItemModel()->rowCount());
-    for (const AttendanceStatistics& row : m_pageRows)
-        AddStatistics(row);
+    for (const AttendanceStatistics& row : m_pageRows) AddStatistics(row);
 }
 
 bool PersonAttendanceStatistics::WritePdf(const QString& path)
 {
     m_exportCancelled.storeRelaxed(0);
     const QString html = BuildHtml();
-    if (m_exportCancelled.loadRelaxed())
-        return false;
+    if (m_exportCancelled.loadRelaxed()) return false;
     QTextDocument document;
     document.setHtml(html);
     return PrintToPdf(document, path);
 }
 
-void PersonAttendanceStatistics::OnCancelExport() { m_exportCancelled.storeRelaxed(1); }
+bool PersonAttendanceStatistics::WriteSpreadsheet(const QString& path)
+{
+    if (!path.endsWith(QLatin1String(".xlsx"))) return false;  // .xls files are not written by this build
+    const QString empty;
+    const QStringList upper = {tr("Department"),
+                               tr("Num"),
+                               tr("Name"),
+                               TwoLineHours("Standard"),
+                               TwoLineHours("Actual"),
+                               tr("Late-In"),
+                               empty,
+                               tr("Early-Out"),
+                               empty,
+                               tr("Break"),
+                               empty,
+                               tr("Day off"),
+                               empty,
+                               tr("Absence"),
+                               empty,
+                               tr("Overtime"),
+                               empty,
+                               tr("Days Off"),
+                               tr("Holiday")};
+    QStringList lower = {empty, empty, empty, empty, empty};
+    for (int i = 0; i < 6; ++i) lower << tr("Times") << tr("Hours");
+    lower << empty << empty;
+    Toleron::CXlntExcelAPI book;
+    if (!book.OpenExcel(path.toUtf8().toStdString(), true)) return false;
+    book.SetCellHeaderProperty();
+    for (int column = 1; column <= upper.size(); ++column) {
+        const std::string top = upper.at(column - 1).toUtf8().toStdString();
+        if (!top.empty() && lower.at(column - 1).isEmpty()) {
+            book.MergeCells(1, column, 2, column, top);  // one caption over both rows
+            continue;
+        }
+        book.SetCellValue(2, column, lower.at(column - 1).toUtf8().toStdString());
+        if (top.empty()) {
+            book.MergeCells(1, column - 1, 1, column, upper.at(column - 2).toUtf8().toStdString());
+        }
+    }
+    book.SetCellContextProperty();
+    int row = 3;
+    for (const AttendanceStatistics& person : m_rows) {
+        const QStringList cells = ExportCellsOf(person);
+        for (int column = 0; column < cells.size(); ++column)
+            book.SetCellValue(row, column + 1, cells.at(column).toUtf8().toStdString());
+        ++row;
+    }
+    return book.Save();
+}
+
+void PersonAttendanceStatistics::OnCancelExport()
+{
+    m_exportCancelled.storeRelaxed(1);
+}
 
 QString PersonAttendanceStatistics::BuildHtml() const
 {
     const QString rowSpan = QStringLiteral("<th style=\"min-width:44px;\"  rowspan= \"2\">%1</th>");
-    const QString rowSpanHours = QStringLiteral("<th style=\"min-width:44px;\"  rowspan= \"2\">%1<br>(%2)</th>");
+    const QString rowSpanHours =
+        QStringLiteral("<th style=\"min-width:44px;\"  rowspan= \"2\">%1<br>(%2)</th>");
     const QString colSpan = QStringLiteral("<th style=\"min-width:44px;\"  colspan= \"2\">%1</th>");
     const QString single = QStringLiteral("<th style=\"min-width:44px;\" rowspan=\"1\">%1</th>");
     QString html = QStringLiteral("<html><head></head><body>");
     html += QStringLiteral("<h2 align =\"Center\">%1</h2>").arg(ExportTitle().toHtmlEscaped());
     html += QStringLiteral(
         "<table width =\"900px\" border =\"1\" align= \"center\" "
-        "style=\"border-collapse:collapse;border-color:rgb(170,170,170);\" cellspacing=\"0\" cellpadding=\"0\"  >");
+        "style=\"border-collapse:collapse;border-color:rgb(170,170,170);\" cellspacing=\"0\" "
+        "cellpadding=\"0\"  >");
     html += QStringLiteral("<tr  >");
-    for (const char* caption : {"Department", "Num", "Name"})
-        html += rowSpan.arg(tr(caption));
-    for (const char* caption : {"Standard", "Actual"})
-        html += rowSpanHours.arg(tr(caption), tr("Hours"));
+    for (const char* caption : {"Department", "Num", "Name"}) html += rowSpan.arg(tr(caption));
+    for (const char* caption : {"Standard", "Actual"}) html += rowSpanHours.arg(tr(caption), tr("Hours"));
     for (const char* caption : {"Late-In", "Early-Out", "Break", "Day off", "Absence", "Overtime"})
         html += colSpan.arg(tr(caption));
-    for (const char* caption : {"Days Off", "Holiday"})
-        html += rowSpan.arg(tr(caption));
+    for (const char* caption : {"Days Off", "Holiday"}) html += rowSpan.arg(tr(caption));
     html += QStringLiteral("</tr><tr  >");
-    for (int i = 0; i < 6; ++i)
-        html += single.arg(tr("Times")) + single.arg(tr("Hours"));
+    for (int i = 0; i < 6; ++i) html += single.arg(tr("Times")) + single.arg(tr("Hours"));
     html += QStringLiteral("</tr>");
     for (const AttendanceStatistics& row : m_rows) {
         html += QStringLiteral("<tr>");

@@ -50,6 +50,8 @@ protected:
     QStringList ExportCells(int index) const override;
     QString ExportTitle() const override { return tr("Attendance statistics report"); }
     bool WritePdf(const QString& path) override;
+    // Two header rows with merged captions, the persons from row 3.
+    bool WriteSpreadsheet(const QString& path) override;
 
 private:
     void AddStatistics(const AttendanceStatistics& row);

@@ -33,7 +33,8 @@ QString ResultCellText::MinutesToHours(int64_t minutes)
 
 QString ResultCellText::Hours(double hours)
 {
-    return std::fabs(hours) < std::numeric_limits<double>::epsilon() ? QString() : QString::number(hours, 'f', 2);
+    return std::fabs(hours) < std::numeric_limits<double>::epsilon() ? QString()
+                                                                     : QString::number(hours, 'f', 2);
 }
 
 QString ResultCellText::TimesHours(uint32_t count, const QString& hoursText)
@@ -41,6 +42,9 @@ QString ResultCellText::TimesHours(uint32_t count, const QString& hoursText)
     return hoursText.isEmpty() ? QString() : QStringLiteral("%1/").arg(count) + hoursText;
 }
 
-QString ResultCellText::Count(uint32_t count) { return count == 0 ? QString() : QString::number(count); }
+QString ResultCellText::Count(uint32_t count)
+{
+    return count == 0 ? QString() : QString::number(count);
+}
 
 }  // namespace Horalux

@@ -14,6 +14,7 @@
 #include "RUZAR/KWSortFilterProxyModel.h"
 #include "RUZAR/KWTableView.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
+#include "Toleron/CXlntExcelAPI.h"
 #include "UI/Model/ATTStandardItemModel.h"
 
 namespace Horalux {
@@ -58,10 +59,15 @@ void ResultViewBase::SetupTable(CorvComponent::VaneTableView* table, const Table
 
 void ResultViewBase::ApplyWidths()
 {
-    if (!m_table)
-        return;
-    for (int column = 0; column < m_setup.widths.size(); ++column)
-        m_table->SetColumnWidth(column, m_setup.widths.at(column));
+    if (!m_table) return;
+    // The set widths are the least a column gets; a caption or a cell of the page shown that
+    // needs more widens it, so that no text is cut.
+    QAbstractItemView* view = m_table->GetTableView();
+    QHeaderView* header = m_table->GetTableView()->header();
+    for (int column = 0; column < m_setup.widths.size(); ++column) {
+        const int needed = qMax(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+        m_table->SetColumnWidth(column, qMax(m_setup.widths.at(column), needed));
+    }
 }
 
 void ResultViewBase::resizeEvent(QResizeEvent* event)
@@ -83,15 +89,18 @@ void ResultViewBase::ShowPage(int page)
     const int size = m_table->GetNumOfOnePage();
     const int first = (page - 1) * size;
     AddPage(qMax(0, first), qMin(RowCount(), first + size));
+    ApplyWidths();
 }
 
 void ResultViewBase::AddPage(int first, int end)
 {
-    for (int index = first; index < end; ++index)
-        AddRow(index);
+    for (int index = first; index < end; ++index) AddRow(index);
 }
 
-void ResultViewBase::OnPage(int page) { ShowPage(page); }
+void ResultViewBase::OnPage(int page)
+{
+    ShowPage(page);
+}
 
 void ResultViewBase::OnPerPage(int size)
 {
@@ -100,8 +109,7 @@ void ResultViewBase::OnPerPage(int size)
     const int perPage = m_table->GetNumOfOnePage();
     m_table->SetCurPage(1);
     m_table->SetTotalPage((m_count + perPage - 1) / perPage);
-    if (m_setup.setsCount)
-        m_table->SetCount(m_count);
+    if (m_setup.setsCount) m_table->SetCount(m_count);
 }
 
 int ResultViewBase::AppendCells(const QStringList& cells)
@@ -129,8 +137,7 @@ int ResultViewBase::ModelRowAt(const QPoint& viewportPos) const
 
 void ResultViewBase::Export()
 {
-    if (RowCount() == 0)
-        return;
+    if (RowCount() == 0) return;
     QString filter;
     if (m_setup.exportRuns == ExportRuns::OnJob)
         filter = tr("EXCEL files (*.xlsx)") + QStringLiteral(";;") + tr("PDF files (*.pdf)");
@@ -145,8 +152,7 @@ void ResultViewBase::Export()
     } else {
         m_exportWritten = WriteByPath(m_exportPath);
     }
-    if (m_exportPath.isEmpty())
-        return;
+    if (m_exportPath.isEmpty()) return;
     const QString suffix = ExportFileDialog::SuffixOf(m_exportPath);
     if (suffix != kPdfSuffix && suffix != kXlsxSuffix && suffix != kXlsSuffix)
         return;  // no writer for that suffix: nothing written, nothing said
@@ -165,8 +171,7 @@ void ResultViewBase::OnExportJob()
 
 bool ResultViewBase::WriteByPath(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     const QString suffix = ExportFileDialog::SuffixOf(path);
     m_writingPath = path;
     bool written = false;
@@ -174,24 +179,63 @@ bool ResultViewBase::WriteByPath(const QString& path)
         written = WritePdf(path);
     else if (suffix == kXlsxSuffix || (suffix == kXlsSuffix && m_setup.exportRuns == ExportRuns::OnGuiThread))
         written = WriteSpreadsheet(path);
-    if (written)
-        AfterExport(path);
+    if (written) AfterExport(path);
     return written;
 }
 
-bool ResultViewBase::WriteExport(const QString& path) { return WriteByPath(path); }
+bool ResultViewBase::WriteExport(const QString& path)
+{
+    return WriteByPath(path);
+}
+
+QString ResultViewBase::PartPath(const QString& path, int part)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return path.left(slash + 1) + QString::number(part) + QLatin1Char('_') + path.mid(slash + 1);
+}
+
+bool ResultViewBase::OpenXlsxPart(Toleron::CXlntExcelAPI& book, const QString& path) const
+{
+    if (!book.OpenExcel(path.toUtf8().toStdString(), true)) return false;
+    book.SetCellHeaderProperty();
+    const QStringList captions = ExportCaptions();
+    for (int column = 0; column < captions.size(); ++column)
+        book.SetCellValue(1, column + 1, captions.at(column).toUtf8().toStdString());
+    AfterXlsxHeader(book);
+    book.SetCellContextProperty();
+    return true;
+}
 
 bool ResultViewBase::WriteSpreadsheet(const QString& path)
 {
-    Q_UNUSED(path);
-    return false;
+    if (ExportFileDialog::SuffixOf(path) != kXlsxSuffix)
+        return false;  // .xls files are not written by this build
+    Toleron::CXlntExcelAPI book;
+    if (!OpenXlsxPart(book, path)) return false;
+    const int rows = RowCount();
+    const int step = qMax(1, rows / 100);
+    int part = 0;
+    int sheetRow = 2;
+    for (int index = 0; index < rows; ++index) {
+        const QStringList cells = ExportCells(index);
+        for (int column = 0; column < cells.size(); ++column)
+            book.SetCellValue(sheetRow, column + 1, cells.at(column).toUtf8().toStdString());
+        ++sheetRow;
+        if (index % step == 0) emit SignalWaitRateValue(index / step);
+        if (sheetRow - 2 == kRowsPerFile) {
+            if (!book.Save()) return false;
+            book.Reset();
+            if (!OpenXlsxPart(book, PartPath(path, ++part))) return false;
+            sheetRow = 2;
+        }
+    }
+    return book.Save();
 }
 
 bool ResultViewBase::PrintToPdf(QTextDocument& document, const QString& path)
 {
     QFile probe(path);  // QPrinter reports no failure to open its file
-    if (!probe.open(QIODevice::WriteOnly))
-        return false;
+    if (!probe.open(QIODevice::WriteOnly)) return false;
     probe.close();
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -204,15 +248,14 @@ bool ResultViewBase::PrintToPdf(QTextDocument& document, const QString& path)
 
 bool ResultViewBase::WritePdf(const QString& path)
 {
-    QString text = ExportTitle() + QStringLiteral("\n\n") + PdfCaptions().join(kCellSeparator) + QStringLiteral("\n");
+    QString text =
+        ExportTitle() + QStringLiteral("\n\n") + PdfCaptions().join(kCellSeparator) + QStringLiteral("\n");
     const int rows = RowCount();
     const int step = qMax(1, rows / 100);
     for (int index = 0; index < rows; ++index) {
-        for (const QString& cell : PdfCells(index))
-            text += cell + kCellSeparator;
+        for (const QString& cell : PdfCells(index)) text += cell + kCellSeparator;
         text += QLatin1Char('\n');
-        if (index % step == 0)
-            emit SignalWaitRateValue(index / step);
+        if (index % step == 0) emit SignalWaitRateValue(index / step);
     }
     QTextDocument document;
     document.setPlainText(text);

@@ -15,6 +15,10 @@
 class QSortFilterProxyModel;
 class QTextDocument;
 
+namespace Toleron {
+class CXlntExcelAPI;
+}
+
 namespace Horalux {
 
 class ATTStandardItemModel;
@@ -22,6 +26,7 @@ class ATTStandardItemModel;
 class ResultViewBase : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kRowsPerFile = 50000;
     enum class ModelShown { ItemModel, Proxy };
     enum class ExportRuns { OnGuiThread, OnJob };
 
@@ -40,6 +45,9 @@ public:
     // Writes the rows to path as the export would, without a file dialog; false when nothing could
     // be written. The suffix chooses the writer (".pdf"; the others are the views' own).
     bool WriteExport(const QString& path);
+    // The further .xlsx file number part of an export to path: the part number and "_" in front
+    // of the file name, in the same folder.
+    static QString PartPath(const QString& path, int part);
 
 public slots:
     void OnPage(int page);
@@ -68,15 +76,20 @@ protected:
     // The cells of one row as the exports write them; the PDF line unless a view has its own.
     virtual QStringList ExportCells(int index) const = 0;
     virtual QStringList PdfCells(int index) const { return ExportCells(index); }
-    // The caption line of the PDF (the table's captions unless a view has its own).
-    virtual QStringList PdfCaptions() const { return m_setup.captions; }
+    // The header of the exports (the table's captions unless a view leaves some out) and the
+    // caption line of the PDF.
+    virtual QStringList ExportCaptions() const { return m_setup.captions; }
+    virtual QStringList PdfCaptions() const { return ExportCaptions(); }
+    // Called after the header row of each .xlsx file (a view sets column widths there).
+    virtual void AfterXlsxHeader(Toleron::CXlntExcelAPI& book) const { Q_UNUSED(book); }
     // The title of the exports, translated.
     virtual QString ExportTitle() const = 0;
     // The PDF writer: the title, the caption line and a line of cells per row, as plain text on A3.
     virtual bool WritePdf(const QString& path);
     // Prints a document to a PDF file on A3; false when the file could not be written.
     static bool PrintToPdf(QTextDocument& document, const QString& path);
-    // Writers for spreadsheets: the frame has none; a view with one overrides it.
+    // The .xlsx writer: the header row, then every row from row 2; a further file (1_name,
+    // 2_name, ... beside the chosen one) every kRowsPerFile rows. .xls is not written here.
     virtual bool WriteSpreadsheet(const QString& path);
     // Runs after a written export, before the success message (the Record view copies pictures).
     virtual void AfterExport(const QString& path) { Q_UNUSED(path); }
@@ -98,6 +111,7 @@ protected:
 
 private:
     void OnExportJob();
+    bool OpenXlsxPart(Toleron::CXlntExcelAPI& book, const QString& path) const;
     bool WriteByPath(const QString& path);
     void ApplyWidths();
     void resizeEvent(QResizeEvent* event) override;

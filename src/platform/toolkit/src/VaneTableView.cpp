@@ -56,8 +56,7 @@ void VaneTableView::BuildPager()
     m_pageLabel->setObjectName(QStringLiteral("labPage"));
     m_pageSize = new QComboBox(bar);
     m_pageSize->setObjectName(QStringLiteral("cmbPageSize"));
-    for (int size : kPageSizes)
-        m_pageSize->addItem(tr("%1 / page").arg(size), size);
+    for (int size : kPageSizes) m_pageSize->addItem(tr("%1 / page").arg(size), size);
     m_pageSize->setCurrentIndex(m_pageSize->findData(kDefaultPageSize));
     row->addWidget(m_previous);
     row->addWidget(m_pageLabel);
@@ -69,7 +68,10 @@ void VaneTableView::BuildPager()
     connect(m_pageSize, QOverload<int>::of(&QComboBox::activated), this, &VaneTableView::OnPageSizeChosen);
 }
 
-void VaneTableView::SetModel(QAbstractItemModel* model) { m_view->setModel(model); }
+void VaneTableView::SetModel(QAbstractItemModel* model)
+{
+    m_view->setModel(model);
+}
 
 int VaneTableView::GetNumOfOnePage() const
 {
@@ -95,7 +97,10 @@ void VaneTableView::SetCount(int count)
     UpdatePager();
 }
 
-void VaneTableView::SetColumnWidth(int column, int width) { m_view->setColumnWidth(column, width); }
+void VaneTableView::SetColumnWidth(int column, int width)
+{
+    m_view->setColumnWidth(column, width);
+}
 
 void VaneTableView::UpdatePager()
 {
@@ -107,20 +112,21 @@ void VaneTableView::UpdatePager()
 
 void VaneTableView::OnPrevious()
 {
-    if (m_curPage <= 1)
-        return;
+    if (m_curPage <= 1) return;
     SetCurPage(m_curPage - 1);
     emit SignalOnPage(m_curPage);
 }
 
 void VaneTableView::OnNext()
 {
-    if (m_curPage >= m_totalPage)
-        return;
+    if (m_curPage >= m_totalPage) return;
     SetCurPage(m_curPage + 1);
     emit SignalOnPage(m_curPage);
 }
 
-void VaneTableView::OnPageSizeChosen(int index) { emit SignalOnPerPage(m_pageSize->itemData(index).toInt()); }
+void VaneTableView::OnPageSizeChosen(int index)
+{
+    emit SignalOnPerPage(m_pageSize->itemData(index).toInt());
+}
 
 }  // namespace CorvComponent

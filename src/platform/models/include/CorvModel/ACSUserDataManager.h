@@ -48,6 +48,12 @@ public:
     virtual uint32_t GetPersonCode(const QString& number) { return 0; }
     virtual QString GetPersonID(uint32_t personCode) { return QString(); }
     virtual bool GetPersonByID(const QString& card, unsigned long& personCode, QString& name) { return false; }
+    // Writes the code of every number in the map that a person carries; the others stay 0.
+    virtual void GetuPersonID(std::map<QString, unsigned long>& numbers)
+    {
+        for (auto& entry : numbers)
+            entry.second = GetPersonCode(entry.first);
+    }
 
     // Uniqueness checks. A person with that number (his code written out); a card held by a
     // person other than personCode (0: by anyone); the door-password limit (500) reached; a door

@@ -1,0 +1,236 @@
+#include "PunchRecordImport.h"
+
+#include <QCoreApplication>
+
+#include "CorvLogic/IAccessControl.h"
+#include "CorvLogic/IDeviceManager.h"
+#include "CorvModel/ACSUserDataManager.h"
+#include "ExportFileDialog.h"
+#include "Toleron/CXlntExcelAPI.h"
+
+namespace Horalux {
+
+namespace {
+constexpr int kClientColumns = 8;
+constexpr int kDeviceColumns = 7;
+constexpr int kShortMinColumns = 5;
+constexpr int kShortHeaderRows = 3;
+constexpr int kProgressParts = 100;
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Horalux::AttendanceQuery", text);
+}
+}  // namespace
+
+PunchRecordImport::PunchRecordImport(CorvLogic::IAccessControl* logic, CorvLogic::IDeviceManager* devices,
+                                     CorvModel::ACSUserDataManager* users)
+    : m_logic(logic), m_devices(devices), m_users(users)
+{
+}
+
+int PunchRecordImport::MethodCodeFromText(const QString& text)
+{
+    static const std::vector<std::pair<QString, int>> words = {
+        {QStringLiteral("FP"), 4},
+        {QStringLiteral("PWD"), 2},
+        {QStringLiteral("CARD"), 3},
+        {QStringLiteral("Card"), 3},
+        {QStringLiteral("\u6307\u7eb9"), 4},
+        {QStringLiteral("\u5bc6\u7801"), 2},
+        {QStringLiteral("\u5237\u5361"), 3},
+        {QStringLiteral("\u5361"), 3},
+        {QStringLiteral("\u4eba\u8138"), 15},
+        {QStringLiteral("\u5361+\u6307+\u8138+\u5bc6"), 27},
+        {QStringLiteral("\u5361+\u6307+\u8138"), 26}};
+    for (const auto& word : words) {
+        if (text == word.first) return word.second;
+    }
+    return 0;
+}
+
+int PunchRecordImport::CodeInBrackets(const QString& text)
+{
+    const int open = text.indexOf(QLatin1Char('['));
+    const int close = text.indexOf(QLatin1Char(']'));
+    const int from = open < 0 ? 0 : open + 1;
+    const int to = close < 0 ? text.size() : close;
+    return to > from ? text.mid(from, to - from).toInt() : 0;
+}
+
+QDateTime PunchRecordImport::DeviceTime(QString text)
+{
+    const int t = text.indexOf(QLatin1Char('T'));
+    if (t >= 0) text[t] = QLatin1Char(' ');
+    const int dot = text.indexOf(QLatin1Char('.'));
+    if (dot >= 0) text.truncate(dot);
+    return QDateTime::fromString(text, kTimeFormat);
+}
+
+void PunchRecordImport::Run(const QString& path, int choice)
+{
+    if (ExportFileDialog::SuffixOf(path) != QLatin1String(".xlsx")) {
+        emit sgnTextNotify(Tr("The file error!"));
+        return;
+    }
+    Toleron::CXlntExcelAPI book;
+    if (!book.OpenExcel(path.toUtf8().toStdString(), false)) {
+        emit sgnTextNotify(Tr("Failure to open,be sure to close file."));
+        return;
+    }
+    const int columns = book.GetColumnCout();
+    const int rows = book.GetRowCout();
+    if (choice == ChoiceClient) {
+        if (columns != kClientColumns)
+            emit sgnTextNotify(Tr("Unrecognized file!"));
+        else if (rows < 2)
+            emit sgnTextNotify(Tr("There are no data to import!"));
+        else
+            ReadFile(book, Layout::Client);
+    } else if (choice == ChoiceDevice) {
+        if (columns > kDeviceColumns)
+            emit sgnTextNotify(Tr("Unrecognized file!"));
+        else if (columns == kDeviceColumns && rows < 2)
+            emit sgnTextNotify(Tr("There are no data to import!"));
+        else if (columns == kDeviceColumns)
+            ReadFile(book, Layout::Device);
+        else if (rows <= kShortHeaderRows)
+            emit sgnTextNotify(Tr("There are no data to import!"));
+        else if (columns < kShortMinColumns)
+            emit sgnTextNotify(Tr("The format of the import file is incorrect!"));
+        else
+            ReadFile(book, Layout::Short);
+    }
+}
+
+bool PunchRecordImport::ReadCells(const Toleron::CXlntExcelAPI& book, int row, int columns, bool allReadable,
+                                  QStringList& cells) const
+{
+    cells.clear();
+    bool readable = true;
+    for (int column = 1; column <= columns; ++column) {
+        std::string text;
+        if (!book.GetCellValue(row, column, text)) readable = false;  // the other cells are still read
+        cells << QString::fromStdString(text).trimmed();
+    }
+    return readable || !allReadable;
+}
+
+// Pass 1: every number of the file, resolved in one host call. A row without a number is
+// skipped, and the numbers of the rows below it are still collected.
+void PunchRecordImport::CollectNumbers(const Toleron::CXlntExcelAPI& book, int headerRows, int numberColumn)
+{
+    for (int row = headerRows + 1; row <= book.GetRowCout(); ++row) {
+        std::string text;
+        if (!book.GetCellValue(row, numberColumn, text)) continue;
+        const QString number = QString::fromStdString(text).trimmed();
+        if (number.isEmpty()) continue;
+        m_numbers[number] = 0;
+        Progress();
+    }
+    m_users->GetuPersonID(m_numbers);
+}
+
+void PunchRecordImport::Progress()
+{
+    ++m_counter;
+    if (m_counter % m_step == 0) emit SignalWaitRateValue(m_counter / m_step);
+}
+
+int64_t PunchRecordImport::DeviceIdByName(const QString& name) const
+{
+    for (const auto& device : m_deviceNames) {
+        if (device.first == name) return device.second;
+    }
+    return 0;
+}
+
+void PunchRecordImport::Flush(std::vector<PunchRecord>& batch)
+{
+    if (!batch.empty()) m_logic->AddPunchRecord(batch);
+    batch.clear();
+}
+
+PunchRecordImport::RowOutcome PunchRecordImport::ReadRow(const Toleron::CXlntExcelAPI& book, Layout layout,
+                                                         int row, int columns)
+{
+    RowOutcome outcome;
+    QStringList cells;
+    const bool readable = ReadCells(book, row, columns, layout != Layout::Client, cells);
+    if (!readable) return outcome;
+    PunchRecord& record = outcome.record;
+    QDateTime time;
+    if (layout == Layout::Client) {
+        time = QDateTime::fromString(cells.value(0), kTimeFormat);
+        outcome.number = cells.value(1);
+        outcome.name = cells.value(2);
+        record.deviceId = DeviceIdByName(cells.value(4));
+        record.eventCode = static_cast<uint32_t>(CodeInBrackets(cells.value(5)));
+        record.methodCode = static_cast<uint32_t>(CodeInBrackets(cells.value(6)));
+        record.remark = Tr("import client attendance data").toStdString();
+    } else {
+        const bool device = layout == Layout::Device;
+        outcome.number = cells.value(device ? 2 : 1);
+        outcome.name = cells.value(device ? 3 : 2);
+        const QString timeText = cells.value(device ? 5 : 3);
+        time = timeText.isEmpty() ? QDateTime() : DeviceTime(timeText);
+        record.methodCode = static_cast<uint32_t>(MethodCodeFromText(cells.value(4)));
+        record.remark = Tr("device import attendance data").toStdString();
+    }
+    if (!time.isValid() || outcome.number.isEmpty() || outcome.name.isEmpty()) return outcome;
+    record.time = time.toMSecsSinceEpoch();
+    const auto found = m_numbers.find(outcome.number);
+    const unsigned long personId = found == m_numbers.end() ? 0 : found->second;
+    if (personId == 0) {
+        outcome.unknown = true;
+        return outcome;
+    }
+    record.personId = static_cast<int64_t>(personId);
+    outcome.stored = true;
+    return outcome;
+}
+
+void PunchRecordImport::ReadFile(const Toleron::CXlntExcelAPI& book, Layout layout)
+{
+    const int headerRows = layout == Layout::Short ? kShortHeaderRows : 1;
+    const int rows = book.GetRowCout();
+    const int columns = book.GetColumnCout();
+    const int dataRows = rows - headerRows;
+    m_step = qMax((2 * rows - 2 * headerRows) / kProgressParts, 1);
+    m_counter = 0;
+    if (!m_logic || !m_users || (layout != Layout::Short && !m_devices)) return;
+    if (layout == Layout::Client) {
+        std::vector<int64_t> ids;
+        m_devices->QueryDeviceID(ids);
+        for (int64_t id : ids) {
+            CorvLogic::DeviceInfo info;
+            if (m_devices->GetDeviceInfo(id, info) == 0)
+                m_deviceNames.emplace_back(QString::fromStdString(info.name), info.id);
+        }
+    }
+    CollectNumbers(book, headerRows, layout == Layout::Device ? 3 : 2);
+    const int before = m_logic->GetPunchRecordCount();
+    std::vector<PunchRecord> batch;
+    for (int row = headerRows + 1; row <= rows; ++row) {
+        RowOutcome outcome = ReadRow(book, layout, row, columns);
+        if (outcome.stored)
+            batch.push_back(outcome.record);
+        else if (outcome.unknown)
+            m_unknown[outcome.number] = outcome.name;
+        const bool batchFull = layout != Layout::Short && int(batch.size()) >= kBatchSize;
+        if (batchFull || row == rows) Flush(batch);
+        Progress();
+    }
+    const int imported = m_logic->GetPunchRecordCount() - before;
+    if (!m_unknown.empty()) {
+        QString text = Tr("No User");
+        for (const auto& entry : m_unknown)
+            text += QStringLiteral(" [%1: %2]").arg(entry.first, entry.second);
+        emit sgnTextNotify(text);
+    }
+    emit sgnTextNotify(Tr("Import %1 attendance data!").arg(imported) + QLatin1Char('\n') +
+                       Tr("Import failed %1 attendance data!").arg(dataRows - imported));
+}
+
+}  // namespace Horalux

@@ -1,0 +1,496 @@
+// The result views of the statistics page on small fixtures: which rows each view takes, its
+// cell texts, paging and sorting, and the exports with their messages.
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "CorvModel/ACSUserDataManager.h"
+#include "CorvModel/GetConfigPath.h"
+#include "Engine/AttendanceCalculator.h"
+#include "PluginHarness.h"
+#include "RUZAR/KWMessageNotify.h"
+#include "RUZAR/KWTableView.h"
+#include "UI/AttendanceQuery/AttendanceQuery.h"
+#include "UI/AttendanceQuery/ExportFileDialog.h"
+#include "UI/AttendanceQuery/ManualDrawDlgEx.h"
+#include "UI/AttendanceQuery/PersonAttendanceDayOff.h"
+#include "UI/AttendanceQuery/PersonAttendanceDetails.h"
+#include "UI/AttendanceQuery/PersonAttendanceExpection.h"
+#include "UI/AttendanceQuery/PersonAttendanceFirstLast.h"
+#include "UI/AttendanceQuery/PersonAttendanceLeave.h"
+#include "UI/AttendanceQuery/PersonAttendanceOverWork.h"
+#include "UI/AttendanceQuery/PersonAttendanceRecord.h"
+#include "UI/AttendanceQuery/PersonAttendanceStatistics.h"
+#include "UI/AttendanceQuery/ResultCellText.h"
+
+using namespace Horalux;
+
+namespace {
+constexpr int64_t kHourMs = 3600000;
+
+AttendanceDayResult DayRow(const QString& number, const QString& date, int64_t late = 0, int64_t early = 0,
+                           double absence = 0.0)
+{
+    AttendanceDayResult row;
+    row.personId = number.toLongLong();
+    row.personNumber = number;
+    row.personName = "P" + number;
+    row.date = date;
+    row.periodId = 3;
+    row.checkIn = 9 * kHourMs;
+    row.checkOut = 18 * kHourMs;
+    row.lateMinutes = late;
+    row.earlyMinutes = early;
+    row.absenceHours = absence;
+    return row;
+}
+
+QStringList ColumnTexts(const QAbstractItemModel* model, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row) texts << model->index(row, column).data().toString();
+    return texts;
+}
+
+QAbstractItemModel* ModelOf(ResultViewBase& view)
+{
+    return view.Table()->GetTableView()->model();
+}
+
+// The rows of an .xlsx file as an independent reader sees them; the last entry is "merged: ...".
+QStringList ReadXlsx(const QString& path)
+{
+    QProcess python;
+    python.start("python3", {QFINDTESTDATA("read_xlsx.py"), path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return {"reader failed: " + QString::fromUtf8(python.readAllStandardError())};
+    return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+}  // namespace
+
+class TestResultViews : public QObject {
+    Q_OBJECT
+private:
+    PluginHarness m_harness;
+    QTemporaryDir m_out;
+
+    void ClearNotes() { RUZAR::KWMessageNotify::ClearNotifications(); }
+    QStringList Notes() { return RUZAR::KWMessageNotify::NotificationTexts(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_harness.Boot(), qPrintable(m_harness.Error()));
+        RUZAR::KWMessageNotify::SetPopupsEnabled(false);
+        AttendanceCalculator::GetInstance()->Init(m_harness.Access(), m_harness.Users(),
+                                                  static_cast<CorvLogic::IDeviceManager*>(nullptr));
+    }
+
+    void cellTexts()
+    {
+        QCOMPARE(ResultCellText::TimeText(9000000), QString("02:30"));
+        QCOMPARE(ResultCellText::TimeText(25 * kHourMs + 30 * 60000), QString("25:30"));
+        QCOMPARE(ResultCellText::TimeOrMissing(0, "Not CheckIn"), QString("Not CheckIn"));
+        QCOMPARE(ResultCellText::MinutesToHours(90), QString("1.50"));
+        QCOMPARE(ResultCellText::MinutesToHours(0), QString());
+        QCOMPARE(ResultCellText::Hours(1e-17), QString());
+        QCOMPARE(ResultCellText::Hours(0.004), QString("0.00"));
+        QCOMPARE(ResultCellText::TimesHours(3, "1.50"), QString("3/1.50"));
+        QCOMPARE(ResultCellText::TimesHours(0, "1.50"), QString("0/1.50"));
+        QCOMPARE(ResultCellText::TimesHours(3, QString()), QString());
+    }
+
+    void defaultRangeStepsBackToTheMonthsLastDay()
+    {
+        QDateTime begin;
+        QDateTime end;
+        AttendanceQuery::DefaultRangeFor(QDate(2024, 3, 31), begin, end);
+        QCOMPARE(begin, QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+        QCOMPARE(end, QDateTime(QDate(2024, 3, 31), QTime(23, 59, 59)));
+        AttendanceQuery::DefaultRangeFor(QDate(2023, 1, 15), begin, end);
+        QCOMPARE(begin.date(), QDate(2022, 12, 15));
+        ManualDrawDlgEx::DefaultRangeFor(QDateTime(QDate(2024, 3, 31), QTime(10, 0)), begin, end);
+        QCOMPARE(begin, QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+    }
+
+    void detailsFilter_data()
+    {
+        QTest::addColumn<QString>("boxes");  // letters of the ticked boxes
+        QTest::addColumn<QStringList>("dates");
+        // Rows: d1 normal, d2 late, d3 late and early, d4 absent, d5 rest period, d6 day off,
+        // d7 sign-in correction, d8 go-out only.
+        QTest::newRow("none ticked lists all but go-out rows")
+            << "" << QStringList{"d1", "d2", "d3", "d4", "d5", "d6", "d7"};
+        QTest::newRow("normal and late") << "NL" << QStringList{"d1", "d2", "d3", "d5", "d7"};
+        QTest::newRow("absent") << "A" << QStringList{"d4"};
+        QTest::newRow("leave trip") << "T" << QStringList{"d6"};
+        QTest::newRow("rest period") << "R" << QStringList{"d5"};
+    }
+
+    void detailsFilter()
+    {
+        QFETCH(QString, boxes);
+        QFETCH(QStringList, dates);
+        std::vector<AttendanceDayResult> rows = {
+            DayRow("1", "d1"), DayRow("1", "d2", 5), DayRow("1", "d3", 5, 7), DayRow("1", "d4", 0, 0, 8.0),
+            DayRow("1", "d5"), DayRow("1", "d6"),    DayRow("1", "d7"),       DayRow("1", "d8")};
+        rows[4].periodId = 0;
+        rows[5].handled = true;
+        rows[5].handlingCategory = 1;
+        rows[6].handled = true;
+        rows[6].handlingCategory = 0;
+        rows[7].checkIn = rows[7].checkOut = 0;
+        rows[7].goOut = 1;
+        ResultFilter filter;
+        filter.bNormal = boxes.contains('N');
+        filter.bLateIn = boxes.contains('L');
+        filter.bAbsence = boxes.contains('A');
+        filter.bLeaveTrip = boxes.contains('T');
+        filter.bReset = boxes.contains('R');
+        PersonAttendanceDetails view;
+        view.SetFilter(filter);
+        view.SetData(rows);
+        QStringList chosen;
+        for (const AttendanceDayResult& row : view.ChosenRows()) chosen << row.date;
+        QCOMPARE(chosen, dates);
+    }
+
+    void detailsPagesAndSortsByNumber()
+    {
+        PersonAttendanceDetails view;
+        std::vector<AttendanceDayResult> rows;
+        for (int i = 0; i < 120; ++i) rows.push_back(DayRow(QString::number(120 - i), "2024-01-01"));
+        rows[0] = DayRow("10", "2024-01-02");
+        rows[1] = DayRow("9", "2024-01-01");
+        rows[2] = DayRow("10", "2024-01-01");
+        view.SetData(rows);
+        const int size = view.Table()->GetNumOfOnePage();
+        QCOMPARE(view.Table()->GetTotalPage(), (120 + size - 1) / size);
+        QAbstractItemModel* model = ModelOf(view);
+        QCOMPARE(model->rowCount(), size);
+        QCOMPARE(model->index(0, 1).data().toString(), QString("9"));           // ascending by number
+        QCOMPARE(model->index(1, 3).data().toString(), QString("2024-01-01"));  // equal numbers by date
+        QCOMPARE(model->index(5, 5).data().toString(), QString("09:00"));
+        QCOMPARE(view.Table()->GetTableView()->currentIndex().row(), 1);
+
+        QHeaderView* header = view.Table()->GetTableView()->header();
+        header->setSortIndicator(1, Qt::DescendingOrder);
+        emit header->sectionClicked(1);
+        QVERIFY(model->index(0, 1).data().toInt() > model->index(1, 1).data().toInt());
+        const QString firstBefore = model->index(0, 1).data().toString();
+        emit header->sectionClicked(2);  // "Name" sorts nothing and keeps the indicator on "Num"
+        QCOMPARE(header->sortIndicatorSection(), 1);
+        QCOMPARE(model->index(0, 1).data().toString(), firstBefore);
+
+        view.OnPage(view.Table()->GetTotalPage());
+        QCOMPARE(model->rowCount(), 120 - size * (view.Table()->GetTotalPage() - 1));
+    }
+
+    void detailsBreakText()
+    {
+        AttendanceDayResult row = DayRow("1", "d");
+        row.breakCounted = true;
+        row.breakPunches = {10 * kHourMs, 10 * kHourMs + 30 * 60000, 15 * kHourMs};
+        QCOMPARE(PersonAttendanceDetails::BreakText(row), QString("10:00-10:30"));
+        row.breakException = true;
+        QCOMPARE(PersonAttendanceDetails::BreakText(row), QString("Exception(10:00-10:30)"));
+    }
+
+    void recordNames()
+    {
+        PersonAttendanceRecord view;
+        view.SetData({});
+        QCOMPARE(view.ConvertAttendanceEventToString(999), QString("Face Recognition"));
+        QCOMPARE(view.ConvertAttendanceEventToString(3), QString("come back"));
+        QCOMPARE(view.ConvertAttendanceEventToString(13), QString());
+        QCOMPARE(view.ConvertAttendanceEventToString(-1), QString());
+        QCOMPARE(view.ConvertAttendanceMethodToString(100), QString("Hand"));
+        QCOMPARE(view.ConvertAttendanceMethodToString(0), QString("Unknown"));
+        QVERIFY(!view.ConvertAttendanceMethodToString(2).contains('['));
+    }
+
+    // A picture name from a device may not lead out of the picture folder.
+    void recordPictureNamesStayInTheirFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("plain") << "p1.jpg" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("slash") << "../../etc/passwd" << false;
+        QTest::newRow("backslash") << "a\\b.jpg" << false;
+        QTest::newRow("dot dot") << ".." << false;
+    }
+
+    void recordPictureNamesStayInTheirFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, usable);
+        QCOMPARE(PersonAttendanceRecord::IsUsablePictureName(name), usable);
+    }
+
+    void recordExportCopiesPicturesAndKeepsOriginals()
+    {
+        const int64_t now = QDateTime::currentMSecsSinceEpoch();
+        const QString placeA = PersonAttendanceRecord::PicturePlaceA(now, "p1.jpg");
+        QVERIFY(QDir().mkpath(QFileInfo(placeA).path()));
+        QFile picture(placeA);
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write("jpeg");
+        picture.close();
+        PunchRecordRow row;
+        row.time = now;
+        row.eventCode = 1;
+        row.methodCode = 100;
+        row.pictureFile = "p1.jpg";
+        row.personName = "Ann";
+        PersonAttendanceRecord view;
+        view.SetData({row});
+
+        const QString elsewhere = m_out.filePath("report.pdf");
+        QVERIFY(view.WriteExport(elsewhere));
+        const QString copy =
+            m_out.filePath("EventPic" + QDate::currentDate().toString("yyyy-MM-dd") + "/p1.jpg");
+        QVERIFY(QFile::exists(copy));
+        // Exported into the event-picture folder itself: the picture is its own target.
+        QVERIFY(view.WriteExport(QFileInfo(placeA).dir().filePath("../report.pdf")));
+        QCOMPARE(QFileInfo(placeA).size(), qint64(4));
+    }
+
+    void exportMessages()
+    {
+        PunchRecordRow row;
+        row.time = QDateTime::currentMSecsSinceEpoch();
+        PersonAttendanceRecord view;
+        view.SetData({row});
+        ClearNotes();
+        const QString good = m_out.filePath("records.pdf");
+        ExportFileDialog::PushAnswer(good);
+        view.Export();
+        QCOMPARE(Notes(), QStringList{"Export successfully!"});
+        QFile written(good);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.read(4), QByteArray("%PDF"));
+
+        ClearNotes();
+        ExportFileDialog::PushAnswer(m_out.filePath("missing/folder/records.pdf"));
+        view.Export();
+        QCOMPARE(Notes(), QStringList{"Failure to open,be sure to close file."});
+
+        ClearNotes();
+        ExportFileDialog::PushAnswer(m_out.filePath("records.PDF"));  // suffixes are case-sensitive
+        view.Export();
+        QVERIFY(Notes().isEmpty());
+        QVERIFY(!QFile::exists(m_out.filePath("records.PDF")));
+    }
+
+    void recordXlsxIsTheClientLayout()
+    {
+        PunchRecordRow row;
+        row.time = QDateTime(QDate(2024, 5, 6), QTime(8, 1, 2)).toMSecsSinceEpoch();
+        row.eventCode = 1;
+        row.methodCode = 100;
+        row.personName = "=1+1";  // stays text
+        row.deviceName = "Import";
+        PersonAttendanceRecord view;
+        view.SetData({row});
+        const QString path = m_out.filePath("client.xlsx");
+        QVERIFY(view.WriteExport(path));
+        const QStringList rows = ReadXlsx(path);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0], QString("Time\tNum\tName\tDepartment\tAttendance Name\tAttendance Event\t"
+                                  "Attendance Method\tPicture"));
+        QCOMPARE(rows[1], QString("2024-05-06 08:01:02\t\t=1+1\t\tImport\tsign in[1]\tHand[100]\t"));
+    }
+
+    void xlsxStartsAFurtherFileEvery50000Rows()
+    {
+        PersonAttendanceRecord view;
+        std::vector<PunchRecordRow> rows(ResultViewBase::kRowsPerFile + 1);
+        for (size_t i = 0; i < rows.size(); ++i) rows[i].time = 1714975262000 + int64_t(i) * 1000;
+        view.SetData(rows);
+        const QString path = m_out.filePath("report.xlsx");
+        QVERIFY(view.WriteExport(path));
+        QCOMPARE(ReadXlsx(path).size(), ResultViewBase::kRowsPerFile + 2);  // header, rows, merged line
+        const QStringList second = ReadXlsx(m_out.filePath("1_report.xlsx"));
+        QCOMPARE(second.size(), 3);
+        QVERIFY(second[1].startsWith(
+            QDateTime::fromMSecsSinceEpoch(rows.back().time).toString("yyyy-MM-dd hh:mm:ss")));
+    }
+
+    void statisticsCellsSortAndEscapedHtml()
+    {
+        AttendanceStatistics a;
+        a.personNumber = "10";
+        a.personName = "<b>Ann</b>";
+        a.lateCount = 3;
+        a.lateMinutes = 90;
+        AttendanceStatistics b = a;
+        b.personNumber = "9";
+        b.lateCount = 0;
+        b.lateMinutes = 0;
+        AttendanceStatistics c = b;
+        c.personNumber = "A7";
+        PersonAttendanceStatistics view;
+        view.SetData({a, b, c}, {});
+        QAbstractItemModel* model = ModelOf(view);
+        QCOMPARE(model->index(0, 5).data().toString(), QString("3/1.50"));
+        QCOMPARE(model->index(1, 5).data().toString(), QString());
+        QStringList cells = PersonAttendanceStatistics::ExportCellsOf(a);
+        QCOMPARE(cells.size(), 19);
+        QCOMPARE(cells.mid(5, 2), (QStringList{"3", "1.50"}));
+        QHeaderView* header = view.Table()->GetTableView()->header();
+        emit header->sectionClicked(1);
+        QCOMPARE(ColumnTexts(model, 1), (QStringList{"A7", "9", "10"}));
+        const QString book = m_out.filePath("statistics.xlsx");
+        QVERIFY(view.WriteExport(book));
+        const QStringList sheet = ReadXlsx(book);
+        QVERIFY2(sheet.last().contains("F1:G1") && sheet.last().contains("A1:A2"), qPrintable(sheet.last()));
+        QCOMPARE(sheet[1].split('\t').mid(5, 2), (QStringList{"Times", "Hours"}));
+        QCOMPARE(sheet[2].split('\t').mid(5, 2), (QStringList{"3", "1.50"}));
+        const QString html = view.BuildHtml();
+        QVERIFY(html.contains("&lt;b&gt;Ann&lt;/b&gt;"));
+        QVERIFY(!html.contains("<b>Ann"));
+    }
+
+    void overtimeRowsAndCount()
+    {
+        std::vector<AttendanceDayResult> rows = {DayRow("1", "d1"), DayRow("1", "d2"), DayRow("1", "d2"),
+                                                 DayRow("1", "d3")};
+        rows[1].overtimeMinutes = 90;
+        rows[2].overtimeMinutes = 30;
+        rows[3].overtimeMinutes = -5;
+        PersonAttendanceOverWork view;
+        ClearNotes();
+        view.SetData(rows);
+        QCOMPARE(int(view.Rows().size()), 2);
+        QCOMPARE(ModelOf(view)->index(0, 4).data().toString(), QString("1.50"));
+        QCOMPARE(Notes(), QStringList{"A total of 2 records."});
+        QCOMPARE(PersonAttendanceOverWork::DurationText(90), QString("1H30M"));
+    }
+
+    void exceptionRowsAndHandling()
+    {
+        std::vector<AttendanceDayResult> rows = {DayRow("1", "2024-01-01"), DayRow("1", "2024-01-02", 5),
+                                                 DayRow("1", "2024-01-03", 0, 0, 3.5),
+                                                 DayRow("1", "2024-01-04", 3, 5)};
+        ProcessItem covered;
+        covered.personId = 1;
+        covered.strDate = "2024-01-02";
+        covered.periodId = 3;
+        ProcessItem goOut = covered;
+        goOut.category = 4;
+        goOut.strDate = "2024-01-04";
+        PersonAttendanceExpection view;
+        view.SetData(rows, QList<int>{0, 1, 2}, {covered, goOut});
+        QCOMPARE(int(view.Rows().size()), 2);  // no exception on the 1st, the 2nd covered
+        QCOMPARE(ModelOf(view)->index(1, 6).data().toString(), QString("Late and earliertime"));
+        view.SetData(rows, QList<int>{2}, {});
+        QCOMPARE(int(view.Rows().size()), 1);
+        view.SetData(rows, QList<int>{}, {});
+        QCOMPARE(int(view.Rows().size()), 0);
+
+        view.SetData(rows, QList<int>{2}, {});
+        view.SetParams(m_harness.Users(), AttendanceCalculator::GetInstance());
+        ExceptionHandlingResult leave;
+        leave.category = 1;
+        leave.hours = 4.0;
+        ClearNotes();
+        QVERIFY(!view.StoreHandling(0, leave));
+        QCOMPARE(Notes(), QStringList{"Leave more than Currently Day."});
+    }
+
+    void leaveRangesAndHours()
+    {
+        const QDateTime out(QDate(2024, 1, 1), QTime(10, 5));
+        QCOMPARE(PersonAttendanceLeave::RangeText(out.toMSecsSinceEpoch(), 0), QString("10:05-None"));
+        QCOMPARE(PersonAttendanceLeave::HoursText(out.toMSecsSinceEpoch(), 0), QString("Abnormal"));
+        const int64_t back = out.addSecs(90 * 60).toMSecsSinceEpoch();
+        QCOMPARE(PersonAttendanceLeave::HoursText(back, out.toMSecsSinceEpoch()), QString("1.50"));
+
+        std::vector<AttendanceDayResult> rows = {DayRow("1", "2024-01-01"), DayRow("1", "2024-01-01")};
+        rows[1].goOut = out.toMSecsSinceEpoch();
+        ProcessItem stored;
+        stored.category = 4;
+        stored.personId = 1;
+        stored.strDate = "2024-01-01";
+        stored.periodId = 3;
+        stored.begin = out.toMSecsSinceEpoch();
+        stored.end = back;
+        stored.remark = "bank";
+        PersonAttendanceLeave view;
+        view.SetData(rows, {stored});
+        QCOMPARE(int(view.Rows().size()), 1);
+        QCOMPARE(view.Rows()[0].key, int64_t(1));
+        QVERIFY(view.Rows()[0].handled);
+        QCOMPARE(ModelOf(view)->index(0, 5).data().toString(), QString("1.50"));
+        QCOMPARE(ModelOf(view)->index(0, 6).data().toString(), QString("bank"));
+    }
+
+    void dayOffListsDayOffEntriesOnly()
+    {
+        ProcessItem item;
+        item.category = 1;
+        item.subType = 2;
+        item.hours = 7.5;
+        item.personId = 999999;  // unknown to the host
+        ProcessItem travel = item;
+        travel.category = 2;
+        ProcessItem other = item;
+        other.subType = 5;
+        PersonAttendanceDayOff view;
+        view.SetParams(m_harness.Users());
+        view.SetData({item, travel, other});
+        QAbstractItemModel* model = ModelOf(view);
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(model->index(0, 4).data().toString(), QString("Travel"));
+        QCOMPARE(model->index(0, 5).data().toString(), QString("7.50"));
+        QCOMPARE(model->index(0, 2).data().toString(), QString());
+        QCOMPARE(model->index(1, 4).data().toString(), QString());
+        QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QString("Day off\n(Hours)"));
+    }
+
+    void firstLastHoursAndColumns()
+    {
+        FirstLastResult result;
+        result.totalHours = 9.26;
+        result.realHours = 8;
+        PersonAttendanceFirstLast view;
+        view.SetData({result});
+        QAbstractItemModel* model = ModelOf(view);
+        QCOMPARE(model->columnCount(), 9);
+        QCOMPARE(model->headerData(8, Qt::Horizontal).toString(), QString("Real Hour"));
+        QCOMPARE(model->index(0, 7).data().toString(), QString("9.3"));
+        QCOMPARE(model->index(0, 8).data().toString(), QString("8.0"));
+    }
+
+    // Corrections that neither the add nor the modify stored are reported as a failure.
+    void appliedCorrectionsReportFailures()
+    {
+        AttendanceQuery page;
+        ProcessItem item;
+        item.strDate = "2024-05-06 09:00:00";
+        item.personId = 1;
+        AttendanceCalculator::GetInstance()->Init(nullptr, m_harness.Users(),
+                                                  static_cast<CorvLogic::IDeviceManager*>(nullptr));
+        ClearNotes();
+        page.ApplyExceptionItems({item});
+        QTRY_COMPARE(Notes(), QStringList{"Operation failed!"});
+        AttendanceCalculator::GetInstance()->Init(m_harness.Access(), m_harness.Users(),
+                                                  static_cast<CorvLogic::IDeviceManager*>(nullptr));
+        ClearNotes();
+        page.ApplyExceptionItems({item});
+        QTRY_COMPARE(Notes(), QStringList{"Apply Success!"});
+        ClearNotes();
+        page.ApplyExceptionItems({});
+        QVERIFY(Notes().isEmpty());
+    }
+
+    void cleanupTestCase() { m_harness.Shutdown(); }
+};
+
+QTEST_MAIN(TestResultViews)
+#include "tst_ResultViews.moc"
