@@ -52,7 +52,7 @@ int main(int argc, char** argv)
         HostWindow window(harness.Workspace(), QStringLiteral("demo"));
         window.resize(1280, 800);
         window.show();
-        harness.ShowPage(4);
+        harness.ShowPage(0);
         shooter.Save(&window, QStringLiteral("host-window"));
         window.takeCentralWidget();
     }
