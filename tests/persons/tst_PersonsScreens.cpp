@@ -22,7 +22,9 @@ private slots:
         harness.ShowPage(9);
         QWidget* page = harness.Page(9);
         QVERIFY(page);
-        const QString folder = QStringLiteral("/tmp/persons-shots");
+        const QString folder = qEnvironmentVariableIsSet("PERSONS_SHOTS_DIR")
+                                   ? qEnvironmentVariable("PERSONS_SHOTS_DIR")
+                                   : QStringLiteral("/tmp/persons-shots");
         QDir().mkpath(folder);
         QTest::qWait(50);
         QVERIFY(harness.Workspace()->grab().save(folder + "/page.png"));
