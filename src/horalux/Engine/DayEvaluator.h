@@ -100,6 +100,12 @@ private:
     // The sign-in window begin of the first slot of the day's second period; -1 when there is none.
     int64_t SecondPeriodSignInBegin(const std::vector<int64_t>& dayPeriods) const;
     void BuildPairs(const QVector<int64_t>& times, QVector<QPair<int64_t, int64_t>>& pairs) const;
+    // Appends the first-in/last-out row of one slot (its kept punch times paired) unless an
+    // identical row is already there.
+    void AppendSlotFirstLastRow(const PunchWorkRecord& person, int slotIndex, const QString& periodName,
+                                uint32_t periodId, int64_t day, int64_t firstIn, int64_t lastOut,
+                                const QVector<int64_t>& taken, bool crossMidnight,
+                                std::vector<FirstLastPunchRow>& rows) const;
 
     PeriodSlotMap m_periodSlots;
     uint32_t m_limitedMinutes = 0;

@@ -140,19 +140,28 @@ void DayEvaluator::EvaluateFixedFirstLast(const std::vector<CalcPeriodSlot>& slo
         QVector<int64_t> taken;
         DropRepeatedPunches(times, taken);
         if (taken.isEmpty()) continue;  // only this slot yields no row
-        FirstLastPunchRow row;
-        row.personId = person.personId;
-        row.personNumber = person.personNumber;
-        row.personName = person.personName;
-        row.slotIndex = k;
-        row.periodName = periodName;
-        row.firstIn = firstIn;
-        row.lastOut = lastOut;
-        BuildPairs(taken, row.pairs);
-        row.periodId = periodId;
-        row.day = day;
-        if (!HasIdenticalRow(rows, row)) rows.push_back(row);
+        AppendSlotFirstLastRow(person, k, periodName, periodId, day, firstIn, lastOut, taken, false, rows);
     }
+}
+
+void DayEvaluator::AppendSlotFirstLastRow(const PunchWorkRecord& person, int slotIndex, const QString& periodName,
+                                          uint32_t periodId, int64_t day, int64_t firstIn, int64_t lastOut,
+                                          const QVector<int64_t>& taken, bool crossMidnight,
+                                          std::vector<FirstLastPunchRow>& rows) const
+{
+    FirstLastPunchRow row;
+    row.personId = person.personId;
+    row.personNumber = person.personNumber;
+    row.personName = person.personName;
+    row.slotIndex = slotIndex;
+    row.periodName = periodName;
+    row.firstIn = firstIn;
+    row.lastOut = lastOut;
+    BuildPairs(taken, row.pairs);
+    row.periodId = periodId;
+    row.day = day;
+    row.crossMidnight = crossMidnight;
+    if (!HasIdenticalRow(rows, row)) rows.push_back(row);
 }
 
 }  // namespace Horalux

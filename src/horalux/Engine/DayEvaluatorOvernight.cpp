@@ -336,19 +336,7 @@ void DayEvaluator::EvaluateOvernightFirstLast(std::vector<CalcPeriodSlot> slotLi
         QVector<int64_t> taken;
         DropRepeatedPunches(times, taken);
         if (taken.isEmpty()) continue;  // only this slot yields no row
-        FirstLastPunchRow row;
-        row.personId = person.personId;
-        row.personNumber = person.personNumber;
-        row.personName = person.personName;
-        row.slotIndex = k;
-        row.periodName = periodName;
-        row.firstIn = firstIn;
-        row.lastOut = lastOut;
-        BuildPairs(taken, row.pairs);
-        row.periodId = periodId;
-        row.day = day;
-        row.crossMidnight = true;
-        if (!HasIdenticalRow(rows, row)) rows.push_back(row);
+        AppendSlotFirstLastRow(person, k, periodName, periodId, day, firstIn, lastOut, taken, true, rows);
     }
 }
 
