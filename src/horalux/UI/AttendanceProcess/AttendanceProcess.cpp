@@ -6,7 +6,7 @@
 #include "CResourceRegistry.h"
 #include "CorvModel/TreeItemRole.h"
 #include "ProcessDataTable.h"
-#include "ProcessStyleSheet.h"
+#include "OwnStyleSheet.h"
 #include "ui_AttendanceProcess.h"
 
 namespace Horalux {
@@ -22,7 +22,7 @@ AttendanceProcess::AttendanceProcess(QWidget* parent) : QWidget(parent), ui(new 
     setObjectName(QStringLiteral("AttendanceProcess"));
     ui->m_pProcessTable->setObjectName(QStringLiteral("ProcessDataTable"));
     InitControls();
-    ProcessStyleSheet::Apply(this);
+    OwnStyleSheet::Apply(this);
 }
 
 AttendanceProcess::~AttendanceProcess()

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "ProcessStyleSheet.h"
+#include "OwnStyleSheet.h"
 #include "RUZAR/KWSkin.h"
 #include "ui_ExceptionAssign.h"
 
@@ -32,7 +32,7 @@ ExceptionAssign::ExceptionAssign(QWidget* parent)
     ui->m_pCalender->setStyleSheet(white ? QStringLiteral("background-color: #f6f6f6;")
                                          : QStringLiteral("background-color: #2e3236;"));
     setObjectName(QStringLiteral("ExceptionAssign"));
-    ProcessStyleSheet::Apply(this);
+    OwnStyleSheet::Apply(this);
 }
 
 ExceptionAssign::~ExceptionAssign()

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CorvLogic/IAccessControl.h"
-#include "ProcessStyleSheet.h"
+#include "OwnStyleSheet.h"
 #include "ui_LeaveBusinessTrip.h"
 
 namespace Horalux {
@@ -14,7 +14,7 @@ LeaveBusinessTrip::LeaveBusinessTrip(QWidget* parent) : QWidget(parent), ui(new 
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("LeaveBusinessTrip"));
-    ProcessStyleSheet::Apply(this);
+    OwnStyleSheet::Apply(this);
 }
 
 LeaveBusinessTrip::~LeaveBusinessTrip()

@@ -15,7 +15,7 @@
 #include "Engine/AttendanceCalculator.h"
 #include "ProcessEntryStore.h"
 #include "ProcessShiftWidget.h"
-#include "ProcessStyleSheet.h"
+#include "OwnStyleSheet.h"
 #include "ProcessXlsxWriter.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
@@ -55,7 +55,7 @@ ProcessDataTable::ProcessDataTable(QWidget* parent) : QWidget(parent), ui(new Ui
     m_engine = AttendanceCalculator::GetInstance();
     m_begin = m_end = QDateTime::currentMSecsSinceEpoch();
     InitTable();
-    ProcessStyleSheet::Apply(this);
+    OwnStyleSheet::Apply(this);
 }
 
 ProcessDataTable::~ProcessDataTable()

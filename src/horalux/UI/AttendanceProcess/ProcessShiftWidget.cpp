@@ -12,7 +12,7 @@
 #include "KWPluginAPI/IVaneManager.h"
 #include "Lumenkit/CFloatDialog.h"
 #include "ProcessEntryStore.h"
-#include "ProcessStyleSheet.h"
+#include "OwnStyleSheet.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "ui_ProcessShiftWidget.h"
@@ -43,7 +43,7 @@ ProcessShiftWidget::ProcessShiftWidget(QWidget* parent) : KWDialog(parent), ui(n
     auto* layout = new QVBoxLayout(m_panel->GetCentralWidget());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(form);
-    const QString sheet = ProcessStyleSheet::Apply(this);
+    const QString sheet = OwnStyleSheet::Apply(this);
     m_panel->SetCentralWidgetStyle(sheet);
     m_panel->SetFixWidth(kPanelWidth);
     m_panel->hide();

@@ -7,6 +7,7 @@
 #include "CPeriodSelect.h"
 #include "Lumenkit/CommonFun.h"
 #include "ui_CAttendanceClassDetail.h"
+#include "OwnStyleSheet.h"
 
 namespace Horalux {
 
@@ -42,11 +43,7 @@ CAttendanceClassDetail::CAttendanceClassDetail(QWidget* parent)
     connect(m_cache, &AttendanceSetDataManage::SignalAttendancePeriodChange, this,
             &CAttendanceClassDetail::OnAttendancePeriodChange);
     setObjectName(QStringLiteral("CAttendanceClassDetail"));
-    QString sheet;
-    if (Lumenkit::CommonFun::loadStyleSheet(
-            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + ".qss"),
-            sheet))
-        setStyleSheet(sheet);
+    OwnStyleSheet::Apply(this);
 }
 
 CAttendanceClassDetail::~CAttendanceClassDetail()

@@ -6,10 +6,10 @@
 #include "CDayColumnDelegate.h"
 #include "CHeadColumnDelegate.h"
 #include "CycleTableCells.h"
-#include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWStandardItemModel.h"
 #include "RestDayQuestion.h"
 #include "ui_CClassTableWidget.h"
+#include "OwnStyleSheet.h"
 
 namespace Horalux {
 
@@ -31,11 +31,7 @@ CClassTableWidget::CClassTableWidget(QWidget* parent)
     ui->setupUi(this);
     InitTable();
     setObjectName(QStringLiteral("CClassTableWidget"));
-    QString sheet;
-    if (Lumenkit::CommonFun::loadStyleSheet(
-            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + ".qss"),
-            sheet))
-        setStyleSheet(sheet);
+    OwnStyleSheet::Apply(this);
 }
 
 CClassTableWidget::~CClassTableWidget()

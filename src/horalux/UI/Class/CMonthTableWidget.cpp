@@ -6,10 +6,10 @@
 #include "CDayColumnDelegate.h"
 #include "CHeadColumnDelegate.h"
 #include "CycleTableCells.h"
-#include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWStandardItemModel.h"
 #include "RestDayQuestion.h"
 #include "ui_CMonthTableWidget.h"
+#include "OwnStyleSheet.h"
 
 namespace Horalux {
 
@@ -34,11 +34,7 @@ CMonthTableWidget::CMonthTableWidget(QWidget* parent)
     connect(ui->m_btnNextMonth, &QPushButton::clicked, this, &CMonthTableWidget::OnBtnNextClicked);
     connect(ui->m_btnPreMonth, &QPushButton::clicked, this, &CMonthTableWidget::OnBtnPreClicked);
     setObjectName(QStringLiteral("CMonthTableWidget"));
-    QString sheet;
-    if (Lumenkit::CommonFun::loadStyleSheet(
-            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + ".qss"),
-            sheet))
-        setStyleSheet(sheet);
+    OwnStyleSheet::Apply(this);
 }
 
 CMonthTableWidget::~CMonthTableWidget()

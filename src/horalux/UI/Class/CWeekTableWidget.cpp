@@ -6,10 +6,10 @@
 #include "CDayColumnDelegate.h"
 #include "CHeadColumnDelegate.h"
 #include "CycleTableCells.h"
-#include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWStandardItemModel.h"
 #include "RestDayQuestion.h"
 #include "ui_CWeekTableWidget.h"
+#include "OwnStyleSheet.h"
 
 namespace Horalux {
 
@@ -32,11 +32,7 @@ CWeekTableWidget::CWeekTableWidget(QWidget* parent)
     m_views = {ui->m_pFirstWeekTable, ui->m_pSecondWeekTable, ui->m_pThirdWeekTable, ui->m_pFourthWeekTable};
     InitTable();
     setObjectName(QStringLiteral("CWeekTableWidget"));
-    QString sheet;
-    if (Lumenkit::CommonFun::loadStyleSheet(
-            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"), objectName() + ".qss"),
-            sheet))
-        setStyleSheet(sheet);
+    OwnStyleSheet::Apply(this);
 }
 
 CWeekTableWidget::~CWeekTableWidget()

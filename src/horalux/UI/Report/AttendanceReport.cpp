@@ -19,6 +19,7 @@
 #include "UI/Widgets/ATTDeptComboBox.h"
 #include "UI/Widgets/DepTreeWidget.h"
 #include "ui_AttendanceReport.h"
+#include "OwnStyleSheet.h"
 
 namespace Horalux {
 
@@ -78,9 +79,7 @@ AttendanceReport::AttendanceReport(QWidget* parent)
 {
     InitWidgets();
     setObjectName("AttendanceReport");
-    const QString sheet = Lumenkit::CommonFun::loadStyleSheet(
-        Lumenkit::CommonFun::GetSkinPath("Horalux/Attendance", objectName() + ".qss"));
-    if (!sheet.isEmpty()) setStyleSheet(sheet);
+    OwnStyleSheet::Apply(this);
 }
 
 AttendanceReport::~AttendanceReport()

@@ -10,7 +10,6 @@
 #include "CClassSelectModel.h"
 #include "COperationEnableModel.h"
 #include "Lumenkit/CMultipleComboBox.h"
-#include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWCalendar.h"
 #include "RUZAR/KWComboBox.h"
 #include "RUZAR/KWDateCalendar.h"
@@ -18,6 +17,7 @@
 #include "RUZAR/KWTableView.h"
 #include "ScheduleConvert.h"
 #include "ui_CClassSelectWidget.h"
+#include "OwnStyleSheet.h"
 
 namespace Horalux {
 
@@ -41,12 +41,7 @@ CClassSelectWidget::CClassSelectWidget(QWidget* parent) : QWidget(parent), m_ui(
     connect(m_ui->m_pBtnAdd, &QPushButton::clicked, this, &CClassSelectWidget::OnBtnAddClicked);
     connect(m_ui->m_pBtnClean, &QPushButton::clicked, this, &CClassSelectWidget::OnBtnCleanClicked);
     m_rules[kOvertimeRule] = tr("Overtime Valid");
-    QString sheet;
-    if (Lumenkit::CommonFun::loadStyleSheet(
-            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"),
-                                             objectName() + QStringLiteral(".qss")),
-            sheet))
-        setStyleSheet(sheet);
+    OwnStyleSheet::Apply(this);
 }
 
 CClassSelectWidget::~CClassSelectWidget()

@@ -4,20 +4,15 @@
 
 #include "AttendanceItemRole.h"
 #include "Lumenkit/CEditComboxView.h"
-#include "Lumenkit/CommonFun.h"
 #include "UI/Model/CClassSelectModel.h"
+#include "OwnStyleSheet.h"
 
 namespace Horalux {
 
 CClassSelectComboBox::CClassSelectComboBox(QWidget* parent) : RUZAR::KWComboBox(parent)
 {
     setObjectName(QStringLiteral("CClassSelectComboBox"));
-    QString sheet;
-    if (Lumenkit::CommonFun::loadStyleSheet(
-            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"),
-                                             objectName() + QStringLiteral(".qss")),
-            sheet))
-        setStyleSheet(sheet);
+    OwnStyleSheet::Apply(this);
 }
 
 CClassSelectComboBox::~CClassSelectComboBox()

@@ -4,6 +4,7 @@
 
 #include "Lumenkit/CommonFun.h"
 #include "ui_CLoadWait.h"
+#include "OwnStyleSheet.h"
 
 namespace Horalux {
 
@@ -16,12 +17,7 @@ CLoadWait::CLoadWait(QWidget* parent) : QWidget(parent), ui(new Ui::CLoadWait)
     ui->m_pLabel->setMovie(movie);
     movie->start();
     setObjectName(QStringLiteral("CLoadWait"));
-    QString sheet;
-    if (Lumenkit::CommonFun::loadStyleSheet(
-            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"),
-                                             objectName() + QStringLiteral(".qss")),
-            sheet))
-        setStyleSheet(sheet);
+    OwnStyleSheet::Apply(this);
 }
 
 CLoadWait::~CLoadWait()

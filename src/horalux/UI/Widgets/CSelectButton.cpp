@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "Lumenkit/CommonFun.h"
 #include "ui_CSelectButton.h"
+#include "OwnStyleSheet.h"
 
 namespace Horalux {
 
@@ -16,12 +16,7 @@ CSelectButton::CSelectButton(QWidget* parent) : QWidget(parent), ui(new Ui::CSel
     }
     SetCurrentButton(0);
     setObjectName(QStringLiteral("CSelectButton"));
-    QString sheet;
-    if (Lumenkit::CommonFun::loadStyleSheet(
-            Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"),
-                                             objectName() + QStringLiteral(".qss")),
-            sheet))
-        setStyleSheet(sheet);
+    OwnStyleSheet::Apply(this);
 }
 
 CSelectButton::~CSelectButton()

@@ -1,6 +1,6 @@
 #pragma once
-// The processing forms' own style sheets: the file named after the widget's object name plus
-// ".qss" in the skin folder "Horalux/Attendance", applied only when it loads.
+// A widget's own style sheet: the file named after its object name plus ".qss" in the skin
+// folder "Horalux/Attendance", applied only when it loads.
 
 #include <QString>
 
@@ -8,7 +8,7 @@ class QWidget;
 
 namespace Horalux {
 
-class ProcessStyleSheet {
+class OwnStyleSheet {
 public:
     // Applies the sheet to the widget; returns the sheet (empty when none loaded).
     static QString Apply(QWidget* widget);

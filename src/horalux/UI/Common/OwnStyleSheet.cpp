@@ -1,4 +1,4 @@
-#include "ProcessStyleSheet.h"
+#include "OwnStyleSheet.h"
 
 #include <QWidget>
 
@@ -6,7 +6,7 @@
 
 namespace Horalux {
 
-QString ProcessStyleSheet::Apply(QWidget* widget)
+QString OwnStyleSheet::Apply(QWidget* widget)
 {
     QString sheet;
     const QString path = Lumenkit::CommonFun::GetSkinPath(QStringLiteral("Horalux/Attendance"),
