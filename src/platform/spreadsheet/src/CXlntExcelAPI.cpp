@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 #include <QFileInfo>
 
 #include "CXlntExcelSheet.h"
@@ -99,8 +100,9 @@ bool CXlntExcelAPI::Save()
         QFile::remove(m_book->partPath);
         return false;
     }
-    QFile::remove(m_book->path);
-    return QFile::rename(m_book->partPath, m_book->path);
+    // rename() replaces an existing book in one step: a crash leaves the old file or the new one.
+    return std::rename(QFile::encodeName(m_book->partPath).constData(),
+                       QFile::encodeName(m_book->path).constData()) == 0;
 }
 
 void CXlntExcelAPI::Reset()
