@@ -15,12 +15,28 @@
 #include "RUZAR/KWDateTimeCalendar.h"
 #include "RUZAR/KWMessageBox.h"
 #include "UI/AttendanceProcess/ProcessEntryStore.h"
-#include "UI/AttendanceProcess/ProcessXlsxWriter.h"
+#include "Toleron/CXlntExcelAPI.h"
 
 using namespace Horalux;
 using F = ProcessPageFixture;
 
 namespace {
+
+// The text cells of an exported book, by (row, column), read back through the spreadsheet reader.
+QMap<QPair<int, int>, QString> ReadCells(const QString& fileName)
+{
+    QMap<QPair<int, int>, QString> cells;
+    Toleron::CXlntExcelAPI book;
+    if (!book.OpenExcel(fileName.toStdString(), false)) return cells;
+    for (int row = 1; row <= book.GetRowCout(); ++row) {
+        for (int column = 1; column <= book.GetColumnCout(); ++column) {
+            std::string text;
+            if (book.GetCellValue(row, column, text) && !text.empty())
+                cells.insert({row, column}, QString::fromStdString(text));
+        }
+    }
+    return cells;
+}
 const QString kCorrectionPanel = QStringLiteral("Exception Handling");
 const QString kLeavePanel = QStringLiteral("LeaveTrip");
 
@@ -359,7 +375,7 @@ private slots:
         const QStringList files = QDir(dir.path()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         QVERIFY(files[0].startsWith("Attendance Processing Report") && files[0].endsWith(".xlsx"));
-        const auto cells = ProcessXlsxWriter::ReadCells(dir.filePath(files[0]));
+        const auto cells = ReadCells(dir.filePath(files[0]));
         QCOMPARE(cells.value({1, 1}), QStringLiteral("Name"));
         QCOMPARE(cells.value({1, 8}), QStringLiteral("Remark"));
         QCOMPARE(cells.value({2, 1}), QStringLiteral("Ann"));

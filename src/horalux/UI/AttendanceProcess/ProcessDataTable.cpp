@@ -16,7 +16,7 @@
 #include "ProcessEntryStore.h"
 #include "ProcessShiftWidget.h"
 #include "OwnStyleSheet.h"
-#include "ProcessXlsxWriter.h"
+#include "Toleron/CXlntExcelAPI.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
@@ -419,17 +419,18 @@ void ProcessDataTable::OnClickExport()
 
 void ProcessDataTable::ExportExcel(const QString& fileName)
 {
-    ProcessXlsxWriter writer;
-    if (!writer.OpenExcel(fileName)) {
+    // Every cell is written as text, so a remark beginning with "=" stays text.
+    Toleron::CXlntExcelAPI writer;
+    if (!writer.OpenExcel(fileName.toStdString(), true)) {
         RUZAR::KWMessageNotify::AddTextNotification(tr("Failure to open,be sure to close file."));
         return;
     }
     for (int c = ColName; c < ColumnCount; ++c)
-        writer.SetCellValue(1, c, m_model->headerData(c, Qt::Horizontal).toString());
+        writer.SetCellValue(1, c, m_model->headerData(c, Qt::Horizontal).toString().toStdString());
     int sheetRow = 2;
     for (int r : CheckedRows()) {
         for (int c = ColName; c < ColumnCount; ++c)
-            writer.SetCellValue(sheetRow, c, m_model->item(r, c)->text());
+            writer.SetCellValue(sheetRow, c, m_model->item(r, c)->text().toStdString());
         ++sheetRow;
     }
     if (writer.Save())
