@@ -14,6 +14,8 @@
 
 #include "ATTCommon.h"
 #include "ATTMassEditWidget.h"
+#include "ATTMassSendCardDlg.h"
+#include "ATTUserBasicInfoWidget.h"
 #include "ATTUserDlg.h"
 #include "CResourceRegistry.h"
 #include "CorvComponent/VaneTableView.h"
@@ -26,6 +28,8 @@
 #include "Lumenkit/CommonFun.h"
 #include "PersonListCsv.h"
 #include "PersonListImporter.h"
+#include "Pellix/CardIssuer.h"
+#include "SetCardTypeDlg.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWProgressBar.h"
 #include "RUZAR/KWTableView.h"
@@ -82,6 +86,7 @@ AttUserManagerWidget::AttUserManagerWidget(QWidget* parent)
     m_ui->btnCardType->style()->polish(m_ui->btnCardType);
     Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(),
                                        QStringLiteral("Horalux"));
+    m_cardIssuer = new Pellix::CardIssuer(this);
     m_progressBar = new RUZAR::KWProgressBar(this);
     m_progressBar->setTextVisible(false);
     m_progressBar->setStyleSheet(QStringLiteral("QProgressBar {border: none;background-color: #63676C;}"));
@@ -97,16 +102,14 @@ AttUserManagerWidget::~AttUserManagerWidget()
 
 void AttUserManagerWidget::HideUnavailableTools()
 {
-    // Card issuing, the card type and device rights are not part
-    // of this build; their buttons stay hidden rather than doing nothing.
-    for (QWidget* tool : {static_cast<QWidget*>(m_ui->m_btnAutoSendCard),
-
-                          static_cast<QWidget*>(m_ui->btnCardType), static_cast<QWidget*>(m_ui->btnRightSet)})
-        tool->hide();
+    // Device rights are not part of this build; their button stays hidden rather than doing nothing.
+    for (QWidget* tool : {static_cast<QWidget*>(m_ui->btnRightSet)}) tool->hide();
 }
 
 void AttUserManagerWidget::ConnectControls()
 {
+    connect(m_ui->m_btnAutoSendCard, &QPushButton::clicked, this, &AttUserManagerWidget::OnAutoSendCard);
+    connect(m_ui->btnCardType, &QPushButton::clicked, this, &AttUserManagerWidget::OnClickSetCardType);
     connect(m_ui->m_btnManaualSendCard, &QPushButton::clicked, this, &AttUserManagerWidget::OnManualSendCard);
     connect(m_ui->m_btnEdit, &QPushButton::clicked, this, &AttUserManagerWidget::OnClickEdit);
     connect(m_ui->m_btnImport, &QPushButton::clicked, this, &AttUserManagerWidget::OnClickImport);
@@ -139,6 +142,13 @@ void AttUserManagerWidget::Init(CResourceRegistry* registry)
     m_currentDepartment = m_ui->m_pAcsDepTreeWidget->GetCurrentDepId();
     m_ui->m_pAcsDepTreeWidget->m_bEditing = true;
     m_ui->m_pAcsDepTreeWidget->ResetCurrentIndex();
+    int cardType = 0;
+    QString password;
+    int psamIndex = 0;
+    // The host answers false when it has read its setting.
+    if (!m_userManager->GetCardIssuerType(cardType, password, psamIndex))
+        m_cardIssuer->SetSendCardMode(cardType, password, psamIndex);
+    ShowCardTypeButton(cardType);
     InitPersonTable();
 }
 
@@ -471,6 +481,7 @@ void AttUserManagerWidget::EmitRefresh()
 void AttUserManagerWidget::OpenPersonDialog(const CorvModel::_PERSON& person)
 {
     if (!m_personDialog) m_personDialog = new ATTUserDlg(this);
+    m_personDialog->BasicTab()->SetDeskDevices(m_treeExpand, m_deviceManager, m_cardIssuer, m_alarmManager);
     m_personDialog->SetPersonInfo(person, m_userManager, m_accessControl, m_chinese);
     m_personDialog->exec();
 }
@@ -930,6 +941,75 @@ void AttUserManagerWidget::CopyFileW(const QString& source, QString target)
     if (source == target || !QFileInfo::exists(source) || QFileInfo::exists(target)) return;
     if (!QFile::copy(source, target))
         qWarning("copy file failed: %s-> %s", qUtf8Printable(source), qUtf8Printable(target));
+}
+
+}  // namespace Horalux
+
+namespace Horalux {
+
+// --- Card issuing and the card type ---------------------------------------------------------
+
+void AttUserManagerWidget::OnAutoSendCard()
+{
+    if (!m_massSendDialog) m_massSendDialog = new ATTMassSendCardDlg(this);
+    m_massSendDialog->Init(m_personModel ? CheckedPersonCodes() : std::vector<uint32_t>(), m_registry,
+                           m_cardIssuer);
+    m_massSendDialog->exec();
+}
+
+void AttUserManagerWidget::UpdateIssuedCards(const std::map<uint32_t, QString>& cards)
+{
+    if (!m_personModel) return;
+    for (int row = 0; row < m_personModel->rowCount(); ++row) {
+        const auto found = cards.find(m_personModel->GetPersonID(row));
+        if (found == cards.end()) continue;
+        m_personModel->item(row, UserModel::ColumnCard)->setData(found->second, Qt::EditRole);
+        if (TableListOperateBtn* cell = CellOfRow(row)) {
+            cell->SetCardButtonsEnabled(!found->second.isEmpty());
+            cell->SetFreezeState(true);
+        }
+    }
+    EmitRefresh();
+}
+
+void AttUserManagerWidget::ShowCardTypeButton(int type)
+{
+    static const char* const kTips[] = {QT_TR_NOOP("ID card"), QT_TR_NOOP("IC card"), QT_TR_NOOP("CPU card"),
+                                        QT_TR_NOOP("China ID card")};
+    const int shown = type >= Pellix::CHECKIN_IC_CARD && type <= Pellix::CHECKIN_CHINA_ID_CARD ? type : 0;
+    m_ui->btnCardType->setToolTip(tr(kTips[shown]));
+    m_ui->btnCardType->setProperty(kButtonTypeProperty, shown);
+    m_ui->btnCardType->style()->polish(m_ui->btnCardType);
+}
+
+void AttUserManagerWidget::SetCardIssuerType(int type, QString password, int psamIndex)
+{
+    ShowCardTypeButton(type);
+    m_ui->btnCardType->setProperty(kButtonTypeProperty, type);
+    m_ui->btnCardType->style()->polish(m_ui->btnCardType);
+    if (m_userManager && !m_userManager->SetCardIssuerType(type, password, psamIndex))
+        ATTCommon::AddTextNotification(tr("Failed to save the card type."));
+    m_cardIssuer->SetSendCardMode(type, password, psamIndex);
+}
+
+void AttUserManagerWidget::OnClickSetCardType()
+{
+    if (!m_cardTypeDialog) {
+        m_cardTypeDialog = new SetCardTypeDlg(this);
+        connect(m_cardTypeDialog, &SetCardTypeDlg::SignalBtnOk, this, &AttUserManagerWidget::OnSetCardIDOk);
+    }
+    int type = 0;
+    QString password;
+    int psamIndex = 0;
+    if (m_userManager) m_userManager->GetCardIssuerType(type, password, psamIndex);
+    m_cardTypeDialog->SetCardTypeInfo(static_cast<Pellix::CHECKIN_CARD_TYPE_e>(type), password, psamIndex,
+                                      m_userManager, m_chinese);
+    m_cardTypeDialog->exec();
+}
+
+void AttUserManagerWidget::OnSetCardIDOk()
+{
+    if (m_currentDepartment != 0) RefreshPersonTable();
 }
 
 }  // namespace Horalux

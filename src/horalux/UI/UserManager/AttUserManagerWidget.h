@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QModelIndex>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ class IAlarmManager;
 namespace RUZAR {
 class KWProgressBar;
 }
+namespace Pellix {
+class CardIssuer;
+}
 
 namespace Horalux {
 
@@ -38,6 +42,8 @@ class CResourceRegistry;
 class ATTUserDlg;
 class ATTMassEditWidget;
 class TableListOperateBtn;
+class ATTMassSendCardDlg;
+class SetCardTypeDlg;
 
 class AttUserManagerWidget : public QWidget, public IRegistryClient {
     Q_OBJECT
@@ -73,10 +79,20 @@ public:
     void ApplyMassEdit(CorvModel::_DepartmentnodeInfo department, QDateTime start, QDateTime end,
                        bool applyValidity);
 
+    // The cards mass issuing stored (person code -> card in display form): the rows show them.
+    void UpdateIssuedCards(const std::map<uint32_t, QString>& cards);
+    // The desk issuer's card type (0 ID, 1 IC, 2 CPU, 3 national ID card) with the CPU card
+    // password and PSAM slot: shown on the card type button, stored and handed to the issuer.
+    void SetCardIssuerType(int type, QString password, int psamIndex);
+    Pellix::CardIssuer* CardIssuer() const { return m_cardIssuer; }
+
     uint32_t CurrentDepartment() const { return m_currentDepartment; }
     CorvModel::UserModel* PersonModel() const { return m_personModel; }
 
 public slots:
+    void OnAutoSendCard();
+    void OnClickSetCardType();
+    void OnSetCardIDOk();
     void OnManualSendCard();
     void OnClickExport();
     void OnClickImport();
@@ -130,6 +146,7 @@ private:
     bool StoreMassEdited(CorvModel::_PERSON& person);
     void CopyPhotoForExport(const CorvModel::_PERSON& person, const QString& folder);
     void SetBusy(bool busy);
+    void ShowCardTypeButton(int type);
     static QString DepartmentName(const CorvModel::_DepartmentnodeInfo& department);
 
     std::unique_ptr<Ui::AttUserManagerWidget> m_ui;
@@ -143,6 +160,9 @@ private:
     CorvModel::UserProxyModel* m_proxy = nullptr;
     ATTUserDlg* m_personDialog = nullptr;
     ATTMassEditWidget* m_massEditDialog = nullptr;
+    ATTMassSendCardDlg* m_massSendDialog = nullptr;
+    SetCardTypeDlg* m_cardTypeDialog = nullptr;
+    Pellix::CardIssuer* m_cardIssuer = nullptr;
     RUZAR::KWProgressBar* m_progressBar = nullptr;
     uint32_t m_currentDepartment = 0;
     QString m_typedSearch;
