@@ -25,6 +25,7 @@
 #include "CorvModel/TreeItemRole.h"
 #include "CorvModel/UserModel.h"
 #include "CorvModel/UserProxyModel.h"
+#include "Lumenkit/AxExcelFunction.h"
 #include "Lumenkit/CommonFun.h"
 #include "PersonListCsv.h"
 #include "PersonListImporter.h"
@@ -53,6 +54,10 @@ constexpr int kProgressSteps = 20;
 constexpr int kExportBatch = 1000;
 constexpr int kMaxExportedFingers = 4500;
 constexpr int kFingerCount = 3;
+constexpr int kListColumns = 12;
+constexpr int kFiveColumnSheet = 5;
+constexpr int kMaxXlsRows = 65535;
+constexpr int kSplitRows = 50000;
 
 struct ColumnWidth {
     int column;
@@ -802,10 +807,13 @@ QStringList AttUserManagerWidget::PersonListHeader() const
 void AttUserManagerWidget::OnClickExport()
 {
     if (!m_personModel) return;
-    const QString filter = tr("CSV files (*.csv)");
+    const QString sheets = Lumenkit::AxExcelFunction::GetExcelFileFilter(false);
+    const QString filter = sheets.isEmpty() ? tr("CSV files (*.csv)") : sheets + ";;" + tr("CSV files (*.csv)");
     const QString path = QFileDialog::getSaveFileName(this, tr("Save as..."), tr("Person List"), filter);
     if (path.isEmpty()) return;
-    if (path.mid(path.lastIndexOf(QLatin1Char('.'))) == QLatin1String(".csv")) ExportCsv(path);
+    const QString extension = path.mid(path.lastIndexOf(QLatin1Char('.')));
+    if (extension == QLatin1String(".csv")) ExportCsv(path);
+    if (extension == QLatin1String(".xls") || extension == QLatin1String(".xlsx")) ExportExcel(path);
 }
 
 void AttUserManagerWidget::SetBusy(bool busy)
@@ -827,11 +835,7 @@ bool AttUserManagerWidget::ExportCsv(const QString& filePath)
         return false;
     }
     const QString folder = QFileInfo(filePath).absolutePath();
-    std::map<uint32_t, CorvModel::_DepartmentnodeInfo> departments;
-    m_userManager->GetMapDepartmentInfo(departments);
-    std::map<uint32_t, QString> paths;
-    for (const auto& entry : departments)
-        paths[entry.first] = m_userManager->ChangeDepStuToString(entry.second);
+    const std::map<uint32_t, QString> paths = DepartmentPaths();
 
     QTextStream out(&file);
     out.setCodec("UTF-8");
@@ -846,23 +850,7 @@ bool AttUserManagerWidget::ExportCsv(const QString& filePath)
         // Persons without a department are members of the company.
         const auto department = paths.find(person.uDepartmentID == 0 ? 1 : person.uDepartmentID);
         if (department == paths.end()) continue;
-        const QString fingerNames[kFingerCount] = {person.strFingerPrint1Name, person.strFingerPrint2Name,
-                                                   person.strFingerPrint3Name};
-        const QString fingerTexts[kFingerCount] = {
-            person.strFingerPrint1Property, person.strFingerPrint2Property, person.strFingerPrint3Property};
-        QStringList fields{person.strPersonID, person.strName,
-                           person.strCardNumber.isEmpty()
-                               ? QString()
-                               : m_userManager->GetShowCardNumber(person.strCardNumber),
-                           CardTypeName(person.iCardType), department->second};
-        for (int f = 0; f < kFingerCount; ++f) {
-            const bool named = !fingerNames[f].isEmpty();
-            const bool keep = named && fingers < kMaxExportedFingers;
-            if (named) ++fingers;
-            fields << (keep ? fingerNames[f] : QString()) << (keep ? fingerTexts[f] : QString());
-        }
-        if (!person.strPhoto.isEmpty()) CopyPhotoForExport(person, folder);
-        fields << person.strPhoto;
+        const QStringList fields = ExportRow(person, department->second, fingers, true, folder);
         out << PersonListCsv::JoinLine(fields) << '\n';
         if (++written % kExportBatch == 0) {
             m_progressBar->setValue(
@@ -886,10 +874,12 @@ bool AttUserManagerWidget::ExportCsv(const QString& filePath)
 void AttUserManagerWidget::OnClickImport()
 {
     if (!m_userManager) return;
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Select a File"), tr("Person List"), tr("CSV files (*.csv)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select a File"), tr("Person List"),
+                                                      tr("EXCEL files (*.xls *.xlsx);;CSV files (*.csv)"));
     if (path.isEmpty()) return;
-    if (path.mid(path.lastIndexOf(QLatin1Char('.'))) == QLatin1String(".csv")) ImportCsv(path);
+    const QString extension = path.mid(path.lastIndexOf(QLatin1Char('.')));
+    if (extension == QLatin1String(".csv")) ImportCsv(path);
+    if (extension == QLatin1String(".xls") || extension == QLatin1String(".xlsx")) ImportExcel(path);
 }
 
 int AttUserManagerWidget::ImportCsv(const QString& filePath)
@@ -1010,6 +1000,155 @@ void AttUserManagerWidget::OnClickSetCardType()
 void AttUserManagerWidget::OnSetCardIDOk()
 {
     if (m_currentDepartment != 0) RefreshPersonTable();
+}
+
+}  // namespace Horalux
+
+namespace Horalux {
+
+// --- Person list export and import as spreadsheets ------------------------------------------
+
+std::map<uint32_t, QString> AttUserManagerWidget::DepartmentPaths() const
+{
+    // One look-up for all departments rather than one per exported person.
+    std::map<uint32_t, CorvModel::_DepartmentnodeInfo> departments;
+    m_userManager->GetMapDepartmentInfo(departments);
+    std::map<uint32_t, QString> paths;
+    for (const auto& entry : departments) paths[entry.first] = m_userManager->ChangeDepStuToString(entry.second);
+    return paths;
+}
+
+QStringList AttUserManagerWidget::ExportRow(const CorvModel::_PERSON& person, const QString& department,
+                                            int& fingers, bool blankUnnamed, const QString& folder)
+{
+    const QString fingerNames[kFingerCount] = {person.strFingerPrint1Name, person.strFingerPrint2Name,
+                                               person.strFingerPrint3Name};
+    const QString fingerTexts[kFingerCount] = {person.strFingerPrint1Property, person.strFingerPrint2Property,
+                                               person.strFingerPrint3Property};
+    QStringList fields{person.strPersonID, person.strName,
+                       person.strCardNumber.isEmpty() ? QString()
+                                                      : m_userManager->GetShowCardNumber(person.strCardNumber),
+                       CardTypeName(person.iCardType), department};
+    for (int f = 0; f < kFingerCount; ++f) {
+        const bool named = !fingerNames[f].isEmpty();
+        // Once the limit is reached every finger cell stays empty; before it, an unnamed pair is
+        // written as stored in a sheet and as two empty fields in the text form.
+        const bool open = fingers < kMaxExportedFingers;
+        const bool keep = open && (named || !blankUnnamed);
+        if (named) ++fingers;
+        fields << (keep ? fingerNames[f] : QString()) << (keep ? fingerTexts[f] : QString());
+    }
+    if (!person.strPhoto.isEmpty()) CopyPhotoForExport(person, folder);
+    fields << person.strPhoto;
+    return fields;
+}
+
+bool AttUserManagerWidget::OpenSheetForExport(Lumenkit::AxExcelFunction& book, const QString& path)
+{
+    if (!book.OpenExcel(path, true)) return false;
+    book.SetCellHeaderProperty();
+    book.BeginAddMemory(kListColumns, 1, 1);
+    for (const QString& title : PersonListHeader()) book.AddCellValue(title);
+    book.EndAddMemoryAndSave();
+    book.SetCellContextProperty();
+    book.BeginAddMemory(kListColumns, 2, 1);
+    return true;
+}
+
+bool AttUserManagerWidget::ExportExcel(const QString& filePath)
+{
+    if (!m_userManager || !m_personModel) return false;
+    const int total = m_userManager->GetAllPersonCount();
+    if (total < 1) return false;
+    bool split = total > kMaxXlsRows && Lumenkit::AxExcelFunction::CheckExcelVersion() ==
+                                            Lumenkit::AxExcelFunction::LimitedRows;
+    Lumenkit::AxExcelFunction book;
+    if (!OpenSheetForExport(book, filePath)) {
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("Failure to open,be sure to close file."),
+                                             RUZAR::KWMessageBox::Yes);
+        return false;
+    }
+    const QString folder = QFileInfo(filePath).absolutePath();
+    const std::map<uint32_t, QString> paths = DepartmentPaths();
+    m_progressBar->setRange(0, kProgressSteps);
+    m_progressBar->setValue(0);
+    SetBusy(true);
+    const std::vector<CorvModel::_PERSON> persons = m_personModel->ListedPersons();
+    int fingers = 0;
+    int written = 0;
+    bool writable = true;
+    for (const CorvModel::_PERSON& person : persons) {
+        const auto department = paths.find(person.uDepartmentID == 0 ? 1 : person.uDepartmentID);
+        if (department == paths.end()) continue;
+        if (split && written == kSplitRows) {
+            // The first book is full: the rest goes into "1_" and the file's name beside it.
+            split = false;
+            book.EndAddMemoryAndSave();
+            writable = book.SaveExcel();
+            const QFileInfo first(filePath);
+            writable = OpenSheetForExport(book, first.absoluteDir().filePath("1_" + first.fileName())) && writable;
+        }
+        for (const QString& cell : ExportRow(person, department->second, fingers, false, folder))
+            book.AddCellValue(cell);
+        if (++written % kExportBatch == 0) {
+            m_progressBar->setValue(qMin(kProgressSteps - 1, written * kProgressSteps / qMax<int>(1, persons.size())));
+            QCoreApplication::processEvents();
+        }
+    }
+    book.EndAddMemoryAndSave();
+    const bool saved = book.SaveExcel() && writable;
+    SetBusy(false);
+    if (!saved) {
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("Open excel file failed."),
+                                             RUZAR::KWMessageBox::Yes);
+        return false;
+    }
+    ATTCommon::AddFileNotification(tr("It's successful to export."), filePath);
+    return true;
+}
+
+int AttUserManagerWidget::ImportExcel(const QString& filePath)
+{
+    if (!m_userManager) return 0;
+    Lumenkit::AxExcelFunction book;
+    if (Lumenkit::AxExcelFunction::CheckExcelVersion() == Lumenkit::AxExcelFunction::NoSpreadsheet) {
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("The excel application is not found."),
+                                             RUZAR::KWMessageBox::Yes);
+        return 0;
+    }
+    if (!book.OpenExcel(filePath, false)) {
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), book.GetErrorMsg(), RUZAR::KWMessageBox::Yes);
+        return 0;
+    }
+    const int columns = book.GetColumnCout();
+    if (columns < PersonListImporter::kMinHeaderFields && columns != kFiveColumnSheet) {
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("The format of the import file is incorrect!"),
+                                             RUZAR::KWMessageBox::Yes);
+        return 0;
+    }
+    if (book.GetRowCout() <= 1) {
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("There are no data to import!"),
+                                             RUZAR::KWMessageBox::Yes);
+        return 0;
+    }
+    PersonListImporter importer(m_userManager, CorvModel::GetConfigPath::instance()->GetAbsolutePath(kPhotoFolder));
+    m_progressBar->setRange(0, kProgressSteps);
+    m_progressBar->setValue(0);
+    importer.SetProgress([this](int done, int all) {
+        m_progressBar->setValue(qMin(kProgressSteps, done * kProgressSteps / qMax(1, all)));
+        if (done % PersonListImporter::kBatchSize == 0) QCoreApplication::processEvents();
+    });
+    SetBusy(true);
+    const int stored = importer.ImportSheet(book, filePath);
+    SetBusy(false);
+    if (stored > 0) {
+        m_ui->m_pAcsDepTreeWidget->Init(m_userManager, kPersonTreeType);
+        m_currentDepartment = m_ui->m_pAcsDepTreeWidget->GetCurrentDepId();
+        RefreshPersonTable();
+        EmitRefresh();
+    }
+    ShowImportResult(importer.Errors());
+    return stored;
 }
 
 }  // namespace Horalux

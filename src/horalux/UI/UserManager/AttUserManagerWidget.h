@@ -35,6 +35,9 @@ class KWProgressBar;
 namespace Pellix {
 class CardIssuer;
 }
+namespace Lumenkit {
+class AxExcelFunction;
+}
 
 namespace Horalux {
 
@@ -69,6 +72,9 @@ public:
     Q_INVOKABLE bool ExportCsv(const QString& filePath);
     // Reads a person list file into the host and shows the result; the number of persons stored.
     Q_INVOKABLE int ImportCsv(const QString& filePath);
+    // The same as spreadsheets (.xls or .xlsx, by the suffix).
+    Q_INVOKABLE bool ExportExcel(const QString& filePath);
+    Q_INVOKABLE int ImportExcel(const QString& filePath);
     // Copies source to target unless they are the same, the source is missing or the target exists.
     static void CopyFileW(const QString& source, QString target);
     // The translated name of a card type; empty for types without a name (6 included).
@@ -147,6 +153,11 @@ private:
     void CopyPhotoForExport(const CorvModel::_PERSON& person, const QString& folder);
     void SetBusy(bool busy);
     void ShowCardTypeButton(int type);
+    std::map<uint32_t, QString> DepartmentPaths() const;
+    // One person's twelve cells of a person list; fingers counts the named pairs written so far.
+    QStringList ExportRow(const CorvModel::_PERSON& person, const QString& department, int& fingers,
+                          bool blankUnnamed, const QString& folder);
+    bool OpenSheetForExport(Lumenkit::AxExcelFunction& book, const QString& path);
     static QString DepartmentName(const CorvModel::_DepartmentnodeInfo& department);
 
     std::unique_ptr<Ui::AttUserManagerWidget> m_ui;
