@@ -57,9 +57,9 @@ public:
                         Pellix::CardIssuer* issuer, CorvLogic::IAlarmManager* alarms);
     // Takes a photo file as the upload does: refused (with a notification) from 122,881 bytes on,
     // ignored when empty. True when it is the pending photo now.
-    bool TakePhotoFile(const QString& path);
+    Q_INVOKABLE bool TakePhotoFile(const QString& path);
     // The photo file name that the next save stores, and the file still to be copied.
-    QString PhotoName() const { return m_photoName; }
+    Q_INVOKABLE QString PhotoName() const { return m_photoName; }
     QString PendingPhoto() const { return m_sourcePhoto; }
     // Year, month, day, hour, minute, second without leading zeros.
     static QString PhotoTimeStamp(const QDateTime& now);
