@@ -304,6 +304,9 @@ void ATTMassSendCardDlg::ShowCurrentPersonDetail()
     m_detailDepartment->setText(DepartmentName(department));
     m_detailStart->setText(person.dtValidStart.toString(kDateTimeFormat));
     m_detailEnd->setText(person.dtValidEnd.toString(kDateTimeFormat));
+    for (QLineEdit* field :
+         {m_detailNumber, m_detailName, m_detailCard, m_detailDepartment, m_detailStart, m_detailEnd})
+        field->setCursorPosition(0);
 }
 
 void ATTMassSendCardDlg::OnTableViewSelectRow(QModelIndex /*index*/)

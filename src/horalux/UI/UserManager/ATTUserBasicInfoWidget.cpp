@@ -47,6 +47,7 @@ constexpr int kPhotoWidth = 151;
 constexpr int kPhotoHeight = 201;
 constexpr int kSourceWidth = 120;
 constexpr int kSourceHeight = 24;
+constexpr int kSourceTextMargin = 64;  // padding, frame and drop-down arrow
 constexpr int kPhotoRows = 6;
 constexpr int kPhotoColumn = 3;
 constexpr int kCpuCard = 2;
@@ -107,8 +108,17 @@ void ATTUserBasicInfoWidget::BuildPhotoAndSource()
     m_cardSource = new Lumenkit::VNComboBox(this);
     m_cardSource->setObjectName(QStringLiteral("SelectCardIDType"));
     m_cardSource->setEditable(true);
-    m_cardSource->setFixedSize(kSourceWidth, kSourceHeight);
     m_cardSource->addItems({tr("Readding Card"), tr("Controller")});
+    // At least as wide as its longest choice in this font, so that no choice is cut.
+    int textWidth = 0;
+    for (int i = 0; i < m_cardSource->count(); ++i)
+        textWidth = std::max(textWidth, m_cardSource->fontMetrics().horizontalAdvance(m_cardSource->itemText(i)));
+    m_cardSource->setFixedSize(std::max(kSourceWidth, textWidth + kSourceTextMargin), kSourceHeight);
+    // The editable box would otherwise show the end of its text.
+    connect(m_cardSource, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        if (QLineEdit* edit = m_cardSource->lineEdit()) edit->setCursorPosition(0);
+    });
+    if (QLineEdit* edit = m_cardSource->lineEdit()) edit->setCursorPosition(0);
     grid->addWidget(m_cardSource, 3, 2);
     m_idReader = new Pellix::ChinaIDPellix(this);
     m_readCardTimer = new QTimer(this);
