@@ -93,7 +93,10 @@ private:
         if (auto* edit = dialog->findChild<QLineEdit*>(name)) return edit->text();
         return QString("<no %1>").arg(name);
     }
-    static QPushButton* Button(Dialog* dialog, const char* name) { return dialog->findChild<QPushButton*>(name); }
+    static QPushButton* Button(Dialog* dialog, const char* name)
+    {
+        return dialog->findChild<QPushButton*>(name);
+    }
     void Present(const QString& card)
     {
         m_issuer->PresentCard(card);
@@ -306,7 +309,8 @@ private slots:
                 auto* dialog = m_page->findChild<Dialog*>("ATTUserDlg");
                 QObject* basic = dialog->findChild<QWidget*>("tabBasicInfo");
                 bool taken = false;
-                QMetaObject::invokeMethod(basic, "TakePhotoFile", Q_RETURN_ARG(bool, taken), Q_ARG(QString, photo));
+                QMetaObject::invokeMethod(basic, "TakePhotoFile", Q_RETURN_ARG(bool, taken),
+                                          Q_ARG(QString, photo));
                 before(dialog);
                 dialog->GetButton(Dialog::Ok)->click();
                 if (dialog->isVisible()) dialog->hide();
@@ -341,13 +345,20 @@ private slots:
         QTest::addColumn<int>("display");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("hex") << 0 << "00A1B2C3" << "00A1B2C3";
-        QTest::newRow("hex letters") << 0 << "AB12" << "AB12";
-        QTest::newRow("decimal of eight digits") << 1 << "00A1B2C3" << "0010597059";
-        QTest::newRow("decimal keeps short forms") << 1 << "AB12" << "43794";
-        QTest::newRow("decimal keeps leading zeros") << 1 << "000F" << "00015";
-        QTest::newRow("decimal of sixteen digits") << 1 << "FFFFFFFFFFFFFFFF" << "18446744073709551615";
-        QTest::newRow("decimal leaves other texts") << 1 << "ZZ9" << "ZZ9";
+        QTest::newRow("hex") << 0 << "00A1B2C3"
+                             << "00A1B2C3";
+        QTest::newRow("hex letters") << 0 << "AB12"
+                                     << "AB12";
+        QTest::newRow("decimal of eight digits") << 1 << "00A1B2C3"
+                                                 << "0010597059";
+        QTest::newRow("decimal keeps short forms") << 1 << "AB12"
+                                                   << "43794";
+        QTest::newRow("decimal keeps leading zeros") << 1 << "000F"
+                                                     << "00015";
+        QTest::newRow("decimal of sixteen digits") << 1 << "FFFFFFFFFFFFFFFF"
+                                                   << "18446744073709551615";
+        QTest::newRow("decimal leaves other texts") << 1 << "ZZ9"
+                                                    << "ZZ9";
     }
     void cardDisplayFormsRoundTrip()
     {

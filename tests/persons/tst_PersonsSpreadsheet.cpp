@@ -208,7 +208,8 @@ private slots:
         QCOMPARE(ann.strFingerPrint1Property, QString("dGVtcGxhdGU="));
 
         QCOMPARE(Import(path), 0);
-        QVERIFY2(LastBox().startsWith("ID has existted:Bob(8);\r\nID has existted:Ann(7);\r\n"), qPrintable(LastBox()));
+        QVERIFY2(LastBox().startsWith("ID has existted:Bob(8);\r\nID has existted:Ann(7);\r\n"),
+                 qPrintable(LastBox()));
         QVERIFY(LastBox().endsWith("Total Error Counter:2"));
         m_users->DeleteDepartment(sales);
     }
@@ -223,11 +224,13 @@ private slots:
         QTest::newRow("number in column 2 under another title")
             << Rows{{"No.", "Number", "Name", "Card", "Type", "Dept", "f", "f", "f", "f", "f", "f", "Pic"},
                     {"1", "21", "Cy", "", "", "", "", "", "", "", "", "", ""}}
-            << "21" << "Cy" << 0 << 0;
-        QTest::newRow("five columns")
-            << Rows{{"Num", "Name", "Sex", "Type", "Certificate"}, {"31", "Di", "0", "1", "X1"},
-                    {"32", "Ed", "male", "7", "X2"}}
-            << "32" << "Ed" << 1 << 4;
+            << "21"
+            << "Cy" << 0 << 0;
+        QTest::newRow("five columns") << Rows{{"Num", "Name", "Sex", "Type", "Certificate"},
+                                              {"31", "Di", "0", "1", "X1"},
+                                              {"32", "Ed", "male", "7", "X2"}}
+                                      << "32"
+                                      << "Ed" << 1 << 4;
     }
     void sheetLayouts()
     {
@@ -250,8 +253,8 @@ private slots:
     {
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<QString>("message");
-        QTest::newRow("three columns") << Rows{{"a", "b", "c"}, {"1", "2", "3"}}
-                                       << "The format of the import file is incorrect!";
+        QTest::newRow("three columns")
+            << Rows{{"a", "b", "c"}, {"1", "2", "3"}} << "The format of the import file is incorrect!";
         QTest::newRow("header only") << Rows{{"Num", "Name", "Sex", "Type", "Certificate"}}
                                      << "There are no data to import!";
     }

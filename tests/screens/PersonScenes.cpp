@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
-#include <QPushButton>
 #include <QTimer>
 #include <memory>
 
@@ -45,7 +45,8 @@ void AddCardlessPersons(PluginHarness& harness, QWidget* page)
     CorvModel::UserModel* model = PersonModel(page);
     if (!model) return;
     for (const CorvModel::_PERSON& person : persons)
-        if (model->GetRow(person.uPersonCode) >= 0) model->SetChecked(model->GetRow(person.uPersonCode), true);
+        if (model->GetRow(person.uPersonCode) >= 0)
+            model->SetChecked(model->GetRow(person.uPersonCode), true);
 }
 
 template <typename T>
@@ -92,7 +93,8 @@ void SavePersonScenes(PluginHarness& harness, ScreenShooter& shooter)
             QWidget* basic = FindIn<QWidget>(page, "ATTUserDlg", "tabBasicInfo");
             if (basic) QMetaObject::invokeMethod(basic, "OnClickCaptureUploadPicBtn");
             // The camera dialog was taken and closed; the person dialog under it closes too.
-            if (auto* dialog = page->findChild<RUZAR::KWCustomDialog*>(QStringLiteral("ATTUserDlg"))) dialog->hide();
+            if (auto* dialog = page->findChild<RUZAR::KWCustomDialog*>(QStringLiteral("ATTUserDlg")))
+                dialog->hide();
         });
         QMetaObject::invokeMethod(page, "OnManualSendCard");
     });

@@ -37,7 +37,8 @@ int DecimalWidth(int hexDigits)
 bool IsHexText(const QString& text)
 {
     for (const QChar c : text)
-        if (!c.isDigit() && !(c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F'))) return false;
+        if (!c.isDigit() && !(c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F')))
+            return false;
     return !text.isEmpty();
 }
 
@@ -153,7 +154,8 @@ bool StoreUserDataManager::GetNoCardPersonByKeyValue(const QString& text, std::m
     const QString keyword = text.trimmed();
     for (_PERSON& person : everyone) {
         if (!person.strCardNumber.isEmpty()) continue;
-        if (!keyword.isEmpty() && !Contains(person.strPersonID, keyword) && !Contains(person.strName, keyword))
+        if (!keyword.isEmpty() && !Contains(person.strPersonID, keyword) &&
+            !Contains(person.strName, keyword))
             continue;
         out[person.strPersonID] = std::move(person);
     }
@@ -166,9 +168,10 @@ int StoreUserDataManager::UpdateCardToDB(uint32_t personCode, const QString& car
     if (stored.isEmpty()) return -1;
     HostStore::Writer writer(m_store);
     // The card goes to the person only while nobody else holds it; a new card is not frozen.
-    SqlStatement s(writer.Statements(),
-                   "UPDATE ACM_owner SET CARD_NUMBER = ?1, CARD_STATE = 0 WHERE OWNER_CODE = ?2 AND NOT EXISTS "
-                   "(SELECT 1 FROM ACM_owner WHERE upper(CARD_NUMBER) = upper(?1) AND OWNER_CODE <> ?2)");
+    SqlStatement s(
+        writer.Statements(),
+        "UPDATE ACM_owner SET CARD_NUMBER = ?1, CARD_STATE = 0 WHERE OWNER_CODE = ?2 AND NOT EXISTS "
+        "(SELECT 1 FROM ACM_owner WHERE upper(CARD_NUMBER) = upper(?1) AND OWNER_CODE <> ?2)");
     s.Bind(1, stored).Bind(2, personCode);
     if (!s.Run() || sqlite3_changes(writer.Db()) != 1) return -1;
     return writer.Commit() ? 0 : -1;

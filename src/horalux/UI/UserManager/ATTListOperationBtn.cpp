@@ -32,7 +32,8 @@ ATTListOperationBtn::ATTListOperationBtn(QWidget* parent, int kind) : QWidget(pa
     m_pBtn->setIconSize(QSize(kButtonSize - 4, kButtonSize - 4));
     layout->addWidget(m_pBtn);
     layout->addItem(new QSpacerItem(10, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(), QStringLiteral("Horalux"));
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(),
+                                       QStringLiteral("Horalux"));
 }
 
 ATTListOperationBtn::~ATTListOperationBtn() = default;

@@ -66,16 +66,20 @@ ATTMassSendCardDlg::ATTMassSendCardDlg(QWidget* parent) : RUZAR::KWCustomDialog(
     m_proxy->setSourceModel(m_model);
     m_timer = new QTimer(this);
     BuildForm();
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(), QStringLiteral("Horalux"));
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(),
+                                       QStringLiteral("Horalux"));
 
     connect(this, &ATTMassSendCardDlg::SignalCardComing, this, &ATTMassSendCardDlg::OnSlotCardComing);
-    connect(m_source, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ATTMassSendCardDlg::OnSelCboItem);
-    connect(m_reader, &Lumenkit::VNComboBox::SignalMousePress, this, &ATTMassSendCardDlg::OnSelectCmbController);
+    connect(m_source, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ATTMassSendCardDlg::OnSelCboItem);
+    connect(m_reader, &Lumenkit::VNComboBox::SignalMousePress, this,
+            &ATTMassSendCardDlg::OnSelectCmbController);
     connect(m_search, &QAbstractButton::toggled, this, &ATTMassSendCardDlg::OnEnableSearchPerson);
     connect(m_start, &QPushButton::clicked, this, &ATTMassSendCardDlg::OnClickStartRead);
     connect(m_getInfo, &QPushButton::clicked, this, &ATTMassSendCardDlg::OnClickGetPersonInfoBtn);
     connect(this, &RUZAR::KWCustomDialog::SignalOkButtonClicked, this, &ATTMassSendCardDlg::OnClickOKBtn);
-    connect(this, &RUZAR::KWCustomDialog::SignalCancelButtonClicked, this, &ATTMassSendCardDlg::OnClickCancelBtn);
+    connect(this, &RUZAR::KWCustomDialog::SignalCancelButtonClicked, this,
+            &ATTMassSendCardDlg::OnClickCancelBtn);
     connect(m_table, &QAbstractItemView::clicked, this, &ATTMassSendCardDlg::OnTableViewSelectRow);
     connect(m_readerTree, &QTreeWidget::itemClicked, this, &ATTMassSendCardDlg::OnClickControllerTreeItem);
     connect(m_timer, &QTimer::timeout, this, &ATTMassSendCardDlg::OnTimerReadCard);
@@ -118,7 +122,8 @@ QWidget* ATTMassSendCardDlg::BuildTopBlock()
     m_searchText = new RUZAR::KWLineEdit(top);
     m_searchText->setObjectName(QStringLiteral("editSearch"));
     m_searchText->setPlaceholderText(tr("ID/Name"));
-    m_searchText->setValidator(new QRegularExpressionValidator(QRegularExpression(kSearchPattern), m_searchText));
+    m_searchText->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(kSearchPattern), m_searchText));
     m_searchText->setMaxLength(kSearchMaxLength);
     m_getInfo = new QPushButton(tr("Get info"), top);
     m_getInfo->setObjectName(QStringLiteral("btnGetInfo"));
@@ -138,10 +143,10 @@ QWidget* ATTMassSendCardDlg::BuildDetails()
     auto* title = new QLabel(tr("Detailed Info"), details);
     title->setObjectName(QStringLiteral("lblDetailTitle"));
     grid->addWidget(title, 0, 0, 1, 2);
-    const QString labels[] = {tr("ID:"), tr("Name:"), tr("Card No.:"), tr("Department:"), tr("Start Time:"),
-                              tr("Over time:")};
-    QLineEdit** fields[] = {&m_detailNumber, &m_detailName, &m_detailCard, &m_detailDepartment, &m_detailStart,
-                            &m_detailEnd};
+    const QString labels[] = {tr("ID:"),         tr("Name:"),       tr("Card No.:"),
+                              tr("Department:"), tr("Start Time:"), tr("Over time:")};
+    QLineEdit** fields[] = {&m_detailNumber,     &m_detailName,  &m_detailCard,
+                            &m_detailDepartment, &m_detailStart, &m_detailEnd};
     for (int i = 0; i < 6; ++i) {
         grid->addWidget(new QLabel(labels[i], details), i + 1, 0, Qt::AlignRight);
         *fields[i] = new RUZAR::KWLineEdit(details);
@@ -222,7 +227,8 @@ void ATTMassSendCardDlg::Init(const std::vector<uint32_t>& personCodes, CResourc
         for (const uint32_t code : personCodes) {
             CorvModel::_PERSON person;
             m_manager->GetPersonByID(code, person);
-            if (person.uPersonCode == code && person.strCardNumber.isEmpty()) m_persons[person.strPersonID] = person;
+            if (person.uPersonCode == code && person.strCardNumber.isEmpty())
+                m_persons[person.strPersonID] = person;
         }
     }
     ClearDetails();
@@ -261,12 +267,12 @@ void ATTMassSendCardDlg::FillPersonTable()
         const CorvModel::_PERSON& person = entry.second;
         auto* number = new QStandardItem(person.strPersonID);
         number->setData(person.uPersonCode, Qt::UserRole);
-        m_model->appendRow({number, new QStandardItem(person.strName), new QStandardItem(person.strCardNumber),
-                            new QStandardItem()});
+        m_model->appendRow({number, new QStandardItem(person.strName),
+                            new QStandardItem(person.strCardNumber), new QStandardItem()});
         auto* cell = new ATTListOperationBtn(m_table, ATTListOperationBtn::DeleteKind);
         connect(cell->m_pBtn, &QPushButton::clicked, this, &ATTMassSendCardDlg::OnClickListDeleteBtn);
-        m_table->setIndexWidget(m_proxy->mapFromSource(m_model->index(m_model->rowCount() - 1, ColumnOperation)),
-                                cell);
+        m_table->setIndexWidget(
+            m_proxy->mapFromSource(m_model->index(m_model->rowCount() - 1, ColumnOperation)), cell);
     }
     m_table->selectRow(0);
     m_table->setCurrentIndex(m_proxy->index(0, ColumnName));
@@ -423,7 +429,8 @@ void ATTMassSendCardDlg::OnClickStartRead()
     } else {
         m_issuerOpened = false;
         QString port;
-        if (m_issuer && m_issuer->FindReadCardDevice(port)) m_issuerOpened = m_issuer->OpenReadCardDevice(port);
+        if (m_issuer && m_issuer->FindReadCardDevice(port))
+            m_issuerOpened = m_issuer->OpenReadCardDevice(port);
         if (!m_issuerOpened) {
             ATTCommon::AddTextNotification(tr("It's failure to connect readding card."));
             return;

@@ -57,7 +57,8 @@ public:
     ~ATTMassSendCardDlg() override;
 
     // Before every exec(): the codes of the checked persons (possibly none).
-    void Init(const std::vector<uint32_t>& personCodes, CResourceRegistry* registry, Pellix::CardIssuer* issuer);
+    void Init(const std::vector<uint32_t>& personCodes, CResourceRegistry* registry,
+              Pellix::CardIssuer* issuer);
 
     int RowCount() const;
     QString RestText() const;

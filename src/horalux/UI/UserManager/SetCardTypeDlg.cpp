@@ -66,14 +66,16 @@ SetCardTypeDlg::SetCardTypeDlg(QWidget* parent) : RUZAR::KWCustomDialog(parent, 
     m_showTypeButton->setToolTip(tr("Hex display Card No."));
     resize(kWidth, kHeight);
     setFixedSize(kWidth, kHeight);
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(), QStringLiteral("Horalux"));
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(),
+                                       QStringLiteral("Horalux"));
 }
 
 SetCardTypeDlg::~SetCardTypeDlg() = default;
 
 RUZAR::KWRadioButton* SetCardTypeDlg::AddChoice(int row, const char* name, const QString& text)
 {
-    auto* grid = static_cast<QGridLayout*>(GetCentralWidget()->findChild<QWidget*>(QStringLiteral("wdtCardTypes"))->layout());
+    auto* grid = static_cast<QGridLayout*>(
+        GetCentralWidget()->findChild<QWidget*>(QStringLiteral("wdtCardTypes"))->layout());
     auto* radio = new RUZAR::KWRadioButton(grid->parentWidget());
     radio->setObjectName(QLatin1String(name));
     radio->setFocusPolicy(Qt::NoFocus);
@@ -248,7 +250,8 @@ void SetCardTypeDlg::OnClickOKBtn()
             password = m_password->text().trimmed();
             if (password.compare(m_confirm->text().trimmed(), Qt::CaseInsensitive) != 0) {
                 QToolTip::showText(m_confirm->mapToGlobal(QPoint(0, 0)),
-                                   tr("The confirm pwd is different from pwd,please input again."), m_confirm);
+                                   tr("The confirm pwd is different from pwd,please input again."),
+                                   m_confirm);
                 return;
             }
             psamIndex = m_psam->currentIndex();

@@ -58,9 +58,9 @@ QSize VNPersonImage::PictureSize() const
 void VNPersonImage::SetPersonImage(const QPixmap& picture)
 {
     m_picture = picture;
-    m_pictureLabel->setPixmap(picture.isNull() ? QPixmap()
-                                               : picture.scaled(PictureSize(), Qt::IgnoreAspectRatio,
-                                                                Qt::SmoothTransformation));
+    m_pictureLabel->setPixmap(
+        picture.isNull() ? QPixmap()
+                         : picture.scaled(PictureSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void VNPersonImage::ShowUploadBtn(bool show)

@@ -73,7 +73,8 @@ bool XlsBookReader::Read(const QString& path, QString* error)
     if (freexl_select_active_worksheet(handle.Get(), 0) != FREEXL_OK ||
         freexl_worksheet_dimensions(handle.Get(), &rows, &columns) != FREEXL_OK)
         return fail(QStringLiteral("The sheet cannot be read."));
-    if (static_cast<qint64>(rows) * columns > kMaxCells) return fail(QStringLiteral("The sheet is too large."));
+    if (static_cast<qint64>(rows) * columns > kMaxCells)
+        return fail(QStringLiteral("The sheet is too large."));
     m_rows.assign(rows, std::vector<QString>(columns));
     // The used range ends at the last row and column that hold a value.
     int lastRow = 0;

@@ -1,10 +1,10 @@
 // glib's headers come before Qt's: Qt defines "signals" as a macro.
+#include "XlsBookWriter.h"
+
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-utils.h>
-
-#include "XlsBookWriter.h"
 
 #include <QSaveFile>
 #include <mutex>
@@ -36,7 +36,7 @@ constexpr quint16 kGlobalsKind = 0x0005;
 constexpr quint16 kSheetKind = 0x0010;
 constexpr quint16 kUtf16CodePage = 1200;
 constexpr quint8 kUncompressed = 0x01;
-constexpr int kStyleXfs = 15;        // Excel expects 15 style records before the cell records
+constexpr int kStyleXfs = 15;  // Excel expects 15 style records before the cell records
 constexpr quint16 kBodyXf = 15;
 constexpr quint16 kHeaderXf = 16;
 constexpr quint16 kTitleXf = 17;
@@ -47,7 +47,7 @@ constexpr quint16 kFontHeight = 200;  // twips: 10 points
 constexpr quint16 kBoldFont = 1;
 constexpr int kMergesPerRecord = 1026;
 constexpr int kMinStreamBytes = 4096;  // smaller streams would go to the mini stream
-constexpr int kWidthUnits = 256;        // column widths count 1/256 of a character
+constexpr int kWidthUnits = 256;       // column widths count 1/256 of a character
 
 class Bytes {
 public:
@@ -124,9 +124,9 @@ QByteArray XfData(bool style, quint16 font, quint8 horizontal, bool borders, boo
     b.U16(style ? 0xFFF5 : 0x0001);  // locked; style records: style flag and no parent
     const quint8 vertical = horizontal == 0 ? kBottomAligned : kCentredVertically;
     b.U8(static_cast<quint8>(horizontal | (wrap ? 0x08 : 0) | vertical));
-    b.U8(0);                        // rotation
-    b.U8(0);                        // indent
-    b.U8(style ? 0x00 : 0xF8);      // which attributes the cell record sets itself
+    b.U8(0);                    // rotation
+    b.U8(0);                    // indent
+    b.U8(style ? 0x00 : 0xF8);  // which attributes the cell record sets itself
     quint32 lines = 0;
     quint32 colours = 0;
     if (borders) {
@@ -313,7 +313,8 @@ bool Fits(const SpreadsheetGrid& grid)
         if (entry.first.first < 1 || entry.first.second < 1) return false;
     for (const SpreadsheetGrid::Merge& m : grid.merges)
         if (m.firstRow < 1 || m.firstColumn < 1 || m.lastRow > XlsBookWriter::kMaxRows ||
-            m.lastColumn > XlsBookWriter::kMaxColumns || m.lastRow < m.firstRow || m.lastColumn < m.firstColumn)
+            m.lastColumn > XlsBookWriter::kMaxColumns || m.lastRow < m.firstRow ||
+            m.lastColumn < m.firstColumn)
             return false;
     return true;
 }
@@ -366,7 +367,8 @@ QByteArray XlsBookWriter::Book(const SpreadsheetGrid& grid)
         g_object_unref(container);
         const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory));
         if (written && bytes)
-            file = QByteArray(reinterpret_cast<const char*>(bytes), static_cast<int>(gsf_output_size(memory)));
+            file =
+                QByteArray(reinterpret_cast<const char*>(bytes), static_cast<int>(gsf_output_size(memory)));
     }
     g_object_unref(memory);
     return file;
