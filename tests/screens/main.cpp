@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "Lumenkit/CNavigationBarCtrl.h"
-#include "RUZAR/KWMessageBox.h"
-#include "RUZAR/KWWaitDialog.h"
-#include "PluginHarness.h"
-#include "app/HostWindow.h"
 #include "MonitorScenes.h"
 #include "PersonScenes.h"
+#include "PluginHarness.h"
+#include "RUZAR/KWMessageBox.h"
+#include "RUZAR/KWWaitDialog.h"
 #include "ScreenShooter.h"
+#include "app/HostWindow.h"
 
 int main(int argc, char** argv)
 {

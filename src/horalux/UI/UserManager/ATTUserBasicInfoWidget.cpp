@@ -112,7 +112,8 @@ void ATTUserBasicInfoWidget::BuildPhotoAndSource()
     // At least as wide as its longest choice in this font, so that no choice is cut.
     int textWidth = 0;
     for (int i = 0; i < m_cardSource->count(); ++i)
-        textWidth = std::max(textWidth, m_cardSource->fontMetrics().horizontalAdvance(m_cardSource->itemText(i)));
+        textWidth =
+            std::max(textWidth, m_cardSource->fontMetrics().horizontalAdvance(m_cardSource->itemText(i)));
     m_cardSource->setFixedSize(std::max(kSourceWidth, textWidth + kSourceTextMargin), kSourceHeight);
     // The editable box would otherwise show the end of its text.
     connect(m_cardSource, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
@@ -452,8 +453,9 @@ void ATTUserBasicInfoWidget::ProbeIssuer()
 
 void ATTUserBasicInfoWidget::ShowCardPlaceholder()
 {
-    m_ui->EditPersonCardNO->setPlaceholderText(m_issuerOpened ? tr("It's successful to connect card readding.")
-                                                              : tr("It's failure to connect card readding."));
+    m_ui->EditPersonCardNO->setPlaceholderText(m_issuerOpened
+                                                   ? tr("It's successful to connect card readding.")
+                                                   : tr("It's failure to connect card readding."));
 }
 
 bool ATTUserBasicInfoWidget::eventFilter(QObject* watched, QEvent* event)
@@ -528,8 +530,13 @@ QString ATTUserBasicInfoWidget::PhotoTimeStamp(const QDateTime& now)
 {
     const QDate d = now.date();
     const QTime t = now.time();
-    return QStringLiteral("%1%2%3%4%5%6").arg(d.year()).arg(d.month()).arg(d.day()).arg(t.hour()).arg(t.minute()).arg(
-        t.second());
+    return QStringLiteral("%1%2%3%4%5%6")
+        .arg(d.year())
+        .arg(d.month())
+        .arg(d.day())
+        .arg(t.hour())
+        .arg(t.minute())
+        .arg(t.second());
 }
 
 void ATTUserBasicInfoWidget::ShowPhoto(const QString& path)
@@ -547,7 +554,8 @@ void ATTUserBasicInfoWidget::ShowPhoto(const QString& path)
 void ATTUserBasicInfoWidget::SetPendingPhoto(const QString& source, const QString& suffix)
 {
     m_sourcePhoto = source;
-    m_photoName = QStringLiteral("pic_") + PhotoTimeStamp(QDateTime::currentDateTime()) + QLatin1Char('.') + suffix;
+    m_photoName =
+        QStringLiteral("pic_") + PhotoTimeStamp(QDateTime::currentDateTime()) + QLatin1Char('.') + suffix;
     ShowPhoto(source);
 }
 
@@ -565,8 +573,8 @@ bool ATTUserBasicInfoWidget::TakePhotoFile(const QString& path)
 
 void ATTUserBasicInfoWidget::OnClickUploadPicBtn()
 {
-    const QStringList files =
-        QFileDialog::getOpenFileNames(this, tr("Select one or more files to open"), QString(), tr("Images (*.jpg)"));
+    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select one or more files to open"),
+                                                            QString(), tr("Images (*.jpg)"));
     if (!files.isEmpty()) TakePhotoFile(files.first());
 }
 
@@ -591,21 +599,23 @@ void ATTUserBasicInfoWidget::OnClickReadIDCardBtn()
     card.dtBirthday = kCardBirthdayPreset;
     const int result = m_idReader->ReadIDCard(card);
     if (result != Pellix::ChinaIDSuccess) {
-        static const char* const kTexts[] = {
-            "",
-            QT_TR_NOOP("load dll failed!"),
-            QT_TR_NOOP("resolve dll function failed!"),
-            QT_TR_NOOP("not found device!"),
-            QT_TR_NOOP("not get samid!"),
-            QT_TR_NOOP("not Authenticate card!"),
-            QT_TR_NOOP("not found card!")};
+        static const char* const kTexts[] = {"",
+                                             QT_TR_NOOP("load dll failed!"),
+                                             QT_TR_NOOP("resolve dll function failed!"),
+                                             QT_TR_NOOP("not found device!"),
+                                             QT_TR_NOOP("not get samid!"),
+                                             QT_TR_NOOP("not Authenticate card!"),
+                                             QT_TR_NOOP("not found card!")};
         const bool known = result > 0 && result < static_cast<int>(sizeof(kTexts) / sizeof(kTexts[0]));
-        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), known ? tr(kTexts[result]) : tr("open device failed!"),
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"),
+                                             known ? tr(kTexts[result]) : tr("open device failed!"),
                                              RUZAR::KWMessageBox::Yes);
         return;
     }
-    const QString absoluteFolder = CorvModel::GetConfigPath::instance()->GetAbsolutePath(QLatin1String(kPhotoFolderName));
-    if (!card.strPhotoPath.isEmpty() && QFileInfo::exists(card.strPhotoPath) && QDir(absoluteFolder).exists()) {
+    const QString absoluteFolder =
+        CorvModel::GetConfigPath::instance()->GetAbsolutePath(QLatin1String(kPhotoFolderName));
+    if (!card.strPhotoPath.isEmpty() && QFileInfo::exists(card.strPhotoPath) &&
+        QDir(absoluteFolder).exists()) {
         QImage picture(card.strPhotoPath);
         if (!picture.isNull() && picture.width() < kSmallCardPhoto) {
             const QImage larger = picture.scaled(picture.size() * kCardPhotoScale);

@@ -27,13 +27,13 @@
 #include "CorvModel/UserProxyModel.h"
 #include "Lumenkit/AxExcelFunction.h"
 #include "Lumenkit/CommonFun.h"
+#include "Pellix/CardIssuer.h"
 #include "PersonListCsv.h"
 #include "PersonListImporter.h"
-#include "Pellix/CardIssuer.h"
-#include "SetCardTypeDlg.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWProgressBar.h"
 #include "RUZAR/KWTableView.h"
+#include "SetCardTypeDlg.h"
 #include "TableListOperateBtn.h"
 #include "ui_AttUserManagerWidget.h"
 
@@ -808,7 +808,8 @@ void AttUserManagerWidget::OnClickExport()
 {
     if (!m_personModel) return;
     const QString sheets = Lumenkit::AxExcelFunction::GetExcelFileFilter(false);
-    const QString filter = sheets.isEmpty() ? tr("CSV files (*.csv)") : sheets + ";;" + tr("CSV files (*.csv)");
+    const QString filter =
+        sheets.isEmpty() ? tr("CSV files (*.csv)") : sheets + ";;" + tr("CSV files (*.csv)");
     const QString path = QFileDialog::getSaveFileName(this, tr("Save as..."), tr("Person List"), filter);
     if (path.isEmpty()) return;
     const QString extension = path.mid(path.lastIndexOf(QLatin1Char('.')));
@@ -1014,7 +1015,8 @@ std::map<uint32_t, QString> AttUserManagerWidget::DepartmentPaths() const
     std::map<uint32_t, CorvModel::_DepartmentnodeInfo> departments;
     m_userManager->GetMapDepartmentInfo(departments);
     std::map<uint32_t, QString> paths;
-    for (const auto& entry : departments) paths[entry.first] = m_userManager->ChangeDepStuToString(entry.second);
+    for (const auto& entry : departments)
+        paths[entry.first] = m_userManager->ChangeDepStuToString(entry.second);
     return paths;
 }
 
@@ -1025,10 +1027,10 @@ QStringList AttUserManagerWidget::ExportRow(const CorvModel::_PERSON& person, co
                                                person.strFingerPrint3Name};
     const QString fingerTexts[kFingerCount] = {person.strFingerPrint1Property, person.strFingerPrint2Property,
                                                person.strFingerPrint3Property};
-    QStringList fields{person.strPersonID, person.strName,
-                       person.strCardNumber.isEmpty() ? QString()
-                                                      : m_userManager->GetShowCardNumber(person.strCardNumber),
-                       CardTypeName(person.iCardType), department};
+    QStringList fields{
+        person.strPersonID, person.strName,
+        person.strCardNumber.isEmpty() ? QString() : m_userManager->GetShowCardNumber(person.strCardNumber),
+        CardTypeName(person.iCardType), department};
     for (int f = 0; f < kFingerCount; ++f) {
         const bool named = !fingerNames[f].isEmpty();
         // Once the limit is reached every finger cell stays empty; before it, an unnamed pair is
@@ -1060,8 +1062,8 @@ bool AttUserManagerWidget::ExportExcel(const QString& filePath)
     if (!m_userManager || !m_personModel) return false;
     const int total = m_userManager->GetAllPersonCount();
     if (total < 1) return false;
-    bool split = total > kMaxXlsRows && Lumenkit::AxExcelFunction::CheckExcelVersion() ==
-                                            Lumenkit::AxExcelFunction::LimitedRows;
+    bool split = total > kMaxXlsRows &&
+                 Lumenkit::AxExcelFunction::CheckExcelVersion() == Lumenkit::AxExcelFunction::LimitedRows;
     Lumenkit::AxExcelFunction book;
     if (!OpenSheetForExport(book, filePath)) {
         RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("Failure to open,be sure to close file."),
@@ -1086,12 +1088,14 @@ bool AttUserManagerWidget::ExportExcel(const QString& filePath)
             book.EndAddMemoryAndSave();
             writable = book.SaveExcel();
             const QFileInfo first(filePath);
-            writable = OpenSheetForExport(book, first.absoluteDir().filePath("1_" + first.fileName())) && writable;
+            writable =
+                OpenSheetForExport(book, first.absoluteDir().filePath("1_" + first.fileName())) && writable;
         }
         for (const QString& cell : ExportRow(person, department->second, fingers, false, folder))
             book.AddCellValue(cell);
         if (++written % kExportBatch == 0) {
-            m_progressBar->setValue(qMin(kProgressSteps - 1, written * kProgressSteps / qMax<int>(1, persons.size())));
+            m_progressBar->setValue(
+                qMin(kProgressSteps - 1, written * kProgressSteps / qMax<int>(1, persons.size())));
             QCoreApplication::processEvents();
         }
     }
@@ -1117,13 +1121,14 @@ int AttUserManagerWidget::ImportExcel(const QString& filePath)
         return 0;
     }
     if (!book.OpenExcel(filePath, false)) {
-        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), book.GetErrorMsg(), RUZAR::KWMessageBox::Yes);
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), book.GetErrorMsg(),
+                                             RUZAR::KWMessageBox::Yes);
         return 0;
     }
     const int columns = book.GetColumnCout();
     if (columns < PersonListImporter::kMinHeaderFields && columns != kFiveColumnSheet) {
-        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("The format of the import file is incorrect!"),
-                                             RUZAR::KWMessageBox::Yes);
+        RUZAR::KWMessageBox::ShowInformation(
+            this, tr("Prompt"), tr("The format of the import file is incorrect!"), RUZAR::KWMessageBox::Yes);
         return 0;
     }
     if (book.GetRowCout() <= 1) {
@@ -1131,7 +1136,8 @@ int AttUserManagerWidget::ImportExcel(const QString& filePath)
                                              RUZAR::KWMessageBox::Yes);
         return 0;
     }
-    PersonListImporter importer(m_userManager, CorvModel::GetConfigPath::instance()->GetAbsolutePath(kPhotoFolder));
+    PersonListImporter importer(m_userManager,
+                                CorvModel::GetConfigPath::instance()->GetAbsolutePath(kPhotoFolder));
     m_progressBar->setRange(0, kProgressSteps);
     m_progressBar->setValue(0);
     importer.SetProgress([this](int done, int all) {

@@ -26,7 +26,13 @@ constexpr int kFiveColumns = 5;
 constexpr int kListColumns = 12;
 
 // The five-column sheet: number, name, sex, certificate type, certificate number.
-enum FiveColumnField { FiveNumber = 0, FiveName = 1, FiveSex = 2, FiveCertificateType = 3, FiveCertificate = 4 };
+enum FiveColumnField {
+    FiveNumber = 0,
+    FiveName = 1,
+    FiveSex = 2,
+    FiveCertificateType = 3,
+    FiveCertificate = 4
+};
 constexpr int kOtherCertificate = 4;
 
 enum Field {
@@ -152,7 +158,8 @@ int PersonListImporter::ImportSheet(const Lumenkit::AxExcelFunction& book, const
     // The export writes the number into column 1 under "Num"; other sheets keep column 1 for
     // something else and start at column 2.
     const QString corner = book.GetCellValue(1, 1).trimmed();
-    const int firstColumn = fiveColumns || corner == QLatin1String(kNumberTitle) || corner == Tr(kNumberTitle) ? 1 : 2;
+    const int firstColumn =
+        fiveColumns || corner == QLatin1String(kNumberTitle) || corner == Tr(kNumberTitle) ? 1 : 2;
     const int columns = fiveColumns ? kFiveColumns : kListColumns;
     const int rows = book.GetRowCout();
     m_nextCode = m_manager->GetTableAutoIncrementID(0);
