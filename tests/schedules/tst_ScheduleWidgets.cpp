@@ -294,6 +294,16 @@ private slots:
         QVERIFY(day->data(CalendarTemporaryRole).toBool());
         QCOMPARE(day->data(CalendarTempPeriod1HoursRole).toString(), QString("8 hours"));
 
+        calendar.SetPersonIds({m_fixture.persons[5], m_fixture.persons[2]});
+        QVERIFY(QMetaObject::invokeMethod(
+            &calendar, "OnClicked",
+            Q_ARG(QModelIndex, calendar.Table()->model()->index(day->row(), day->column())),
+            Q_ARG(int, int(Qt::LeftButton))));
+        QCOMPARE(calendar.LastCellDayStart(), QDateTime(QDate(2026, 3, 10), QTime(0, 0)));
+        QVERIFY(calendar.LastCellHasTemporarySchedule());
+        calendar.SetPersonIds({m_fixture.persons[5]});
+        QVERIFY(!calendar.LastCellHasTemporarySchedule());
+
         param.entry.periodIds.clear();  // an empty list only removes the day's schedules
         emit calendar.signalPersonTemporarySchedule(param);
         std::vector<TemporaryScheduleRecord> left;
@@ -635,6 +645,30 @@ private slots:
         chooser.findChild<QPushButton*>("m_pBtnClean")->click();
         QTRY_COMPARE(chooser.findChild<QLabel*>("m_pLabSelect")->text(), QString("Selected(0)"));
         QCOMPARE(chooser.ChosenCount(), 0);
+    }
+
+    // Checking listed candidates by id chooses exactly those and marks the header box partly.
+    void chooserChecksListedCandidates()
+    {
+        CPersonChooseUI chooser;
+        chooser.resize(695, 405);
+        chooser.show();
+        chooser.SetUserManager(m_users.get(), true, false);
+        QMetaObject::invokeMethod(chooser.findChild<QWidget*>("cmbDeptSelect"), "SignalDepartChange",
+                                  Q_ARG(ulong, m_fixture.staff));
+        QVERIFY(chooser.CandidateModel()->rowCount() > 3);
+        const QString second = QString::number(m_fixture.persons[1]);
+        const QString third = QString::number(m_fixture.persons[2]);
+        QCOMPARE(chooser.FindCandidateRow(second), 1);
+        QCOMPARE(chooser.FindCandidateRow("no such id"), -1);
+        chooser.CheckCandidates({second, third});
+        QCOMPARE(chooser.CandidateModel()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(),
+                 int(Qt::PartiallyChecked));
+        QTRY_COMPARE(chooser.ChosenCount(), 2);
+        chooser.SetCandidateChecked(1, false);
+        QTRY_COMPARE(chooser.ChosenCount(), 1);
+        QCOMPARE(chooser.CurrentCandidateRow(), 0);  // the first row is current after loading
+        QCOMPARE(chooser.CurrentCandidatePersonId(), QString::number(m_fixture.persons[0]));
     }
 
     void cleanupTestCase() { AttendanceSetDataManage::Release(this); }
