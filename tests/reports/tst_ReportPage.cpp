@@ -26,11 +26,17 @@ NCReportPreviewWindow* OpenPreview()
     return nullptr;
 }
 
+// A tile is clicked as the mouse does it: it is hovered, then pressed and released in one place;
+// the tile leaves both to its page.
 void ClickTile(PluginHarness& h, int index)
 {
-    auto* tile = h.Find<QAbstractButton>(QString("tileReport%1").arg(index));
+    auto* tile = h.Find<QWidget>(QString("tileReport%1").arg(index));
     QVERIFY(tile);
-    tile->click();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(tile, &enter);
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(tile, &leave);
 }
 
 }  // namespace
