@@ -189,7 +189,7 @@ QStringList TestReportTimeCards::OpenReport(int tile, const QString& title)
     }
     NCReportPreviewWindow* preview = OpenPreview();
     if (qEnvironmentVariableIsSet("REPORT_PDF_DIR"))
-        preview->report()->runReportToPdf(qEnvironmentVariable("REPORT_PDF_DIR") + "/" + title + ".pdf", true);
+        preview->report()->runReportToPdf(qEnvironmentVariable("REPORT_PDF_DIR") + "/small-" + title + ".pdf", true);
     return preview->output() ? Rows(*preview->output()) : QStringList();
 }
 
