@@ -2,6 +2,7 @@
 // field of the person dialog and its photo, and the card display forms of the store.
 #include <QAbstractItemView>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWTableView.h"
 #include "devices/SimulatedCardIssuer.h"
+#include "devices/SimulatedIDCardReader.h"
 #include "store/StoreUserDataManager.h"
 
 using CorvModel::_PERSON;
@@ -338,6 +340,39 @@ private slots:
         edit(small, [&](Dialog*) { QFile::remove(small); });
         QVERIFY(PluginHarness::Notifications().contains("Failed to store the photo."));
         QCOMPARE(Stored(ann).strPhoto, expected);
+    }
+
+    void nationalIDCardFillsThePerson()
+    {
+        QTemporaryDir deviceFolder;
+        auto reader = std::make_shared<HoraluxHost::SimulatedIDCardReader>(deviceFolder.path());
+        QDir().mkpath(CorvModel::GetConfigPath::instance()->GetAbsolutePath("PersonPic"));
+        auto readCard = [this](const QString& number) {
+            WithDialog("OnManualSendCard", "ATTUserDlg", [&](Dialog* dialog) {
+                dialog->findChild<QLineEdit*>("EditPersonID")->setText(number);
+                PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
+                QMetaObject::invokeMethod(dialog->findChild<QWidget*>("tabBasicInfo"), "OnClickReadIDCardBtn");
+                dialog->GetButton(Dialog::Ok)->click();
+            });
+        };
+        readCard("41");  // no reader connected
+        QCOMPARE(PluginHarness::ShownMessages().value(0), QString("not found device!"));
+        Pellix::DeviceDrivers::InstallIDCardReader(reader);
+        reader->SetCardPresent(false);
+        readCard("42");
+        QCOMPARE(PluginHarness::ShownMessages().value(1), QString("not found card!"));
+        reader->SetCardPresent(true);
+        readCard("43");
+        Pellix::DeviceDrivers::InstallIDCardReader(nullptr);
+        const _PERSON read = Stored(m_users->GetPersonCode("43"));
+        const Pellix::_ChinaIDPerson card = HoraluxHost::SimulatedIDCardReader::SampleCard();
+        QCOMPARE(read.strName, card.strName);
+        QCOMPARE(read.strCertificateNumber, card.strCertificateNumber);
+        QCOMPARE(read.strAddress, card.strAddress);
+        QCOMPARE(read.dtBirthDay, card.dtBirthday);
+        QVERIFY(read.strPhoto.startsWith("pic_"));
+        const QImage photo(CorvModel::GetConfigPath::instance()->GetAbsolutePath("/PersonPic/") + read.strPhoto);
+        QVERIFY(photo.width() >= 200);  // small card photos are enlarged
     }
 
     void cardDisplayFormsRoundTrip_data()
