@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QToolTip>
@@ -29,24 +28,6 @@ constexpr int kToggleSize = 18;
 constexpr int kDecimalDisplay = 1;
 const char kPasswordPattern[] = "^[0-9a-zA-Z]*$";
 
-// The display toggle's face: "0x" for hexadecimal, "10" for decimal card numbers.
-QIcon ToggleIcon()
-{
-    QIcon icon;
-    for (const bool decimal : {false, true}) {
-        QPixmap face(kToggleSize, kToggleSize);
-        face.fill(decimal ? QColor(0x2D, 0x7F, 0xD3) : QColor(0x8A, 0x93, 0x9C));
-        QPainter painter(&face);
-        painter.setPen(Qt::white);
-        QFont font = painter.font();
-        font.setPixelSize(9);
-        font.setBold(true);
-        painter.setFont(font);
-        painter.drawText(face.rect(), Qt::AlignCenter, decimal ? QStringLiteral("10") : QStringLiteral("0x"));
-        icon.addPixmap(face, QIcon::Normal, decimal ? QIcon::On : QIcon::Off);
-    }
-    return icon;
-}
 }  // namespace
 
 SetCardTypeDlg::SetCardTypeDlg(QWidget* parent) : RUZAR::KWCustomDialog(parent, kButtons)
@@ -142,8 +123,6 @@ void SetCardTypeDlg::BuildForm()
     m_showTypeButton->setObjectName(QStringLiteral("btnCardShowType"));
     m_showTypeButton->setFixedSize(kToggleSize, kToggleSize);
     m_showTypeButton->setFocusPolicy(Qt::NoFocus);
-    m_showTypeButton->setIcon(ToggleIcon());
-    m_showTypeButton->setIconSize(QSize(kToggleSize, kToggleSize));
     displayRow->addWidget(m_showTypeButton);
     displayRow->addStretch(1);
     layout->addLayout(displayRow);

@@ -48,7 +48,7 @@ bool AxExcelFunction::OpenExcel(const QString& path, bool create)
     m_format = FormatOf(path);
     m_grid = std::make_unique<SpreadsheetGrid>();
     m_xls = std::make_unique<XlsBookReader>();
-    m_writing = create;
+    m_writing = false;
     m_style = SpreadsheetGrid::Body;
     if (m_format == Format::None) {
         m_error = tr("The file is no spreadsheet.");
@@ -60,6 +60,7 @@ bool AxExcelFunction::OpenExcel(const QString& path, bool create)
         m_error = tr("The folder cannot be written.");
         return false;
     }
+    m_writing = true;
     return true;
 }
 
