@@ -206,6 +206,30 @@ private slots:
         QCOMPARE(Stored(ann).strCardNumber, QString("0000A001"));
     }
 
+    void deletingARowLetsItsCardBeTakenAgain()
+    {
+        const uint32_t ann = AddStored("1", "Ann");
+        const uint32_t bob = AddStored("2", "Bob");
+        Reload();
+        Check(ann);
+        Check(bob);
+        QString taken;
+        WithDialog("OnAutoSendCard", "ATTMassSendCardDlg", [&](Dialog* dialog) {
+            Button(dialog, "btnStartRead")->click();
+            Present("0000D001");  // to Ann
+            auto* table = dialog->findChild<QAbstractItemView*>("tableCardList");
+            QWidget* cell = table->indexWidget(table->model()->index(0, 3));
+            QVERIFY(cell);
+            cell->findChild<QPushButton*>("BtnDelete")->click();
+            QCOMPARE(m_issuer->Clears(), 1);
+            QCOMPARE(Text(dialog, "lblRest"), QString("The rest:1"));
+            QTest::qWait(kPollWaitMs);  // the same card, still on the issuer, goes to Bob now
+            taken = table->model()->index(0, 2).data().toString();
+            QCOMPARE(table->model()->index(0, 0).data().toString(), QString("2"));
+        });
+        QCOMPARE(taken, QString("0000D001"));
+    }
+
     void cardTypeIsShownAndKeptAcrossRestarts()
     {
         WithDialog("OnClickSetCardType", "SetCardTypeDlg", [](Dialog* dialog) {
