@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
+#include <QMap>
 #include <algorithm>
 #include <deque>
+#include <iterator>
 
 #include "AttendanceReport.h"
 #include "Engine/AttendanceCalculator.h"
@@ -47,6 +49,7 @@ public:
     }
 
     bool Contains(int64_t instant) const { return instant >= m_begin && instant < m_end; }
+    int64_t Begin() const { return m_begin; }
     const QString& Text() const { return m_text; }
 
     QString TimeText(int64_t instant) const
@@ -61,6 +64,24 @@ private:
     int64_t m_begin = 0;
     int64_t m_end = 0;
     bool m_uniform = true;
+};
+
+// The local days of one report, found by instant; each is worked out once.
+class LocalDays {
+public:
+    const LocalDay& Of(int64_t instant)
+    {
+        auto after = m_days.upperBound(instant);
+        if (after != m_days.begin()) {
+            auto day = std::prev(after);
+            if (day.value().Contains(instant)) return day.value();
+        }
+        const LocalDay day(instant);
+        return m_days.insert(day.Begin(), day).value();
+    }
+
+private:
+    QMap<int64_t, LocalDay> m_days;  // by the day's first instant
 };
 
 // The lines of one group: pairs go-outs and come-backs in punch order (positions in the sorted list).
@@ -115,10 +136,11 @@ void AttendanceReport::BuildDeviceStateRows(const std::vector<PunchRecordRow>& s
                                             std::vector<DeviceStateRow>& out) const
 {
     QHash<int64_t, QString> numbers;  // one host look-up per person
+    LocalDays days;
     size_t start = 0;
     while (start < sorted.size()) {
         const PunchRecordRow& first = sorted[start];
-        const LocalDay day(first.time);
+        const LocalDay& day = days.Of(first.time);
         DeviceStateRow group;
         group.personId = first.personId;
         auto number = numbers.find(first.personId);
@@ -184,11 +206,12 @@ QStringList AttendanceReport::BuildDeviceStateDetailList(const std::vector<Devic
           tr("work OverTime Sign in"), tr("work OverTime Sign Out"), tr("total(minutes)")})
         captions += AppendFieldSeparator(caption);
     QHash<int64_t, QString> cards;  // one host look-up per person
+    LocalDays days;
     QStringList detail;
     detail.reserve(int(rows.size()));
     for (const DeviceStateRow& row : rows) {
         // Every time of a line lies on its group's day; the times of day come from it.
-        const LocalDay day(AnyTimeOf(row));
+        const LocalDay& day = days.Of(AnyTimeOf(row));
         auto time = [&day](int64_t instant) { return instant < 1 ? QStringLiteral(" ") : day.TimeText(instant); };
         auto card = cards.find(row.personId);
         if (card == cards.end()) card = cards.insert(row.personId, GetCardNumberById(row.personId));
