@@ -87,13 +87,20 @@ std::vector<Horalux::PunchRecordRow> Punches(int persons)
     return rows;
 }
 
+const int kRuns = 3;  // the best of three, so that a busy machine distorts the ratio less
+
 // Seconds of one report's rows: its sort and its detail strings, from rows made beforehand.
 double Time(const std::function<int()>& build, int& lines)
 {
-    QElapsedTimer timer;
-    timer.start();
-    lines = build();
-    return timer.nsecsElapsed() / 1e9;
+    double best = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        lines = build();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        if (run == 0 || seconds < best) best = seconds;
+    }
+    return best;
 }
 
 }  // namespace
