@@ -125,12 +125,12 @@ void RunTimeCardReportBenches(AttendanceReport& page)
             },
             [&] {
                 std::vector<Horalux::AttendanceDayResult> sorted = results;
-                std::sort(sorted.begin(), sorted.end(), AttendanceReport::LessDayResultByDepartment);
+                AttendanceReport::SortDayResultsByDepartment(sorted);
                 return page.BuildTimeCardDetailList(sorted).size();
             },
             [&] {
                 std::vector<Horalux::AttendanceDayResult> sorted = results;
-                std::sort(sorted.begin(), sorted.end(), AttendanceReport::LessDayResultByDepartment);
+                AttendanceReport::SortDayResultsByDepartment(sorted);
                 return page.BuildTimeCardListDetailList(sorted).size();
             },
             [&] { return page.BuildTotalTimeCardDetailList(stats).size(); },

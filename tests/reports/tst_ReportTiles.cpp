@@ -1,6 +1,9 @@
 // The report tiles: the justified grid and the group pages' places for a given width, the click rule
-// (press and release in one place on a hovered tile), and the device state lines of a person-day.
+// (press and release in one place on a hovered tile); the device state lines of a person-day and the
+// time cards' row order.
 #include <QSignalSpy>
+#include <algorithm>
+#include <random>
 #include <QtTest>
 
 #include "UI/Report/AttendanceReport.h"
@@ -54,6 +57,7 @@ private slots:
     void clickNeedsOnePlaceAndHover();
     void deviceStateLines_data();
     void deviceStateLines();
+    void dayResultOrderIsTheComparators();
 };
 
 void TestReportTiles::gridColumnsAndGap()
@@ -148,6 +152,35 @@ void TestReportTiles::deviceStateLines()
     page.BuildDeviceStateRows(punches, rows);
     QCOMPARE(Lines(rows), lines);
     if (lines.isEmpty()) QVERIFY(page.BuildDeviceStateDetailList(rows).isEmpty());
+}
+
+void TestReportTiles::dayResultOrderIsTheComparators()
+{
+    std::vector<Horalux::AttendanceDayResult> results;
+    const QString departments[] = {"Co\\B", "Co\\A", "Co\\A\\X"};
+    for (int person = 1; person <= 12; ++person)
+        for (int day = 0; day < 3; ++day)
+            for (uint32_t period : {5u, 3u})
+                for (uint32_t slot : {1u, 0u}) {
+                    Horalux::AttendanceDayResult r;
+                    r.personId = person;
+                    r.personNumber = QString::number(person % 5);  // numbers shared across departments
+                    r.departmentPath = departments[person % 3];
+                    r.date = kDay.addDays(2 - day).toString("yyyy-MM-dd");
+                    r.periodId = period;
+                    r.slotIndex = slot;
+                    results.push_back(r);
+                }
+    std::mt19937 random(7);
+    std::shuffle(results.begin(), results.end(), random);
+    std::vector<Horalux::AttendanceDayResult> expected = results;
+    std::sort(expected.begin(), expected.end(), AttendanceReport::LessDayResultByDepartment);
+    AttendanceReport::SortDayResultsByDepartment(results);
+    QCOMPARE(results.size(), expected.size());
+    for (size_t i = 0; i < results.size(); ++i) {
+        QVERIFY(!AttendanceReport::LessDayResultByDepartment(results[i], expected[i]));
+        QVERIFY(!AttendanceReport::LessDayResultByDepartment(expected[i], results[i]));
+    }
 }
 
 QTEST_MAIN(TestReportTiles)

@@ -2,7 +2,9 @@
 // Card and Time Summary, one block or line per person over the range.
 #include <QCoreApplication>
 #include <QHash>
+#include <QPair>
 #include <algorithm>
+#include <iterator>
 
 #include "AttendanceReport.h"
 #include "CorvModel/ACSUserDataManager.h"
@@ -54,9 +56,12 @@ private:
     QHash<QString, QString> m_cards;
 };
 
+const int kLineReserve = 160;  // characters of a typical line's values
+
 QString Fields(const QStringList& values)
 {
     QString line;
+    line.reserve(kLineReserve);
     for (const QString& value : values) line += AttendanceReport::AppendFieldSeparator(value);
     return line;
 }
@@ -67,6 +72,33 @@ bool AttendanceReport::LessStatisticsByDepartment(const AttendanceStatistics& a,
 {
     if (a.departmentPath != b.departmentPath) return a.departmentPath < b.departmentPath;
     return a.personNumber < b.personNumber;
+}
+
+void AttendanceReport::SortDayResultsByDepartment(std::vector<AttendanceDayResult>& results)
+{
+    // One bucket per person and department path, in first-seen order; every bucket is small.
+    QHash<QPair<int64_t, QString>, int> bucketOf;
+    std::vector<std::vector<AttendanceDayResult>> buckets;
+    for (AttendanceDayResult& result : results) {
+        const QPair<int64_t, QString> key(result.personId, result.departmentPath);
+        auto known = bucketOf.find(key);
+        if (known == bucketOf.end()) {
+            known = bucketOf.insert(key, int(buckets.size()));
+            buckets.emplace_back();
+        }
+        buckets[size_t(known.value())].push_back(std::move(result));
+    }
+    std::vector<int> order(buckets.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+    std::sort(order.begin(), order.end(), [&buckets](int a, int b) {
+        return LessDayResultByDepartment(buckets[size_t(a)].front(), buckets[size_t(b)].front());
+    });
+    results.clear();
+    for (int index : order) {
+        std::vector<AttendanceDayResult>& bucket = buckets[size_t(index)];
+        std::sort(bucket.begin(), bucket.end(), LessDayResultByDepartment);
+        std::move(bucket.begin(), bucket.end(), std::back_inserter(results));
+    }
 }
 
 QString AttendanceReport::GetCardNumberByCode(const QString& number) const
@@ -240,7 +272,7 @@ void AttendanceReport::CreateTimeCardReport()
     std::vector<AttendanceDayResult> results;
     if (!CheckDayResults(ReportTimeCard, results)) return;
     const QStringList header = BuildTimeCardHeaderList();
-    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    SortDayResultsByDepartment(results);
     ShowCatalogueReport(ReportTimeCard, header, BuildTimeCardDetailList(results));
 }
 
@@ -265,7 +297,7 @@ void AttendanceReport::CreateTimeCardListReport()
     std::vector<AttendanceDayResult> results;
     if (!CheckDayResults(ReportTimeCardList, results)) return;
     const QStringList header = BuildTimeCardListHeaderList();
-    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    SortDayResultsByDepartment(results);
     ShowCatalogueReport(ReportTimeCardList, header, BuildTimeCardListDetailList(results));
 }
 
