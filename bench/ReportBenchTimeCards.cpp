@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include "Engine/AttendanceDayResult.h"
@@ -108,7 +108,8 @@ double Time(const std::function<int()>& build, int& lines)
 void RunTimeCardReportBenches(AttendanceReport& page)
 {
     const int persons[2] = {1000, 10000};
-    const char* const names[] = {"device_state", "time_card", "time_card_list", "total_time_card", "time_summary"};
+    const char* const names[] = {"device_state", "time_card", "time_card_list", "total_time_card",
+                                 "time_summary"};
     const int reportCount = 5;
     double seconds[reportCount][2];
     for (int i = 0; i < 2; ++i) {

@@ -2,9 +2,9 @@
 // (press and release in one place on a hovered tile); the device state lines of a person-day and the
 // time cards' row order.
 #include <QSignalSpy>
+#include <QtTest>
 #include <algorithm>
 #include <random>
-#include <QtTest>
 
 #include "UI/Report/AttendanceReport.h"
 #include "UI/Report/AutoLayout.h"
@@ -43,7 +43,8 @@ QStringList Lines(const std::vector<DeviceStateRow>& rows)
     QStringList lines;
     for (const DeviceStateRow& r : rows)
         lines << QString("%1 %2 %3 %4 %5")
-                     .arg(r.date.right(2), Time(r.goOut), Time(r.comeBack), Time(r.firstSignIn), Time(r.lastSignOut));
+                     .arg(r.date.right(2), Time(r.goOut), Time(r.comeBack), Time(r.firstSignIn),
+                          Time(r.lastSignOut));
     return lines;
 }
 
@@ -126,20 +127,22 @@ void TestReportTiles::deviceStateLines_data()
     QTest::addColumn<std::vector<PunchRecordRow>>("punches");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("go out twice, come back once")
-        << std::vector<PunchRecordRow>{Punch(7, kDay, 10, 0, 2), Punch(7, kDay, 10, 20, 3), Punch(7, kDay, 15, 0, 2)}
+        << std::vector<PunchRecordRow>{Punch(7, kDay, 10, 0, 2), Punch(7, kDay, 10, 20, 3),
+                                       Punch(7, kDay, 15, 0, 2)}
         << QStringList{"01 10:00 10:20 - -", "01 15:00 - - -"};
     QTest::newRow("come back before going out")
-        << std::vector<PunchRecordRow>{Punch(7, kDay, 9, 0, 3), Punch(7, kDay, 12, 0, 2), Punch(7, kDay, 12, 30, 3)}
+        << std::vector<PunchRecordRow>{Punch(7, kDay, 9, 0, 3), Punch(7, kDay, 12, 0, 2),
+                                       Punch(7, kDay, 12, 30, 3)}
         << QStringList{"01 - 09:00 - -", "01 12:00 12:30 - -"};
     QTest::newRow("first sign-in, last sign-out")
-        << std::vector<PunchRecordRow>{Punch(7, kDay, 8, 5, 1), Punch(7, kDay, 8, 0, 1), Punch(7, kDay, 17, 0, 4),
-                                       Punch(7, kDay, 18, 0, 4)}
+        << std::vector<PunchRecordRow>{Punch(7, kDay, 8, 5, 1), Punch(7, kDay, 8, 0, 1),
+                                       Punch(7, kDay, 17, 0, 4), Punch(7, kDay, 18, 0, 4)}
         << QStringList{"01 - - 08:00 18:00"};
     QTest::newRow("one group per local day")
         << std::vector<PunchRecordRow>{Punch(7, kDay, 23, 50, 1), Punch(7, kDay.addDays(1), 0, 10, 4)}
         << QStringList{"01 - - 23:50 -", "02 - - - 00:10"};
-    QTest::newRow("clock punches only: no line") << std::vector<PunchRecordRow>{Punch(7, kDay, 9, 0, 0)}
-                                                 << QStringList{};
+    QTest::newRow("clock punches only: no line")
+        << std::vector<PunchRecordRow>{Punch(7, kDay, 9, 0, 0)} << QStringList{};
 }
 
 void TestReportTiles::deviceStateLines()

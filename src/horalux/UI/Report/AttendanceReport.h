@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "DeviceStateRow.h"
 #include "Engine/AttendanceDayResult.h"
 #include "Engine/AttendanceQueryParam.h"
 #include "Engine/AttendanceStatistics.h"
 #include "Engine/ProcessItem.h"
 #include "Engine/PunchRecordRow.h"
 #include "IRegistryClient.h"
-#include "DeviceStateRow.h"
 #include "ReportDayRow.h"
 
 class NCReport;
@@ -137,7 +137,8 @@ public:
     // Summary and Time Card List.
     void CreateDeviceAttendanceStateSummaryReport();
     static void SortPunchRowsByPersonAndTime(std::vector<PunchRecordRow>& rows);
-    void BuildDeviceStateRows(const std::vector<PunchRecordRow>& sorted, std::vector<DeviceStateRow>& out) const;
+    void BuildDeviceStateRows(const std::vector<PunchRecordRow>& sorted,
+                              std::vector<DeviceStateRow>& out) const;
     QStringList BuildDeviceStateHeaderList(const QDateTime& begin, const QDateTime& end) const;
     QStringList BuildDeviceStateDetailList(const std::vector<DeviceStateRow>& rows) const;
     void CreateTimeCardReport();

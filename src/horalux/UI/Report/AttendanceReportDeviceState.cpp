@@ -85,8 +85,8 @@ private:
 };
 
 // The lines of one group: pairs go-outs and come-backs in punch order (positions in the sorted list).
-void EmitPairs(const std::vector<PunchRecordRow>& sorted, std::deque<size_t>& goOuts, std::deque<size_t>& backs,
-               const DeviceStateRow& group, std::vector<DeviceStateRow>& out)
+void EmitPairs(const std::vector<PunchRecordRow>& sorted, std::deque<size_t>& goOuts,
+               std::deque<size_t>& backs, const DeviceStateRow& group, std::vector<DeviceStateRow>& out)
 {
     auto line = [&](int64_t goOut, int64_t comeBack) {
         DeviceStateRow row = group;
@@ -144,14 +144,16 @@ void AttendanceReport::BuildDeviceStateRows(const std::vector<PunchRecordRow>& s
         DeviceStateRow group;
         group.personId = first.personId;
         auto number = numbers.find(first.personId);
-        if (number == numbers.end()) number = numbers.insert(first.personId, GetPersonCodeById(first.personId));
+        if (number == numbers.end())
+            number = numbers.insert(first.personId, GetPersonCodeById(first.personId));
         group.number = number.value();
         group.date = day.Text();
         group.name = first.personName;
         group.departmentPath = first.departmentPath;
         std::deque<size_t> goOuts, backs;
         size_t end = start;
-        for (; end < sorted.size() && sorted[end].personId == first.personId && day.Contains(sorted[end].time);
+        for (;
+             end < sorted.size() && sorted[end].personId == first.personId && day.Contains(sorted[end].time);
              ++end) {
             const PunchRecordRow& punch = sorted[end];
             switch (punch.eventCode) {
@@ -178,8 +180,8 @@ void AttendanceReport::BuildDeviceStateRows(const std::vector<PunchRecordRow>& s
             }
         }
         const bool anyPair = !goOuts.empty() || !backs.empty();
-        const bool anyFirstLast = group.firstSignIn || group.lastSignOut || group.firstOvertimeSignIn ||
-                                  group.lastOvertimeSignOut;
+        const bool anyFirstLast =
+            group.firstSignIn || group.lastSignOut || group.firstOvertimeSignIn || group.lastOvertimeSignOut;
         if (anyPair)
             EmitPairs(sorted, goOuts, backs, group, out);
         else if (anyFirstLast)
@@ -192,8 +194,9 @@ QStringList AttendanceReport::BuildDeviceStateHeaderList(const QDateTime& begin,
 {
     const QString header = AppendFieldSeparator(m_companyName) +
                            AppendFieldSeparator(tr("Device Attendance State Summary Report")) +
-                           AppendFieldSeparator(PeriodText(begin, end)) + AppendFieldSeparator(tr("Checked By")) +
-                           AppendFieldSeparator(tr("Approved By")) + ReportFieldCodec::Escape(PrintedAtText());
+                           AppendFieldSeparator(PeriodText(begin, end)) +
+                           AppendFieldSeparator(tr("Checked By")) + AppendFieldSeparator(tr("Approved By")) +
+                           ReportFieldCodec::Escape(PrintedAtText());
     return {header};
 }
 
@@ -212,14 +215,16 @@ QStringList AttendanceReport::BuildDeviceStateDetailList(const std::vector<Devic
     for (const DeviceStateRow& row : rows) {
         // Every time of a line lies on its group's day; the times of day come from it.
         const LocalDay& day = days.Of(AnyTimeOf(row));
-        auto time = [&day](int64_t instant) { return instant < 1 ? QStringLiteral(" ") : day.TimeText(instant); };
+        auto time = [&day](int64_t instant) {
+            return instant < 1 ? QStringLiteral(" ") : day.TimeText(instant);
+        };
         auto card = cards.find(row.personId);
         if (card == cards.end()) card = cards.insert(row.personId, GetCardNumberById(row.personId));
         QString line = captions;
         for (const QString& value :
              {GetDepartmentLeafName(row.departmentPath), row.name, card.value(), row.number, row.date,
-              time(row.goOut), time(row.comeBack), MinutesBetween(row.goOut, row.comeBack), time(row.firstSignIn),
-              time(row.lastSignOut), MinutesBetween(row.firstSignIn, row.lastSignOut),
+              time(row.goOut), time(row.comeBack), MinutesBetween(row.goOut, row.comeBack),
+              time(row.firstSignIn), time(row.lastSignOut), MinutesBetween(row.firstSignIn, row.lastSignOut),
               time(row.firstOvertimeSignIn), time(row.lastOvertimeSignOut),
               MinutesBetween(row.firstOvertimeSignIn, row.lastOvertimeSignOut)})
             line += AppendFieldSeparator(value);

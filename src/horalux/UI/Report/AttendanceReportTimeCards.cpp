@@ -68,7 +68,8 @@ QString Fields(const QStringList& values)
 
 }  // namespace
 
-bool AttendanceReport::LessStatisticsByDepartment(const AttendanceStatistics& a, const AttendanceStatistics& b)
+bool AttendanceReport::LessStatisticsByDepartment(const AttendanceStatistics& a,
+                                                  const AttendanceStatistics& b)
 {
     if (a.departmentPath != b.departmentPath) return a.departmentPath < b.departmentPath;
     return a.personNumber < b.personNumber;
@@ -116,7 +117,8 @@ QString AttendanceReport::FormatCheckDate(const ReportDayRow& row)
     QString text;
     for (size_t i = 0; i < row.punchPairs.size(); ++i) {
         if (i > 0) text += i % 2 == 1 ? QStringLiteral("|") : QStringLiteral("\n");  // two pairs a line
-        text += FormatMsAsHourMinute(row.punchPairs[i].first) + "-" + FormatMsAsHourMinute(row.punchPairs[i].second);
+        text += FormatMsAsHourMinute(row.punchPairs[i].first) + "-" +
+                FormatMsAsHourMinute(row.punchPairs[i].second);
     }
     return text;
 }
@@ -157,27 +159,8 @@ QStringList AttendanceReport::BuildTimeCardListHeaderList() const
 QStringList AttendanceReport::BuildTimeCardDetailList(const std::vector<AttendanceDayResult>& results) const
 {
     const QString captions =
-        Fields({tr("Department"), tr("Full Name"), tr("Card Number"), tr("Employee ID"), tr("Date"), tr("Timetable"),
-                tr("Check-Date"), tr("Round Hours"), tr("Actual Hours")});
-    std::vector<ReportDayRow> rows;
-    MergeDayResults(results, rows);
-    DistributeLeaveHours(rows);
-    LineLookups lookups(*this, m_calculator);
-    QStringList detail;
-    detail.reserve(int(rows.size()));
-    for (const ReportDayRow& row : rows)
-        detail << captions + Fields({GetDepartmentLeafName(row.departmentPath), row.name, lookups.Card(row.number),
-                                     row.number, row.date, lookups.Timetable(row.periodId), FormatCheckDate(row),
-                                     FormatRoundHours(row), FormatActualHours(row)});
-    return detail;
-}
-
-QStringList AttendanceReport::BuildTimeCardListDetailList(const std::vector<AttendanceDayResult>& results) const
-{
-    const QString captions = Fields({tr("Department"), tr("Full Name"), tr("Card Number"), tr("Employee ID"),
-                                     tr("Date"), tr("Timetable"), tr("Regular Hours"), tr("Overtime"),
-                                     tr("Overtime Level"), tr("Reset Period"), tr("Absence"), tr("Round Hours"),
-                                     tr("Late-In"), tr("Early-Out"), tr("LeaveTrip"), tr("Actual Hours")});
+        Fields({tr("Department"), tr("Full Name"), tr("Card Number"), tr("Employee ID"), tr("Date"),
+                tr("Timetable"), tr("Check-Date"), tr("Round Hours"), tr("Actual Hours")});
     std::vector<ReportDayRow> rows;
     MergeDayResults(results, rows);
     DistributeLeaveHours(rows);
@@ -187,18 +170,41 @@ QStringList AttendanceReport::BuildTimeCardListDetailList(const std::vector<Atte
     for (const ReportDayRow& row : rows)
         detail << captions +
                       Fields({GetDepartmentLeafName(row.departmentPath), row.name, lookups.Card(row.number),
-                              row.number, row.date, lookups.Timetable(row.periodId), FormatPeriodHours(row.periodId),
-                              FormatMinutesAsHours(row.overtimeMinutes), FormatOvertimeLevel(row.overtimeLevel),
+                              row.number, row.date, lookups.Timetable(row.periodId), FormatCheckDate(row),
+                              FormatRoundHours(row), FormatActualHours(row)});
+    return detail;
+}
+
+QStringList AttendanceReport::BuildTimeCardListDetailList(
+    const std::vector<AttendanceDayResult>& results) const
+{
+    const QString captions = Fields(
+        {tr("Department"), tr("Full Name"), tr("Card Number"), tr("Employee ID"), tr("Date"), tr("Timetable"),
+         tr("Regular Hours"), tr("Overtime"), tr("Overtime Level"), tr("Reset Period"), tr("Absence"),
+         tr("Round Hours"), tr("Late-In"), tr("Early-Out"), tr("LeaveTrip"), tr("Actual Hours")});
+    std::vector<ReportDayRow> rows;
+    MergeDayResults(results, rows);
+    DistributeLeaveHours(rows);
+    LineLookups lookups(*this, m_calculator);
+    QStringList detail;
+    detail.reserve(int(rows.size()));
+    for (const ReportDayRow& row : rows)
+        detail << captions +
+                      Fields({GetDepartmentLeafName(row.departmentPath), row.name, lookups.Card(row.number),
+                              row.number, row.date, lookups.Timetable(row.periodId),
+                              FormatPeriodHours(row.periodId), FormatMinutesAsHours(row.overtimeMinutes),
+                              FormatOvertimeLevel(row.overtimeLevel),
                               row.periodId == 0 ? kRestDayHours : kNoHours, FormatHours(row.absenceHours),
                               FormatRoundHours(row), FormatMinutesAsHours(row.lateMinutes),
-                              FormatMinutesAsHours(row.earlyMinutes), FormatLeaveHours(row), FormatActualHours(row),
-                              tr("Total"), kUnsummed});
+                              FormatMinutesAsHours(row.earlyMinutes), FormatLeaveHours(row),
+                              FormatActualHours(row), tr("Total"), kUnsummed});
     return detail;
 }
 
 // The engine's statistics name some figures differently: this report's "round hours" are its actual
 // hours, its "actual hours" the presence hours, "regular" the standard hours and "rest" the rest-day hours.
-QStringList AttendanceReport::BuildTotalTimeCardDetailList(const std::vector<AttendanceStatistics>& rows) const
+QStringList AttendanceReport::BuildTotalTimeCardDetailList(
+    const std::vector<AttendanceStatistics>& rows) const
 {
     QStringList detail;
     detail.reserve(int(rows.size()));
@@ -217,7 +223,8 @@ QStringList AttendanceReport::BuildTotalTimeCardDetailList(const std::vector<Att
         QString line = Fields({tr("Employee ID"), stat.personNumber, tr("Full Name"), stat.personName,
                                tr("Statistics Item"), tr("Description"), tr("Total")});
         for (int i = 0; i < kTotalTimeCardItems; ++i)
-            line += Fields({QString::number(i + 1), items[i][0], items[i][1]});  // item numbers stay untranslated
+            line +=
+                Fields({QString::number(i + 1), items[i][0], items[i][1]});  // item numbers stay untranslated
         detail << line;
     }
     return detail;
@@ -225,9 +232,9 @@ QStringList AttendanceReport::BuildTotalTimeCardDetailList(const std::vector<Att
 
 QStringList AttendanceReport::BuildTimeSummaryDetailList(const std::vector<AttendanceStatistics>& rows) const
 {
-    const QString captions =
-        Fields({tr("Employee ID"), tr("Full Name"), tr("Regular Hours"), tr("Overtime"), tr("Reset Period"),
-                tr("Absence"), tr("Round Hours"), tr("Late-In"), tr("Early-Out"), tr("LeaveTrip"), tr("Actual Hours")});
+    const QString captions = Fields({tr("Employee ID"), tr("Full Name"), tr("Regular Hours"), tr("Overtime"),
+                                     tr("Reset Period"), tr("Absence"), tr("Round Hours"), tr("Late-In"),
+                                     tr("Early-Out"), tr("LeaveTrip"), tr("Actual Hours")});
     QStringList detail;
     detail.reserve(int(rows.size()));
     for (const AttendanceStatistics& stat : rows)
@@ -280,7 +287,8 @@ void AttendanceReport::CreateTotalTimeCardReport()
 {
     std::vector<AttendanceStatistics> rows;
     if (!CheckStatisticsRows(ReportTotalTimeCard, rows)) return;
-    ShowCatalogueReport(ReportTotalTimeCard, BuildTotalTimeCardHeaderList(), BuildTotalTimeCardDetailList(rows));
+    ShowCatalogueReport(ReportTotalTimeCard, BuildTotalTimeCardHeaderList(),
+                        BuildTotalTimeCardDetailList(rows));
 }
 
 void AttendanceReport::CreateTimeSummaryReport()
