@@ -262,6 +262,15 @@ void TestReportTimeCards::totalTimeCardPrintsOneBlockPerPerson()
     QCOMPARE(rows.at(label + 4).section('|', 0, 1), QString("0:3|Overtime"));
     QCOMPARE(rows.at(label + 10).section('|', 0, 1), QString("0:9|Actual Hours"));
     QVERIFY(rows.contains("3:Employee ID: 8|Full Name: Bob"));
+    // The spreadsheet export keeps the blocks: the label line, the heads and the items as rows.
+    QTemporaryDir dir;
+    const QString xls = dir.filePath("t.xls");
+    QVERIFY(OpenPreview()->report()->runReportToExcelHtml(xls));
+    QFile file(xls);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QVERIFY(html.contains("<td>Employee ID: 7</td><td>Full Name: Ann</td>"));
+    QVERIFY(html.contains("<td>1</td><td>Regular Hours</td><td>16.00</td>"));
 }
 
 void TestReportTimeCards::timeSummaryTotalsByDepartment()
