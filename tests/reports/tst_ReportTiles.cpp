@@ -9,6 +9,7 @@
 #include "UI/Report/AttendanceReport.h"
 #include "UI/Report/AutoLayout.h"
 #include "UI/Report/DefaultReportPage.h"
+#include "UI/Report/ReportFields.h"
 #include "UI/Report/ReportPageContainer.h"
 #include "UI/Report/ReportPageWidget.h"
 
@@ -59,6 +60,7 @@ private slots:
     void deviceStateLines_data();
     void deviceStateLines();
     void dayResultOrderIsTheComparators();
+    void fieldsWrittenAsTheSeparatorWrites();
 };
 
 void TestReportTiles::gridColumnsAndGap()
@@ -184,6 +186,15 @@ void TestReportTiles::dayResultOrderIsTheComparators()
         QVERIFY(!AttendanceReport::LessDayResultByDepartment(results[i], expected[i]));
         QVERIFY(!AttendanceReport::LessDayResultByDepartment(expected[i], results[i]));
     }
+}
+
+void TestReportTiles::fieldsWrittenAsTheSeparatorWrites()
+{
+    const QStringList values{"7",         "",       " ",     "Smith, Ann",
+                             "HQ\\Sales", "ends\\", "a\\,b", "0.00-0.00\n09:00-12:00"};
+    QString expected;
+    for (const QString& value : values) expected += AttendanceReport::AppendFieldSeparator(value);
+    QCOMPARE(Horalux::ReportFields::Join(values), expected);
 }
 
 QTEST_MAIN(TestReportTiles)

@@ -14,6 +14,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportFields.h"
 
 namespace Horalux {
 
@@ -30,6 +31,7 @@ enum DevicePunchCode {
 
 const double kMsPerMinute = 60000.0;
 const char* const kDayFormat = "yyyy/MM/dd";
+const int kLineReserve = 120;  // characters of a line's values
 const char* const kTimeOfDayFormat = "hh:mm:ss";
 
 // One local calendar day: its text and its bounds in ms since the epoch. Times of day are worked out
@@ -221,13 +223,14 @@ QStringList AttendanceReport::BuildDeviceStateDetailList(const std::vector<Devic
         auto card = cards.find(row.personId);
         if (card == cards.end()) card = cards.insert(row.personId, GetCardNumberById(row.personId));
         QString line = captions;
+        line.reserve(captions.size() + kLineReserve);
         for (const QString& value :
              {GetDepartmentLeafName(row.departmentPath), row.name, card.value(), row.number, row.date,
               time(row.goOut), time(row.comeBack), MinutesBetween(row.goOut, row.comeBack),
               time(row.firstSignIn), time(row.lastSignOut), MinutesBetween(row.firstSignIn, row.lastSignOut),
               time(row.firstOvertimeSignIn), time(row.lastOvertimeSignOut),
               MinutesBetween(row.firstOvertimeSignIn, row.lastOvertimeSignOut)})
-            line += AppendFieldSeparator(value);
+            ReportFields::Append(line, value);
         detail << line;
     }
     return detail;

@@ -13,6 +13,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportFields.h"
 
 namespace Horalux {
 
@@ -56,14 +57,9 @@ private:
     QHash<QString, QString> m_cards;
 };
 
-const int kLineReserve = 160;  // characters of a typical line's values
-
 QString Fields(const QStringList& values)
 {
-    QString line;
-    line.reserve(kLineReserve);
-    for (const QString& value : values) line += AttendanceReport::AppendFieldSeparator(value);
-    return line;
+    return ReportFields::Join(values);
 }
 
 }  // namespace
