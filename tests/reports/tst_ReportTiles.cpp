@@ -61,6 +61,7 @@ private slots:
     void deviceStateLines();
     void dayResultOrderIsTheComparators();
     void fieldsWrittenAsTheSeparatorWrites();
+    void checkDateTwoPairsToALine();
 };
 
 void TestReportTiles::gridColumnsAndGap()
@@ -195,6 +196,15 @@ void TestReportTiles::fieldsWrittenAsTheSeparatorWrites()
     QString expected;
     for (const QString& value : values) expected += AttendanceReport::AppendFieldSeparator(value);
     QCOMPARE(Horalux::ReportFields::Join(values), expected);
+}
+
+void TestReportTiles::checkDateTwoPairsToALine()
+{
+    const int64_t hour = 3600000;
+    Horalux::ReportDayRow row;
+    QCOMPARE(AttendanceReport::FormatCheckDate(row), QString());
+    row.punchPairs = {{9 * hour, 12 * hour}, {13 * hour, 0}, {18 * hour, 20 * hour}};
+    QCOMPARE(AttendanceReport::FormatCheckDate(row), QString("09:00-12:00|13:00-0.00\n18:00-20:00"));
 }
 
 QTEST_MAIN(TestReportTiles)
