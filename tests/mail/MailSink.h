@@ -38,7 +38,8 @@ public:
     static QJsonArray Read(const QStringList& files)
     {
         QProcess reader;
-        reader.start(QStringLiteral("python3"), QStringList{QStringLiteral(MAIL_TEST_DIR "/read_mail.py")} + files);
+        reader.start(QStringLiteral("python3"),
+                     QStringList{QStringLiteral(MAIL_TEST_DIR "/read_mail.py")} + files);
         reader.waitForFinished(30000);
         return QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
     }

@@ -63,16 +63,46 @@ void TestMailParts::settingsProblems_data()
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("user");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("starttls to a remote server") << "smtp.example.com" << "starttls" << "a@b.c" << "" << true;
-    QTest::newRow("plain to loopback") << "127.0.0.1" << "none" << "a@b.c" << "" << true;
-    QTest::newRow("plain to localhost") << "localhost" << "none" << "a@b.c" << "" << true;
-    QTest::newRow("plain to a remote server") << "smtp.example.com" << "none" << "a@b.c" << "" << false;
-    QTest::newRow("unknown security") << "smtp.example.com" << "maybe" << "a@b.c" << "" << false;
-    QTest::newRow("no server") << "" << "starttls" << "a@b.c" << "" << false;
-    QTest::newRow("server with a path") << "smtp.example.com/x?y" << "tls" << "a@b.c" << "" << false;
-    QTest::newRow("no recipient") << "smtp.example.com" << "tls" << " ; " << "" << false;
-    QTest::newRow("recipient with a command") << "smtp.example.com" << "tls" << "a@b.c>\r\nRCPT" << "" << false;
-    QTest::newRow("user without the password variable") << "smtp.example.com" << "tls" << "a@b.c" << "me" << false;
+    QTest::newRow("starttls to a remote server") << "smtp.example.com"
+                                                 << "starttls"
+                                                 << "a@b.c"
+                                                 << "" << true;
+    QTest::newRow("plain to loopback") << "127.0.0.1"
+                                       << "none"
+                                       << "a@b.c"
+                                       << "" << true;
+    QTest::newRow("plain to localhost") << "localhost"
+                                        << "none"
+                                        << "a@b.c"
+                                        << "" << true;
+    QTest::newRow("plain to a remote server") << "smtp.example.com"
+                                              << "none"
+                                              << "a@b.c"
+                                              << "" << false;
+    QTest::newRow("unknown security") << "smtp.example.com"
+                                      << "maybe"
+                                      << "a@b.c"
+                                      << "" << false;
+    QTest::newRow("no server") << ""
+                               << "starttls"
+                               << "a@b.c"
+                               << "" << false;
+    QTest::newRow("server with a path") << "smtp.example.com/x?y"
+                                        << "tls"
+                                        << "a@b.c"
+                                        << "" << false;
+    QTest::newRow("no recipient") << "smtp.example.com"
+                                  << "tls"
+                                  << " ; "
+                                  << "" << false;
+    QTest::newRow("recipient with a command") << "smtp.example.com"
+                                              << "tls"
+                                              << "a@b.c>\r\nRCPT"
+                                              << "" << false;
+    QTest::newRow("user without the password variable") << "smtp.example.com"
+                                                        << "tls"
+                                                        << "a@b.c"
+                                                        << "me" << false;
 }
 
 void TestMailParts::settingsProblems()
@@ -102,15 +132,38 @@ void TestMailParts::scheduleDue_data()
     QTest::addColumn<QString>("lastMonthly");
     QTest::addColumn<QString>("due");  // "d" daily, "m" monthly, in order
     // Daily at 18:00, monthly on the 31st (the last day of a shorter month) at 18:00.
-    QTest::newRow("before the time") << "2026-03-10 17:59" << "" << "" << "";
-    QTest::newRow("at the time") << "2026-03-10 18:00" << "" << "" << "d";
-    QTest::newRow("already asked today") << "2026-03-10 23:00" << "2026-03-10" << "" << "";
-    QTest::newRow("asked yesterday") << "2026-03-10 18:30" << "2026-03-09" << "" << "d";
-    QTest::newRow("both on the month's last day, daily first") << "2026-02-28 18:00" << "" << "" << "dm";
-    QTest::newRow("monthly caught up a day late") << "2026-03-01 10:00" << "2026-02-28" << "2026-01-31" << "";
-    QTest::newRow("monthly missed on the day, caught up") << "2026-04-30 19:00" << "2026-04-30" << "2026-03-31"
-                                                       << "m";
-    QTest::newRow("monthly done this month") << "2026-04-30 19:00" << "2026-04-29" << "2026-04-30" << "d";
+    QTest::newRow("before the time") << "2026-03-10 17:59"
+                                     << ""
+                                     << ""
+                                     << "";
+    QTest::newRow("at the time") << "2026-03-10 18:00"
+                                 << ""
+                                 << ""
+                                 << "d";
+    QTest::newRow("already asked today") << "2026-03-10 23:00"
+                                         << "2026-03-10"
+                                         << ""
+                                         << "";
+    QTest::newRow("asked yesterday") << "2026-03-10 18:30"
+                                     << "2026-03-09"
+                                     << ""
+                                     << "d";
+    QTest::newRow("both on the month's last day, daily first") << "2026-02-28 18:00"
+                                                               << ""
+                                                               << ""
+                                                               << "dm";
+    QTest::newRow("monthly caught up a day late") << "2026-03-01 10:00"
+                                                  << "2026-02-28"
+                                                  << "2026-01-31"
+                                                  << "";
+    QTest::newRow("monthly missed on the day, caught up") << "2026-04-30 19:00"
+                                                          << "2026-04-30"
+                                                          << "2026-03-31"
+                                                          << "m";
+    QTest::newRow("monthly done this month") << "2026-04-30 19:00"
+                                             << "2026-04-29"
+                                             << "2026-04-30"
+                                             << "d";
 }
 
 void TestMailParts::scheduleDue()
@@ -124,8 +177,8 @@ void TestMailParts::scheduleDue()
     schedule.monthlyDay = 31;
     schedule.monthlyTime = QTime(18, 0);
     const QList<SummarySchedule::Kind> kinds =
-        schedule.Due(QDateTime::fromString(now, "yyyy-MM-dd hh:mm"), QDate::fromString(lastDaily, Qt::ISODate),
-                     QDate::fromString(lastMonthly, Qt::ISODate));
+        schedule.Due(QDateTime::fromString(now, "yyyy-MM-dd hh:mm"),
+                     QDate::fromString(lastDaily, Qt::ISODate), QDate::fromString(lastMonthly, Qt::ISODate));
     QString text;
     for (SummarySchedule::Kind kind : kinds) text += kind == SummarySchedule::Daily ? "d" : "m";
     QCOMPARE(text, due);
@@ -143,7 +196,8 @@ void TestMailParts::schedulerAsksOnceDailyFirst()
     file.WriteValue("Summary", "Period", "1");
     Toleron::QSystem* system = Toleron::QSystem::GetInstance();
     QStringList asked;
-    const auto daily = connect(system, &Toleron::QSystem::sgnCreatDailySummary, this, [&] { asked << "daily"; });
+    const auto daily =
+        connect(system, &Toleron::QSystem::sgnCreatDailySummary, this, [&] { asked << "daily"; });
     const auto monthly =
         connect(system, &Toleron::QSystem::sgnCreatMonthlySummary, this, [&] { asked << "monthly"; });
     QDateTime now(QDate(2026, 5, 5), QTime(7, 29));
@@ -253,7 +307,8 @@ void TestMailParts::unsentMailStaysInOutbox()
     QTemporaryDir dir;
     const QString ini = dir.filePath("SystemConfig.ini");
     WriteMailSection(ini, server == "refusing" ? sink.Port() : ClosedPort());
-    if (server == "remote-plain") Lumenkit::CIniFile(ini).WriteValue("SummaryMail", "Server", "smtp.example.com");
+    if (server == "remote-plain")
+        Lumenkit::CIniFile(ini).WriteValue("SummaryMail", "Server", "smtp.example.com");
     HostMailSender sender(ini, dir.filePath("outbox"));
     sender.Prepare();
     Toleron::AttReportMailInfo mail;

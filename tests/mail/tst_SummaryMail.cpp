@@ -41,9 +41,12 @@ void ConfigureMail(const QString& dataDir, int port)
 class ForeignJob : public QObject {
     Q_OBJECT
 public:
+    bool askDuringJob = false;
     void Run()
     {
-        QMetaObject::invokeMethod(Toleron::QSystem::GetInstance(), "sgnCreatDailySummary", Qt::QueuedConnection);
+        if (askDuringJob)
+            QMetaObject::invokeMethod(Toleron::QSystem::GetInstance(), "sgnCreatDailySummary",
+                                      Qt::QueuedConnection);
         QThread::msleep(400);
     }
 };
@@ -64,6 +67,7 @@ private slots:
     void dailySummaryMailsTheReport();
     void bothKindsInOrder();
     void failedExportMailsNoOlderFile();
+    void requestWaitsForAnotherJobAndItsCaller_data();
     void requestWaitsForAnotherJobAndItsCaller();
     void noPunchesNoMail();
     void cleanupTestCase();
@@ -93,9 +97,11 @@ void TestSummaryMail::dailySummaryMailsTheReport()
     const QJsonArray mails = WaitForMails(*m_harness, m_sink, m_seen + 1);
     const QJsonObject mail = mails.at(m_seen++).toObject();
     const QString subject = mail.value("subject").toString();
-    QVERIFY2(QRegularExpression("^Daily Total " + kMinute + "$").match(subject).hasMatch(), qPrintable(subject));
+    QVERIFY2(QRegularExpression("^Daily Total " + kMinute + "$").match(subject).hasMatch(),
+             qPrintable(subject));
     const QString time = subject.mid(QString("Daily Total ").size());
-    QCOMPARE(mail.value("body").toString().trimmed(), "Please check the attendance Daily Total report! " + time);
+    QCOMPARE(mail.value("body").toString().trimmed(),
+             "Please check the attendance Daily Total report! " + time);
     const QJsonArray attachments = mail.value("attachments").toArray();
     QCOMPARE(attachments.size(), 1);
     const QJsonObject file = attachments.at(0).toObject();
@@ -135,10 +141,19 @@ void TestSummaryMail::failedExportMailsNoOlderFile()
     QVERIFY(mail.value("body").toString().trimmed().isEmpty());
 }
 
+void TestSummaryMail::requestWaitsForAnotherJobAndItsCaller_data()
+{
+    QTest::addColumn<bool>("askDuringJob");
+    QTest::newRow("asked while the job runs") << true;
+    QTest::newRow("asked while its caller reads the results") << false;
+}
+
 void TestSummaryMail::requestWaitsForAnotherJobAndItsCaller()
 {
+    QFETCH(bool, askDuringJob);
     RUZAR::KWWaitDialogWatcher& watcher = RUZAR::KWWaitDialogWatcher::Instance();
     ForeignJob job;
+    job.askDuringJob = askDuringJob;
     int startedByJob = -1, startedWhileReading = -1;
     const int before = watcher.JobsStarted();
     QEventLoop outer;
@@ -148,6 +163,8 @@ void TestSummaryMail::requestWaitsForAnotherJobAndItsCaller()
         watcher.RunWithWaitDialog(&job, &ForeignJob::Run, m_harness->Workspace());
         startedByJob = watcher.JobsStarted() - before;
         QEventLoop reading;
+        if (!askDuringJob)
+            QTimer::singleShot(100, Toleron::QSystem::GetInstance(), &Toleron::QSystem::sgnCreatDailySummary);
         QTimer::singleShot(400, &reading, &QEventLoop::quit);
         reading.exec();
         startedWhileReading = watcher.JobsStarted() - before;
@@ -171,7 +188,8 @@ void TestSummaryMail::noPunchesNoMail()
     ConfigureMail(dir.path(), m_sink.Port());
     {
         QString error;
-        std::unique_ptr<HoraluxHost::HostServices> services = HoraluxHost::HostServices::Open(dir.path(), &error);
+        std::unique_ptr<HoraluxHost::HostServices> services =
+            HoraluxHost::HostServices::Open(dir.path(), &error);
         QVERIFY2(services, qPrintable(error));
         QVERIFY2(HoraluxHost::DemoCompany::Populate(services->AccessControl(), services->Users(),
                                                     QDateTime::currentDateTime().addMonths(-6),

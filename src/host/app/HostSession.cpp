@@ -54,7 +54,8 @@ bool CopyReportDefinitions(const QString& resourceRoot, const QString& reportFol
         const QString target = QDir(reportFolder).filePath(name);
         const QString fresh = target + QStringLiteral(".new");
         QFile::remove(fresh);
-        if (!QFile::copy(shipped.filePath(name), fresh) || !QFile::setPermissions(fresh, QFile::ReadOwner | QFile::WriteOwner)) {
+        if (!QFile::copy(shipped.filePath(name), fresh) ||
+            !QFile::setPermissions(fresh, QFile::ReadOwner | QFile::WriteOwner)) {
             ok = false;
             continue;
         }
@@ -145,11 +146,14 @@ bool HostSession::PrepareReportFolder(const QString& dataDir, QString* error)
 
 void HostSession::StartSummaryMail(const QString& dataDir)
 {
-    const QString ini = CorvModel::GetConfigPath::instance()->GetAbsolutePath(QString::fromLatin1(kSystemConfigFile));
+    const QString ini =
+        CorvModel::GetConfigPath::instance()->GetAbsolutePath(QString::fromLatin1(kSystemConfigFile));
     const QDir data(dataDir);
-    m_mailSender = std::make_unique<HoraluxHost::HostMailSender>(ini, data.filePath(QString::fromLatin1(kOutboxFolder)));
+    m_mailSender =
+        std::make_unique<HoraluxHost::HostMailSender>(ini, data.filePath(QString::fromLatin1(kOutboxFolder)));
     Toleron::AttSummaryMail::GetInstance()->SetSender(m_mailSender.get());
-    m_scheduler = std::make_unique<HoraluxHost::SummaryScheduler>(ini, data.filePath(QString::fromLatin1(kScheduleStateFile)));
+    m_scheduler = std::make_unique<HoraluxHost::SummaryScheduler>(
+        ini, data.filePath(QString::fromLatin1(kScheduleStateFile)));
     m_scheduler->Start();
 }
 

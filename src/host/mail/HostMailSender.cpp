@@ -44,8 +44,9 @@ void HostMailSender::Send(const Toleron::AttReportMailInfo& mail)
     const QDateTime now = QDateTime::currentDateTime();
     QByteArray message = MailMessage::Compose(mail, m_settings.from, m_settings.recipients, now, &error);
     if (message.isEmpty()) {
-        kwl::DPrintLog::Log(kSource, __LINE__, __func__, "", kLogError, "summary mail \"%s\": %s; sent without it",
-                            mail.strSubject.toUtf8().constData(), error.toUtf8().constData());
+        kwl::DPrintLog::Log(kSource, __LINE__, __func__, "", kLogError,
+                            "summary mail \"%s\": %s; sent without it", mail.strSubject.toUtf8().constData(),
+                            error.toUtf8().constData());
         Toleron::AttReportMailInfo bare = mail;
         bare.vecAttachments.clear();
         message = MailMessage::Compose(bare, m_settings.from, m_settings.recipients, now, &error);
@@ -62,11 +63,13 @@ void HostMailSender::Send(const Toleron::AttReportMailInfo& mail)
 
 void HostMailSender::Deliver(const MailSettings& settings, const QByteArray& message, const QString& subject)
 {
-    const QByteArray password = settings.user.isEmpty() ? QByteArray() : qgetenv(MailSettings::kPasswordVariable);
+    const QByteArray password =
+        settings.user.isEmpty() ? QByteArray() : qgetenv(MailSettings::kPasswordVariable);
     QString error;
     if (SmtpTransport::Send(settings, password, message, &error)) {
-        kwl::DPrintLog::Log(kSource, __LINE__, __func__, "", kLogInfo, "summary mail \"%s\" sent to %d recipient(s)",
-                            subject.toUtf8().constData(), int(settings.recipients.size()));
+        kwl::DPrintLog::Log(kSource, __LINE__, __func__, "", kLogInfo,
+                            "summary mail \"%s\" sent to %d recipient(s)", subject.toUtf8().constData(),
+                            int(settings.recipients.size()));
         return;
     }
     KeepUnsent(message, subject, error);
@@ -77,13 +80,14 @@ void HostMailSender::KeepUnsent(const QByteArray& message, const QString& subjec
     QString error;
     const QString path = m_outbox.Keep(message, subject, QDateTime::currentDateTime(), &error);
     if (path.isEmpty()) {
-        kwl::DPrintLog::Log(kSource, __LINE__, __func__, "", kLogError,
-                            "summary mail \"%s\" not sent (%s) and not kept: %s", subject.toUtf8().constData(),
-                            reason.toUtf8().constData(), error.toUtf8().constData());
+        kwl::DPrintLog::Log(
+            kSource, __LINE__, __func__, "", kLogError, "summary mail \"%s\" not sent (%s) and not kept: %s",
+            subject.toUtf8().constData(), reason.toUtf8().constData(), error.toUtf8().constData());
         return;
     }
-    kwl::DPrintLog::Log(kSource, __LINE__, __func__, "", kLogError, "summary mail \"%s\" not sent (%s); kept as %s",
-                        subject.toUtf8().constData(), reason.toUtf8().constData(), path.toUtf8().constData());
+    kwl::DPrintLog::Log(kSource, __LINE__, __func__, "", kLogError,
+                        "summary mail \"%s\" not sent (%s); kept as %s", subject.toUtf8().constData(),
+                        reason.toUtf8().constData(), path.toUtf8().constData());
 }
 
 }  // namespace HoraluxHost

@@ -14,7 +14,8 @@ const char* const kCrLf = "\r\n";
 QString OneLine(QString text)
 {
     for (QChar& c : text)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
             c = ' ';
     return text;
 }
@@ -31,7 +32,8 @@ QByteArray Base64Lines(const QByteArray& data)
     const QByteArray encoded = data.toBase64();
     QByteArray out;
     out.reserve(encoded.size() + encoded.size() / kBase64LineLength * 2 + 2);
-    for (int i = 0; i < encoded.size(); i += kBase64LineLength) out += encoded.mid(i, kBase64LineLength) + kCrLf;
+    for (int i = 0; i < encoded.size(); i += kBase64LineLength)
+        out += encoded.mid(i, kBase64LineLength) + kCrLf;
     return out;
 }
 
@@ -60,8 +62,8 @@ QByteArray FileNameParameter(const char* name, const QString& fileName)
 
 QByteArray TextPart(const QString& body)
 {
-    return Header("Content-Type", "text/plain; charset=UTF-8") + Header("Content-Transfer-Encoding", "base64") +
-           kCrLf + Base64Lines(body.toUtf8());
+    return Header("Content-Type", "text/plain; charset=UTF-8") +
+           Header("Content-Transfer-Encoding", "base64") + kCrLf + Base64Lines(body.toUtf8());
 }
 }  // namespace
 
@@ -75,7 +77,8 @@ QByteArray MailMessage::EncodeHeaderText(const QString& text)
 QByteArray MailMessage::DateText(const QDateTime& date)
 {
     const int offset = date.offsetFromUtc() / 60;
-    const QString zone = QString::asprintf("%c%02d%02d", offset < 0 ? '-' : '+', qAbs(offset) / 60, qAbs(offset) % 60);
+    const QString zone =
+        QString::asprintf("%c%02d%02d", offset < 0 ? '-' : '+', qAbs(offset) / 60, qAbs(offset) % 60);
     return (QLocale::c().toString(date, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss ")) + zone).toLatin1();
 }
 
@@ -89,16 +92,19 @@ QByteArray MailMessage::Compose(const Toleron::AttReportMailInfo& mail, const QS
     if (mail.vecAttachments.empty()) return head + TextPart(mail.strBody);
 
     const QByteArray boundary = "=_horalux_" + id;
-    QByteArray message = head + Header("Content-Type", "multipart/mixed; boundary=\"" + boundary + "\"") + kCrLf;
+    QByteArray message =
+        head + Header("Content-Type", "multipart/mixed; boundary=\"" + boundary + "\"") + kCrLf;
     message += "--" + boundary + kCrLf + TextPart(mail.strBody);
     for (const Toleron::AttReportMailAttachment& attachment : mail.vecAttachments) {
         QFile file(attachment.strFilePath);
         if (!file.open(QIODevice::ReadOnly)) {
-            if (error) *error = QStringLiteral("cannot read the attachment %1: %2").arg(attachment.strFilePath, file.errorString());
+            if (error)
+                *error = QStringLiteral("cannot read the attachment %1: %2")
+                             .arg(attachment.strFilePath, file.errorString());
             return QByteArray();
         }
-        const QString name =
-            attachment.strFileName.isEmpty() ? QFileInfo(attachment.strFilePath).fileName() : attachment.strFileName;
+        const QString name = attachment.strFileName.isEmpty() ? QFileInfo(attachment.strFilePath).fileName()
+                                                              : attachment.strFileName;
         message += "--" + boundary + kCrLf;
         message += Header("Content-Type", ContentTypeOf(name) + "; " + FileNameParameter("name", name));
         message += Header("Content-Transfer-Encoding", "base64");

@@ -36,7 +36,8 @@ QString MailOutbox::Keep(const QByteArray& message, const QString& label, const 
     QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString stem = when.toString(QStringLiteral("yyyyMMdd-hhmmss")) + "-" + SafeLabel(label);
     QString path = QDir(m_folder).filePath(stem + ".eml");
-    for (int n = 2; QFile::exists(path); ++n) path = QDir(m_folder).filePath(QStringLiteral("%1-%2.eml").arg(stem).arg(n));
+    for (int n = 2; QFile::exists(path); ++n)
+        path = QDir(m_folder).filePath(QStringLiteral("%1-%2.eml").arg(stem).arg(n));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(message) != message.size() ||
         !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) || !file.commit()) {

@@ -15,7 +15,8 @@ public:
     QString Folder() const { return m_folder; }
     // Writes the message under a new name made from the time and a label; the path, or empty with
     // *error set.
-    QString Keep(const QByteArray& message, const QString& label, const QDateTime& when, QString* error) const;
+    QString Keep(const QByteArray& message, const QString& label, const QDateTime& when,
+                 QString* error) const;
 
 private:
     QString m_folder;

@@ -17,7 +17,7 @@ struct MailSettings {
     QString server;  // host name or address; empty: mail is not configured
     int port = 0;    // 0: the usual port of the security mode (587 or 465; 25 for plain)
     Security security = Security::StartTls;
-    QString user;    // empty: no login
+    QString user;  // empty: no login
     QString from;
     QStringList recipients;
     QString caFile;  // extra certificate authorities (PEM); empty: the system's

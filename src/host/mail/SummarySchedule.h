@@ -14,10 +14,10 @@ namespace HoraluxHost {
 struct SummarySchedule {
     enum Kind { Daily = 0, Monthly = 1 };
 
-    QTime dailyTime;       // invalid: no daily summary
-    int monthlyDay = 0;    // 1..31 (a shorter month: its last day); 0: no monthly summary
+    QTime dailyTime;     // invalid: no daily summary
+    int monthlyDay = 0;  // 1..31 (a shorter month: its last day); 0: no monthly summary
     QTime monthlyTime{0, 0};
-    int periodType = 0;    // the summary period: 1 = from the same day of the previous month
+    int periodType = 0;  // the summary period: 1 = from the same day of the previous month
 
     static const char* const kSection;
     static SummarySchedule Load(const QString& iniPath);

@@ -44,10 +44,12 @@ void SummaryScheduler::CheckDue()
     Lumenkit::CIniFile state(m_statePath);
     const QString section = QString::fromLatin1(kStateSection);
     // The later of the file and memory: an unwritable state file must not repeat a summary.
-    const QDate lastDaily = qMax(
-        m_lastDaily, QDate::fromString(state.ReadString(section, KeyOf(SummarySchedule::Daily)), kDateFormat));
-    const QDate lastMonthly = qMax(
-        m_lastMonthly, QDate::fromString(state.ReadString(section, KeyOf(SummarySchedule::Monthly)), kDateFormat));
+    const QDate lastDaily =
+        qMax(m_lastDaily,
+             QDate::fromString(state.ReadString(section, KeyOf(SummarySchedule::Daily)), kDateFormat));
+    const QDate lastMonthly =
+        qMax(m_lastMonthly,
+             QDate::fromString(state.ReadString(section, KeyOf(SummarySchedule::Monthly)), kDateFormat));
     const QDateTime now = m_clock();
     const QList<SummarySchedule::Kind> due = m_schedule.Due(now, lastDaily, lastMonthly);
     // All recorded before the first request: a summary runs its own event loop, in which this check
@@ -58,7 +60,8 @@ void SummaryScheduler::CheckDue()
     }
     Toleron::QSystem* system = Toleron::QSystem::GetInstance();
     for (SummarySchedule::Kind kind : due) {
-        kwl::DPrintLog::Log("mail/SummaryScheduler", __LINE__, __func__, "", kLogInfo, "%s summary due", KeyOf(kind));
+        kwl::DPrintLog::Log("mail/SummaryScheduler", __LINE__, __func__, "", kLogInfo, "%s summary due",
+                            KeyOf(kind));
         if (kind == SummarySchedule::Daily)
             emit system->sgnCreatDailySummary();
         else

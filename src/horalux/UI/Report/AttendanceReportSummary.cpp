@@ -31,7 +31,7 @@ QString MailTimeText()
 // What differs between the two summaries.
 struct AttendanceReport::SummarySpec {
     int reportIndex;
-    const char* title;          // report title, context Horalux::AttendanceReport
+    const char* title;            // report title, context Horalux::AttendanceReport
     const char* tooLargeSubject;  // "%1" = the mail time
     const char* tooLargeBody;
     QStringList (AttendanceReport::*headerList)(const QDateTime&, const QDateTime&) const;
@@ -44,7 +44,8 @@ void AttendanceReport::InitSummaries()
     m_summaryReport = std::make_unique<NCReport>();
     connect(m_summaryReport.get(), &NCReport::reportDefChange, this, &AttendanceReport::OnReportDefChange);
     Toleron::QSystem* system = Toleron::QSystem::GetInstance();
-    connect(system, &Toleron::QSystem::sgnCreatDailySummary, this, &AttendanceReport::OnPushQueueDailySummary);
+    connect(system, &Toleron::QSystem::sgnCreatDailySummary, this,
+            &AttendanceReport::OnPushQueueDailySummary);
     connect(system, &Toleron::QSystem::sgnCreatMonthlySummary, this,
             &AttendanceReport::OnPushQueueMonthlySummary);
     connect(this, &AttendanceReport::SignalCreatSummary, this, &AttendanceReport::OnCreatSummary);
@@ -110,7 +111,8 @@ void AttendanceReport::OnCreatDailySummary()
         ReportDailyTotal,
         QT_TR_NOOP("Daily Total"),
         QT_TR_NOOP("Daily Total Report %1"),
-        QT_TR_NOOP("The Attendance data is too large.Please check the attendance Daily Total report in Corvane! %1"),
+        QT_TR_NOOP(
+            "The Attendance data is too large.Please check the attendance Daily Total report in Corvane! %1"),
         &AttendanceReport::BuildDailyTotalHeaderList,
         &AttendanceReport::BuildDailyTotalDetailList,
         &AttendanceReport::LessDayResultByDate};
@@ -119,21 +121,21 @@ void AttendanceReport::OnCreatDailySummary()
 
 void AttendanceReport::OnCreatMonthlySummary()
 {
-    static const SummarySpec spec{
-        ReportMonthlySummary,
-        QT_TR_NOOP("Monthly Summary"),
-        QT_TR_NOOP("Monthly Summary Report %1"),
-        QT_TR_NOOP(
-            "The Attendance data is too large.Please check the attendance Monthly Summary report in Corvane! %1"),
-        &AttendanceReport::BuildMonthlySummaryHeaderList,
-        &AttendanceReport::BuildMonthlySummaryDetailList,
-        &AttendanceReport::LessDayResultByDepartment};
+    static const SummarySpec spec{ReportMonthlySummary,
+                                  QT_TR_NOOP("Monthly Summary"),
+                                  QT_TR_NOOP("Monthly Summary Report %1"),
+                                  QT_TR_NOOP("The Attendance data is too large.Please check the attendance "
+                                             "Monthly Summary report in Corvane! %1"),
+                                  &AttendanceReport::BuildMonthlySummaryHeaderList,
+                                  &AttendanceReport::BuildMonthlySummaryDetailList,
+                                  &AttendanceReport::LessDayResultByDepartment};
     CreatSummary(spec);
 }
 
 void AttendanceReport::GetSummaryPeriod(QDateTime& begin, QDateTime& end)
 {
-    SummaryPeriodOf(QDate::currentDate(), Toleron::QSystem::GetInstance()->GetSummaryPeriodType(), begin, end);
+    SummaryPeriodOf(QDate::currentDate(), Toleron::QSystem::GetInstance()->GetSummaryPeriodType(), begin,
+                    end);
 }
 
 void AttendanceReport::SummaryPeriodOf(const QDate& today, int periodType, QDateTime& begin, QDateTime& end)

@@ -27,8 +27,7 @@ void AttSummaryMail::SetSender(IAttSummaryMailSender* sender)
 void AttSummaryMail::InitAttSummaryMail()
 {
     QMutexLocker lock(&m_mutex);
-    if (m_sender)
-        m_sender->Prepare();
+    if (m_sender) m_sender->Prepare();
 }
 
 void AttSummaryMail::SendAttSummaryMail(AttReportMailInfo mail)

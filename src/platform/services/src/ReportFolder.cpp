@@ -20,8 +20,7 @@ void QSetReportDirPath(const QString& folder)
 {
     QMutexLocker lock(&g_mutex);
     g_folder = folder;
-    if (!g_folder.isEmpty() && !g_folder.endsWith('/'))
-        g_folder += '/';
+    if (!g_folder.isEmpty() && !g_folder.endsWith('/')) g_folder += '/';
 }
 
 }  // namespace Toleron
