@@ -11,10 +11,15 @@
 
 class MailSink {
 public:
-    explicit MailSink(bool refuse = false)
+    enum Refusal { RefuseNothing, RefuseRecipients, RefuseLogin };
+    // cert and key (PEM files): STARTTLS is offered and required.
+    explicit MailSink(Refusal refusal = RefuseNothing, const QString& cert = QString(),
+                      const QString& key = QString())
     {
         QStringList args{QStringLiteral(MAIL_TEST_DIR "/smtp_sink.py"), m_dir.path()};
-        if (refuse) args << QStringLiteral("--refuse");
+        if (refusal == RefuseRecipients) args << QStringLiteral("--refuse");
+        if (refusal == RefuseLogin) args << QStringLiteral("--deny-login");
+        if (!cert.isEmpty()) args << QStringLiteral("--cert") << cert << QStringLiteral("--key") << key;
         m_process.start(QStringLiteral("python3"), args);
         if (m_process.waitForReadyRead(10000)) m_port = m_process.readLine().trimmed().toInt();
     }

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """A small SMTP server on 127.0.0.1 for the mail tests: it takes every message and writes it to
-OUT/NNN.eml, or refuses every recipient with --refuse. It prints its port on the first line and
-ends when its standard input closes or after --lifetime seconds."""
+OUT/NNN.eml, or refuses every recipient with --refuse, or every login with --deny-login. With --cert and --key it offers STARTTLS
+with that certificate and takes mail only after the upgrade. It prints its port on the first line
+and ends when its standard input closes or after --lifetime seconds."""
 import argparse
 import os
 import socketserver
+import ssl
 import sys
 import threading
 
@@ -23,7 +25,27 @@ class Handler(socketserver.StreamRequestHandler):
             command = line.decode("utf-8", "replace").strip()
             verb = command.split(" ", 1)[0].upper()
             if verb in ("EHLO", "HELO"):
-                self.reply("250 sink")
+                if self.server.tls and not getattr(self, "secure", False):
+                    self.reply("250-sink")
+                    self.reply("250 STARTTLS")
+                elif self.server.deny_login:
+                    self.reply("250-sink")
+                    self.reply("250 AUTH PLAIN LOGIN")
+                else:
+                    self.reply("250 sink")
+            elif verb == "STARTTLS" and self.server.tls:
+                self.reply("220 go ahead")
+                try:
+                    self.connection = self.server.tls.wrap_socket(self.connection, server_side=True)
+                except (ssl.SSLError, OSError):
+                    return
+                self.secure = True
+                self.rfile = self.connection.makefile("rb")
+                self.wfile = self.connection.makefile("wb")
+            elif verb == "AUTH":
+                self.reply("535 authentication failed")
+            elif verb in ("MAIL", "RCPT", "DATA") and self.server.tls and not getattr(self, "secure", False):
+                self.reply("530 must issue STARTTLS first")
             elif verb == "MAIL":
                 self.reply("250 ok")
             elif verb == "RCPT":
@@ -65,9 +87,16 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--refuse", action="store_true")
     parser.add_argument("--lifetime", type=float, default=240)
+    parser.add_argument("--deny-login", action="store_true")
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
     args = parser.parse_args()
     server = Server(("127.0.0.1", 0), Handler)
     server.out, server.refuse, server.count, server.lock = args.out, args.refuse, 0, threading.Lock()
+    server.tls, server.deny_login = None, args.deny_login
+    if args.cert:
+        server.tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        server.tls.load_cert_chain(args.cert, args.key)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print(server.server_address[1], flush=True)
     stopper = threading.Timer(args.lifetime, lambda: os._exit(0))

@@ -9,6 +9,7 @@
 #include "MailSink.h"
 #include "Toleron/QSystem.h"
 #include "UI/Report/AttendanceReport.h"
+#include "kwl/DPrintLog.h"
 #include "mail/HostMailSender.h"
 #include "mail/MailSettings.h"
 #include "mail/SummarySchedule.h"
@@ -54,6 +55,9 @@ private slots:
     void sentMailReadsBack();
     void unsentMailStaysInOutbox_data();
     void unsentMailStaysInOutbox();
+    void serverCertificateIsVerified_data();
+    void serverCertificateIsVerified();
+    void passwordStaysOutOfLogAndOutbox();
 };
 
 void TestMailParts::settingsProblems_data()
@@ -302,7 +306,7 @@ void TestMailParts::unsentMailStaysInOutbox_data()
 void TestMailParts::unsentMailStaysInOutbox()
 {
     QFETCH(QString, server);
-    MailSink sink(true);
+    MailSink sink(MailSink::RefuseRecipients);
     QVERIFY(sink.Port() > 0);
     QTemporaryDir dir;
     const QString ini = dir.filePath("SystemConfig.ini");
@@ -324,6 +328,70 @@ void TestMailParts::unsentMailStaysInOutbox()
     QCOMPARE(mails.at(0).toObject().value("subject").toString(), mail.strSubject);
     QCOMPARE(mails.at(0).toObject().value("body").toString().trimmed(), mail.strBody);
     QVERIFY(sink.Files().isEmpty());
+}
+
+void TestMailParts::serverCertificateIsVerified_data()
+{
+    QTest::addColumn<bool>("trustIt");
+    QTest::newRow("a certificate no authority signed is refused") << false;
+    QTest::newRow("the same certificate, trusted through CaFile") << true;
+}
+
+void TestMailParts::serverCertificateIsVerified()
+{
+    QFETCH(bool, trustIt);
+    QTemporaryDir dir;
+    const QString cert = dir.filePath("cert.pem"), key = dir.filePath("key.pem");
+    QProcess openssl;
+    openssl.start("openssl",
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days",
+                   "2", "-subj", "/CN=localhost", "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost"});
+    QVERIFY(openssl.waitForFinished(60000));
+    QVERIFY(QFile::exists(cert));
+    MailSink sink(MailSink::RefuseNothing, cert, key);
+    QVERIFY(sink.Port() > 0);
+    const QString ini = dir.filePath("SystemConfig.ini");
+    WriteMailSection(ini, sink.Port(), "starttls");
+    if (trustIt) Lumenkit::CIniFile(ini).WriteValue("SummaryMail", "CaFile", cert);
+    HostMailSender sender(ini, dir.filePath("outbox"));
+    sender.Prepare();
+    Toleron::AttReportMailInfo mail;
+    mail.strSubject = "Daily Total 2026-03-31 18:00";
+    sender.Send(mail);
+    sender.WaitForSent();
+    QCOMPARE(EmlFiles(dir.filePath("outbox")).size(), trustIt ? 0 : 1);
+    if (trustIt) QTRY_COMPARE(sink.Files().size(), 1);
+    QCOMPARE(sink.Files().size(), trustIt ? 1 : 0);
+}
+
+void TestMailParts::passwordStaysOutOfLogAndOutbox()
+{
+    const QByteArray password = "pw-7c1d-unique";
+    qputenv(MailSettings::kPasswordVariable, password);
+    MailSink sink(MailSink::RefuseLogin);  // the password is tried, and refused
+    QTemporaryDir dir;
+    const QString log = dir.filePath("host.log");
+    kwl::DPrintLog::SetLogFile(log.toStdString());
+    const QString ini = dir.filePath("SystemConfig.ini");
+    WriteMailSection(ini, sink.Port());
+    Lumenkit::CIniFile(ini).WriteValue("SummaryMail", "User", "attendance");
+    HostMailSender sender(ini, dir.filePath("outbox"));
+    sender.Prepare();
+    Toleron::AttReportMailInfo mail;
+    mail.strSubject = "Daily Total 2026-03-31 18:00";
+    sender.Send(mail);
+    sender.WaitForSent();
+    kwl::DPrintLog::SetLogFile(std::string());
+    qunsetenv(MailSettings::kPasswordVariable);
+    const QStringList kept = EmlFiles(dir.filePath("outbox"));
+    QCOMPARE(kept.size(), 1);
+    QFile logFile(log), keptFile(kept.first());
+    QVERIFY(logFile.open(QIODevice::ReadOnly) && keptFile.open(QIODevice::ReadOnly));
+    const QByteArray logText = logFile.readAll();
+    QVERIFY(logText.contains("not sent"));
+    QVERIFY(!logText.contains(password));
+    QVERIFY(!keptFile.readAll().contains(password));
+    QVERIFY(!Lumenkit::CIniFile(ini).Keys("SummaryMail").contains("Password"));
 }
 
 QTEST_MAIN(TestMailParts)
