@@ -1,7 +1,7 @@
 // The scheduled summaries in the real plug-in on the demo company, mailed through the host's sender
-// to an SMTP server on loopback: the daily mail with its report, both kinds in order, a failed export
-// that must not mail an older file, a request that waits for another page's job and its caller, and
-// a period without punches.
+// to an SMTP server on loopback: the daily mail that the schedule asks for at start, with its report;
+// both kinds in order; a failed export that must not mail an older file; a request that waits for
+// another page's job and its caller; a period without punches.
 #include <QEventLoop>
 #include <QFile>
 #include <QRegularExpression>
@@ -18,6 +18,7 @@
 #include "Toleron/ReportFolder.h"
 #include "demo/DemoCompany.h"
 #include "mail/HostMailSender.h"
+#include "mail/SummaryScheduler.h"
 #include "store/HostServices.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
@@ -84,6 +85,9 @@ void TestSummaryMail::initTestCase()
     QVERIFY(m_sink.Port() > 0);
     QDir().mkpath(m_demoDir.filePath("config"));
     ConfigureMail(m_demoDir.path(), m_sink.Port());
+    // Due since midnight: the host's schedule asks for the daily summary as soon as it runs.
+    Lumenkit::CIniFile(m_demoDir.filePath("config/SystemConfig.ini"))
+        .WriteValue("Summary", "DailyTime", "00:00");
     PluginHarness::Options demo;
     demo.demo = true;
     demo.dataDir = m_demoDir.path();
@@ -93,7 +97,7 @@ void TestSummaryMail::initTestCase()
 
 void TestSummaryMail::dailySummaryMailsTheReport()
 {
-    emit Toleron::QSystem::GetInstance()->sgnCreatDailySummary();
+    // Asked for by the schedule at start, once.
     const QJsonArray mails = WaitForMails(*m_harness, m_sink, m_seen + 1);
     const QJsonObject mail = mails.at(m_seen++).toObject();
     const QString subject = mail.value("subject").toString();
@@ -113,6 +117,10 @@ void TestSummaryMail::dailySummaryMailsTheReport()
     QFile written(Toleron::QGetReportDirPath() + "Daily Total.xls");
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(written.readAll()), html);
+    m_harness->Session().Scheduler()->CheckDue();
+    QTest::qWait(200);
+    m_harness->Session().MailSender()->WaitForSent();
+    QCOMPARE(m_sink.Files().size(), m_seen);
 }
 
 void TestSummaryMail::bothKindsInOrder()
