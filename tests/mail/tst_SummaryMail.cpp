@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "AttendanceRecords.h"
+#include "CorvLogic/IAccessControl.h"
 #include "CorvModel/GetConfigPath.h"
 #include "Lumenkit/CIniFile.h"
 #include "MailSink.h"
@@ -70,7 +72,7 @@ private slots:
     void failedExportMailsNoOlderFile();
     void requestWaitsForAnotherJobAndItsCaller_data();
     void requestWaitsForAnotherJobAndItsCaller();
-    void noPunchesNoMail();
+    void punchCountDecides();
     void cleanupTestCase();
 
 private:
@@ -186,10 +188,11 @@ void TestSummaryMail::requestWaitsForAnotherJobAndItsCaller()
     QVERIFY(mails.at(m_seen++).toObject().value("subject").toString().startsWith("Daily Total "));
 }
 
-void TestSummaryMail::noPunchesNoMail()
+void TestSummaryMail::punchCountDecides()
 {
     // A company whose punches all lie half a year back: its schedules still give absent days now,
-    // so only the punch count keeps the summary from being mailed.
+    // so only the punch count keeps the summary from being mailed. Then 2,000,000 punches today:
+    // the "too large" mail, without a calculation.
     m_harness->Shutdown();
     QTemporaryDir dir;
     QDir().mkpath(dir.filePath("config"));
@@ -214,6 +217,28 @@ void TestSummaryMail::noPunchesNoMail()
     h.Session().MailSender()->WaitForSent();
     QTest::qWait(500);
     QCOMPARE(m_sink.Files().size(), m_seen);
+    QCOMPARE(RUZAR::KWWaitDialogWatcher::Instance().JobsStarted(), before);
+
+    const int kTooMany = 2000000, kBatch = 250000;
+    const int64_t midnight = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
+    for (int done = 0; done < kTooMany; done += kBatch) {
+        std::vector<PunchRecord> batch(kBatch);
+        for (int i = 0; i < kBatch; ++i) {
+            batch[size_t(i)].personId = 999999;
+            batch[size_t(i)].time = midnight + int64_t(done + i) * 10;  // all within today
+        }
+        QCOMPARE(h.Access()->AddPunchRecord(batch), kBatch);
+    }
+    emit Toleron::QSystem::GetInstance()->sgnCreatDailySummary();
+    const QJsonArray mails = WaitForMails(h, m_sink, m_seen + 1);
+    const QJsonObject mail = mails.at(m_seen++).toObject();
+    const QString subject = mail.value("subject").toString();
+    QVERIFY2(QRegularExpression("^Daily Total Report " + kMinute + "$").match(subject).hasMatch(),
+             qPrintable(subject));
+    QCOMPARE(mail.value("body").toString().trimmed(),
+             "The Attendance data is too large.Please check the attendance Daily Total report in Corvane! " +
+                 subject.mid(QString("Daily Total Report ").size()));
+    QVERIFY(mail.value("attachments").toArray().isEmpty());
     QCOMPARE(RUZAR::KWWaitDialogWatcher::Instance().JobsStarted(), before);
     h.Shutdown();
 }
