@@ -9,6 +9,7 @@
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWWaitDialog.h"
+#include "ReportScenes.h"
 #include "ScreenShooter.h"
 #include "app/HostWindow.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
         window.takeCentralWidget();
     }
     SaveMonitorScenes(harness, shooter);
+    SaveReportScenes(harness, shooter);
     SavePersonScenes(harness, shooter);
     std::printf("%d pictures saved, %d failed\n", shooter.Saved(), shooter.Failed());
     harness.Shutdown();
