@@ -26,6 +26,17 @@ CorvLogic::ChannelInfo Channel(int64_t device, int32_t number, int32_t type)
     channel.name = (type == SimulatedDeviceManager::kDoorChannel ? "Door " : "Reader ") + std::to_string(number);
     return channel;
 }
+// A device object handed out by GetDevice; deletes itself on Release.
+class SimulatedDevice : public CorvLogic::IDevice {
+public:
+    explicit SimulatedDevice(std::string name) : m_name(std::move(name)) {}
+    const char* GetName() override { return m_name.c_str(); }
+    void Release() override { delete this; }
+
+private:
+    ~SimulatedDevice() override = default;
+    std::string m_name;
+};
 }  // namespace
 
 SimulatedDeviceManager::SimulatedDeviceManager(std::vector<CorvLogic::DeviceInfo> devices,
@@ -51,7 +62,9 @@ SimulatedDeviceManager* SimulatedDeviceManager::CreateDemo()
         {10203, Channel(102, 3, kDoorChannel)},
         {10301, Channel(103, 1, kDoorChannel)},
     };
-    return new SimulatedDeviceManager(std::move(devices), {101, 102, 103}, std::move(channels));
+    auto* demo = new SimulatedDeviceManager(std::move(devices), {101, 102, 103}, std::move(channels));
+    demo->SetBidirectional(102, true);  // its door has an entry and an exit reader
+    return demo;
 }
 
 const CorvLogic::DeviceInfo* SimulatedDeviceManager::Find(int64_t id) const
@@ -98,6 +111,36 @@ void SimulatedDeviceManager::QueryChannelID(int64_t deviceId, std::vector<int64_
     for (const auto& [id, channel] : m_channels) {
         if (channel.deviceId == deviceId) out.push_back(id);
     }
+}
+
+CorvLogic::IDevice* SimulatedDeviceManager::GetDevice(int64_t id)
+{
+    const CorvLogic::DeviceInfo* device = Find(id);
+    return device ? new SimulatedDevice(device->name) : nullptr;
+}
+
+bool SimulatedDeviceManager::IsBidirectionDevice(int64_t id)
+{
+    return m_bidirectional.count(id) > 0;
+}
+
+void SimulatedDeviceManager::QuerySubControls(int64_t deviceId, std::vector<CorvLogic::SubControlInfo>& out)
+{
+    const auto it = m_subControls.find(deviceId);
+    if (it != m_subControls.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+}
+
+void SimulatedDeviceManager::SetBidirectional(int64_t id, bool bidirectional)
+{
+    if (bidirectional)
+        m_bidirectional.insert(id);
+    else
+        m_bidirectional.erase(id);
+}
+
+void SimulatedDeviceManager::SetSubControls(int64_t id, std::vector<CorvLogic::SubControlInfo> subControls)
+{
+    m_subControls[id] = std::move(subControls);
 }
 
 }  // namespace HoraluxHost

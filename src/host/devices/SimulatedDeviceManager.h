@@ -38,6 +38,14 @@ public:
     int GetChannelInfo(int64_t channelId, CorvLogic::ChannelInfo& out) override;
     // In ascending channel id.
     void QueryChannelID(int64_t deviceId, std::vector<int64_t>& out) override;
+    // A device object carrying the name; null for an unknown id.
+    CorvLogic::IDevice* GetDevice(int64_t id) override;
+    bool IsBidirectionDevice(int64_t id) override;
+    void QuerySubControls(int64_t deviceId, std::vector<CorvLogic::SubControlInfo>& out) override;
+
+    // Doors with two readers, and the sub-controls of a controller.
+    void SetBidirectional(int64_t id, bool bidirectional);
+    void SetSubControls(int64_t id, std::vector<CorvLogic::SubControlInfo> subControls);
 
 private:
     const CorvLogic::DeviceInfo* Find(int64_t id) const;
@@ -45,6 +53,8 @@ private:
     std::vector<CorvLogic::DeviceInfo> m_devices;
     std::set<int64_t> m_online;
     std::map<int64_t, CorvLogic::ChannelInfo> m_channels;  // by channel id
+    std::set<int64_t> m_bidirectional;
+    std::map<int64_t, std::vector<CorvLogic::SubControlInfo>> m_subControls;
 };
 
 }  // namespace HoraluxHost

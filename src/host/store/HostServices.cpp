@@ -6,13 +6,17 @@
 #include <QDir>
 
 #include "Toleron/QSystem.h"
+#include "NETLH_E/FingerModule.h"
 #include "devices/HostAlarmManager.h"
+#include "devices/SimulatedFingerCollector.h"
+#include "devices/SimulatedFingerInstrument.h"
 #include "devices/SimulatedDeviceManager.h"
 #include "devices/SimulatedSdkManager.h"
 #include "store/HostLoginManager.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreSettingsBackend.h"
+#include "store/StoreRightDataModule.h"
 #include "store/StoreUserDataManager.h"
 #include "store/VanePluginManager.h"
 
@@ -58,6 +62,16 @@ std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const O
     services->m_sdk = std::make_unique<SimulatedSdkManager>();
     services->m_alarms = std::make_unique<HostAlarmManager>();
     services->m_login = std::make_unique<HostLoginManager>();
+    services->m_users->Rights().SetDeviceManager(services->m_devices.get());
+    StoreAccessControl* access = services->m_access.get();
+    services->m_fingerCollector = std::make_unique<SimulatedFingerCollector>(
+        services->m_devices.get(), services->m_alarms.get(),
+        [access](const CorvLogic::LogicMessage& answer) { access->PostResponse(answer); });
+    access->SetFingerCollector(services->m_fingerCollector.get());
+    if (options.simulatedDevices) {
+        services->m_fingerInstrument = std::make_unique<SimulatedFingerInstrument>();
+        NETLH_E::SetFingerModule(services->m_fingerInstrument.get());
+    }
 
     HostObjects objects;
     objects.sdk = services->m_sdk.get();
@@ -74,6 +88,8 @@ std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const O
 
 HostServices::~HostServices()
 {
+    if (m_access) m_access->SetFingerCollector(nullptr);
+    if (m_fingerInstrument) NETLH_E::SetFingerModule(nullptr);
     Toleron::QSystem::GetInstance()->SetBackend(nullptr);
 }
 

@@ -23,6 +23,8 @@ class SimulatedSdkManager;
 class HostAlarmManager;
 class HostLoginManager;
 class VanePluginManager;
+class SimulatedFingerCollector;
+class SimulatedFingerInstrument;
 
 class HostServices {
 public:
@@ -50,6 +52,11 @@ public:
     StoreUserDataManager& Users() const { return *m_users; }
     HostLoginManager& Login() const { return *m_login; }
     SimulatedSdkManager& Sdk() const { return *m_sdk; }
+    HostAlarmManager& Alarms() const { return *m_alarms; }
+    CorvLogic::IDeviceManager& Devices() const { return *m_devices; }
+    SimulatedFingerCollector& FingerCollector() const { return *m_fingerCollector; }
+    // The desk fingerprint instrument of the demo; null in a real store.
+    SimulatedFingerInstrument* FingerInstrument() const { return m_fingerInstrument.get(); }
     QString DataDir() const { return m_dataDir; }
 
 private:
@@ -65,6 +72,9 @@ private:
     std::unique_ptr<HostAlarmManager> m_alarms;
     std::unique_ptr<HostLoginManager> m_login;
     std::unique_ptr<VanePluginManager> m_manager;
+    // Last, so that they go first: their threads call the managers above.
+    std::unique_ptr<SimulatedFingerCollector> m_fingerCollector;
+    std::unique_ptr<SimulatedFingerInstrument> m_fingerInstrument;
 };
 
 }  // namespace HoraluxHost

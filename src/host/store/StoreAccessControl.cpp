@@ -7,6 +7,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "devices/SimulatedFingerCollector.h"
 #include "store/HostStore.h"
 #include "store/SqlStatement.h"
 
@@ -1182,6 +1183,40 @@ int StoreAccessControl::ModifyReportSymbol(int item, const std::string& exportNu
                    "INSERT OR REPLACE INTO report_symbol(item, export_number, symbol) VALUES (?,?,?)");
     s.Bind(1, item).Bind(2, exportNumber).Bind(3, symbol);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
+}
+
+// --- Observers and fingerprint collection -------------------------------------------------
+
+void StoreAccessControl::AddObserver(CorvLogic::ICorvLogicObserver* observer)
+{
+    m_observers.Add(observer);
+}
+
+void StoreAccessControl::RemoveObserver(CorvLogic::ICorvLogicObserver* observer)
+{
+    m_observers.Remove(observer);
+}
+
+bool StoreAccessControl::HasObserver(CorvLogic::ICorvLogicObserver* observer) const
+{
+    return m_observers.Contains(observer);
+}
+
+void StoreAccessControl::PostResponse(const CorvLogic::LogicMessage& message)
+{
+    m_observers.NotifyResponse(message);
+}
+
+int StoreAccessControl::StartCollectFinger(int64_t deviceId, int32_t doorNumber, const char* readerNumber)
+{
+    if (m_fingerCollector)
+        return m_fingerCollector->StartCollectFinger(deviceId, doorNumber, readerNumber ? readerNumber : "");
+    CorvLogic::LogicMessage refusal;
+    refusal.type = CorvLogic::LogicMessage::kCollectFingerAnswer;
+    refusal.result = 1;
+    refusal.deviceId = deviceId;
+    PostResponse(refusal);
+    return 0;
 }
 
 }  // namespace HoraluxHost

@@ -14,6 +14,7 @@ namespace HoraluxHost {
 
 class HostStore;
 class SecretCipher;
+class StoreRightDataModule;
 struct StoredSecrets;
 
 class StoreUserDataManager : public CorvModel::ACSUserDataManager {
@@ -78,6 +79,10 @@ public:
 
     QString CompanyName();
 
+    CorvModel::ATTUserRightDataModule* GetRightDataModule() override;
+    void GetAttendancePoint(uint32_t personCode, std::vector<int64_t>& deviceIds) override;
+    StoreRightDataModule& Rights() const { return *m_rights; }
+
 private:
     struct Department {
         uint32_t id = 0;
@@ -95,6 +100,7 @@ private:
 
     HostStore& m_store;
     std::unique_ptr<SecretCipher> m_cipher;
+    std::unique_ptr<StoreRightDataModule> m_rights;
 };
 
 }  // namespace HoraluxHost

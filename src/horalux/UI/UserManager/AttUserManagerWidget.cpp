@@ -14,6 +14,7 @@
 
 #include "ATTCommon.h"
 #include "ATTMassEditWidget.h"
+#include "ATTRightManager.h"
 #include "ATTUserDlg.h"
 #include "CResourceRegistry.h"
 #include "CorvComponent/VaneTableView.h"
@@ -101,7 +102,7 @@ void AttUserManagerWidget::HideUnavailableTools()
     // of this build; their buttons stay hidden rather than doing nothing.
     for (QWidget* tool : {static_cast<QWidget*>(m_ui->m_btnAutoSendCard),
 
-                          static_cast<QWidget*>(m_ui->btnCardType), static_cast<QWidget*>(m_ui->btnRightSet)})
+                          static_cast<QWidget*>(m_ui->btnCardType)})
         tool->hide();
 }
 
@@ -122,6 +123,15 @@ void AttUserManagerWidget::ConnectControls()
             &AttUserManagerWidget::OnSlotUpdateDep, Qt::QueuedConnection);
     connect(m_ui->m_pPersonTablelist, &CorvComponent::VaneTableView::SignalRowDoubleClicked, this,
             &AttUserManagerWidget::OnRowDoubleClicked);
+    connect(m_ui->btnRightSet, &QPushButton::clicked, this, &AttUserManagerWidget::OnClickRightSet);
+}
+
+void AttUserManagerWidget::OnClickRightSet()
+{
+    // A new dialog for every use.
+    ATTRightManager dialog(this);
+    dialog.Init(m_registry);
+    dialog.exec();
 }
 
 void AttUserManagerWidget::Init(CResourceRegistry* registry)
@@ -471,7 +481,8 @@ void AttUserManagerWidget::EmitRefresh()
 void AttUserManagerWidget::OpenPersonDialog(const CorvModel::_PERSON& person)
 {
     if (!m_personDialog) m_personDialog = new ATTUserDlg(this);
-    m_personDialog->SetPersonInfo(person, m_userManager, m_accessControl, m_chinese);
+    m_personDialog->SetPersonInfo(person, m_userManager, m_treeExpand, m_deviceManager, m_accessControl,
+                                  m_alarmManager, m_chinese);
     m_personDialog->exec();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AttendanceRecords.h"
+#include "CorvLogic/IDeviceManager.h"
 #include "platform_api_export.h"
 
 namespace CorvLogic {
@@ -161,6 +162,14 @@ public:
     virtual int SaveDisplayerDevice(const DisplayerInfo& info, const DisplayerDeviceMap& devices) { return -1; }
     virtual int QueryDisplayerDevice(const std::string& registerId, DisplayerDeviceMap& out) { return -1; }
     virtual int QueryDeviceDisplayer(int64_t deviceId, int32_t channel, std::set<std::string>& out) { return -1; }
+
+    // Observers of the answers to requests (as IAlarmManager's: idempotent, removal waits).
+    virtual void AddObserver(ICorvLogicObserver* observer) {}
+    virtual void RemoveObserver(ICorvLogicObserver* observer) {}
+    // Asks the device to take a fingerprint at the door's reader (reader number as decimal text).
+    // The answer (LogicMessage::kCollectFingerAnswer) goes to this object's observers; the template
+    // follows as a device event through the alarm manager. 0 when the request was sent.
+    virtual int StartCollectFinger(int64_t deviceId, int32_t doorNumber, const char* readerNumber) { return -1; }
 
     // Export number and display symbol of the report items 0 to 9. Init makes sure the item has an
     // entry and keeps texts already stored; Modify gives 2 when another item holds the symbol.

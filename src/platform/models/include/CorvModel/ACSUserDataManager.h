@@ -15,6 +15,8 @@
 
 namespace CorvModel {
 
+class ATTUserRightDataModule;
+
 class PLATFORM_MODELS_EXPORT ACSUserDataManager : public QObject {
     Q_OBJECT
 public:
@@ -99,6 +101,13 @@ public:
     virtual int UpdatePerson(uint32_t personCode, const _PERSON& person) { return UpdatePersonInfoToDB(personCode, person); }
     // Forgets the numbers and cards of deleted persons; the store keeps none apart from the rows.
     virtual void DeletePersonID(const std::vector<uint32_t>& personCodes) {}
+
+    // Attendance-device rights: the module that binds persons to devices (null: none), and the
+    // ids of the devices a person is bound to, ascending.
+    virtual ATTUserRightDataModule* GetRightDataModule() { return nullptr; }
+    virtual void GetAttendancePoint(uint32_t personCode, std::vector<int64_t>& deviceIds) {}
+    // The names the host keeps for the two readers of a door (channel id); false when it keeps none.
+    virtual bool GetDoorReaderByDoorID(int64_t channelId, _AcsReaderInfo& out) { return false; }
 
 signals:
     void SignalInsertDep(ulong departmentId);
