@@ -10,11 +10,12 @@
 #include <QElapsedTimer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <cstring>
 #include <deque>
 #include <memory>
 
-#include "ATTUserDlg.h"
-#include "ATTUserFingerPrintInfoWidget.h"
+#include "UI/UserManager/ATTUserDlg.h"
+#include "UI/UserManager/ATTUserFingerPrintInfoWidget.h"
 #include "CorvModel/ACSTreeModelExpand.h"
 #include "CorvModel/GetConfigPath.h"
 #include "NETLH_E/FingerModule.h"
@@ -381,6 +382,13 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, reader);
         QFETCH(int, textLength);
+        // The finger is presented after the first waits, while the check timer runs.
+        m_host->FingerCollector().SetDelays(20, 400);
+        ATTUserFingerPrintInfoWidget::WaitTimings patient;
+        patient.stepMs = 1;
+        patient.tickMs = 10;
+        patient.maxTicks = 300;
+        m_tab->SetWaitTimings(patient);
         ChooseReader(kind, reader);
         QVERIFY(Collect()->isEnabled());
         Collect()->click();
@@ -390,6 +398,7 @@ private slots:
         QCOMPARE(Names(), QStringList{"Finger1"});
         QCOMPARE(m_tab->FingerModel()->item(0, 0)->data(Qt::UserRole).toString().size(), textLength);
         QCOMPARE(Collect()->text(), QString("Collect"));
+        m_host->FingerCollector().SetDelays(20, 60);
     }
 
     void deviceWithoutTemplateFailsAfterTheWaits()
