@@ -43,6 +43,7 @@ const Width kColumnWidths[] = {{0, 30}, {1, 60}, {2, 80}};
 ATTRightManager::ATTRightManager(QWidget* parent)
     : RUZAR::KWCustomDialog(parent, kButtons), m_ui(std::make_unique<Ui::ATTRightManager>())
 {
+    setObjectName(QStringLiteral("ATTRightManagerDialog"));
     m_form = new QWidget(GetCentralWidget());
     m_ui->setupUi(m_form);
     auto* layout = new QVBoxLayout(GetCentralWidget());
