@@ -69,6 +69,7 @@ void ATTRightDeviceTree::Reload()
         CorvLogic::DeviceInfo info;
         if (m_devices->GetDeviceInfo(id, info) != 0 || !Listed(info.type)) continue;
         auto* device = new QStandardItem(QString::fromStdString(info.name));
+        device->setToolTip(device->text());  // the tree is narrow: long names are cut
         device->setData(QVariant::fromValue<qlonglong>(id), kNodeIdRole);
         device->setData(kDeviceNode, kNodeKindRole);
         device->setData(info.type, kDeviceKindRole);

@@ -112,7 +112,9 @@ void ATTRightManager::InitPersonList()
     view->header()->setMinimumSectionSize(kMinimumSection);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setAlternatingRowColors(true);
-    for (const Width& w : kColumnWidths) view->setColumnWidth(w.column, w.width);
+    // The given widths, or the header's own when its text needs more.
+    for (const Width& w : kColumnWidths)
+        view->setColumnWidth(w.column, qMax(w.width, view->header()->sectionSizeHint(w.column)));
     disconnect(table, nullptr, this, nullptr);
     disconnect(view, nullptr, this, nullptr);
     connect(table, &CorvComponent::VaneTableView::SignalOnPerPage, this, &ATTRightManager::OnPerPage);

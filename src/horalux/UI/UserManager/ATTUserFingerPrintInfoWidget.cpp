@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QThread>
+#include <QTreeWidgetItemIterator>
 #include <array>
 
 #include "ATTCommon.h"
@@ -30,6 +32,7 @@ namespace {
 constexpr int kNameColumn = 0;
 constexpr int kButtonColumn = 1;
 constexpr int kNameColumnWidth = 210;
+constexpr int kTreeTextMargin = 12;
 const char kCollectProperty[] = "IsCollect";
 
 const char kIdleImage[] = "./Skin/theme1/ACS/Fingers.png";
@@ -326,6 +329,8 @@ void ATTUserFingerPrintInfoWidget::FillReaderCombo()
     m_ui->cboFingerReader->addItem(tr("Finger Reader"));
     m_ui->cboFingerReader->addItem(tr("Attendance"));
     m_ui->cboFingerReader->setCurrentIndex(Instrument);
+    // Show the start of a long entry rather than its end.
+    if (m_ui->cboFingerReader->lineEdit()) m_ui->cboFingerReader->lineEdit()->setCursorPosition(0);
 }
 
 bool ATTUserFingerPrintInfoWidget::IsCollectText() const
@@ -673,7 +678,17 @@ void ATTUserFingerPrintInfoWidget::OnSelectCmbController()
     if (kind == Attendance) HideReaderTreeDevicesOfType(ATTReaderTreeBuilder::kAccessController);
     // The combo sits in the layout widget; place the tree under it in the tab's coordinates.
     const QRect combo(m_ui->cboReader->mapTo(this, QPoint(0, 0)), m_ui->cboReader->size());
-    tree->setGeometry(combo.x() + 20, combo.y() + combo.height() + 14, combo.width(), height() / 3);
+    // As wide as the combo, or as its longest device name when that is wider (within the tab).
+    const int left = combo.x() + 20;
+    int needed = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        int depth = 1;
+        for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
+        needed = qMax(needed, tree->fontMetrics().horizontalAdvance((*it)->text(0)) + depth * tree->indentation());
+    }
+    needed += 2 * tree->frameWidth() + kTreeTextMargin;
+    const int width = qMin(qMax(combo.width(), needed), this->width() - left);
+    tree->setGeometry(left, combo.y() + combo.height() + 14, width, height() / 3);
     tree->show();
     tree->raise();
 }
