@@ -78,8 +78,12 @@ private:
                                                Device(3, 16, "Attendance"), Device(4, 12, "Offline"),
                                                Device(5, 12, "Expanded"), Device(6, 1, "Terminal")},
             std::set<int64_t>{1, 2, 3, 5, 6},
-            std::map<int64_t, CorvLogic::ChannelInfo>{{10, Door(1, 0)}, {11, Door(1, 1)}, {20, Door(2, 2)},
-                                                      {30, Door(3, 0)}, {40, Door(4, 0)}, {50, Door(5, 0)},
+            std::map<int64_t, CorvLogic::ChannelInfo>{{10, Door(1, 0)},
+                                                      {11, Door(1, 1)},
+                                                      {20, Door(2, 2)},
+                                                      {30, Door(3, 0)},
+                                                      {40, Door(4, 0)},
+                                                      {50, Door(5, 0)},
                                                       {51, Door(5, 1)}});
         devices->SetBidirectional(1, true);
         CorvLogic::SubControlInfo first;
@@ -112,9 +116,9 @@ private slots:
         QCOMPARE(tops, (QStringList{"Two-way", "One-way", "Attendance", "Expanded"}));
         QCOMPARE(Readers(tree),
                  (QStringList{"Reader1:1", "Reader2:2", "Reader3:3", "Reader4:4",  // doors 0 and 1, two-way
-                              "Reader3:3",                                        // door 2, one-way: n + 1
-                              "Reader1:1",                                        // attendance device door 0
-                              "Reader5:5", "Reader6:6"}));                        // sub-control readers
+                              "Reader3:3",                                         // door 2, one-way: n + 1
+                              "Reader1:1",                                         // attendance device door 0
+                              "Reader5:5", "Reader6:6"}));                         // sub-control readers
         // Sub B's door has no reader numbers: named from 0, but no reader item without a number;
         // the hidden sub-control and the door without a channel are left out.
         QTreeWidgetItem* expanded = tree.topLevelItem(3);
@@ -150,9 +154,11 @@ private slots:
         SimulatedDeviceManager none({}, {});
         CorvModel::ACSTreeModelExpand expand(&none, nullptr, nullptr, nullptr);
         QTreeWidget tree;
-        ATTReaderTreeBuilder(&none, &expand, nullptr, ATTReaderTreeBuilder::CardSettings()).FillReaderTree(&tree);
+        ATTReaderTreeBuilder(&none, &expand, nullptr, ATTReaderTreeBuilder::CardSettings())
+            .FillReaderTree(&tree);
         QCOMPARE(tree.topLevelItemCount(), 0);
-        ATTReaderTreeBuilder(&none, nullptr, nullptr, ATTReaderTreeBuilder::CardSettings()).FillReaderTree(&tree);
+        ATTReaderTreeBuilder(&none, nullptr, nullptr, ATTReaderTreeBuilder::CardSettings())
+            .FillReaderTree(&tree);
         QCOMPARE(tree.topLevelItemCount(), 0);
     }
 
@@ -185,10 +191,11 @@ private slots:
         HoraluxHost::HostAlarmManager alarms;
         std::atomic<int> answers{0};
         std::atomic<uint32_t> result{0};
-        HoraluxHost::SimulatedFingerCollector collector(&none, &alarms, [&](const CorvLogic::LogicMessage& answer) {
-            result = answer.result;
-            ++answers;
-        });
+        HoraluxHost::SimulatedFingerCollector collector(&none, &alarms,
+                                                        [&](const CorvLogic::LogicMessage& answer) {
+                                                            result = answer.result;
+                                                            ++answers;
+                                                        });
         collector.SetDelays(1, 1);
         CountingObserver observer;
         alarms.AddObserver(&observer);

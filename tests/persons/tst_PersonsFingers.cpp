@@ -1,26 +1,27 @@
 // The fingerprint tab of the person dialog on the host's own objects: enrolment on the desk
 // instrument (simulated, or scripted to misbehave), collection on simulated devices, and the
 // rules of the finger list.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QElapsedTimer>
 #include <QTreeWidget>
 #include <QtTest>
 #include <cstring>
 #include <deque>
 #include <memory>
 
-#include "UI/UserManager/ATTUserDlg.h"
-#include "UI/UserManager/ATTUserFingerPrintInfoWidget.h"
 #include "CorvModel/ACSTreeModelExpand.h"
 #include "CorvModel/GetConfigPath.h"
 #include "NETLH_E/FingerModule.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
+#include "UI/UserManager/ATTUserDlg.h"
+#include "UI/UserManager/ATTUserFingerPrintInfoWidget.h"
 #include "devices/HostAlarmManager.h"
 #include "devices/SimulatedFingerCollector.h"
 #include "devices/SimulatedFingerInstrument.h"
@@ -28,12 +29,12 @@
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
 
-using Horalux::ATTUserFingerPrintInfoWidget;
 using CorvModel::_PERSON;
+using Horalux::ATTUserFingerPrintInfoWidget;
 
 namespace {
 
-constexpr int64_t kController = 102;  // demo: type 12, bidirectional door 3
+constexpr int64_t kController = 102;        // demo: type 12, bidirectional door 3
 constexpr int64_t kAttendanceDevice = 103;  // demo: type 16
 
 // An instrument whose answers a test writes down: the image statuses of the press polls (the
@@ -186,8 +187,8 @@ private slots:
         m_host = HoraluxHost::HostServices::Open(m_dir.filePath("data"), options, &error);
         QVERIFY2(m_host, qPrintable(error));
         m_host->FingerCollector().SetDelays(20, 60);
-        m_expand = std::make_unique<CorvModel::ACSTreeModelExpand>(&m_host->Devices(), &m_host->AccessControl(),
-                                                                    &m_host->Alarms(), nullptr);
+        m_expand = std::make_unique<CorvModel::ACSTreeModelExpand>(
+            &m_host->Devices(), &m_host->AccessControl(), &m_host->Alarms(), nullptr);
         m_dialog = std::make_unique<Horalux::ATTUserDlg>(nullptr);
         m_tab = m_dialog->FingerTab();
         RUZAR::KWMessageNotify::SetPopupsEnabled(false);
@@ -259,7 +260,8 @@ private slots:
         NETLH_E::SetFingerModule(&instrument);
         Collect()->click();
         QCOMPARE(m_tab->FingerModel()->rowCount(), enrolled ? 1 : 0);
-        QCOMPARE(Prompt(), enrolled ? QString("Successfully Collect Fingerprint") : QString("Failed to Collect"));
+        QCOMPARE(Prompt(),
+                 enrolled ? QString("Successfully Collect Fingerprint") : QString("Failed to Collect"));
         QCOMPARE(instrument.genChars, enrolled ? 3 : 0);
     }
 
@@ -369,13 +371,41 @@ private slots:
         QVERIFY(saved.strFingerPrint2Name.isEmpty());
     }
 
+    void deletingTheLastLongFingerResetsTheKind()
+    {
+        Show(WithFingers({Template('a', 810), Template('b', 810)}));
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        Child<QComboBox>("cboFingerReader")->setCurrentIndex(ATTUserFingerPrintInfoWidget::FingerReader);
+        const auto deleteRow = [this](int row) {
+            auto* view = Child<QAbstractItemView>("tableViewFinger");
+            QWidget* cell = view->indexWidget(view->model()->index(row, 1));
+            QVERIFY(cell);
+            RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Yes);
+            cell->findChild<QPushButton*>("BtnDelete")->click();
+        };
+        deleteRow(0);
+        QCOMPARE(Names(), QStringList{"Finger2"});
+        QCOMPARE(m_tab->TemplateKind(), uint32_t(2));
+        QCOMPARE(Child<QComboBox>("cboFingerReader")->currentIndex(),
+                 int(ATTUserFingerPrintInfoWidget::FingerReader));
+        deleteRow(0);
+        QCOMPARE(m_tab->FingerModel()->rowCount(), 0);
+        QCOMPARE(m_tab->TemplateKind(), uint32_t(0));
+        QCOMPARE(Child<QComboBox>("cboFingerReader")->currentIndex(),
+                 int(ATTUserFingerPrintInfoWidget::Instrument));
+        m_dialog->hide();
+    }
+
     void deviceCollectsAndRegisters_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("reader");
         QTest::addColumn<int>("textLength");
-        QTest::newRow("attendance device") << int(ATTUserFingerPrintInfoWidget::Attendance) << "Reader1" << 512;
-        QTest::newRow("controller reader") << int(ATTUserFingerPrintInfoWidget::FingerReader) << "Reader7" << 1080;
+        QTest::newRow("attendance device")
+            << int(ATTUserFingerPrintInfoWidget::Attendance) << "Reader1" << 512;
+        QTest::newRow("controller reader")
+            << int(ATTUserFingerPrintInfoWidget::FingerReader) << "Reader7" << 1080;
     }
     void deviceCollectsAndRegisters()
     {
@@ -468,7 +498,8 @@ private slots:
         QCOMPARE(shown, QStringList{"Office Door Controller"});
         // A door chooses nothing and leaves the tree open.
         QTreeWidgetItem* door = tree->topLevelItem(0)->child(0);
-        QMetaObject::invokeMethod(m_tab, "OnClickControllerTreeItem", Q_ARG(QTreeWidgetItem*, door), Q_ARG(int, 0));
+        QMetaObject::invokeMethod(m_tab, "OnClickControllerTreeItem", Q_ARG(QTreeWidgetItem*, door),
+                                  Q_ARG(int, 0));
         QVERIFY(!Collect()->isEnabled());
         QVERIFY(!tree->isHidden());
         ChooseReader(ATTUserFingerPrintInfoWidget::FingerReader, QStringLiteral("Reader8"));

@@ -52,7 +52,8 @@ private:
         auto* model = qobject_cast<QStandardItemModel*>(Devices(dialog)->model());
         QStandardItem* group = model->item(0);
         for (int row = 0; row < group->rowCount(); ++row)
-            if (group->child(row)->data(CorvModel::TreeNodeIdRole).toLongLong() == id) return group->child(row);
+            if (group->child(row)->data(CorvModel::TreeNodeIdRole).toLongLong() == id)
+                return group->child(row);
         return nullptr;
     }
     // The ids of the device nodes the tree shows.
@@ -128,7 +129,8 @@ private slots:
         // Reopened: a click on him shows only that device; edit mode shows all again.
         WithRightDialog([&](RUZAR::KWCustomDialog* dialog) {
             ChooseDepartment(dialog);
-            RUZAR::KWTableView* view = dialog->findChild<CorvComponent::VaneTableView*>("UserTablelist")->GetTableView();
+            RUZAR::KWTableView* view =
+                dialog->findChild<CorvComponent::VaneTableView*>("UserTablelist")->GetTableView();
             const QModelIndex first = view->model()->index(0, 2);
             view->setCurrentIndex(first);
             QMetaObject::invokeMethod(dialog, "OnTableViewSelect", Q_ARG(QModelIndex, first));

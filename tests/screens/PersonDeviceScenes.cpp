@@ -32,8 +32,8 @@ constexpr int64_t kAttendanceDevice = 103;
 void SaveFingerprintTab(PluginHarness& harness, ScreenShooter& shooter)
 {
     HoraluxHost::HostServices* services = harness.Session().Services();
-    CorvModel::ACSTreeModelExpand expand(&services->Devices(), &services->AccessControl(), &services->Alarms(),
-                                         nullptr);
+    CorvModel::ACSTreeModelExpand expand(&services->Devices(), &services->AccessControl(),
+                                         &services->Alarms(), nullptr);
     Horalux::ATTUserDlg dialog(nullptr);
     dialog.SetPersonInfo(CorvModel::_PERSON(), &services->Users(), &expand, &services->Devices(),
                          &services->AccessControl(), &services->Alarms(), false);
@@ -73,7 +73,8 @@ void SaveRightDialog(PluginHarness& harness, ScreenShooter& shooter)
     auto* proxy = qobject_cast<QSortFilterProxyModel*>(table->GetTableView()->model());
     if (auto* persons = proxy ? qobject_cast<CorvModel::UserModel*>(proxy->sourceModel()) : nullptr)
         if (persons->rowCount() > 0) persons->SetChecked(0, true);
-    auto* devices = qobject_cast<QStandardItemModel*>(dialog.findChild<QTreeView*>(QStringLiteral("tvDevice"))->model());
+    auto* devices =
+        qobject_cast<QStandardItemModel*>(dialog.findChild<QTreeView*>(QStringLiteral("tvDevice"))->model());
     QStandardItem* group = devices ? devices->item(0) : nullptr;
     for (int row = 0; group && row < group->rowCount(); ++row)
         if (group->child(row)->data(CorvModel::TreeNodeIdRole).toLongLong() == kAttendanceDevice)

@@ -15,9 +15,8 @@ void ObserverList::Add(CorvLogic::ICorvLogicObserver* observer)
 bool ObserverList::BusyElsewhere(CorvLogic::ICorvLogicObserver* observer) const
 {
     const std::thread::id self = std::this_thread::get_id();
-    return std::any_of(m_calls.begin(), m_calls.end(), [&](const Call& call) {
-        return call.observer == observer && call.thread != self;
-    });
+    return std::any_of(m_calls.begin(), m_calls.end(),
+                       [&](const Call& call) { return call.observer == observer && call.thread != self; });
 }
 
 void ObserverList::Remove(CorvLogic::ICorvLogicObserver* observer)

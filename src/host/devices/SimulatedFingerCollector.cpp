@@ -14,8 +14,8 @@ constexpr uint32_t kNoDevice = 1;
 constexpr uint32_t kOtherFormat = 0;
 }  // namespace
 
-SimulatedFingerCollector::SimulatedFingerCollector(CorvLogic::IDeviceManager* devices, HostAlarmManager* alarms,
-                                                   Answer answer)
+SimulatedFingerCollector::SimulatedFingerCollector(CorvLogic::IDeviceManager* devices,
+                                                   HostAlarmManager* alarms, Answer answer)
     : m_devices(devices), m_alarms(alarms), m_answer(std::move(answer))
 {
 }

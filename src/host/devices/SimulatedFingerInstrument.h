@@ -43,7 +43,7 @@ private:
     bool m_open = false;
     bool m_fingerDown = false;  // the last poll saw a finger; the next one sees it lifted
     bool m_liftedStatusFive = false;
-    int m_features = 0;     // presses turned into features since CmdDelChar
+    int m_features = 0;  // presses turned into features since CmdDelChar
     bool m_merged = false;
     uint32_t m_enrolments = 0;  // varies the templates
 };

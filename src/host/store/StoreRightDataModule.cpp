@@ -12,8 +12,8 @@ StoreRightDataModule::StoreRightDataModule(HostStore& store) : m_store(store) {}
 
 StoreRightDataModule::~StoreRightDataModule() = default;
 
-bool StoreRightDataModule::StorePairs(const std::set<uint32_t>& personCodes, const std::vector<int64_t>& deviceIds,
-                                      bool bind)
+bool StoreRightDataModule::StorePairs(const std::set<uint32_t>& personCodes,
+                                      const std::vector<int64_t>& deviceIds, bool bind)
 {
     HostStore::Writer writer(m_store);
     SqlStatement s(writer.Statements(),

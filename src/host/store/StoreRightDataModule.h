@@ -28,7 +28,8 @@ public:
     void DeletePersonAttendancePoint(const std::set<uint32_t>& personCodes,
                                      const std::vector<int64_t>& deviceIds) override;
     bool DownPersonIsOK(QString& error, QWidget* parent) override;
-    bool DownPersonRightDataChange(uint32_t personCode, RightUserOperatorType_e kind, QWidget* parent) override;
+    bool DownPersonRightDataChange(uint32_t personCode, RightUserOperatorType_e kind,
+                                   QWidget* parent) override;
     bool DownPersonRightDataChange(const std::vector<uint32_t>& personCodes, RightUserOperatorType_e kind,
                                    QWidget* parent) override;
 

@@ -44,7 +44,8 @@ void ATTFingerWait::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const QRect area = contentsRect();
     m_label->setGeometry(area.x() + (area.width() - m_gifSize.width()) / 2,
-                         area.y() + (area.height() - m_gifSize.height()) / 2, m_gifSize.width(), m_gifSize.height());
+                         area.y() + (area.height() - m_gifSize.height()) / 2, m_gifSize.width(),
+                         m_gifSize.height());
 }
 
 }  // namespace Horalux

@@ -20,7 +20,8 @@ ATTListOperationBtn::ATTListOperationBtn(QWidget* parent, int kind) : QWidget(pa
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(kSpacing);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addItem(new QSpacerItem(kSpacerWidth, kSpacerHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    layout->addItem(
+        new QSpacerItem(kSpacerWidth, kSpacerHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_pButton = new QPushButton(this);
     m_pButton->setMinimumSize(kButtonSize, kButtonSize);
     m_pButton->setMaximumSize(kButtonSize, kButtonSize);
@@ -30,8 +31,10 @@ ATTListOperationBtn::ATTListOperationBtn(QWidget* parent, int kind) : QWidget(pa
         m_pButton->setToolTip(tr("Delete"));
     }
     layout->addWidget(m_pButton);
-    layout->addItem(new QSpacerItem(kSpacerWidth, kSpacerHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(), QStringLiteral("Horalux"));
+    layout->addItem(
+        new QSpacerItem(kSpacerWidth, kSpacerHeight, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(),
+                                       QStringLiteral("Horalux"));
 }
 
 ATTListOperationBtn::~ATTListOperationBtn() = default;

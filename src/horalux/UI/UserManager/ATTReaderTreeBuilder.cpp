@@ -32,7 +32,8 @@ ATTReaderTreeBuilder::Settings ATTReaderTreeBuilder::FingerSettings()
     return settings;
 }
 
-ATTReaderTreeBuilder::ATTReaderTreeBuilder(CorvLogic::IDeviceManager* devices, CorvModel::ACSTreeModelExpand* expand,
+ATTReaderTreeBuilder::ATTReaderTreeBuilder(CorvLogic::IDeviceManager* devices,
+                                           CorvModel::ACSTreeModelExpand* expand,
                                            CorvModel::ACSUserDataManager* users, const Settings& settings)
     : m_devices(devices), m_expand(expand), m_users(users), m_settings(settings)
 {
@@ -99,8 +100,8 @@ QTreeWidgetItem* ATTReaderTreeBuilder::AddDeviceItem(QTreeWidget* tree, int64_t 
     return item;
 }
 
-QTreeWidgetItem* ATTReaderTreeBuilder::AddChild(QTreeWidgetItem* parent, const QString& text, int64_t deviceId,
-                                                int door, int reader)
+QTreeWidgetItem* ATTReaderTreeBuilder::AddChild(QTreeWidgetItem* parent, const QString& text,
+                                                int64_t deviceId, int door, int reader)
 {
     auto* item = new QTreeWidgetItem(parent, QStringList(text));
     item->setData(0, ReaderTreeDeviceRole, QVariant::fromValue<qlonglong>(deviceId));
@@ -109,7 +110,8 @@ QTreeWidgetItem* ATTReaderTreeBuilder::AddChild(QTreeWidgetItem* parent, const Q
     return item;
 }
 
-void ATTReaderTreeBuilder::AddDoorDeviceItem(QTreeWidget* tree, int64_t deviceId, const QString& name, int position)
+void ATTReaderTreeBuilder::AddDoorDeviceItem(QTreeWidget* tree, int64_t deviceId, const QString& name,
+                                             int position)
 {
     QTreeWidgetItem* deviceItem = AddDeviceItem(tree, deviceId, name, position);
     std::vector<int64_t> channels;
@@ -119,7 +121,8 @@ void ATTReaderTreeBuilder::AddDoorDeviceItem(QTreeWidget* tree, int64_t deviceId
         CorvLogic::ChannelInfo channel;
         if (m_devices->GetChannelInfo(channelId, channel) != 0 || channel.type != kCardReaderDoor) continue;
         const int n = channel.number;
-        QTreeWidgetItem* door = AddChild(deviceItem, QString::fromStdString(channel.name), deviceId, n, kNoReader);
+        QTreeWidgetItem* door =
+            AddChild(deviceItem, QString::fromStdString(channel.name), deviceId, n, kNoReader);
         CorvModel::_AcsReaderInfo names;
         GetDoorReaderNames(channelId, names);
         if (!names.strFirstReaderName.isEmpty())
@@ -158,13 +161,15 @@ void ATTReaderTreeBuilder::AddSubControlDeviceItem(QTreeWidget* tree, int64_t de
             if (channelId == 0) continue;
             CorvLogic::ChannelInfo channel;
             m_devices->GetChannelInfo(channelId, channel);
-            QTreeWidgetItem* door = AddChild(subItem, QString::fromStdString(channel.name), deviceId, n, kNoReader);
+            QTreeWidgetItem* door =
+                AddChild(subItem, QString::fromStdString(channel.name), deviceId, n, kNoReader);
             CorvModel::_AcsReaderInfo names;
             GetDoorReaderNames(channelId, names);
             if (!names.strFirstReaderName.isEmpty() && !entry.vecReaders.empty())
                 AddChild(door, names.strFirstReaderName, deviceId, n, std::atoi(entry.vecReaders[0].c_str()));
             if (sub.bBidirection && !names.strSecondReaderName.isEmpty() && entry.vecReaders.size() > 1)
-                AddChild(door, names.strSecondReaderName, deviceId, n, std::atoi(entry.vecReaders[1].c_str()));
+                AddChild(door, names.strSecondReaderName, deviceId, n,
+                         std::atoi(entry.vecReaders[1].c_str()));
         }
     }
 }

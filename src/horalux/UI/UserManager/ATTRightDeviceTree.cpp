@@ -16,7 +16,8 @@ constexpr int kNodeKindRole = CorvModel::TreeNodeTypeRole;
 constexpr int kDeviceKindRole = CorvModel::TreeDeviceTypeRole;
 }  // namespace
 
-ATTRightDeviceTree::ATTRightDeviceTree(QWidget* parent) : QTreeView(parent), m_model(new QStandardItemModel(this))
+ATTRightDeviceTree::ATTRightDeviceTree(QWidget* parent)
+    : QTreeView(parent), m_model(new QStandardItemModel(this))
 {
     setModel(m_model);
     setHeaderHidden(true);

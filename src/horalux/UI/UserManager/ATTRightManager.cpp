@@ -53,9 +53,12 @@ ATTRightManager::ATTRightManager(QWidget* parent)
     SetButtonText(Ok, tr("Bind device"));
     SetButtonText(Other, tr("Remove Binds"));
     m_ui->SearchListBar->setPlaceholderText(tr("Num/Name"));
-    connect(this, &RUZAR::KWCustomDialog::SignalOkButtonClicked, this, &ATTRightManager::OnBtnAddRightClicked);
-    connect(this, &RUZAR::KWCustomDialog::SignalOtherButtonClicked, this, &ATTRightManager::OnBtnDelRightClicked);
-    connect(this, &RUZAR::KWCustomDialog::SignalCancelButtonClicked, this, &ATTRightManager::OnBtnCancelClicked);
+    connect(this, &RUZAR::KWCustomDialog::SignalOkButtonClicked, this,
+            &ATTRightManager::OnBtnAddRightClicked);
+    connect(this, &RUZAR::KWCustomDialog::SignalOtherButtonClicked, this,
+            &ATTRightManager::OnBtnDelRightClicked);
+    connect(this, &RUZAR::KWCustomDialog::SignalCancelButtonClicked, this,
+            &ATTRightManager::OnBtnCancelClicked);
     connect(this, &ATTRightManager::SignalNotification, this, &ATTRightManager::OnNotification);
     connect(m_ui->SearchListBar, &RUZAR::KWSearchEdit::SignalSearchBtnClicked, this,
             &ATTRightManager::OnClickPersonListSeartchBtn);
@@ -69,7 +72,8 @@ void ATTRightManager::Init(CResourceRegistry* registry)
 {
     if (!registry) return;
     if (m_initialised)
-        disconnect(m_ui->tvDevice, &ATTRightDeviceTree::SignalChecked, this, &ATTRightManager::OnGroupTreeCheck);
+        disconnect(m_ui->tvDevice, &ATTRightDeviceTree::SignalChecked, this,
+                   &ATTRightManager::OnGroupTreeCheck);
     m_initialised = true;
     m_devices = registry->GetDeviceManager();
     InitDeviceTree();
@@ -278,11 +282,13 @@ void ATTRightManager::RestrictSubtree(QStandardItem* item)
 {
     const auto refuse = [item] {
         item->setCheckable(false);
-        item->setCheckState(static_cast<Qt::CheckState>(item->data(ATTRightDeviceTree::kKeptCheckRole).toInt()));
+        item->setCheckState(
+            static_cast<Qt::CheckState>(item->data(ATTRightDeviceTree::kKeptCheckRole).toInt()));
     };
     const int kind = item->data(CorvModel::TreeNodeTypeRole).toInt();
     const int deviceKind = item->data(CorvModel::TreeDeviceTypeRole).toInt();
-    if (kind == ATTRightDeviceTree::kDeviceNode && deviceKind != kAnyDeviceKind && deviceKind != kAttendanceDeviceKind) {
+    if (kind == ATTRightDeviceTree::kDeviceNode && deviceKind != kAnyDeviceKind &&
+        deviceKind != kAttendanceDeviceKind) {
         refuse();
         return;
     }
@@ -322,7 +328,8 @@ void ATTRightManager::ApplyRights(bool bind)
     else
         m_rights->DeletePersonAttendancePoint(m_chosenPersons, devices);
     QString error;
-    emit SignalNotification(m_rights->DownPersonIsOK(error, this) ? tr("Successful") : tr("Down device data failure"));
+    emit SignalNotification(m_rights->DownPersonIsOK(error, this) ? tr("Successful")
+                                                                  : tr("Down device data failure"));
     accept();
 }
 

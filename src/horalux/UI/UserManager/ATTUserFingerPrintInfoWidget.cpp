@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QFile>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QSound>
@@ -95,7 +95,8 @@ ATTUserFingerPrintInfoWidget::ATTUserFingerPrintInfoWidget(QWidget* parent)
     m_proxy = new RUZAR::KWSortFilterProxyModel(this);
     m_proxy->setSourceModel(m_model);
     m_ui->tableViewFinger->setModel(m_proxy);
-    connect(m_model, &QStandardItemModel::itemChanged, this, &ATTUserFingerPrintInfoWidget::OnTableItemChanged);
+    connect(m_model, &QStandardItemModel::itemChanged, this,
+            &ATTUserFingerPrintInfoWidget::OnTableItemChanged);
     m_ui->tableViewFinger->setColumnWidth(kNameColumn, kNameColumnWidth);
     m_ui->tableViewFinger->header()->hide();
     m_ui->tableViewFinger->setFocusPolicy(Qt::NoFocus);
@@ -107,13 +108,15 @@ ATTUserFingerPrintInfoWidget::ATTUserFingerPrintInfoWidget(QWidget* parent)
     m_wait = new ATTFingerWait(this);
     const QPoint finger = m_ui->lblFinger->pos();
     m_wait->setGeometry(finger.x() - 20, finger.y() + 40, 240, 220);
-    m_ui->tableViewFinger->setItemDelegateForColumn(kNameColumn, new ATTreeItemDelegate(m_ui->tableViewFinger));
+    m_ui->tableViewFinger->setItemDelegateForColumn(kNameColumn,
+                                                    new ATTreeItemDelegate(m_ui->tableViewFinger));
     for (QString& name : m_keptNames) name.clear();
     m_renameGuard = false;
 
     connect(this, &ATTUserFingerPrintInfoWidget::signalsCapturefinger, this,
             &ATTUserFingerPrintInfoWidget::OnSlotCaptureFinger, Qt::QueuedConnection);
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(), QStringLiteral("Horalux"));
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(),
+                                       QStringLiteral("Horalux"));
 }
 
 ATTUserFingerPrintInfoWidget::~ATTUserFingerPrintInfoWidget()
@@ -138,11 +141,13 @@ void ATTUserFingerPrintInfoWidget::ClearHostObjects()
 
 uint32_t ATTUserFingerPrintInfoWidget::ModuleAccessValue()
 {
-    const Lumenkit::CIniFile ini(CorvModel::GetConfigPath::instance()->GetAbsolutePath(QString::fromLatin1(kConfigFile)));
+    const Lumenkit::CIniFile ini(
+        CorvModel::GetConfigPath::instance()->GetAbsolutePath(QString::fromLatin1(kConfigFile)));
     bool ok = false;
-    const uint32_t value = ini.ReadString(QString::fromLatin1(kConfigSection), QString::fromLatin1(kConfigKey))
-                               .trimmed()
-                               .toUInt(&ok, 0);
+    const uint32_t value =
+        ini.ReadString(QString::fromLatin1(kConfigSection), QString::fromLatin1(kConfigKey))
+            .trimmed()
+            .toUInt(&ok, 0);
     return ok ? value : kDefaultAccessValue;
 }
 
@@ -216,7 +221,8 @@ void ATTUserFingerPrintInfoWidget::AddFingerRow(const QString& name, const Finge
     item->setData(name, Qt::EditRole);
     item->setData(text, Qt::UserRole);
     auto* cell = new ATTListOperationBtn(this, ATTListOperationBtn::kDeleteKind);
-    connect(cell->m_pButton, &QPushButton::clicked, this, &ATTUserFingerPrintInfoWidget::OnClickListDeleteBtn);
+    connect(cell->m_pButton, &QPushButton::clicked, this,
+            &ATTUserFingerPrintInfoWidget::OnClickListDeleteBtn);
     m_ui->tableViewFinger->setIndexWidget(m_proxy->index(row, kButtonColumn), cell);
 }
 
@@ -247,7 +253,8 @@ void ATTUserFingerPrintInfoWidget::OnTableItemChanged(QStandardItem* item)
         refusal = tr("The name can't be null.");
     } else {
         for (int other = 0; other < m_model->rowCount(); ++other) {
-            if (other != row && m_model->item(other, kNameColumn)->text() == name) refusal = tr("The name exists.");
+            if (other != row && m_model->item(other, kNameColumn)->text() == name)
+                refusal = tr("The name exists.");
         }
     }
     if (!refusal.isEmpty()) {
@@ -265,10 +272,14 @@ void ATTUserFingerPrintInfoWidget::OnClickListDeleteBtn()
     QWidget* cell = button ? button->parentWidget() : nullptr;
     if (!cell) return;
     if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete it?"))) return;
-    QWidget* viewport = m_ui->tableViewFinger->viewport();
-    const QModelIndex index = m_ui->tableViewFinger->indexAt(cell->mapTo(viewport, QPoint(0, 0)));
-    if (!index.isValid()) return;
-    const int row = m_proxy->mapToSource(index).row();
+    // The row whose cell sent the click (by the cell itself: its position may not yet follow a
+    // removal above it).
+    int row = -1;
+    for (int r = 0; r < m_proxy->rowCount() && row < 0; ++r) {
+        if (m_ui->tableViewFinger->indexWidget(m_proxy->index(r, kButtonColumn)) == cell)
+            row = m_proxy->mapToSource(m_proxy->index(r, kButtonColumn)).row();
+    }
+    if (row < 0) return;
     m_model->removeRow(row);
     KeepShownNames();
     m_renameGuard = false;
@@ -407,7 +418,8 @@ void ATTUserFingerPrintInfoWidget::SetFingerImage(const QString& path)
 
 QString ATTUserFingerPrintInfoWidget::SoundPath(const QString& soundName) const
 {
-    const QString file = m_chinese ? QStringLiteral("%1.wav").arg(soundName) : QStringLiteral("%1-en.wav").arg(soundName);
+    const QString file =
+        m_chinese ? QStringLiteral("%1.wav").arg(soundName) : QStringLiteral("%1-en.wav").arg(soundName);
     return QDir::currentPath() + QStringLiteral("/sound/") + file;
 }
 
@@ -593,9 +605,9 @@ bool ATTUserFingerPrintInfoWidget::CaptureThreeImages()
     uint16_t status = 0;
     NETLH_E::CmdDelChar(kFeatureBuffer, &status);
     if (!m_soundPlayerCreated) EnsureSoundPlayer();
-    static const char* const kPressTexts[kPresses] = {
-        QT_TR_NOOP("First Finger Collect...."), QT_TR_NOOP("Second Finger Collect...."),
-        QT_TR_NOOP("Three Finger Collect....")};
+    static const char* const kPressTexts[kPresses] = {QT_TR_NOOP("First Finger Collect...."),
+                                                      QT_TR_NOOP("Second Finger Collect...."),
+                                                      QT_TR_NOOP("Three Finger Collect....")};
     int retries = 0;
     while (m_pressCount < kPresses) {
         StopSound();
@@ -641,7 +653,8 @@ bool ATTUserFingerPrintInfoWidget::MergeAndStoreTemplate()
     uint16_t output = 0;
     if (NETLH_E::CmdStoreChar(kFeatureBuffer, &output, &a, &b) == 0 || a != 0 || b != 0) return false;
     QByteArray buffer(kTemplateBufferBytes, '\0');
-    if (NETLH_E::CmdReadCharDirect_xAlg(kFeatureBuffer, reinterpret_cast<unsigned char*>(buffer.data()), &b) == 0)
+    if (NETLH_E::CmdReadCharDirect_xAlg(kFeatureBuffer, reinterpret_cast<unsigned char*>(buffer.data()),
+                                        &b) == 0)
         return false;
     const QString text = QString::fromLatin1(buffer.left(NETLH_E::kTemplateBytes).toBase64());
     const QString name = NewFingerName();
@@ -665,7 +678,8 @@ void ATTUserFingerPrintInfoWidget::HideReaderTreeDevicesOfType(int type)
     QTreeWidget* tree = m_ui->treeWidgetController;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = tree->topLevelItem(i);
-        if (m_devices->GetDeviceType(item->data(0, ReaderTreeDeviceRole).toLongLong()) == type) item->setHidden(true);
+        if (m_devices->GetDeviceType(item->data(0, ReaderTreeDeviceRole).toLongLong()) == type)
+            item->setHidden(true);
     }
 }
 
@@ -684,7 +698,8 @@ void ATTUserFingerPrintInfoWidget::OnSelectCmbController()
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         int depth = 1;
         for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
-        needed = qMax(needed, tree->fontMetrics().horizontalAdvance((*it)->text(0)) + depth * tree->indentation());
+        needed =
+            qMax(needed, tree->fontMetrics().horizontalAdvance((*it)->text(0)) + depth * tree->indentation());
     }
     needed += 2 * tree->frameWidth() + kTreeTextMargin;
     const int width = qMin(qMax(combo.width(), needed), this->width() - left);
@@ -728,7 +743,8 @@ void ATTUserFingerPrintInfoWidget::ClearPendingRequest()
 
 int ATTUserFingerPrintInfoWidget::NotifyResponse(const CorvLogic::LogicMessage* msg)
 {
-    if (msg && msg->type == CorvLogic::LogicMessage::kCollectFingerAnswer) emit signalsCapturefinger(msg->result == 0);
+    if (msg && msg->type == CorvLogic::LogicMessage::kCollectFingerAnswer)
+        emit signalsCapturefinger(msg->result == 0);
     return 0;
 }
 

@@ -56,12 +56,12 @@ public:
 
     // How long the waits last. Tests shorten them; the defaults are the instrument's and devices'.
     struct WaitTimings {
-        int stepMs = 50;              // one busy-wait step
-        int acceptedFirstMs = 3000;   // after a device accepted a request
+        int stepMs = 50;             // one busy-wait step
+        int acceptedFirstMs = 3000;  // after a device accepted a request
         int acceptedSecondMs = 4000;
-        int longTemplateMs = 2000;    // further wait with long templates
-        int tickMs = 1000;            // check timer
-        int maxTicks = 20;            // ticks before "Failure register!"
+        int longTemplateMs = 2000;  // further wait with long templates
+        int tickMs = 1000;          // check timer
+        int maxTicks = 20;          // ticks before "Failure register!"
     };
 
     explicit ATTUserFingerPrintInfoWidget(QWidget* parent = nullptr);

@@ -18,7 +18,8 @@ ATTreeItemDelegate::ATTreeItemDelegate(QObject* parent) : QStyledItemDelegate(pa
 
 ATTreeItemDelegate::~ATTreeItemDelegate() = default;
 
-QWidget* ATTreeItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+QWidget* ATTreeItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                          const QModelIndex&) const
 {
     auto* editor = new RUZAR::KWLineEdit(parent);
     editor->setObjectName(QStringLiteral("FingerNameEditor"));

@@ -40,9 +40,10 @@ public:
 
     // Downloads a change of persons to the devices they are bound to; true when every device
     // took it (a person bound to no device needs nothing and gives true).
-    virtual bool DownPersonRightDataChange(uint32_t personCode, RightUserOperatorType_e kind, QWidget* parent) = 0;
-    virtual bool DownPersonRightDataChange(const std::vector<uint32_t>& personCodes, RightUserOperatorType_e kind,
+    virtual bool DownPersonRightDataChange(uint32_t personCode, RightUserOperatorType_e kind,
                                            QWidget* parent) = 0;
+    virtual bool DownPersonRightDataChange(const std::vector<uint32_t>& personCodes,
+                                           RightUserOperatorType_e kind, QWidget* parent) = 0;
 };
 
 }  // namespace CorvModel
