@@ -5,18 +5,18 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "Toleron/QSystem.h"
 #include "NETLH_E/FingerModule.h"
+#include "Toleron/QSystem.h"
 #include "devices/HostAlarmManager.h"
+#include "devices/SimulatedDeviceManager.h"
 #include "devices/SimulatedFingerCollector.h"
 #include "devices/SimulatedFingerInstrument.h"
-#include "devices/SimulatedDeviceManager.h"
 #include "devices/SimulatedSdkManager.h"
 #include "store/HostLoginManager.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
-#include "store/StoreSettingsBackend.h"
 #include "store/StoreRightDataModule.h"
+#include "store/StoreSettingsBackend.h"
 #include "store/StoreUserDataManager.h"
 #include "store/VanePluginManager.h"
 

@@ -270,7 +270,9 @@ bool Contains(const QString& text, const QString& keyword)
 }  // namespace
 
 StoreUserDataManager::StoreUserDataManager(HostStore& store, QObject* parent)
-    : CorvModel::ACSUserDataManager(parent), m_store(store), m_rights(std::make_unique<StoreRightDataModule>(store))
+    : CorvModel::ACSUserDataManager(parent),
+      m_store(store),
+      m_rights(std::make_unique<StoreRightDataModule>(store))
 {
     QString error;
     m_cipher = SecretCipher::Open(store.FilePath() + QLatin1String(".key"), &error);

@@ -220,7 +220,8 @@ QString ATTUserDlg::FingerTemplateOfEvent(const CorvLogic::LogicEventInfo& event
         return BytesToHexText(event.fingerData, static_cast<int>(bytes));
     }
     if (event.fingerDataSize < CorvLogic::LogicEventInfo::kTemplateBytes) return QString();
-    const QByteArray raw(reinterpret_cast<const char*>(event.fingerData), CorvLogic::LogicEventInfo::kTemplateBytes);
+    const QByteArray raw(reinterpret_cast<const char*>(event.fingerData),
+                         CorvLogic::LogicEventInfo::kTemplateBytes);
     return QString::fromLatin1(raw.toBase64());
 }
 

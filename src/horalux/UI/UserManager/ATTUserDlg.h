@@ -38,7 +38,8 @@ public:
 
     void SetPersonInfo(const CorvModel::_PERSON& person, CorvModel::ACSUserDataManager* manager,
                        CorvModel::ACSTreeModelExpand* expand, CorvLogic::IDeviceManager* devices,
-                       CorvLogic::IAccessControl* accessControl, CorvLogic::IAlarmManager* alarms, bool chinese);
+                       CorvLogic::IAccessControl* accessControl, CorvLogic::IAlarmManager* alarms,
+                       bool chinese);
     // Collects, saves and schedules; department receives the collected department. True when
     // the person was stored.
     bool SavePerson(uint32_t& department);

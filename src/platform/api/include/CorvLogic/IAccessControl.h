@@ -169,7 +169,10 @@ public:
     // Asks the device to take a fingerprint at the door's reader (reader number as decimal text).
     // The answer (LogicMessage::kCollectFingerAnswer) goes to this object's observers; the template
     // follows as a device event through the alarm manager. 0 when the request was sent.
-    virtual int StartCollectFinger(int64_t deviceId, int32_t doorNumber, const char* readerNumber) { return -1; }
+    virtual int StartCollectFinger(int64_t deviceId, int32_t doorNumber, const char* readerNumber)
+    {
+        return -1;
+    }
 
     // Export number and display symbol of the report items 0 to 9. Init makes sure the item has an
     // entry and keeps texts already stored; Modify gives 2 when another item holds the symbol.
