@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "UI/UserManager/ATTUserDlg.h"
 #include "UI/UserManager/ATTUserFingerPrintInfoWidget.h"
+#include "UI/UserManager/ATTreeItemDelegate.h"
 #include "devices/HostAlarmManager.h"
 #include "devices/SimulatedFingerCollector.h"
 #include "devices/SimulatedFingerInstrument.h"
@@ -358,6 +360,23 @@ private slots:
         QVERIFY(m_tab->GetFingerInfo(saved));
         QCOMPARE(saved.strFingerPrint1Name, QString("Thumb"));
         QCOMPARE(saved.strFingerPrint3Name, QString("Finger1"));
+    }
+
+    void renameEditorRefusesPathCharactersAndLongNames()
+    {
+        Horalux::ATTreeItemDelegate delegate(nullptr);
+        QWidget parent;
+        std::unique_ptr<QWidget> widget(
+            delegate.createEditor(&parent, QStyleOptionViewItem(), QModelIndex()));
+        auto* editor = qobject_cast<QLineEdit*>(widget.get());
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("a/b:c\\d|e\"f"));
+        QCOMPARE(editor->text(), QString("abcdef"));
+        editor->clear();
+        QTest::keyClicks(editor, QStringLiteral("Daumen links "));
+        for (int i = 0; i < 4; ++i) editor->insert(QStringLiteral("\u00fc"));
+        // 13 one-byte characters and four of two bytes reach 21 bytes: the last one is cut.
+        QCOMPARE(editor->text(), QStringLiteral("Daumen links \u00fc\u00fc\u00fc"));
     }
 
     void storedPairWithoutTemplateIsDropped()

@@ -144,6 +144,24 @@ private slots:
         });
     }
 
+    void checksSurvivePaging()
+    {
+        WithRightDialog([](RUZAR::KWCustomDialog* dialog) {
+            ChooseDepartment(dialog);
+            dialog->findChild<QAbstractButton*>("btnEditEnable")->click();
+            CorvModel::UserModel* persons = Persons(dialog);
+            const uint32_t first = persons->GetPersonID(0);
+            persons->SetChecked(0, true);
+            QMetaObject::invokeMethod(dialog, "OnPage", Q_ARG(int, 2));
+            QVERIFY(persons->GetPersonID(0) != first);
+            QVERIFY(!persons->GetChecked(0));
+            QMetaObject::invokeMethod(dialog, "OnPage", Q_ARG(int, 1));
+            QCOMPARE(persons->GetPersonID(0), first);
+            QVERIFY(persons->GetChecked(0));
+            QVERIFY(!persons->GetChecked(1));
+        });
+    }
+
     void removeBindsUnbinds()
     {
         std::vector<int64_t> bound;
