@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QRandomGenerator>
 #include <QSound>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -59,11 +60,10 @@ constexpr int kLiftPauseSteps = 2;
 constexpr int kMaxRetries = 15;
 constexpr int kPresses = 3;
 
-// The module access value: SystemConfig.ini, [FingerModule] AccessValue, this value when unset.
+// The module access value: SystemConfig.ini, [FingerModule] AccessValue.
 const char kConfigFile[] = "SystemConfig.ini";
 const char kConfigSection[] = "FingerModule";
 const char kConfigKey[] = "AccessValue";
-constexpr uint32_t kDefaultAccessValue = 0x5A3C96E1u;
 
 uint32_t ReadU32(const unsigned char* at)
 {
@@ -141,14 +141,19 @@ void ATTUserFingerPrintInfoWidget::ClearHostObjects()
 
 uint32_t ATTUserFingerPrintInfoWidget::ModuleAccessValue()
 {
-    const Lumenkit::CIniFile ini(
+    // No value is built in: the first use draws one and keeps it in the setting, so that every
+    // later enrolment opens the instrument with the value it was given.
+    Lumenkit::CIniFile ini(
         CorvModel::GetConfigPath::instance()->GetAbsolutePath(QString::fromLatin1(kConfigFile)));
+    const QString section = QString::fromLatin1(kConfigSection);
+    const QString key = QString::fromLatin1(kConfigKey);
     bool ok = false;
-    const uint32_t value =
-        ini.ReadString(QString::fromLatin1(kConfigSection), QString::fromLatin1(kConfigKey))
-            .trimmed()
-            .toUInt(&ok, 0);
-    return ok ? value : kDefaultAccessValue;
+    const uint32_t value = ini.ReadString(section, key).trimmed().toUInt(&ok, 0);
+    if (ok && value != 0) return value;
+    uint32_t drawn = 0;
+    while (drawn == 0) drawn = QRandomGenerator::system()->generate();
+    ini.WriteValue(section, key, QString::number(drawn));
+    return drawn;
 }
 
 // --- Showing a person ------------------------------------------------------------------------

@@ -82,7 +82,7 @@ public:
     void ClearHostObjects();
 
     void SetWaitTimings(const WaitTimings& timings) { m_timings = timings; }
-    // The host's module access value: address and password of the instrument.
+    // The module access value (a setting): address and password of the instrument.
     static uint32_t ModuleAccessValue();
 
     uint32_t TemplateKind() const { return m_templateKind; }
