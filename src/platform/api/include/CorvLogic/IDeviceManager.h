@@ -71,6 +71,17 @@ public:
     virtual void QuerySubControls(int64_t deviceId, std::vector<SubControlInfo>& out) {}
 };
 
+class ICorvLogicObserver;
+
+class PLATFORM_API_EXPORT IAlarmManager {
+public:
+    virtual ~IAlarmManager();
+    // Adding a registered observer keeps one registration. RemoveObserver returns once no call
+    // to the observer is running, so it may be destroyed right after.
+    virtual void AddObserver(ICorvLogicObserver* observer) {}
+    virtual void RemoveObserver(ICorvLogicObserver* observer) {}
+};
+
 // What a device reports on its own (messages of type LogicMessage::kDeviceEvent).
 struct LogicEventInfo {
     static constexpr uint32_t kCardAtReader = 3;     // a card at a reader of an access controller
@@ -108,15 +119,6 @@ public:
     virtual int NotifyResponse(const LogicMessage* msg) { return 0; }
     // An event the host reports on its own.
     virtual int NotifyEvent(const LogicMessage* msg) { return 0; }
-};
-
-class PLATFORM_API_EXPORT IAlarmManager {
-public:
-    virtual ~IAlarmManager();
-    // Adding a registered observer keeps one registration. RemoveObserver returns once no call
-    // to the observer is running, so it may be destroyed right after.
-    virtual void AddObserver(ICorvLogicObserver* observer) {}
-    virtual void RemoveObserver(ICorvLogicObserver* observer) {}
 };
 
 }  // namespace CorvLogic
