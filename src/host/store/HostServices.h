@@ -20,6 +20,7 @@ class StoreAccessControl;
 class StoreUserDataManager;
 class StoreSettingsBackend;
 class SimulatedSdkManager;
+class SimulatedDeviceManager;
 class HostAlarmManager;
 class HostLoginManager;
 class VanePluginManager;
@@ -50,6 +51,8 @@ public:
     StoreUserDataManager& Users() const { return *m_users; }
     HostLoginManager& Login() const { return *m_login; }
     SimulatedSdkManager& Sdk() const { return *m_sdk; }
+    SimulatedDeviceManager& Devices() const;
+    HostAlarmManager& Alarms() const { return *m_alarms; }
     QString DataDir() const { return m_dataDir; }
 
 private:

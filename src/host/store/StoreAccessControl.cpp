@@ -1,5 +1,7 @@
 #include "store/StoreAccessControl.h"
 
+#include "devices/DrawCardSource.h"
+
 #include <sqlite3.h>
 
 #include <QDateTime>
@@ -1182,6 +1184,26 @@ int StoreAccessControl::ModifyReportSymbol(int item, const std::string& exportNu
                    "INSERT OR REPLACE INTO report_symbol(item, export_number, symbol) VALUES (?,?,?)");
     s.Bind(1, item).Bind(2, exportNumber).Bind(3, symbol);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
+}
+
+void StoreAccessControl::AddObserver(CorvLogic::ICorvLogicObserver* observer)
+{
+    m_observers.Add(observer);
+}
+
+void StoreAccessControl::RemoveObserver(CorvLogic::ICorvLogicObserver* observer)
+{
+    m_observers.Remove(observer);
+}
+
+int StoreAccessControl::StartDrawCardInfo(int64_t deviceId)
+{
+    return m_cardSource ? m_cardSource->StartDrawCard(deviceId, m_observers) : -1;
+}
+
+int StoreAccessControl::StopDrawCardInfo(int64_t deviceId)
+{
+    return m_cardSource ? m_cardSource->StopDrawCard(deviceId, m_observers) : -1;
 }
 
 }  // namespace HoraluxHost

@@ -8,11 +8,13 @@
 #include <mutex>
 
 #include "CorvLogic/IAccessControl.h"
+#include "devices/HostObserverList.h"
 #include "store/ScheduleCalendar.h"
 
 namespace HoraluxHost {
 
 class HostStore;
+class DrawCardSource;
 
 class StoreAccessControl : public CorvLogic::IAccessControl {
 public:
@@ -113,6 +115,14 @@ public:
     int GetReportSymbol(int item, std::string& exportNumber, std::string& symbol) override;
     int ModifyReportSymbol(int item, const std::string& exportNumber, const std::string& symbol) override;
 
+    void AddObserver(CorvLogic::ICorvLogicObserver* observer) override;
+    void RemoveObserver(CorvLogic::ICorvLogicObserver* observer) override;
+    // Card data come from the devices' source; -1 without one.
+    int StartDrawCardInfo(int64_t deviceId) override;
+    int StopDrawCardInfo(int64_t deviceId) override;
+    void SetDrawCardSource(DrawCardSource* source) { m_cardSource = source; }
+    HostObserverList& Observers() { return m_observers; }
+
 private:
     // Periods and shifts, loaded once and dropped at every change of either.
     // Loads them under the store's lock when the cache is empty.
@@ -122,6 +132,8 @@ private:
     HostStore& m_store;
     std::mutex m_cacheMutex;
     std::shared_ptr<const ScheduleDefinitions> m_cache;
+    DrawCardSource* m_cardSource = nullptr;
+    HostObserverList m_observers;
 };
 
 }  // namespace HoraluxHost

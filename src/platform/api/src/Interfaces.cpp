@@ -20,6 +20,7 @@ IAccessControl::~IAccessControl() = default;
 IDeviceManager::~IDeviceManager() = default;
 IAlarmManager::~IAlarmManager() = default;
 ICorvLogicObserver::~ICorvLogicObserver() = default;
+IDevice::~IDevice() = default;
 }  // namespace CorvLogic
 
 namespace TklSdk {

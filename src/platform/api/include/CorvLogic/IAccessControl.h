@@ -15,6 +15,8 @@
 
 namespace CorvLogic {
 
+class ICorvLogicObserver;
+
 class PLATFORM_API_EXPORT IAccessControl {
 public:
     virtual ~IAccessControl();
@@ -161,6 +163,15 @@ public:
     virtual int SaveDisplayerDevice(const DisplayerInfo& info, const DisplayerDeviceMap& devices) { return -1; }
     virtual int QueryDisplayerDevice(const std::string& registerId, DisplayerDeviceMap& out) { return -1; }
     virtual int QueryDeviceDisplayer(int64_t deviceId, int32_t channel, std::set<std::string>& out) { return -1; }
+
+    // Observers get the answers to the requests below (1164 to 1166) and the card data pages (1175,
+    // 1178), on the host's threads.
+    virtual void AddObserver(ICorvLogicObserver* observer) {}
+    virtual void RemoveObserver(ICorvLogicObserver* observer) {}
+    // Asks a device for the cards and users it stores: the response 1165, then pages, until the
+    // data end or StopDrawCardInfo (response 1166). 0 when the request was sent.
+    virtual int StartDrawCardInfo(int64_t deviceId) { return -1; }
+    virtual int StopDrawCardInfo(int64_t deviceId) { return -1; }
 
     // Export number and display symbol of the report items 0 to 9. Init makes sure the item has an
     // entry and keeps texts already stored; Modify gives 2 when another item holds the symbol.
