@@ -28,7 +28,8 @@ CorvLogic::ChannelInfo Channel(int64_t device, int32_t number, int32_t type)
     channel.deviceId = device;
     channel.number = number;
     channel.type = type;
-    channel.name = (type == SimulatedDeviceManager::kDoorChannel ? "Door " : "Reader ") + std::to_string(number);
+    channel.name =
+        (type == SimulatedDeviceManager::kDoorChannel ? "Door " : "Reader ") + std::to_string(number);
     return channel;
 }
 CorvLogic::DrawCardRecord Card(const char* number, const char* name, const char* card, int fingers)
@@ -88,8 +89,8 @@ SimulatedDeviceManager* SimulatedDeviceManager::CreateDemo()
         {10301, Channel(103, 1, kDoorChannel)},
     };
     auto* manager = new SimulatedDeviceManager(std::move(devices), {101, 102, 103}, std::move(channels));
-    manager->SetStoredCards(103, {Card("007", "Lena Park", "1A2B3C", 2), Card("1002", "Omar Reyes", "4D5E6F", 1),
-                                  Card("1003", "", "778899", 0)});
+    manager->SetStoredCards(103, {Card("007", "Lena Park", "1A2B3C", 2),
+                                  Card("1002", "Omar Reyes", "4D5E6F", 1), Card("1003", "", "778899", 0)});
     return manager;
 }
 
@@ -327,7 +328,8 @@ int SimulatedDeviceManager::StartDrawCard(int64_t deviceId, HostObserverList& ob
         body->page = page;
         body->lastPage = pages;
         const size_t first = (page - 1) * kCardsPerPage;
-        for (size_t i = first; i < cards.size() && i < first + kCardsPerPage; ++i) body->records.push_back(cards[i]);
+        for (size_t i = first; i < cards.size() && i < first + kCardsPerPage; ++i)
+            body->records.push_back(cards[i]);
         observers.Post(HostObserverList::Event, CorvLogic::MsgDrawUserPage, 0, deviceId, body);
     }
     return 0;

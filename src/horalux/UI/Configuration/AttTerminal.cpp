@@ -7,11 +7,11 @@
 #include "ACSGroupTreeModel.h"
 #include "ATTCommon.h"
 #include "AttSettingsCommon.h"
-#include "UI/MainControl/AttendancePointSaver.h"
 #include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
 #include "GroupTreeCtrl.h"
 #include "RUZAR/KWSkin.h"
+#include "UI/MainControl/AttendancePointSaver.h"
 #include "ui_AttTerminal.h"
 
 namespace Horalux {
@@ -207,12 +207,15 @@ bool AttTerminal::SaveTerminals()
     QList<AttendancePointSaver::Node> nodes;
     for (QStandardItem* node : checked + unchecked) {
         Point point;
-        if (PointOf(node, point)) nodes.append({node, point.device, point.channel, node->checkState() == Qt::Checked});
+        if (PointOf(node, point))
+            nodes.append({node, point.device, point.channel, node->checkState() == Qt::Checked});
     }
     GroupTreeCtrl* tree = ui->wgtDevice;
-    const AttendancePointSaver saver(m_logic, [tree](QStandardItem* item, bool on) { tree->CheckItem(item, on); });
+    const AttendancePointSaver saver(m_logic,
+                                     [tree](QStandardItem* item, bool on) { tree->CheckItem(item, on); });
     const AttendancePointSaver::Result result = saver.Save(nodes, m_points);
-    if (result.limitReached) emit SignalNotification(tr("The max num of attendance device is %1!").arg(kMaxPoints));
+    if (result.limitReached)
+        emit SignalNotification(tr("The max num of attendance device is %1!").arg(kMaxPoints));
     return result.ok;
 }
 

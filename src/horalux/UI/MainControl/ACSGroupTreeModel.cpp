@@ -37,7 +37,8 @@ void ACSGroupTreeModel::AddGroups(QStandardItem* parent, int64_t parentId, int d
                 NewNode(QString::fromStdString(device.name), deviceId, NodeDevice, device.type, false);
             node->appendRow(deviceNode);
             for (int64_t channelId : device.channelIds)
-                if (QStandardItem* channel = ChannelNode(channelId, NodeChannel)) deviceNode->appendRow(channel);
+                if (QStandardItem* channel = ChannelNode(channelId, NodeChannel))
+                    deviceNode->appendRow(channel);
         }
     }
 }
@@ -46,12 +47,12 @@ int ACSGroupTreeModel::Rename(QStandardItem* item, const QString& name)
 {
     const int64_t id = item->data(kNodeIdRole).toLongLong();
     switch (item->data(kNodeKindRole).toInt()) {
-    case NodeGroup:
-        return Devices()->RenameGroup(id, name.toStdString());
-    case NodeChannel:
-        return Devices()->RenameChannel(id, name.toStdString());
-    default:
-        return -1;
+        case NodeGroup:
+            return Devices()->RenameGroup(id, name.toStdString());
+        case NodeChannel:
+            return Devices()->RenameChannel(id, name.toStdString());
+        default:
+            return -1;
     }
 }
 

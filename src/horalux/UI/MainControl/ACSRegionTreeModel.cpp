@@ -39,12 +39,12 @@ int ACSRegionTreeModel::Rename(QStandardItem* item, const QString& name)
 {
     const int64_t id = item->data(kNodeIdRole).toLongLong();
     switch (item->data(kNodeKindRole).toInt()) {
-    case NodeRegion:
-        return Devices()->RenameRegion(id, name.toStdString());
-    case NodeChannel:
-        return Devices()->RenameChannel(id, name.toStdString());
-    default:
-        return -1;
+        case NodeRegion:
+            return Devices()->RenameRegion(id, name.toStdString());
+        case NodeChannel:
+            return Devices()->RenameChannel(id, name.toStdString());
+        default:
+            return -1;
     }
 }
 

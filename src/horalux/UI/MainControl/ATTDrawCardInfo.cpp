@@ -27,7 +27,8 @@ namespace Horalux {
 
 namespace {
 
-constexpr int kButtons = RUZAR::KWCustomDialog::Ok | RUZAR::KWCustomDialog::Other | RUZAR::KWCustomDialog::Cancel;
+constexpr int kButtons =
+    RUZAR::KWCustomDialog::Ok | RUZAR::KWCustomDialog::Other | RUZAR::KWCustomDialog::Cancel;
 constexpr int kDialogFlags = 1;
 constexpr int kWidth = 777;
 constexpr int kHeight = 646;
@@ -76,9 +77,9 @@ ATTDrawCardInfo::~ATTDrawCardInfo()
 void ATTDrawCardInfo::InitTable()
 {
     m_model = new QStandardItemModel(0, Columns);
-    const QStringList headers = {tr("  No."),      tr("Job Num"),    tr("Name"),
-                                 tr("Card Number"), tr("Card Type"), tr("Department"),
-                                 tr("Fingerprint Number")};
+    const QStringList headers = {
+        tr("  No."),      tr("Job Num"),           tr("Name"), tr("Card Number"), tr("Card Type"),
+        tr("Department"), tr("Fingerprint Number")};
     for (int column = 0; column < Columns; ++column) {
         m_model->setHeaderData(column, Qt::Horizontal, headers.at(column), Qt::EditRole);
         m_model->setHeaderData(column, Qt::Horizontal, true, kHeaderCheckRole);
@@ -130,7 +131,8 @@ bool ATTDrawCardInfo::IsBusyShown() const
 void ATTDrawCardInfo::AddDrawCardRow()
 {
     if (m_pending.cardNumber.isEmpty()) return;
-    const QString shownCard = m_users ? m_users->GetShowCardNumber(m_pending.cardNumber) : m_pending.cardNumber;
+    const QString shownCard =
+        m_users ? m_users->GetShowCardNumber(m_pending.cardNumber) : m_pending.cardNumber;
     QList<QStandardItem*> row;
     auto cell = [&row](const QVariant& value) {
         auto* item = new QStandardItem;
@@ -153,7 +155,8 @@ void ATTDrawCardInfo::AddDrawCardRow()
     m_model->appendRow(row);
     QStandardItem* fingers = m_model->item(m_model->rowCount() - 1, ColFingers);
     for (int i = 0; i < kFingerSlots; ++i)
-        fingers->setData(i < m_pending.fingerData.size() ? m_pending.fingerData.at(i) : QString(), kFingerRole + i);
+        fingers->setData(i < m_pending.fingerData.size() ? m_pending.fingerData.at(i) : QString(),
+                         kFingerRole + i);
 }
 
 void ATTDrawCardInfo::OnSectionClicked(int iColumn)
@@ -206,7 +209,8 @@ bool ATTDrawCardInfo::CollectCheckedCards()
         card.department = m_model->item(row, ColDepartment)->text();
         const QStandardItem* fingers = m_model->item(row, ColFingers);
         card.fingerCount = fingers->data(Qt::DisplayRole).toInt();
-        for (int i = 0; i < kFingerSlots; ++i) card.fingerData.append(fingers->data(kFingerRole + i).toString());
+        for (int i = 0; i < kFingerSlots; ++i)
+            card.fingerData.append(fingers->data(kFingerRole + i).toString());
         m_collected.append(card);
     }
     if (!m_collected.isEmpty()) return true;
@@ -217,8 +221,8 @@ bool ATTDrawCardInfo::CollectCheckedCards()
 void ATTDrawCardInfo::OnExport()
 {
     if (!CollectCheckedCards()) return;
-    const QString proposed =
-        tr("Draw Card Infomation") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
+    const QString proposed = tr("Draw Card Infomation") +
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
     const QString filter = tr("EXCEL files (*.xlsx)") + QStringLiteral(";;") + tr("PDF files (*.pdf)");
     const QString path = ExportFileDialog::GetSaveFileName(tr("Save as..."), proposed, filter);
     if (path.isEmpty()) return;
@@ -239,11 +243,15 @@ QString ATTDrawCardInfo::PdfText() const
     for (const DrawCardInfo_t& card : m_collected) {
         text += QLatin1String(kRecordLine) + QLatin1Char('\n');
         const QList<QPair<QString, QString>> lines = {
-            {tr("No."), QString::number(++n)},       {tr("Job Num"), card.personNumber},
-            {tr("Name"), card.name},                 {tr("Card Number"), card.cardNumber},
-            {tr("Card Type"), card.cardType},        {tr("Department"), card.department},
+            {tr("No."), QString::number(++n)},
+            {tr("Job Num"), card.personNumber},
+            {tr("Name"), card.name},
+            {tr("Card Number"), card.cardNumber},
+            {tr("Card Type"), card.cardType},
+            {tr("Department"), card.department},
             {tr("Fingerprint Number"), QString::number(card.fingerCount)}};
-        for (const auto& line : lines) text += line.first + QStringLiteral(": ") + line.second + QLatin1Char('\n');
+        for (const auto& line : lines)
+            text += line.first + QStringLiteral(": ") + line.second + QLatin1Char('\n');
         text += QLatin1Char('\n');
     }
     return text;
@@ -276,8 +284,9 @@ bool ATTDrawCardInfo::ExportInfoExcel(const QString& path) const
 {
     Toleron::CXlntExcelAPI excel;
     if (!excel.OpenExcel(path.toUtf8().toStdString(), true)) {
-        kwl::DPrintLog::Log("UI\\MainControl\\ATTDrawCardInfo", __LINE__, "Horalux::ATTDrawCardInfo::ExportInfoExcel",
-                            "", kLogInfo, "ExportInfoExcel:: fail to open xls file");
+        kwl::DPrintLog::Log("UI\\MainControl\\ATTDrawCardInfo", __LINE__,
+                            "Horalux::ATTDrawCardInfo::ExportInfoExcel", "", kLogInfo,
+                            "ExportInfoExcel:: fail to open xls file");
         return false;
     }
     excel.SetCellHeaderProperty();
@@ -293,8 +302,13 @@ bool ATTDrawCardInfo::ExportInfoExcel(const QString& path) const
     int row = 3;
     int n = 0;
     for (const DrawCardInfo_t& card : m_collected) {
-        QStringList cells = {QString::number(++n), card.personNumber, card.name, card.cardNumber,
-                             card.cardType,        card.department,   QString::number(card.fingerCount)};
+        QStringList cells = {QString::number(++n),
+                             card.personNumber,
+                             card.name,
+                             card.cardNumber,
+                             card.cardType,
+                             card.department,
+                             QString::number(card.fingerCount)};
         for (int i = 1; i <= kFingerSlots; ++i) {
             const bool shown = card.fingerData.size() == kFingerSlots && card.fingerCount >= i;
             cells << (shown ? tr("Finger Name %1").arg(i) : QString())
@@ -309,14 +323,14 @@ bool ATTDrawCardInfo::ExportInfoExcel(const QString& path) const
 
 void ATTDrawCardInfo::OnPersonManager()
 {
-    if (RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("Are you sure extract these cards to user manager?"),
-                                             RUZAR::KWMessageBox::Ok | RUZAR::KWMessageBox::Cancel) !=
-        RUZAR::KWMessageBox::Ok)
+    if (RUZAR::KWMessageBox::ShowInformation(
+            this, tr("Prompt"), tr("Are you sure extract these cards to user manager?"),
+            RUZAR::KWMessageBox::Ok | RUZAR::KWMessageBox::Cancel) != RUZAR::KWMessageBox::Ok)
         return;
     if (!CollectCheckedCards()) return;
     m_extracted = false;
-    RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &ATTDrawCardInfo::OnWaitingSyncPersonFinshed,
-                                                               this);
+    RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(
+        this, &ATTDrawCardInfo::OnWaitingSyncPersonFinshed, this);
     if (!m_extracted) {
         ATTCommon::AddTextNotification(tr("Extract cards failed!"));
         return;

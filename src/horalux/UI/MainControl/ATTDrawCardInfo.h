@@ -81,7 +81,7 @@ private:
     CorvModel::ACSUserDataManager* m_users = nullptr;
     CorvLogic::IAccessControl* m_access = nullptr;
     QMovie* m_movie = nullptr;
-    bool m_extracted = false;   // outcome of the last extraction job
+    bool m_extracted = false;  // outcome of the last extraction job
     uint32_t m_extractDepartment = 0;
     bool m_extractCreated = false;
 };

@@ -15,21 +15,21 @@
 #include "ATTCommon.h"
 #include "ATTDrawCardInfo.h"
 #include "AttendanceNodeManager.h"
-#include "DeviceDetailedInfo.h"
-#include "Lumenkit/VNAddGroup.h"
-#include "RUZAR/KWMenu.h"
-#include "RUZAR/KWMessageBox.h"
 #include "CDisplayerForwarder.h"
 #include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/GetConfigPath.h"
+#include "DeviceDetailedInfo.h"
 #include "DrawCardInfo_t.h"
 #include "EventPictureStore.h"
 #include "FaceAlarmReader.h"
 #include "GroupTreeCtrl.h"
 #include "Lumenkit/CommonFun.h"
+#include "Lumenkit/VNAddGroup.h"
 #include "MonitorMessageReader.h"
+#include "RUZAR/KWMenu.h"
+#include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RegionTreeCtrl.h"
 #include "kwl/DPrintLog.h"
@@ -92,8 +92,8 @@ AttendanceMainControl::AttendanceMainControl(QWidget* parent)
     ApplyStyleSheet();
     qRegisterMetaType<ATTAlarmInfo_t>("ATTAlarmInfo_t");
     qRegisterMetaType<QList<QString>>("QList<QString>");
-    connect(this, &AttendanceMainControl::SignalAlarmComing, this, &AttendanceMainControl::OnAlarmComingEventInfo,
-            Qt::QueuedConnection);
+    connect(this, &AttendanceMainControl::SignalAlarmComing, this,
+            &AttendanceMainControl::OnAlarmComingEventInfo, Qt::QueuedConnection);
     connect(m_cardDialog, &ATTDrawCardInfo::SignalStopDrawInfo, this, &AttendanceMainControl::OnStopDrawInfo);
     connect(this, &AttendanceMainControl::SignalDrawCardInfomation, this,
             &AttendanceMainControl::OnDrawCardInfomation, Qt::QueuedConnection);
@@ -119,7 +119,8 @@ AttendanceMainControl::~AttendanceMainControl()
 
 void AttendanceMainControl::ApplyStyleSheet()
 {
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("MainControl"), QString(), QStringLiteral("Horalux"));
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("MainControl"), QString(),
+                                       QStringLiteral("Horalux"));
 }
 
 CorvComponent::DeviceTreeCtrl* AttendanceMainControl::GroupTree() const
@@ -202,7 +203,8 @@ void AttendanceMainControl::ConnectObservers()
     if (m_access) m_access->AddObserver(this);
 }
 
-void AttendanceMainControl::InitTree(CorvComponent::DeviceTreeCtrl* tree, CorvModel::ACSGroupTreeModel* groups,
+void AttendanceMainControl::InitTree(CorvComponent::DeviceTreeCtrl* tree,
+                                     CorvModel::ACSGroupTreeModel* groups,
                                      CorvModel::ACSRegionTreeModel* regions)
 {
     CorvModel::DeviceTreeModel* model = groups ? static_cast<CorvModel::DeviceTreeModel*>(groups) : regions;
@@ -221,14 +223,15 @@ void AttendanceMainControl::InitEventTable()
     RUZAR::KWTableView* table = ui->tableEventInfoList;
     table->setModel(m_eventModel);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int column = 0; column < EventColumns; ++column) table->setColumnWidth(column, kColumnWidths[column]);
+    for (int column = 0; column < EventColumns; ++column)
+        table->setColumnWidth(column, kColumnWidths[column]);
     table->setIconSize(QSize(kIconWidth, kIconHeight));
     table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setAlternatingRowColors(true);
     connect(table, &QAbstractItemView::clicked, this, &AttendanceMainControl::OnTableItemClick);
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &AttendanceMainControl::OnTableViewCurrentRowChanged);
-    const QStringList headers = {tr("Attendance Name"), tr("Card No."), tr("ID"),
+    const QStringList headers = {tr("Attendance Name"), tr("Card No."),   tr("ID"),
                                  tr("PersonName"),      tr("Department"), tr("Time")};
     for (int column = 0; column < EventColumns; ++column)
         m_eventModel->setHeaderData(column, Qt::Horizontal, headers.at(column));
@@ -248,7 +251,8 @@ void AttendanceMainControl::LoadAttendancePoints()
         QMutexLocker locker(&m_lock);
         m_points.clear();
         std::vector<AttendancePointInfo> points;
-        if (CorvLogic::IAccessControl* access = m_registry->GetAccessControl()) access->QueryAttendancePoint(points);
+        if (CorvLogic::IAccessControl* access = m_registry->GetAccessControl())
+            access->QueryAttendancePoint(points);
         for (const AttendancePointInfo& point : points) m_points[point.deviceId].insert(point.channel);
     }
     OnUpdateDevTree();
@@ -337,21 +341,21 @@ int AttendanceMainControl::NotifyResponse(const CorvLogic::LogicMessage* msg)
 {
     if (!msg) return 0;
     switch (msg->type) {
-    case CorvLogic::MsgGroupChanged:
-    case CorvLogic::MsgRegionChanged:
-        if (msg->result == 0) emit SignalUpdateDevTree();
-        break;
-    case CorvLogic::MsgDrawCardStarted:
-        emit SignalNotification(tr("Start draw card infomation."));
-        break;
-    case CorvLogic::MsgDrawCardStopped:
-        if (m_drawing) {
-            emit SignalNotification(tr("Stop draw card infomation."));
-            m_drawing = false;
-        }
-        break;
-    default:
-        break;
+        case CorvLogic::MsgGroupChanged:
+        case CorvLogic::MsgRegionChanged:
+            if (msg->result == 0) emit SignalUpdateDevTree();
+            break;
+        case CorvLogic::MsgDrawCardStarted:
+            emit SignalNotification(tr("Start draw card infomation."));
+            break;
+        case CorvLogic::MsgDrawCardStopped:
+            if (m_drawing) {
+                emit SignalNotification(tr("Stop draw card infomation."));
+                m_drawing = false;
+            }
+            break;
+        default:
+            break;
     }
     return 0;
 }
@@ -360,20 +364,20 @@ int AttendanceMainControl::NotifyEvent(const CorvLogic::LogicMessage* msg)
 {
     if (!msg) return 0;
     switch (msg->type) {
-    case CorvLogic::MsgDeviceChanged:
-        emit SignalUpdateDevTree();
-        break;
-    case CorvLogic::MsgDeviceEvent: {
-        ATTAlarmInfo_t alarm;
-        if (MonitorMessageReader::ReadPunch(*msg, alarm)) emit SignalAlarmComing(alarm);
-        break;
-    }
-    case CorvLogic::MsgDrawCardPage:
-    case CorvLogic::MsgDrawUserPage:
-        if (m_drawing && !m_drawStopped) HandleCardPage(*msg);
-        break;
-    default:
-        break;
+        case CorvLogic::MsgDeviceChanged:
+            emit SignalUpdateDevTree();
+            break;
+        case CorvLogic::MsgDeviceEvent: {
+            ATTAlarmInfo_t alarm;
+            if (MonitorMessageReader::ReadPunch(*msg, alarm)) emit SignalAlarmComing(alarm);
+            break;
+        }
+        case CorvLogic::MsgDrawCardPage:
+        case CorvLogic::MsgDrawUserPage:
+            if (m_drawing && !m_drawStopped) HandleCardPage(*msg);
+            break;
+        default:
+            break;
     }
     return 0;
 }
@@ -397,9 +401,9 @@ void AttendanceMainControl::HandleCardPage(const CorvLogic::LogicMessage& messag
         const QString personId = userLayout ? QString::fromLatin1(record.personId.c_str()) : QString();
         const QString name = userLayout ? QString::fromUtf8(record.name.c_str()) : QString();
         const QString password = userLayout ? QString::fromLatin1(record.password.c_str()) : QString();
-        emit SignalDrawCardInfomation(personId, name, password, QString::fromLatin1(record.cardNumber.c_str()),
-                                      record.cardType, MonitorMessageReader::FingerCount(record),
-                                      MonitorMessageReader::FingerTexts(record));
+        emit SignalDrawCardInfomation(
+            personId, name, password, QString::fromLatin1(record.cardNumber.c_str()), record.cardType,
+            MonitorMessageReader::FingerCount(record), MonitorMessageReader::FingerTexts(record));
     }
     if (!MonitorMessageReader::IsLastPage(message.type, *page)) return;
     if (!userLayout) m_drawing = false;
@@ -417,13 +421,13 @@ int AttendanceMainControl::OnFaceAlarm(const TklSdk::TKLSDKCBMessage* message)
 {
     ATTAlarmInfo_t alarm;
     switch (FaceAlarmReader::ReadAlarm(message, alarm)) {
-    case FaceAlarmReader::Read:
-        emit SignalAlarmComing(alarm);
-        return 0;
-    case FaceAlarmReader::Refused:
-        return -1;
-    default:
-        return 0;
+        case FaceAlarmReader::Read:
+            emit SignalAlarmComing(alarm);
+            return 0;
+        case FaceAlarmReader::Refused:
+            return -1;
+        default:
+            return 0;
     }
 }
 
@@ -536,9 +540,10 @@ void AttendanceMainControl::SaveEventPicture(const ATTAlarmInfo_t& alarm, Attend
 {
     if (alarm.picture.isEmpty()) return;
     const QDateTime punch = QDateTime::fromString(event.timeText, QString::fromLatin1(kTimeFormat));
-    const QString name = EventPictureStore::EventFileName(event.personNumber, alarm.deviceId, int32_t(alarm.channel),
-                                                          punch, QTime::currentTime().msec());
-    event.picturePath = EventPictureStore::SaveEventFile(name, alarm.picture.constData(), alarm.picture.size());
+    const QString name = EventPictureStore::EventFileName(
+        event.personNumber, alarm.deviceId, int32_t(alarm.channel), punch, QTime::currentTime().msec());
+    event.picturePath =
+        EventPictureStore::SaveEventFile(name, alarm.picture.constData(), alarm.picture.size());
 }
 
 void AttendanceMainControl::AddEventRow(const AttendanceEventInfo& event)
@@ -589,14 +594,15 @@ void AttendanceMainControl::StorePunchRecord(const AttendanceEventInfo& event)
     record.pictureFile = (slash < 0 ? event.picturePath : event.picturePath.mid(slash + 1)).toStdString();
     std::vector<PunchRecord> records{record};
     const int32_t result = m_access->AddPunchRecord(records);
-    if (result == 0) return;
+    if (result >= 0) return;  // the count stored; an exact duplicate of a stored punch counts 0
     kwl::DPrintLog::Log(kLogSource, __LINE__, "Horalux::AttendanceMainControl::OnAlarmComingEventInfo", "",
                         kLogError, "AddPunchRecord() failed (%d) for person %u at %s", int(result),
                         event.personId, event.timeText.toUtf8().constData());
     emit SignalNotification(tr("Failed to save the attendance record of %1!").arg(event.name));
 }
 
-void AttendanceMainControl::OnTableViewCurrentRowChanged(const QModelIndex& current, const QModelIndex& previous)
+void AttendanceMainControl::OnTableViewCurrentRowChanged(const QModelIndex& current,
+                                                         const QModelIndex& previous)
 {
     Q_UNUSED(previous)
     OnTableItemClick(current);
@@ -612,8 +618,8 @@ void AttendanceMainControl::OnTableItemClick(const QModelIndex& index)
     const uint32_t personId = first->data(PersonIdRole).toUInt();
     const QString name = m_eventModel->item(index.row(), ColName)->text();
     const QString time = m_eventModel->item(index.row(), ColTime)->text();
-    for (QLabel* value : {ui->lblSwipTimeText, ui->lblCardText, ui->lblIDText, ui->lblNameText,
-                          ui->lblDepartmentText})
+    for (QLabel* value :
+         {ui->lblSwipTimeText, ui->lblCardText, ui->lblIDText, ui->lblNameText, ui->lblDepartmentText})
         value->clear();
     ui->picFaceIcon->show();
     ui->picDevicePic->show();
@@ -643,7 +649,8 @@ void AttendanceMainControl::OnTableItemClick(const QModelIndex& index)
 
 QString AttendanceMainControl::PersonPhotoPath(const QString& photoName) const
 {
-    return CorvModel::GetConfigPath::instance()->GetAbsolutePath(QString::fromLatin1(kPhotoFolder)) + photoName;
+    return CorvModel::GetConfigPath::instance()->GetAbsolutePath(QString::fromLatin1(kPhotoFolder)) +
+           photoName;
 }
 
 void AttendanceMainControl::ShortenLabel(QLabel* label, const QString& text)
@@ -660,7 +667,8 @@ void AttendanceMainControl::ShowPictures(const QString& photoPath, const QString
 {
     const QPixmap photo(photoPath.isEmpty() ? QString::fromLatin1(kDefaultUserPicture) : photoPath);
     if (!photo.isNull())
-        ui->picFaceIcon->setPixmap(photo.scaled(ui->picFaceIcon->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        ui->picFaceIcon->setPixmap(
+            photo.scaled(ui->picFaceIcon->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     const QPixmap picture(picturePath.isEmpty() ? QString::fromLatin1(kDefaultDevicePicture) : picturePath);
     if (!picture.isNull())
         ui->picDevicePic->setPixmap(picture.scaled(ui->picDevicePic->width(), ui->picDevicePic->height()));
@@ -727,15 +735,16 @@ bool AttendanceMainControl::ChannelDeviceOnline(int64_t channelId) const
     return m_devices->GetChannelInfo(channelId, channel) == 0 && m_devices->IsDeviceOnline(channel.deviceId);
 }
 
-void AttendanceMainControl::OnTreeClick(CorvComponent::DeviceTreeCtrl* tree, const QModelIndex& index, int button,
-                                        bool groupTree)
+void AttendanceMainControl::OnTreeClick(CorvComponent::DeviceTreeCtrl* tree, const QModelIndex& index,
+                                        int button, bool groupTree)
 {
     if (button != kRightMouseButton || !m_devices) return;
     QStandardItem* item = tree->GetItem(index);
     RUZAR::KWMenu menu(this);
     int64_t id = CorvModel::DeviceTreeModel::kTop;
     if (!item) {
-        AddMenuAction(menu, groupTree ? tr("New Group") : tr("New Region"), groupTree ? MenuNewGroup : MenuNewRegion);
+        AddMenuAction(menu, groupTree ? tr("New Group") : tr("New Region"),
+                      groupTree ? MenuNewGroup : MenuNewRegion);
         AddMenuAction(menu, tr("Sort By Type"), MenuSortByType);
         AddMenuAction(menu, tr("Sort By Name"), MenuSortByName);
     } else {
@@ -751,7 +760,8 @@ void AttendanceMainControl::OnTreeClick(CorvComponent::DeviceTreeCtrl* tree, con
             AddDeviceMenu(menu, deviceKind);
         } else if (kind == channelKind) {
             if (!ChannelDeviceOnline(id)) return;
-            if (deviceKind == kAccessController) AddMenuAction(menu, tr("Change Channel Name"), MenuChannelName);
+            if (deviceKind == kAccessController)
+                AddMenuAction(menu, tr("Change Channel Name"), MenuChannelName);
         }
     }
     if (menu.actions().isEmpty()) return;
@@ -771,11 +781,13 @@ void AttendanceMainControl::AddMenuAction(QMenu& menu, const QString& text, int 
 void AttendanceMainControl::AddNodeMenu(QMenu& menu, const QModelIndex& index, int64_t id, bool groupTree)
 {
     std::vector<int64_t> children;
-    const int query = groupTree ? m_devices->QueryGroupChild(id, children) : m_devices->QueryRegionChild(id, children);
+    const int query =
+        groupTree ? m_devices->QueryGroupChild(id, children) : m_devices->QueryRegionChild(id, children);
     QList<QStandardItem*> visible;
     VisibleTree()->GetVisibleItem(index, visible);
     const bool deletable = id != kBuiltInGroup && query == 0 && children.empty() && visible.size() < 2;
-    AddMenuAction(menu, groupTree ? tr("New Group") : tr("New Region"), groupTree ? MenuNewGroup : MenuNewRegion);
+    AddMenuAction(menu, groupTree ? tr("New Group") : tr("New Region"),
+                  groupTree ? MenuNewGroup : MenuNewRegion);
     AddMenuAction(menu, tr("Rename"), groupTree ? MenuRenameGroup : MenuRenameRegion);
     AddMenuAction(menu, tr("Delete"), groupTree ? MenuDeleteGroup : MenuDeleteRegion, deletable);
 }
@@ -789,47 +801,47 @@ void AttendanceMainControl::AddDeviceMenu(QMenu& menu, int deviceKind)
     }
 }
 
-void AttendanceMainControl::RunMenuAction(int code, CorvComponent::DeviceTreeCtrl* tree, const QModelIndex& index,
-                                          int64_t id)
+void AttendanceMainControl::RunMenuAction(int code, CorvComponent::DeviceTreeCtrl* tree,
+                                          const QModelIndex& index, int64_t id)
 {
     switch (code) {
-    case MenuNewGroup:
-        NewGroupOrRegion(id, true);
-        break;
-    case MenuNewRegion:
-        NewGroupOrRegion(id, false);
-        break;
-    case MenuSortByType:
-        VisibleTree()->SetSortType(kSortByType);
-        VisibleTree()->SetTopDevice(kTopDeviceKind);
-        break;
-    case MenuSortByName:
-        VisibleTree()->SetSortType(CorvComponent::DeviceTreeCtrl::kSortByName);
-        break;
-    case MenuDetails:
-        ShowDeviceDetails(id);
-        break;
-    case MenuDrawCard:
-        StartDrawCard(id);
-        break;
-    case MenuReboot:
-        RebootDevice(id);
-        break;
-    case MenuChannelName:
-        ChangeChannelName(tree, index, id);
-        break;
-    case MenuRenameGroup:
-    case MenuRenameRegion:
-        tree->EditItem(index);
-        break;
-    case MenuDeleteGroup:
-        DeleteGroup(id);
-        break;
-    case MenuDeleteRegion:
-        DeleteRegion(id);
-        break;
-    default:
-        break;
+        case MenuNewGroup:
+            NewGroupOrRegion(id, true);
+            break;
+        case MenuNewRegion:
+            NewGroupOrRegion(id, false);
+            break;
+        case MenuSortByType:
+            VisibleTree()->SetSortType(kSortByType);
+            VisibleTree()->SetTopDevice(kTopDeviceKind);
+            break;
+        case MenuSortByName:
+            VisibleTree()->SetSortType(CorvComponent::DeviceTreeCtrl::kSortByName);
+            break;
+        case MenuDetails:
+            ShowDeviceDetails(id);
+            break;
+        case MenuDrawCard:
+            StartDrawCard(id);
+            break;
+        case MenuReboot:
+            RebootDevice(id);
+            break;
+        case MenuChannelName:
+            ChangeChannelName(tree, index, id);
+            break;
+        case MenuRenameGroup:
+        case MenuRenameRegion:
+            tree->EditItem(index);
+            break;
+        case MenuDeleteGroup:
+            DeleteGroup(id);
+            break;
+        case MenuDeleteRegion:
+            DeleteRegion(id);
+            break;
+        default:
+            break;
     }
 }
 
@@ -854,9 +866,11 @@ void AttendanceMainControl::NewGroupOrRegion(int64_t parentId, bool group)
     connect(&dialog, qOverload<QString>(&Lumenkit::VNAddGroup::SignalNewName), this,
             &AttendanceMainControl::OnNewGroup);
     if (group)
-        connect(&dialog, &Lumenkit::VNAddGroup::SignalSaveAndNew, this, &AttendanceMainControl::OnSaveAndNewGroup);
+        connect(&dialog, &Lumenkit::VNAddGroup::SignalSaveAndNew, this,
+                &AttendanceMainControl::OnSaveAndNewGroup);
     else
-        connect(&dialog, &Lumenkit::VNAddGroup::SignalSaveAndNew, this, &AttendanceMainControl::OnSaveAndNewRegion);
+        connect(&dialog, &Lumenkit::VNAddGroup::SignalSaveAndNew, this,
+                &AttendanceMainControl::OnSaveAndNewRegion);
     dialog.exec();
     m_nameDialog = nullptr;
     if (m_pendingName.isEmpty()) return;
@@ -953,14 +967,16 @@ void AttendanceMainControl::StartDrawCard(int64_t id)
     if (m_access) m_access->StartDrawCardInfo(id);
     if (m_cardDialog->isVisible()) return;
     CorvLogic::DeviceInfo device;
-    if (m_devices->GetDeviceInfo(id, device) == 0) m_cardDialog->SetDeviceTitle(QString::fromStdString(device.name));
+    if (m_devices->GetDeviceInfo(id, device) == 0)
+        m_cardDialog->SetDeviceTitle(QString::fromStdString(device.name));
     m_cardDialog->SetDrawStopped(!m_drawing);
     m_cardDialog->SetDeviceID(id);
     m_cardDialog->exec();
 }
 
 void AttendanceMainControl::OnDrawCardInfomation(QString strUserID, QString strUserName, QString strUserPwd,
-                                                 QString strCard, int iType, int iNum, QList<QString> listFingerData)
+                                                 QString strCard, int iType, int iNum,
+                                                 QList<QString> listFingerData)
 {
     Q_UNUSED(iType)
     ++m_drawnCards;

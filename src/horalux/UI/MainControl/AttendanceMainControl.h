@@ -165,7 +165,8 @@ private:
     QString PersonPhotoPath(const QString& photoName) const;
 
     // Menus and device operations.
-    void OnTreeClick(CorvComponent::DeviceTreeCtrl* tree, const QModelIndex& index, int button, bool groupTree);
+    void OnTreeClick(CorvComponent::DeviceTreeCtrl* tree, const QModelIndex& index, int button,
+                     bool groupTree);
     bool ChannelDeviceOnline(int64_t channelId) const;
     void AddMenuAction(QMenu& menu, const QString& text, int code, bool enabled = true);
     void AddNodeMenu(QMenu& menu, const QModelIndex& index, int64_t id, bool groupTree);

@@ -233,7 +233,8 @@ bool AttendanceNodeManager::SaveAttendancePoints()
         item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     });
     const AttendancePointSaver::Result result = saver.Save(nodes, m_points);
-    if (result.limitReached) emit SignalNotification(tr("The max num of attendance device is %1!").arg(kMaxPoints));
+    if (result.limitReached)
+        emit SignalNotification(tr("The max num of attendance device is %1!").arg(kMaxPoints));
     return result.ok;
 }
 

@@ -33,8 +33,8 @@ public:
         bool checked = false;
     };
     struct Result {
-        bool ok = true;              // every host call made succeeded
-        bool limitReached = false;   // some checked nodes found no room
+        bool ok = true;             // every host call made succeeded
+        bool limitReached = false;  // some checked nodes found no room
     };
 
     AttendancePointSaver(CorvLogic::IAccessControl* access, CheckSetter setCheck)

@@ -85,10 +85,9 @@ void DeviceTreeModel::SortChildren(QStandardItem* parent, int sortType, int topK
         const int rank = sortType == kSortByType ? (kind == topKind ? -1 : kind) : 0;
         return std::make_pair(rank, row.first()->text().toLower());
     };
-    std::stable_sort(devices.begin(), devices.end(),
-                     [&key](const QList<QStandardItem*>& a, const QList<QStandardItem*>& b) {
-                         return key(a) < key(b);
-                     });
+    std::stable_sort(
+        devices.begin(), devices.end(),
+        [&key](const QList<QStandardItem*>& a, const QList<QStandardItem*>& b) { return key(a) < key(b); });
     for (const QList<QStandardItem*>& row : devices) parent->appendRow(row);
 }
 

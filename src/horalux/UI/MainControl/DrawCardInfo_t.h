@@ -17,7 +17,7 @@ struct DrawCardInfo_t {
     QString department;
     int32_t fingerCount = 0;
     QString text;
-    QString cardPassword;  // the device's password when it is all digits, else empty
+    QString cardPassword;       // the device's password when it is all digits, else empty
     QList<QString> fingerData;  // template texts in fingerprint order; three entries expected
 };
 

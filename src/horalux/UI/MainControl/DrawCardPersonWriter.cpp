@@ -20,7 +20,7 @@ QString DrawCardPersonWriter::PersonNumber(const DrawCardInfo_t& card)
 {
     bool ok = false;
     const qulonglong number = card.personNumber.isEmpty() ? card.cardNumber.toULongLong(&ok, kHexadecimal)
-                                                           : card.personNumber.toULongLong(&ok, kDecimal);
+                                                          : card.personNumber.toULongLong(&ok, kDecimal);
     return ok ? QString::number(number) : QString();
 }
 
@@ -44,7 +44,8 @@ void DrawCardPersonWriter::ApplyDeviceFields(const DrawCardInfo_t& card, CorvMod
     if (!card.cardPassword.isEmpty() || !keepEmpty) person.strCardPassword = card.cardPassword;
     if (card.fingerData.size() != kFingerEntries || card.fingerCount < 1 || card.fingerCount > kFingerEntries)
         return;
-    QString* names[] = {&person.strFingerPrint1Name, &person.strFingerPrint2Name, &person.strFingerPrint3Name};
+    QString* names[] = {&person.strFingerPrint1Name, &person.strFingerPrint2Name,
+                        &person.strFingerPrint3Name};
     QString* properties[] = {&person.strFingerPrint1Property, &person.strFingerPrint2Property,
                              &person.strFingerPrint3Property};
     for (int i = 0; i < card.fingerCount; ++i) {

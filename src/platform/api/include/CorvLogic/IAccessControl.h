@@ -47,7 +47,8 @@ public:
                                         std::vector<PunchRecord>& out) = 0;
     virtual int32_t GetPunchRecordCountByTime(int64_t begin, int64_t end) = 0;
     virtual int32_t GetPunchRecordCount() = 0;
-    // Stores all punches in one transaction; exact duplicates of stored punches are skipped.
+    // Stores all punches in one transaction; exact duplicates of stored punches are skipped. The
+    // number stored, negative when the store refused them (then none is stored).
     virtual int32_t AddPunchRecord(std::vector<PunchRecord>& records) = 0;
     // Removes only synthetic punches (events 11 to 18) of the person at that instant.
     virtual int32_t DeletePunchRecord(int64_t personId, int64_t time) = 0;
