@@ -1,6 +1,7 @@
 #include "ATTDrawCardInfo.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -91,7 +92,9 @@ void ATTDrawCardInfo::InitTable()
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setAlternatingRowColors(true);
-    for (int column = 0; column < Columns; ++column) table->setColumnWidth(column, kColumnWidths[column]);
+    // At least as wide as the header text, so that no caption is cut.
+    for (int column = 0; column < Columns; ++column)
+        table->setColumnWidth(column, std::max(kColumnWidths[column], table->header()->sectionSizeHint(column)));
     table->setSortingEnabled(true);
     connect(table->header(), &QHeaderView::sectionClicked, this, &ATTDrawCardInfo::OnSectionClicked);
     // The header's box is the toolkit's: its click (handled there first) ends in OnSelectAllRows.

@@ -1,6 +1,7 @@
 #include "AttendanceMainControl.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPixmap>
@@ -979,6 +980,8 @@ void AttendanceMainControl::OnDrawCardInfomation(QString strUserID, QString strU
                                                  QList<QString> listFingerData)
 {
     Q_UNUSED(iType)
+    // Records still queued when the reading was stopped must not open the closed dialog again.
+    if (m_drawStopped) return;
     ++m_drawnCards;
     DrawCardInfo_t card;
     card.personNumber = strUserID;
