@@ -2,9 +2,8 @@
 // setting share one saver. Points of nodes that were not set up (an offline device) are never
 // deleted, and additions stop at the host's limit.
 
-#include <QtTest>
-
 #include <QStandardItem>
+#include <QtTest>
 
 #include "CorvLogic/IAccessControl.h"
 #include "MonitorFixture.h"
@@ -40,8 +39,9 @@ private:
     std::vector<std::unique_ptr<QStandardItem>> m_items;
     AttendancePointSaver Saver()
     {
-        return AttendancePointSaver(&m_fixture->Services().AccessControl(),
-                                    [this](QStandardItem* item, bool checked) { m_reverted[item] = checked; });
+        return AttendancePointSaver(
+            &m_fixture->Services().AccessControl(),
+            [this](QStandardItem* item, bool checked) { m_reverted[item] = checked; });
     }
     QStandardItem* Item()
     {

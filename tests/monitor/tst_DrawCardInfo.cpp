@@ -34,8 +34,11 @@ private:
     void CheckAll() { m_dialog->OnSelectAllRows(0, true); }
     bool Extract();
     CorvModel::_PERSON Person(const QString& number);
-    QString LastNotification() const { return RUZAR::KWMessageNotify::NotificationTexts().value(
-                                           RUZAR::KWMessageNotify::NotificationTexts().size() - 1); }
+    QString LastNotification() const
+    {
+        return RUZAR::KWMessageNotify::NotificationTexts().value(
+            RUZAR::KWMessageNotify::NotificationTexts().size() - 1);
+    }
 
     std::unique_ptr<MonitorFixture> m_fixture;
     std::unique_ptr<ATTDrawCardInfo> m_dialog;
@@ -68,7 +71,8 @@ void DrawCardInfoTest::AddCard(const QString& number, const QString& name, const
     info.cardType = QStringLiteral("Normal");
     info.fingerCount = fingers;
     info.cardPassword = QStringLiteral("4321");
-    for (int i = 0; i < 3; ++i) info.fingerData << (i < fingers ? QStringLiteral("TPL%1").arg(i + 1) : QString());
+    for (int i = 0; i < 3; ++i)
+        info.fingerData << (i < fingers ? QStringLiteral("TPL%1").arg(i + 1) : QString());
     m_dialog->SetDrawCardInfo(info);
     m_dialog->AddDrawCardRow();
 }
@@ -141,8 +145,9 @@ void DrawCardInfoTest::exportWritesTheSheet()
     QCOMPARE(text, std::string("Draw Card Info"));
     QVERIFY(reader.GetCellValue(2, 13, text));
     QCOMPARE(text, std::string("Finger Property 3"));
-    const std::vector<std::string> lena = {"1", "7", "Lena", "1A2B3C", "Normal", "", "2",
-                                           "Finger Name 1", "TPL1", "Finger Name 2", "TPL2", "", ""};
+    const std::vector<std::string> lena = {
+        "1",    "7", "Lena", "1A2B3C", "Normal", "", "2", "Finger Name 1", "TPL1", "Finger Name 2",
+        "TPL2", "",  ""};
     for (int column = 1; column <= 13; ++column) {
         QVERIFY(reader.GetCellValue(3, column, text));
         QCOMPARE(text, lena[size_t(column - 1)]);
@@ -184,7 +189,8 @@ void DrawCardInfoTest::extractAddsAndUpdatesPersons()
     stored[0].strName = QStringLiteral("Omar R.");
     stored[0].strPhoto = QStringLiteral("omar.jpg");
     stored[0].strPhone = QStringLiteral("555-0102");
-    const uint32_t engineering = m_fixture->Services().Users().AddDepartment(0, QStringLiteral("Engineering"));
+    const uint32_t engineering =
+        m_fixture->Services().Users().AddDepartment(0, QStringLiteral("Engineering"));
     QVERIFY(engineering != 0);
     stored[0].uDepartmentID = engineering;
     stored[0].dtValidStart = QDateTime(QDate(2024, 1, 1), QTime(0, 0));

@@ -5,24 +5,24 @@
 #include <QImage>
 #include <QPainter>
 #include <QStandardItemModel>
-#include <QTreeView>
 #include <QTest>
+#include <QTreeView>
 #include <cstdio>
 
 #include "Brisolo/Vistrel.h"
 #include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
+#include "CorvModel/ACSUserDataManager.h"
 #include "PluginHarness.h"
 #include "ScreenShooter.h"
-#include "CorvModel/ACSUserDataManager.h"
 #include "UI/MainControl/ATTDrawCardInfo.h"
 #include "UI/MainControl/AttendanceMainControl.h"
 #include "UI/MainControl/AttendanceNodeManager.h"
+#include "UI/MainControl/CATDDisplayerMgr.h"
+#include "UI/MainControl/DeviceDetailedInfo.h"
 #include "UI/MainControl/DeviceTreeCtrl.h"
 #include "UI/MainControl/DeviceTreeModel.h"
 #include "devices/HostAlarmManager.h"
-#include "UI/MainControl/CATDDisplayerMgr.h"
-#include "UI/MainControl/DeviceDetailedInfo.h"
 #include "devices/SimulatedDisplayTerminal.h"
 #include "store/HostServices.h"
 #include "store/StoreAccessControl.h"
@@ -121,8 +121,9 @@ void SaveMonitorWindow(HoraluxHost::HostServices& services, Horalux::CResourceRe
     shooter.SaveDialog(QStringLiteral("monitor-device-menu"), [&monitor] {
         QTreeView* view = monitor.GroupTree()->View();
         QStandardItemModel* model = monitor.GroupTree()->GetModel();
-        const QModelIndexList face = model->match(model->index(0, 0), CorvModel::DeviceTreeModel::kNodeIdRole,
-                                                  qlonglong(kDemoFace), 1, Qt::MatchRecursive | Qt::MatchExactly);
+        const QModelIndexList face =
+            model->match(model->index(0, 0), CorvModel::DeviceTreeModel::kNodeIdRole, qlonglong(kDemoFace), 1,
+                         Qt::MatchRecursive | Qt::MatchExactly);
         if (face.isEmpty()) return;
         QTest::mouseClick(view->viewport(), Qt::RightButton, {}, view->visualRect(face.first()).center());
     });
@@ -142,7 +143,8 @@ void SaveDrawCardInfo(HoraluxHost::HostServices& services, QWidget* parent, Scre
         const char* name;
         const char* card;
         int fingers;
-    } cards[] = {{"007", "Lena Park", "1A2B3C", 2}, {"1002", "Omar Reyes", "4D5E6F", 1}, {"1003", "", "778899", 0}};
+    } cards[] = {
+        {"007", "Lena Park", "1A2B3C", 2}, {"1002", "Omar Reyes", "4D5E6F", 1}, {"1003", "", "778899", 0}};
     for (const auto& card : cards) {
         Horalux::DrawCardInfo_t info;
         info.personNumber = QString::fromLatin1(card.number);

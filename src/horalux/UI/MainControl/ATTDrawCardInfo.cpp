@@ -1,7 +1,6 @@
 #include "ATTDrawCardInfo.h"
 
 #include <QDateTime>
-#include <algorithm>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -11,6 +10,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ATTCommon.h"
 #include "CorvLogic/IAccessControl.h"
@@ -94,7 +94,8 @@ void ATTDrawCardInfo::InitTable()
     table->setAlternatingRowColors(true);
     // At least as wide as the header text, so that no caption is cut.
     for (int column = 0; column < Columns; ++column)
-        table->setColumnWidth(column, std::max(kColumnWidths[column], table->header()->sectionSizeHint(column)));
+        table->setColumnWidth(column,
+                              std::max(kColumnWidths[column], table->header()->sectionSizeHint(column)));
     table->setSortingEnabled(true);
     connect(table->header(), &QHeaderView::sectionClicked, this, &ATTDrawCardInfo::OnSectionClicked);
     // The header's box is the toolkit's: its click (handled there first) ends in OnSelectAllRows.

@@ -1,7 +1,6 @@
 #include "AttendanceMainControl.h"
 
 #include <QDateTime>
-#include <algorithm>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPixmap>
@@ -9,6 +8,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTreeView>
+#include <algorithm>
 #include <vector>
 
 #include "ACSGroupTreeModel.h"
