@@ -3,13 +3,13 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "CorvModel/ACSTreeModelExpand.h"
 #include "CorvModel/PersonRecords.h"
 #include "UI/UserManager/ATTReaderTreeBuilder.h"
 #include "devices/HostAlarmManager.h"
-#include "devices/ObserverList.h"
 #include "devices/SimulatedDeviceManager.h"
 #include "devices/SimulatedFingerCollector.h"
 
@@ -168,20 +168,20 @@ private slots:
         CountingObserver observer;
         alarms.AddObserver(&observer);
         alarms.AddObserver(&observer);
-        CorvLogic::LogicMessage message;
-        message.type = CorvLogic::LogicMessage::kDeviceEvent;
-        alarms.PostEvent(message);
+        const CorvLogic::LogicEventInfo event;
+        alarms.RaiseDeviceEvent(1, event);
+        alarms.Observers().Flush();
         QCOMPARE(observer.events.load(), 1);
 
+        // Delivered on the host's thread; removal waits until the delivery under way has ended.
         observer.delayMs = 200;
-        std::thread host([&] { alarms.PostEvent(message); });
+        alarms.RaiseDeviceEvent(1, event);
         QTRY_VERIFY(observer.inside.load());
         alarms.RemoveObserver(&observer);
-        // Removal returned only after the call had ended.
         QVERIFY(!observer.inside.load());
         QCOMPARE(observer.events.load(), 2);
-        host.join();
-        alarms.PostEvent(message);
+        alarms.RaiseDeviceEvent(1, event);
+        alarms.Observers().Flush();
         QCOMPARE(observer.events.load(), 2);
     }
 

@@ -25,6 +25,7 @@
 #include "UI/UserManager/ATTUserFingerPrintInfoWidget.h"
 #include "UI/UserManager/ATTreeItemDelegate.h"
 #include "devices/HostAlarmManager.h"
+#include "devices/SimulatedDeviceManager.h"
 #include "devices/SimulatedFingerCollector.h"
 #include "devices/SimulatedFingerInstrument.h"
 #include "store/HostServices.h"
@@ -38,6 +39,7 @@ namespace {
 
 constexpr int64_t kController = 102;        // demo: type 12, bidirectional door 3
 constexpr int64_t kAttendanceDevice = 103;  // demo: type 16
+constexpr uint32_t kFingerCollected = 8;    // device event kind
 
 // An instrument whose answers a test writes down: the image statuses of the press polls (the
 // lift polls always see no finger), the merge word a and the parameter table.
@@ -468,16 +470,14 @@ private slots:
     void unrequestedFingerprintsAreDropped()
     {
         CorvLogic::LogicEventInfo event;
-        event.kind = CorvLogic::LogicEventInfo::kFingerCollected;
-        const QByteArray bytes(810, 'z');
-        event.fingerData = reinterpret_cast<const unsigned char*>(bytes.constData());
-        event.fingerDataSize = bytes.size();
-        CorvLogic::LogicMessage message;
-        message.type = CorvLogic::LogicMessage::kDeviceEvent;
-        message.deviceId = kController;
-        message.body = &event;
-        m_host->Alarms().PostEvent(message);  // no request at all
-        QCoreApplication::processEvents();
+        event.kind = kFingerCollected;
+        const std::string bytes(810, 'z');
+        const auto raise = [&](int64_t device) {
+            m_host->Alarms().RaiseDeviceEvent(device, event, std::string(), bytes);
+            m_host->Alarms().Observers().Flush();
+            QCoreApplication::processEvents();
+        };
+        raise(kController);  // no request at all
         QCOMPARE(m_tab->FingerModel()->rowCount(), 0);
 
         // While a request to the attendance device is pending, a finger from the controller.
@@ -485,11 +485,9 @@ private slots:
         ChooseReader(ATTUserFingerPrintInfoWidget::Attendance, QStringLiteral("Reader1"));
         Collect()->click();
         QTRY_COMPARE(Prompt(), QString("Please Press Finger to Collect"));
-        m_host->Alarms().PostEvent(message);
-        QCoreApplication::processEvents();
+        raise(kController);
         QCOMPARE(m_tab->FingerModel()->rowCount(), 0);
-        message.deviceId = kAttendanceDevice;
-        m_host->Alarms().PostEvent(message);
+        raise(kAttendanceDevice);
         QTRY_COMPARE(Prompt(), QString("Successfully register!"));
         QCOMPARE(m_tab->FingerModel()->rowCount(), 1);
     }
@@ -535,14 +533,14 @@ private slots:
     void dialogTurnsDeviceTemplatesIntoText()
     {
         CorvLogic::LogicEventInfo event;
-        event.kind = CorvLogic::LogicEventInfo::kFingerCollected;
-        event.fingerFormat = CorvLogic::LogicEventInfo::kUnitFormat;
+        event.kind = kFingerCollected;
+        event.fingerFormat = 256;
         event.fingerCount = 2;
         QByteArray bytes(512, '\0');
         bytes[0] = char(0x0A);
         bytes[511] = char(0xFF);
-        event.fingerData = reinterpret_cast<const unsigned char*>(bytes.constData());
-        event.fingerDataSize = bytes.size();
+        event.finger = reinterpret_cast<const unsigned char*>(bytes.constData());
+        event.fingerSize = bytes.size();
         const QString hex = Horalux::ATTUserDlg::FingerTemplateOfEvent(event);
         QCOMPARE(hex.size(), 1024);
         QVERIFY(hex.startsWith("0A00") && hex.endsWith("00FF"));
@@ -552,9 +550,9 @@ private slots:
         QVERIFY(Horalux::ATTUserDlg::FingerTemplateOfEvent(event).isEmpty());
         event.fingerFormat = 0;
         QCOMPARE(Horalux::ATTUserDlg::FingerTemplateOfEvent(event).size(), 0);  // 512 < 810 bytes
-        event.fingerDataSize = 810;
+        event.fingerSize = 810;
         bytes.resize(810);
-        event.fingerData = reinterpret_cast<const unsigned char*>(bytes.constData());
+        event.finger = reinterpret_cast<const unsigned char*>(bytes.constData());
         QCOMPARE(Horalux::ATTUserDlg::FingerTemplateOfEvent(event).size(), 1080);
     }
 };

@@ -20,6 +20,7 @@
 #include "UI/UserManager/ATTUserDlg.h"
 #include "UI/UserManager/ATTUserFingerPrintInfoWidget.h"
 #include "devices/HostAlarmManager.h"
+#include "devices/SimulatedDeviceManager.h"
 #include "store/HostServices.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"

@@ -12,6 +12,9 @@ constexpr int32_t kFaceTerminal = 16;
 constexpr uint32_t kAccepted = 0;
 constexpr uint32_t kNoDevice = 1;
 constexpr uint32_t kOtherFormat = 0;
+constexpr uint32_t kFingerCollected = 8;  // device event kind
+constexpr uint32_t kUnitFormat = 256;     // templates of 256-byte units
+constexpr size_t kTemplateBytes = 810;    // templates of every other format
 }  // namespace
 
 SimulatedFingerCollector::SimulatedFingerCollector(CorvLogic::IDeviceManager* devices,
@@ -63,7 +66,7 @@ void SimulatedFingerCollector::Run(int64_t deviceId, bool accepted, int32_t devi
 {
     if (!Sleep(m_answerDelay)) return;
     CorvLogic::LogicMessage answer;
-    answer.type = CorvLogic::LogicMessage::kCollectFingerAnswer;
+    answer.type = CorvLogic::MsgFingerCollected;
     answer.result = accepted ? kAccepted : kNoDevice;
     answer.deviceId = deviceId;
     if (m_answer) m_answer(answer);
@@ -75,25 +78,18 @@ void SimulatedFingerCollector::Run(int64_t deviceId, bool accepted, int32_t devi
 void SimulatedFingerCollector::PostTemplate(int64_t deviceId, int32_t deviceType)
 {
     CorvLogic::LogicEventInfo event;
-    event.kind = CorvLogic::LogicEventInfo::kFingerCollected;
+    event.kind = kFingerCollected;
     const bool units = deviceType == kFaceTerminal;
-    event.fingerFormat = units ? CorvLogic::LogicEventInfo::kUnitFormat : kOtherFormat;
+    event.fingerFormat = units ? kUnitFormat : kOtherFormat;
     event.fingerCount = units ? 1 : 0;
-    std::vector<unsigned char> bytes(units ? CorvLogic::LogicEventInfo::kUnitFormat
-                                           : CorvLogic::LogicEventInfo::kTemplateBytes);
+    std::string bytes(units ? kUnitFormat : kTemplateBytes, '\0');
     // A made-up template, different at every collection.
     uint32_t x = 0x2545F491u * (++m_sequence);
-    for (unsigned char& byte : bytes) {
+    for (char& byte : bytes) {
         x = x * 1103515245u + 12345u;
-        byte = static_cast<unsigned char>(x >> 16);
+        byte = static_cast<char>(x >> 16);
     }
-    event.fingerData = bytes.data();
-    event.fingerDataSize = bytes.size();
-    CorvLogic::LogicMessage message;
-    message.type = CorvLogic::LogicMessage::kDeviceEvent;
-    message.deviceId = deviceId;
-    message.body = &event;
-    if (m_alarms) m_alarms->PostEvent(message);
+    if (m_alarms) m_alarms->RaiseDeviceEvent(deviceId, event, std::string(), bytes);
 }
 
 }  // namespace HoraluxHost

@@ -1,6 +1,6 @@
 #pragma once
 // Fingerprint collection at the readers of the devices of this process. A request is answered
-// (LogicMessage::kCollectFingerAnswer) on a thread of its own: accepted when the device is known,
+// (message 1164) on a thread of its own: accepted when the device is known,
 // online and collects fingerprints (types 12 and 16), refused otherwise, so a store without
 // devices refuses every request. An accepted request is followed by the template as a device
 // event (kind 8) through the alarm manager; type-16 devices deliver one 256-byte unit

@@ -59,6 +59,7 @@ std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const O
     else
         services->m_devices = std::make_unique<SimulatedDeviceManager>(std::vector<CorvLogic::DeviceInfo>(),
                                                                        std::set<int64_t>());
+    services->m_access->SetDrawCardSource(&services->Devices());
     services->m_sdk = std::make_unique<SimulatedSdkManager>();
     services->m_alarms = std::make_unique<HostAlarmManager>();
     services->m_login = std::make_unique<HostLoginManager>();
@@ -84,6 +85,11 @@ std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const O
 
     Toleron::QSystem::GetInstance()->SetBackend(services->m_settings.get());
     return services;
+}
+
+SimulatedDeviceManager& HostServices::Devices() const
+{
+    return static_cast<SimulatedDeviceManager&>(*m_devices);
 }
 
 HostServices::~HostServices()

@@ -20,6 +20,7 @@ class StoreAccessControl;
 class StoreUserDataManager;
 class StoreSettingsBackend;
 class SimulatedSdkManager;
+class SimulatedDeviceManager;
 class HostAlarmManager;
 class HostLoginManager;
 class VanePluginManager;
@@ -52,8 +53,8 @@ public:
     StoreUserDataManager& Users() const { return *m_users; }
     HostLoginManager& Login() const { return *m_login; }
     SimulatedSdkManager& Sdk() const { return *m_sdk; }
+    SimulatedDeviceManager& Devices() const;
     HostAlarmManager& Alarms() const { return *m_alarms; }
-    CorvLogic::IDeviceManager& Devices() const { return *m_devices; }
     SimulatedFingerCollector& FingerCollector() const { return *m_fingerCollector; }
     // The desk fingerprint instrument of the demo; null in a real store.
     SimulatedFingerInstrument* FingerInstrument() const { return m_fingerInstrument.get(); }

@@ -1,5 +1,7 @@
 #include "store/StoreAccessControl.h"
 
+#include "devices/DrawCardSource.h"
+
 #include <sqlite3.h>
 
 #include <QDateTime>
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int32_t kOk = 0;
 constexpr int32_t kRefused = -1;
+constexpr uint32_t kNoDeviceConnected = 1;  // the answer to a request no device can take
 constexpr int64_t kLargestId = std::numeric_limits<int32_t>::max();
 constexpr int kWeekdays = 7;
 constexpr int kOvertimeLevels = 3;
@@ -1197,14 +1200,19 @@ void StoreAccessControl::RemoveObserver(CorvLogic::ICorvLogicObserver* observer)
     m_observers.Remove(observer);
 }
 
-bool StoreAccessControl::HasObserver(CorvLogic::ICorvLogicObserver* observer) const
+int StoreAccessControl::StartDrawCardInfo(int64_t deviceId)
 {
-    return m_observers.Contains(observer);
+    return m_cardSource ? m_cardSource->StartDrawCard(deviceId, m_observers) : -1;
+}
+
+int StoreAccessControl::StopDrawCardInfo(int64_t deviceId)
+{
+    return m_cardSource ? m_cardSource->StopDrawCard(deviceId, m_observers) : -1;
 }
 
 void StoreAccessControl::PostResponse(const CorvLogic::LogicMessage& message)
 {
-    m_observers.NotifyResponse(message);
+    m_observers.Post(HostObserverList::Response, message.type, message.result, message.deviceId);
 }
 
 int StoreAccessControl::StartCollectFinger(int64_t deviceId, int32_t doorNumber, const char* readerNumber)
@@ -1212,8 +1220,8 @@ int StoreAccessControl::StartCollectFinger(int64_t deviceId, int32_t doorNumber,
     if (m_fingerCollector)
         return m_fingerCollector->StartCollectFinger(deviceId, doorNumber, readerNumber ? readerNumber : "");
     CorvLogic::LogicMessage refusal;
-    refusal.type = CorvLogic::LogicMessage::kCollectFingerAnswer;
-    refusal.result = 1;
+    refusal.type = CorvLogic::MsgFingerCollected;
+    refusal.result = kNoDeviceConnected;
     refusal.deviceId = deviceId;
     PostResponse(refusal);
     return 0;

@@ -66,10 +66,13 @@ void ATTReaderTreeBuilder::FillReaderTree(QTreeWidget* tree)
         if (!m_devices->IsDeviceOnline(id)) continue;
         const int type = m_devices->GetDeviceType(id);
         if (m_settings.doorDeviceTypes.count(type) > 0) {
+            // A device is taken when the host hands out its object; the name is its record's.
             CorvLogic::IDevice* device = m_devices->GetDevice(id);
             if (!device) continue;
-            const QString name = QString::fromUtf8(device->GetName());
             device->Release();
+            CorvLogic::DeviceInfo info;
+            const QString name =
+                m_devices->GetDeviceInfo(id, info) == 0 ? QString::fromStdString(info.name) : QString();
             if (m_expand->DeviceIsInExpandList(id))
                 AddSubControlDeviceItem(tree, id, name, position);
             else

@@ -23,6 +23,10 @@ constexpr int kHeight = 500;
 constexpr int kBottomMargin = 18;
 constexpr int kScheduleYears = 10;
 constexpr int kMaxLevels = 5;
+// Device events: a fingerprint taken on a device, and its template formats.
+constexpr uint32_t kFingerCollected = 8;
+constexpr uint32_t kUnitFormat = 256;     // fingerCount units of 256 bytes
+constexpr size_t kTemplateBytes = 810;    // every other format
 }  // namespace
 
 ATTUserDlg::ATTUserDlg(QWidget* parent) : RUZAR::KWCustomDialog(parent, kButtons)
@@ -213,23 +217,23 @@ QString ATTUserDlg::BytesToHexText(const unsigned char* bytes, int count)
 
 QString ATTUserDlg::FingerTemplateOfEvent(const CorvLogic::LogicEventInfo& event)
 {
-    if (!event.fingerData) return QString();
-    if (event.fingerFormat == CorvLogic::LogicEventInfo::kUnitFormat) {
-        const size_t bytes = static_cast<size_t>(event.fingerCount) * CorvLogic::LogicEventInfo::kUnitFormat;
-        if (bytes > event.fingerDataSize) return QString();
-        return BytesToHexText(event.fingerData, static_cast<int>(bytes));
+    if (!event.finger) return QString();
+    if (event.fingerFormat == kUnitFormat) {
+        const size_t bytes = static_cast<size_t>(event.fingerCount) * kUnitFormat;
+        if (bytes > event.fingerSize) return QString();
+        return BytesToHexText(event.finger, static_cast<int>(bytes));
     }
-    if (event.fingerDataSize < CorvLogic::LogicEventInfo::kTemplateBytes) return QString();
-    const QByteArray raw(reinterpret_cast<const char*>(event.fingerData),
-                         CorvLogic::LogicEventInfo::kTemplateBytes);
+    if (event.fingerSize < kTemplateBytes) return QString();
+    const QByteArray raw(reinterpret_cast<const char*>(event.finger),
+                         kTemplateBytes);
     return QString::fromLatin1(raw.toBase64());
 }
 
 int ATTUserDlg::NotifyEvent(const CorvLogic::LogicMessage* msg)
 {
-    if (!msg || msg->type != CorvLogic::LogicMessage::kDeviceEvent || !msg->body) return 0;
+    if (!msg || msg->type != CorvLogic::MsgDeviceEvent || !msg->body) return 0;
     const auto* event = static_cast<const CorvLogic::LogicEventInfo*>(msg->body);
-    if (event->kind != CorvLogic::LogicEventInfo::kFingerCollected) return 0;
+    if (event->kind != kFingerCollected) return 0;
     emit SignalGetFingerInfo(FingerTemplateOfEvent(*event), msg->deviceId);
     return 0;
 }

@@ -748,7 +748,7 @@ void ATTUserFingerPrintInfoWidget::ClearPendingRequest()
 
 int ATTUserFingerPrintInfoWidget::NotifyResponse(const CorvLogic::LogicMessage* msg)
 {
-    if (msg && msg->type == CorvLogic::LogicMessage::kCollectFingerAnswer)
+    if (msg && msg->type == CorvLogic::MsgFingerCollected)
         emit signalsCapturefinger(msg->result == 0);
     return 0;
 }
