@@ -1,6 +1,7 @@
 #pragma once
-// The delete cell of a list row: one 18 x 18 button between two spacers. The table that creates the
-// cell connects the button's clicked() and finds the row from the cell's position.
+// The cell with one delete button that the issued-card list and the finger list place in their
+// last column. The table that creates the cell connects the button and finds the row from the
+// cell's position.
 
 #include <QWidget>
 
@@ -11,13 +12,12 @@ namespace Horalux {
 class ATTListOperationBtn : public QWidget {
     Q_OBJECT
 public:
-    // Kind 1 is the delete button ("BtnDelete"), the only kind there is.
-    static constexpr int kDeleteKind = 1;
+    enum Kind { DeleteKind = 1 };
 
     ATTListOperationBtn(QWidget* parent, int kind);
     ~ATTListOperationBtn() override;
 
-    QPushButton* m_pButton = nullptr;
+    QPushButton* m_pBtn = nullptr;  // "BtnDelete" for kind 1
 };
 
 }  // namespace Horalux

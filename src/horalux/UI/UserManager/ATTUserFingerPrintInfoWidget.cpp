@@ -225,8 +225,8 @@ void ATTUserFingerPrintInfoWidget::AddFingerRow(const QString& name, const Finge
     QStandardItem* item = m_model->item(row, kNameColumn);
     item->setData(name, Qt::EditRole);
     item->setData(text, Qt::UserRole);
-    auto* cell = new ATTListOperationBtn(this, ATTListOperationBtn::kDeleteKind);
-    connect(cell->m_pButton, &QPushButton::clicked, this,
+    auto* cell = new ATTListOperationBtn(this, ATTListOperationBtn::DeleteKind);
+    connect(cell->m_pBtn, &QPushButton::clicked, this,
             &ATTUserFingerPrintInfoWidget::OnClickListDeleteBtn);
     m_ui->tableViewFinger->setIndexWidget(m_proxy->index(row, kButtonColumn), cell);
 }
