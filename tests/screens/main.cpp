@@ -10,6 +10,7 @@
 #include "app/HostWindow.h"
 #include "MonitorScenes.h"
 #include "PersonDeviceScenes.h"
+#include "ReportScenes.h"
 #include "ScreenShooter.h"
 
 int main(int argc, char** argv)
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     }
     SaveMonitorScenes(harness, shooter);
     SavePersonDeviceScenes(harness, shooter);
+    SaveReportScenes(harness, shooter);
     std::printf("%d pictures saved, %d failed\n", shooter.Saved(), shooter.Failed());
     harness.Shutdown();
     return shooter.Failed() == 0 ? 0 : 3;
