@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QTreeView>
 #include <QtTest>
+
+#include <sqlite3.h>
 #include <functional>
 #include <limits>
 
@@ -78,6 +80,7 @@ private slots:
     void punchAtAFaceDeviceIsShownStoredAndPictured();
     void punchAtAControllerNeedsItsChannelRegistered();
     void refusedPunchesLeaveNoPicture();
+    void aPunchTheStoreRefusesIsReported();
     void faceMatchAndStrangerReachTheLinkedTerminal();
     void drawCardListsTheDeviceCards();
     void deviceMenusFollowKindAndState();
@@ -300,6 +303,24 @@ void MonitorWindowTest::refusedPunchesLeaveNoPicture()
     QCOMPARE(monitor->EventModel()->rowCount(), 0);
     const QDir folder(Horalux::EventPictureStore::Folder());
     QVERIFY(!folder.exists() || folder.entryList({"*.jpg"}, QDir::Files).isEmpty());
+}
+
+void MonitorWindowTest::aPunchTheStoreRefusesIsReported()
+{
+    AddPerson("1001", "Ada Stone", "A1B2C3");
+    // The store refuses every new punch, as a full disk or a damaged file would.
+    sqlite3* db = nullptr;
+    const QString file = QDir(m_fixture->Services().DataDir()).filePath(HoraluxHost::HostServices::StoreFileName());
+    QCOMPARE(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE INSERT ON punch BEGIN SELECT RAISE(ABORT, 'full'); END",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    sqlite3_close(db);
+    auto monitor = Monitor();
+    Punch(kFace, 4, 1, "A1B2C3", "1001");
+    QTRY_COMPARE(monitor->EventModel()->rowCount(), 1);
+    QVERIFY(RUZAR::KWMessageNotify::NotificationTexts().contains(
+        QStringLiteral("Failed to save the attendance record of Ada Stone!")));
 }
 
 void MonitorWindowTest::faceMatchAndStrangerReachTheLinkedTerminal()

@@ -1,7 +1,5 @@
 #include "store/StoreAccessControl.h"
 
-#include "devices/DrawCardSource.h"
-
 #include <sqlite3.h>
 
 #include <QDateTime>
@@ -9,6 +7,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "devices/DrawCardSource.h"
 #include "devices/SimulatedFingerCollector.h"
 #include "store/HostStore.h"
 #include "store/SqlStatement.h"

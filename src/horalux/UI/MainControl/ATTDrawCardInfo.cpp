@@ -366,6 +366,11 @@ void ATTDrawCardInfo::OnClose()
     CloseDialog();
 }
 
+void ATTDrawCardInfo::reject()
+{
+    CloseDialog();
+}
+
 void ATTDrawCardInfo::CloseDialog()
 {
     if (m_access) m_access->StopDrawCardInfo(m_deviceId);

@@ -60,6 +60,8 @@ public slots:
     void OnExport();
     void OnPersonManager();
     void OnWaitingSyncPersonFinshed();
+    // Escape closes as Cancel does: the reading on the device stops too.
+    void reject() override;
 
 private slots:
     void OnHeaderCheckBoxClicked();

@@ -680,6 +680,7 @@ void AttendanceMainControl::ShowPictures(const QString& photoPath, const QString
 void AttendanceMainControl::SendAttendanceToDisplayers(const AttendanceEventInfo& event)
 {
     const CDisplayerForwarder forwarder(m_access, m_devices);
+    if (!forwarder.AnyLinkedDisplayerOnline(event.deviceId, int32_t(event.channel))) return;
     Brisolo::AttendanceInfo message;
     message.status = tr("Card Success").toStdString();
     message.name = event.name.toStdString();
@@ -864,6 +865,7 @@ void AttendanceMainControl::NewGroupOrRegion(int64_t parentId, bool group)
     dialog.SetNameRegExp(QStringLiteral("^[a-zA-Z0-9 ._!@()\\[\\]{};',=+&^%~`\\-\\x0370-\\x9FA5]+$"));
     dialog.SetLenCheckType(Lumenkit::VNAddGroup::LenCheckUtf8Bytes);
     dialog.SetParentGroupID(parentId);
+    dialog.SetSaveAndNewVisible(true);
     connect(&dialog, qOverload<QString>(&Lumenkit::VNAddGroup::SignalNewName), this,
             &AttendanceMainControl::OnNewGroup);
     if (group)

@@ -37,6 +37,9 @@ QStandardItem* DeviceTreeModel::NewNode(const QString& name, int64_t id, int kin
     item->setData(deviceKind, kDeviceKindRole);
     item->setData(name, kNameRole);
     item->setEditable(editable);
+    // Nodes move only when the host moves them: a drop would change the tree, not the host.
+    item->setDragEnabled(false);
+    item->setDropEnabled(false);
     return item;
 }
 

@@ -71,7 +71,7 @@ struct LogicEventInfo {
     int64_t time = 0;  // seconds since the epoch
     uint32_t channel = 0;
     std::string cardNumber;
-    std::string userId;  // the person number the device knows
+    std::string userId;        // the person number the device knows
     std::string readerNumber;  // kind 3: decimal text
     uint32_t eventCode = 0;
     const char* picture = nullptr;  // kind 4; pictureLength bytes (never trust a negative length)
