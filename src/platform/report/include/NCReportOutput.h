@@ -32,6 +32,7 @@ private:
     void LayOut();
     double MeasureRow(const QStringList& cells, const QFont& font) const;
     double HeaderHeight() const;
+    double LegendHeight() const;
     double FooterHeight() const;
     void PaintHeader(QPainter& painter) const;
     double PaintRow(QPainter& painter, const QStringList& cells, double top, double height, const QFont& font,

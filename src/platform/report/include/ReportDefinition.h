@@ -10,11 +10,12 @@
 // Where a text of the report comes from: a field of the header string or of the first detail string.
 // Definitions hold no literal captions: every caption arrives translated in the data.
 struct PLATFORM_REPORT_EXPORT ReportFieldRef {
-    enum Source { None, Header, Detail };
+    enum Source { None, Header, Detail, GroupValue };
     Source source = None;
     int index = -1;
 
     // "h6" is field 6 of the header string, "d2" field 2 of the first detail string; "" is none.
+    // "g" (group totals only) is the value of the group's field in the group it ends.
     static bool Parse(const QString& text, ReportFieldRef& ref);
     QString Resolve(const QStringList& header, const QStringList& firstDetail) const;
 };
@@ -26,6 +27,14 @@ struct PLATFORM_REPORT_EXPORT ReportColumnDef {
     Qt::Alignment align = Qt::AlignLeft;
     bool summed = false;   // totals add this column up; the others show "--"
     bool counted = false;  // totals show the number of detail rows
+    // The cell shows this many consecutive fields from value on, one a line; blank ones are left out.
+    int join = 1;
+    // Variable columns: 0 is one column. Otherwise the column stands for up to repeatMax copies, as
+    // many as the data holds: copy k reads its value from value + k * repeatStep and its caption one
+    // field after the previous copy's. A header caption counts the copies by the header's fields, a
+    // detail value by the longest detail string.
+    int repeatMax = 0;
+    int repeatStep = 1;
 };
 
 // A report definition file (JSON): page, the two list names, header fields, columns and grouping.
@@ -33,6 +42,7 @@ struct PLATFORM_REPORT_EXPORT ReportDefinition {
     QPageSize::PageSizeId pageSize = QPageSize::A4;
     bool landscape = false;
     double margin = 28;  // points on every side
+    double fontSize = 8;  // points, of the table's cells
 
     QString headerList;
     QString detailList;

@@ -7,7 +7,6 @@
 
 namespace {
 
-const double kBodyFontSize = 8;  // points
 const double kTitleFontSize = 15;
 const double kCompanyFontSize = 11;
 const double kCellPadding = 2.5;
@@ -43,8 +42,8 @@ int WrapFlags(const QFontMetricsF& metrics, double width, const QString& text)
 NCReportOutput::NCReportOutput(const ReportDefinition& def, ReportTable table)
     : m_def(def),
       m_table(std::move(table)),
-      m_bodyFont(MakeFont(kBodyFontSize, false)),
-      m_boldFont(MakeFont(kBodyFontSize, true)),
+      m_bodyFont(MakeFont(def.fontSize, false)),
+      m_boldFont(MakeFont(def.fontSize, true)),
       m_titleFont(MakeFont(kTitleFontSize, true)),
       m_companyFont(MakeFont(kCompanyFontSize, false))
 {
@@ -58,8 +57,8 @@ void NCReportOutput::LayOut()
     m_content =
         QRectF(QPointF(m_def.margin, m_def.margin), m_pageSize - QSizeF(2 * m_def.margin, 2 * m_def.margin));
     double weights = 0;
-    for (const ReportColumnDef& column : m_def.columns) weights += column.width;
-    for (const ReportColumnDef& column : m_def.columns)
+    for (const ReportColumnDef& column : m_table.columns) weights += column.width;
+    for (const ReportColumnDef& column : m_table.columns)
         m_columnWidths.push_back(m_content.width() * column.width / weights);
 
     m_headHeight = MeasureRow(m_table.captions, m_boldFont);
@@ -96,8 +95,17 @@ double NCReportOutput::HeaderHeight() const
 {
     double height =
         LineHeight(m_companyFont) + LineHeight(m_titleFont) + LineHeight(m_bodyFont) + 3 * kLineGap;
-    if (!m_table.legend.isEmpty()) height += LineHeight(m_bodyFont) + kLineGap;
+    if (!m_table.legend.isEmpty()) height += LegendHeight() + kLineGap;
     return height;
+}
+
+double NCReportOutput::LegendHeight() const
+{
+    // A long legend wraps over the page width rather than running off it.
+    const QFontMetricsF metrics(m_bodyFont);
+    const QRectF box(0, 0, m_content.width(), 1e6);
+    return metrics.boundingRect(box, WrapFlags(metrics, m_content.width(), m_table.legend), m_table.legend)
+        .height();
 }
 
 double NCReportOutput::FooterHeight() const
@@ -118,7 +126,12 @@ void NCReportOutput::PaintHeader(QPainter& painter) const
     line(m_companyFont, m_table.company, Qt::AlignHCenter);
     line(m_titleFont, m_table.title, Qt::AlignHCenter);
     line(m_bodyFont, m_table.period, Qt::AlignHCenter);
-    if (!m_table.legend.isEmpty()) line(m_bodyFont, m_table.legend, Qt::AlignLeft);
+    if (!m_table.legend.isEmpty()) {
+        painter.setFont(m_bodyFont);
+        const int wrap = WrapFlags(QFontMetricsF(m_bodyFont), m_content.width(), m_table.legend);
+        painter.drawText(QRectF(m_content.left(), top, m_content.width(), LegendHeight()),
+                         int(Qt::AlignLeft | Qt::AlignTop) | wrap, m_table.legend);
+    }
 }
 
 double NCReportOutput::PaintRow(QPainter& painter, const QStringList& cells, double top, double height,
@@ -135,7 +148,7 @@ double NCReportOutput::PaintRow(QPainter& painter, const QStringList& cells, dou
         painter.setPen(QPen(kGridColour, 0.4));
         painter.drawRect(cell);
         painter.setPen(Qt::black);
-        const Qt::Alignment align = head ? Qt::AlignHCenter : m_def.columns[c].align;
+        const Qt::Alignment align = head ? Qt::AlignHCenter : m_table.columns[c].align;
         const QRectF inner = cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding);
         const int wrap = WrapFlags(QFontMetricsF(font), inner.width(), cells.value(c));
         painter.drawText(inner, int(align | Qt::AlignVCenter) | wrap, cells.value(c));

@@ -9,6 +9,10 @@ bool ReportFieldRef::Parse(const QString& text, ReportFieldRef& ref)
 {
     ref = ReportFieldRef();
     if (text.isEmpty()) return true;
+    if (text == "g") {
+        ref.source = GroupValue;
+        return true;
+    }
     bool ok = false;
     const int index = text.mid(1).toInt(&ok);
     if (!ok || index < 0) return false;
@@ -25,11 +29,27 @@ bool ReportFieldRef::Parse(const QString& text, ReportFieldRef& ref)
 QString ReportFieldRef::Resolve(const QStringList& header, const QStringList& firstDetail) const
 {
     const QStringList& fields = source == Header ? header : firstDetail;
-    if (source == None || index >= fields.size()) return QString();
+    if (source == None || source == GroupValue || index >= fields.size()) return QString();
     return fields.at(index);
 }
 
 namespace {
+
+const double kMinFontSize = 4;  // points
+const int kMaxRepeat = 366;     // copies of a variable column: a year of day columns at most
+
+bool ReadRepeat(const QJsonObject& object, ReportColumnDef& column, QString& error, size_t index)
+{
+    column.join = object.value("join").toInt(1);
+    const QJsonObject repeat = object.value("repeat").toObject();
+    column.repeatMax = repeat.value("max").toInt(0);
+    column.repeatStep = repeat.value("step").toInt(1);
+    if (column.join < 1 || column.repeatMax < 0 || column.repeatMax > kMaxRepeat || column.repeatStep < 1) {
+        error = QString("bad join or repeat in column %1").arg(index);
+        return false;
+    }
+    return true;
+}
 
 bool ReadPage(const QJsonObject& page, ReportDefinition& def, QString& error)
 {
@@ -46,6 +66,11 @@ bool ReadPage(const QJsonObject& page, ReportDefinition& def, QString& error)
     }
     def.landscape = page.value("orientation").toString() == "landscape";
     def.margin = page.value("margin").toDouble(def.margin);
+    def.fontSize = page.value("fontSize").toDouble(def.fontSize);
+    if (def.fontSize < kMinFontSize) {
+        error = QString("font size %1 is too small to read").arg(def.fontSize);
+        return false;
+    }
     return true;
 }
 
@@ -86,6 +111,11 @@ bool ReadColumns(const QJsonArray& columns, ReportDefinition& def, QString& erro
         column.align = AlignmentOf(object.value("align").toString());
         column.summed = object.value("sum").toBool(false);
         column.counted = object.value("count").toBool(false);
+        if (column.caption.source == ReportFieldRef::GroupValue) {
+            error = QString("column %1 takes its caption from a group").arg(def.columns.size());
+            return false;
+        }
+        if (!ReadRepeat(object, column, error, def.columns.size())) return false;
         def.columns.push_back(column);
     }
     if (def.columns.empty()) {
@@ -102,6 +132,10 @@ bool ReadGroups(const QJsonObject& root, ReportDefinition& def, QString& error)
     if (!ReportFieldRef::Parse(group.value("total").toString(), def.groupTotalCaption) ||
         !ReportFieldRef::Parse(root.value("grandTotal").toString(), def.grandTotalCaption)) {
         error = "bad total caption reference";
+        return false;
+    }
+    if (def.grandTotalCaption.source == ReportFieldRef::GroupValue) {
+        error = "the grand total belongs to no group";
         return false;
     }
     return true;

@@ -50,6 +50,12 @@ public:
     void SetRecoverWindowMode(int mode);
     QString GetLanguage() const;  // interface language code, e.g. "en"
     void SetLanguage(const QString& code);
+    // How reports write dates and times: a QDateTime format text for dates ("yyyy-MM-dd" when the
+    // store holds none) and whether times read on the 12-hour clock (off by default).
+    QString GetDateFormat() const;
+    void SetDateFormat(const QString& format);
+    bool Is12HourClock() const;
+    void Set12HourClock(bool on);
 
 signals:
     void sgnCreatDailySummary();
@@ -64,6 +70,8 @@ private:
     AttendanceConfig m_config;
     int m_recoverWindowMode = 0;
     QString m_language = QStringLiteral("en");
+    QString m_dateFormat = QStringLiteral("yyyy-MM-dd");
+    bool m_12HourClock = false;
 };
 
 }  // namespace Toleron
