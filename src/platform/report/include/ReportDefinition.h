@@ -31,8 +31,8 @@ struct PLATFORM_REPORT_EXPORT ReportColumnDef {
     int join = 1;
     // Variable columns: 0 is one column. Otherwise the column stands for up to repeatMax copies, as
     // many as the data holds: copy k reads its value from value + k * repeatStep and its caption one
-    // field after the previous copy's. A header caption counts the copies by the header's fields, a
-    // detail value by the longest detail string.
+    // field after the previous copy's. With a header caption there is one copy per header field from
+    // the caption on; otherwise as many as the longest detail string holds values for.
     int repeatMax = 0;
     int repeatStep = 1;
 };

@@ -27,17 +27,20 @@ QString CellText(const QStringList& fields, const ReportColumnDef& column)
     return lines.join('\n');
 }
 
-// Copies of a variable column that the data holds: by the header's fields for a header caption,
-// by the longest detail string's fields for the value; at most repeatMax.
+// Copies of a variable column that the data holds, at most repeatMax: with a header caption one per
+// header field from the caption on; else as many as the longest detail string has values for.
 int RepeatCount(const ReportColumnDef& column, const QStringList& header,
                 const std::vector<QStringList>& details)
 {
     int count = 0;
-    if (column.caption.source == ReportFieldRef::Header) count = header.size() - column.caption.index;
-    int longest = 0;
-    for (const QStringList& fields : details) longest = qMax(longest, fields.size());
-    const int span = longest - column.value;
-    if (span > 0) count = qMax(count, (span + column.repeatStep - 1) / column.repeatStep);
+    if (column.caption.source == ReportFieldRef::Header) {
+        count = header.size() - column.caption.index;
+    } else {
+        int longest = 0;
+        for (const QStringList& fields : details) longest = qMax(longest, fields.size());
+        const int span = longest - column.value;
+        if (span > 0) count = (span + column.repeatStep - 1) / column.repeatStep;
+    }
     return qBound(0, count, column.repeatMax);
 }
 
