@@ -109,12 +109,11 @@ QString AttendanceReport::BuildDayCells(const std::vector<ReportDayRow>& rows,
                                         const std::vector<AttendanceDayResult>& results,
                                         const QString& number, const QString& departmentPath) const
 {
-    m_dayRowIndex.Ensure(rows);
+    const std::vector<QDate> days = DaysOfRange(m_jobBegin, m_jobEnd);
+    m_dayRowIndex.Ensure(rows, days.empty() ? QDate() : days.front(), int(days.size()));
     QString cells;
-    for (const QDate& day : DaysOfRange(m_jobBegin, m_jobEnd)) {
-        const ReportDayRow* row = m_dayRowIndex.Find(number, departmentPath, day.toString(kDateFormat));
+    for (const ReportDayRow* row : m_dayRowIndex.DaysOf(number, departmentPath))
         cells += AppendFieldSeparator(row ? FormatDaySymbols(results, *row) : QStringLiteral(" "));
-    }
     return cells;
 }
 
@@ -169,7 +168,8 @@ QStringList AttendanceReport::BuildDailyAttendanceDetailList(
     std::vector<ReportDayRow> rows;
     MergeDayResults(results, rows);
     DistributeLeaveHours(rows);
-    m_dayRowIndex.Build(rows);
+    const std::vector<QDate> days = DaysOfRange(m_jobBegin, m_jobEnd);
+    m_dayRowIndex.Build(rows, days.empty() ? QDate() : days.front(), int(days.size()));
     QStringList detail;
     detail.reserve(int(statistics.size()));
     // The figures are the range's totals; the calculation's "actual" hours are what this report calls
