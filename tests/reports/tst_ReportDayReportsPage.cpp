@@ -57,6 +57,8 @@ private slots:
     void dailyAttendanceShowsTheLateSymbol();
     void attendanceCardHasFiveLines();
     void monthlySummaryTotalsThePerson();
+    void demoCompanyPrintsEveryPage_data();
+    void demoCompanyPrintsEveryPage();
     void cleanupTestCase();
 
 private:
@@ -66,6 +68,7 @@ private:
 
     QTemporaryDir m_data;
     std::unique_ptr<PluginHarness> m_h;
+    bool m_demo = false;
     uint32_t m_ann = 0;
 };
 
@@ -151,7 +154,7 @@ void TestReportDayReportsPage::initTestCase()
 
 void TestReportDayReportsPage::cleanupTestCase()
 {
-    m_h->Shutdown();
+    m_h.reset();
 }
 
 // Clicks the tile and waits for its preview; the rendered table, or null.
@@ -257,6 +260,45 @@ void TestReportDayReportsPage::monthlySummaryTotalsThePerson()
     const int pages = OpenPreview()->pageCount();
     QCOMPARE(text.count("Check-Date"), pages);
     QVERIFY(text.contains(QString("Page %1 of %1").arg(pages)));
+}
+
+void TestReportDayReportsPage::demoCompanyPrintsEveryPage_data()
+{
+    QTest::addColumn<int>("tile");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("head");
+    QTest::newRow("daily attendance") << kDailyAttendance << "Daily Attendance"
+                                      << "Employee";
+    QTest::newRow("monthly summary") << kMonthlySummary << "Monthly Summary"
+                                     << "Check-Date";
+    QTest::newRow("attendance card") << kAttendanceCard << "Attendance Card"
+                                     << "Employee ID";
+}
+
+// The sample company over the default range: many persons, so the reports run over several pages.
+void TestReportDayReportsPage::demoCompanyPrintsEveryPage()
+{
+    QFETCH(int, tile);
+    QFETCH(QString, title);
+    QFETCH(QString, head);
+    if (!m_demo) {
+        m_h.reset();
+        PluginHarness::Options options;
+        options.demo = true;
+        m_h = std::make_unique<PluginHarness>(options);
+        QVERIFY2(m_h->Boot(), qPrintable(m_h->Error()));
+        m_h->ShowPage(kReportPage);
+        m_demo = true;
+    }
+    QVERIFY(Open(tile, title));
+    const QString text = Print(title);
+    if (text.isEmpty()) QSKIP("pdftotext is not installed");
+    const int pages = OpenPreview()->pageCount();
+    QVERIFY(pages > 1);
+    QCOMPARE(text.count(QChar('\f')), pages);
+    QVERIFY(text.count(head) >= pages);  // the column head repeats on every page
+    for (int page = 1; page <= pages; ++page)
+        QVERIFY(text.contains(QString("Page %1 of %2").arg(page).arg(pages)));
 }
 
 QTEST_MAIN(TestReportDayReportsPage)

@@ -234,18 +234,20 @@ void TestReportVariableColumns::shippedDayReportsPrintEveryPage()
     const int pages = out->pageCount();
     QVERIFY(pages > 1);
 
-    // Nothing is cut: every word of every caption fits its column (cells wrap at words only).
+    // Nothing is cut: every word of every caption fits its column (cells wrap at words only). Text is
+    // measured large and scaled back, as print lays it out.
+    const int kScale = 8;
     QFont font("DejaVu Sans");
-    font.setPixelSize(fontSize);
+    font.setPixelSize(fontSize * kScale);
     font.setBold(true);
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF large(font);
     const ReportTable& table = out->table();
     QStringList cut;
     auto fits = [&](const QString& text, int column) {
         // The cell's padding, and a point to spare: printers measure text a little wider than screens.
         const double room = out->columnWidths()[size_t(column)] - 6;
-        if (metrics.horizontalAdvance(text) > room)
-            cut << QString("%1 (%2 > %3)").arg(text).arg(metrics.horizontalAdvance(text)).arg(room);
+        const double width = large.horizontalAdvance(text) / kScale;
+        if (width > room) cut << QString("%1 (%2 > %3)").arg(text).arg(width).arg(room);
     };
     for (int c = 0; c < table.captions.size(); ++c)
         for (const QString& word : table.captions.at(c).split(' ', Qt::SkipEmptyParts)) fits(word, c);

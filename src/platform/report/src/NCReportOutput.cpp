@@ -15,6 +15,8 @@ const int kWordWrap = Qt::TextWordWrap;
 const QColor kHeadFill(225, 228, 233);
 const QColor kTotalFill(242, 243, 245);
 const QColor kGridColour(120, 120, 120);
+const int kMeasureScale = 8;     // see PrintMetrics
+const double kMeasureSlack = 1;  // points of every cell line kept free when text is measured
 
 QFont MakeFont(double pixelSize, bool bold)
 {
@@ -28,6 +30,23 @@ QFont MakeFont(double pixelSize, bool bold)
 double LineHeight(const QFont& font)
 {
     return QFontMetricsF(font).height();
+}
+
+// Metrics of the font at kMeasureScale times its size: at a report's small sizes the screen's metrics
+// round each glyph's advance to whole pixels, so a text that fits there can need another line on the
+// printed page, whose last line would then be cut off. Widths and heights read from these metrics are
+// divided by kMeasureScale.
+QFontMetricsF PrintMetrics(const QFont& font)
+{
+    QFont large(font);
+    large.setPixelSize(font.pixelSize() * kMeasureScale);
+    return QFontMetricsF(large);
+}
+
+// The width (points) that measuring and wrapping give a cell line of that room.
+double MeasuredWidth(double room)
+{
+    return qMax(1.0, room - kMeasureSlack) * kMeasureScale;
 }
 
 // Wraps at words; a word wider than the cell is broken anywhere rather than cut off.
@@ -72,12 +91,12 @@ void NCReportOutput::LayOut()
 
 double NCReportOutput::MeasureRow(const QStringList& cells, const QFont& font) const
 {
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics = PrintMetrics(font);
     QHash<QString, double>& widths = font.bold() ? m_boldWidths : m_bodyWidths;
-    const double lineHeight = metrics.height();
+    const double lineHeight = metrics.height() / kMeasureScale;
     double height = lineHeight;
     for (int c = 0; c < int(m_columnWidths.size()); ++c) {
-        const double width = qMax(1.0, m_columnWidths[c] - 2 * kCellPadding);
+        const double width = MeasuredWidth(m_columnWidths[c] - 2 * kCellPadding);
         const QString text = cells.value(c);
         // Most cells are one short line: their width, cached by text, settles it without a layout.
         if (!text.contains('\n')) {
@@ -86,7 +105,8 @@ double NCReportOutput::MeasureRow(const QStringList& cells, const QFont& font) c
             if (known.value() <= width) continue;
         }
         const QRectF box(0, 0, width, 1e6);
-        height = qMax(height, metrics.boundingRect(box, WrapFlags(metrics, width, text), text).height());
+        height = qMax(height, metrics.boundingRect(box, WrapFlags(metrics, width, text), text).height() /
+                                  kMeasureScale);
     }
     return height + 2 * kCellPadding;
 }
@@ -102,10 +122,11 @@ double NCReportOutput::HeaderHeight() const
 double NCReportOutput::LegendHeight() const
 {
     // A long legend wraps over the page width rather than running off it.
-    const QFontMetricsF metrics(m_bodyFont);
-    const QRectF box(0, 0, m_content.width(), 1e6);
-    return metrics.boundingRect(box, WrapFlags(metrics, m_content.width(), m_table.legend), m_table.legend)
-        .height();
+    const QFontMetricsF metrics = PrintMetrics(m_bodyFont);
+    const double width = MeasuredWidth(m_content.width());
+    const QRectF box(0, 0, width, 1e9);
+    return metrics.boundingRect(box, WrapFlags(metrics, width, m_table.legend), m_table.legend).height() /
+           kMeasureScale;
 }
 
 double NCReportOutput::FooterHeight() const
@@ -128,7 +149,8 @@ void NCReportOutput::PaintHeader(QPainter& painter) const
     line(m_bodyFont, m_table.period, Qt::AlignHCenter);
     if (!m_table.legend.isEmpty()) {
         painter.setFont(m_bodyFont);
-        const int wrap = WrapFlags(QFontMetricsF(m_bodyFont), m_content.width(), m_table.legend);
+        const int wrap =
+            WrapFlags(PrintMetrics(m_bodyFont), MeasuredWidth(m_content.width()), m_table.legend);
         painter.drawText(QRectF(m_content.left(), top, m_content.width(), LegendHeight()),
                          int(Qt::AlignLeft | Qt::AlignTop) | wrap, m_table.legend);
     }
@@ -150,7 +172,7 @@ double NCReportOutput::PaintRow(QPainter& painter, const QStringList& cells, dou
         painter.setPen(Qt::black);
         const Qt::Alignment align = head ? Qt::AlignHCenter : m_table.columns[c].align;
         const QRectF inner = cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding);
-        const int wrap = WrapFlags(QFontMetricsF(font), inner.width(), cells.value(c));
+        const int wrap = WrapFlags(PrintMetrics(font), MeasuredWidth(inner.width()), cells.value(c));
         painter.drawText(inner, int(align | Qt::AlignVCenter) | wrap, cells.value(c));
         left += m_columnWidths[c];
     }
