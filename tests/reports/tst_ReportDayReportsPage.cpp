@@ -2,7 +2,6 @@
 // October and comes in at 09:30 on the 2nd. With the Late-In symbol set to L, Daily Attendance shows
 // the legend and an L on that day; the Attendance Card gives five lines; the Monthly Summary a line
 // a day with a total; each prints with its heads and page numbers on every page.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -161,9 +160,14 @@ void TestReportDayReportsPage::cleanupTestCase()
 const ReportTable* TestReportDayReportsPage::Open(int tile, const QString& title)
 {
     PluginHarness::ClearMessages();
-    auto* button = m_h->Find<QAbstractButton>(QString("tileReport%1").arg(tile));
-    if (!button) return nullptr;
-    button->click();
+    // A tile is clicked as the mouse does it: hovered, then pressed and released in one place.
+    auto* widget = m_h->Find<QWidget>(QString("tileReport%1").arg(tile));
+    if (!widget) return nullptr;
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(widget, &enter);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &leave);
     (void)QTest::qWaitFor([&]() { return OpenPreview() && OpenPreview()->defaultOutputFileName() == title; },
                           20000);
     NCReportPreviewWindow* preview = OpenPreview();

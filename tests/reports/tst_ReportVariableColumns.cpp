@@ -18,7 +18,7 @@ const char* const kDayColumns =
     "               {\"caption\": \"h1\", \"value\": 1, \"count\": true},"
     "               {\"caption\": \"h2\", \"value\": 2, \"repeat\": {\"max\": 32}},"
     "               {\"caption\": \"\", \"value\": 40, \"sum\": true}],"
-    " \"group\": {\"field\": 0, \"total\": \"g\"}}";
+    " \"group\": {\"field\": 0, \"total\": \"g0\"}}";
 
 // A name and up to three blocks of three fields each.
 const char* const kBlocks =
@@ -132,7 +132,7 @@ void TestReportVariableColumns::badVariableColumnsAreRefused_data()
     QTest::newRow("no fields joined") << "{\"value\": 1, \"join\": 0}";
     QTest::newRow("negative copies") << "{\"value\": 1, \"repeat\": {\"max\": -1}}";
     QTest::newRow("no step") << "{\"value\": 1, \"repeat\": {\"max\": 3, \"step\": 0}}";
-    QTest::newRow("a group value as caption") << "{\"caption\": \"g\", \"value\": 1}";
+    QTest::newRow("a group reference without its field") << "{\"caption\": \"g\", \"value\": 1}";
 }
 
 void TestReportVariableColumns::badVariableColumnsAreRefused()

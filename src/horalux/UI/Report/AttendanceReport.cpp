@@ -244,6 +244,9 @@ void AttendanceReport::OnShowAttendacneReport(int ReportIndex)
         case ReportTransactionRt:
             CreateTransactionReport();
             break;
+        case ReportDeviceAttendanceStateSummary:
+            CreateDeviceAttendanceStateSummaryReport();
+            break;
         case ReportDailyTotal:
             CreateDailyTotalReport();
             break;
@@ -255,6 +258,18 @@ void AttendanceReport::OnShowAttendacneReport(int ReportIndex)
             break;
         case ReportAttendanceCard:
             CreateAttendanceCardReport();
+            break;
+        case ReportTimeCard:
+            CreateTimeCardReport();
+            break;
+        case ReportTotalTimeCard:
+            CreateTotalTimeCardReport();
+            break;
+        case ReportTimeSummary:
+            CreateTimeSummaryReport();
+            break;
+        case ReportTimeCardList:
+            CreateTimeCardListReport();
             break;
         case ReportEarlyOut:
             CreateEarlyOutReport();

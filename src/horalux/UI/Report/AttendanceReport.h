@@ -13,6 +13,7 @@
 #include "Engine/ProcessItem.h"
 #include "Engine/PunchRecordRow.h"
 #include "IRegistryClient.h"
+#include "DeviceStateRow.h"
 #include "ReportDayRow.h"
 #include "ReportDayRowIndex.h"
 #include "ReportSymbolCache.h"
@@ -137,6 +138,38 @@ public:
     void CreateLateInReport();
     QStringList BuildLateEarlyDetailList(const std::vector<AttendanceDayResult>& results, bool lateIn) const;
 
+    // Device Attendance State Summary, and the time-card reports: Time Card, Total Time Card, Time
+    // Summary and Time Card List.
+    void CreateDeviceAttendanceStateSummaryReport();
+    static void SortPunchRowsByPersonAndTime(std::vector<PunchRecordRow>& rows);
+    void BuildDeviceStateRows(const std::vector<PunchRecordRow>& sorted, std::vector<DeviceStateRow>& out) const;
+    QStringList BuildDeviceStateHeaderList(const QDateTime& begin, const QDateTime& end) const;
+    QStringList BuildDeviceStateDetailList(const std::vector<DeviceStateRow>& rows) const;
+    void CreateTimeCardReport();
+    void CreateTotalTimeCardReport();
+    void CreateTimeSummaryReport();
+    void CreateTimeCardListReport();
+    QStringList BuildTimeCardHeaderList() const;
+    QStringList BuildTotalTimeCardHeaderList() const;
+    QStringList BuildTimeSummaryHeaderList() const;
+    QStringList BuildTimeCardListHeaderList() const;
+    QStringList BuildTimeCardDetailList(const std::vector<AttendanceDayResult>& results) const;
+    QStringList BuildTimeCardListDetailList(const std::vector<AttendanceDayResult>& results) const;
+    QStringList BuildTotalTimeCardDetailList(const std::vector<AttendanceStatistics>& rows) const;
+    QStringList BuildTimeSummaryDetailList(const std::vector<AttendanceStatistics>& rows) const;
+    static bool LessStatisticsByDepartment(const AttendanceStatistics& a, const AttendanceStatistics& b);
+    // The card number of the person with that number text, " " when none or no card.
+    QString GetCardNumberByCode(const QString& number) const;
+    // The punch pairs of a row as "in-out", two pairs to a line ("|" between them).
+    static QString FormatCheckDate(const ReportDayRow& row);
+
+private:
+    QStringList BuildPlainHeaderList(const char* title) const;
+    bool CheckStatisticsRows(int index, std::vector<AttendanceStatistics>& rows);
+    bool CheckDayResults(int index, std::vector<AttendanceDayResult>& results);
+    void ShowCatalogueReport(int index, const QStringList& header, const QStringList& detail);
+
+public:
     // Daily Attendance, Monthly Summary and Attendance Card, and the symbols and day cells they print.
     void CreateDailyAttendanceReport();
     QStringList BuildDailyAttendanceHeaderList(const QDateTime& begin, const QDateTime& end) const;
@@ -148,7 +181,6 @@ public:
     void CreateAttendanceCardReport();
     QStringList BuildAttendanceCardHeaderList(const QDateTime& begin, const QDateTime& end) const;
     QStringList BuildAttendanceCardDetailList(const std::vector<AttendanceDayResult>& results) const;
-    static bool LessStatisticsByDepartment(const AttendanceStatistics& a, const AttendanceStatistics& b);
     // The display symbols of a person-day's row; " " for a rest day or a day without symbols.
     QString FormatDaySymbols(const std::vector<AttendanceDayResult>& results, const ReportDayRow& row) const;
     // One cell per day of the report range for the person, each followed by ",".

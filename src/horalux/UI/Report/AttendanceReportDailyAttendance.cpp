@@ -35,14 +35,6 @@ const char* const kDefaultItemNames[ItemLegendCount] = {
 
 }  // namespace
 
-bool AttendanceReport::LessStatisticsByDepartment(const AttendanceStatistics& a,
-                                                  const AttendanceStatistics& b)
-{
-    if (a.departmentPath != b.departmentPath) return a.departmentPath < b.departmentPath;
-    if (a.personNumber != b.personNumber) return a.personNumber < b.personNumber;
-    return a.personId < b.personId;  // namesakes of one number keep one order
-}
-
 QString AttendanceReport::WeekdayName(const QDate& day)
 {
     if (!day.isValid()) return QString();

@@ -8,9 +8,12 @@
 
 // One printed row of a report body.
 struct PLATFORM_REPORT_EXPORT ReportRow {
-    enum Kind { Detail, GroupTotal, GrandTotal };
+    // BlockLabel: the label/value pairs of a block, one cell each, printed across the page width;
+    // BlockHead: a block's own column heads.
+    enum Kind { Detail, GroupTotal, GrandTotal, BlockLabel, BlockHead };
     Kind kind = Detail;
     QStringList cells;  // one text per column
+    int unit = -1;      // rows of one unit (>= 0) stay on one page
 };
 
 // The report's table before layout: the header texts, column captions and the body rows with the
@@ -21,6 +24,7 @@ struct PLATFORM_REPORT_EXPORT ReportTable {
     // The printed columns: the definition's, each variable column replaced by its copies.
     std::vector<ReportColumnDef> columns;
     QStringList captions;
+    bool pageHead = true;  // every page repeats the captions above its rows
     std::vector<ReportRow> rows;
 
     // "--" fills a total's column that is not summed.
@@ -34,4 +38,8 @@ struct PLATFORM_REPORT_EXPORT ReportTable {
     // The definition's columns with every variable column expanded for this data (fields split).
     static std::vector<ReportColumnDef> ExpandColumns(const ReportDefinition& def, const QStringList& header,
                                                       const std::vector<QStringList>& details);
+
+private:
+    static void AddBlock(const ReportDefinition& def, const QStringList& header, const QStringList& fields,
+                         int unit, ReportTable& table);
 };

@@ -47,8 +47,11 @@ int RepeatCount(const ReportColumnDef& column, const QStringList& header,
 // Running totals of the summed columns.
 class ColumnSums {
 public:
-    explicit ColumnSums(const std::vector<ReportColumnDef>& columns)
-        : m_columns(&columns), m_sums(columns.size(), 0.0), m_clock(columns.size(), false)
+    ColumnSums(const std::vector<ReportColumnDef>& columns, int captionColumn)
+        : m_columns(&columns),
+          m_captionColumn(captionColumn),
+          m_sums(columns.size(), 0.0),
+          m_clock(columns.size(), false)
     {
     }
 
@@ -70,7 +73,7 @@ public:
         ReportRow row;
         row.kind = kind;
         for (size_t c = 0; c < m_columns->size(); ++c) {
-            if (c == 0)
+            if (int(c) == m_captionColumn)
                 row.cells << caption;
             else if ((*m_columns)[c].counted)
                 row.cells << QString::number(m_count);
@@ -84,6 +87,7 @@ public:
 
 private:
     const std::vector<ReportColumnDef>* m_columns;
+    int m_captionColumn;  // the column that carries the total's caption
     std::vector<double> m_sums;
     std::vector<bool> m_clock;
     int m_count = 0;  // detail rows added
@@ -140,6 +144,29 @@ std::vector<ReportColumnDef> ReportTable::ExpandColumns(const ReportDefinition& 
     return columns;
 }
 
+void ReportTable::AddBlock(const ReportDefinition& def, const QStringList& header, const QStringList& fields,
+                           int unit, ReportTable& table)
+{
+    ReportRow labels;
+    labels.kind = ReportRow::BlockLabel;
+    labels.unit = unit;
+    for (const ReportLabelDef& pair : def.block.labels)
+        labels.cells << FieldAt(fields, pair.label) + QStringLiteral(": ") + FieldAt(fields, pair.value);
+    if (!labels.cells.isEmpty()) table.rows.push_back(labels);
+    ReportRow head;
+    head.kind = ReportRow::BlockHead;
+    head.unit = unit;
+    for (const ReportColumnDef& column : def.columns) head.cells << column.caption.Resolve(header, fields);
+    table.rows.push_back(head);
+    for (int r = 0; r < def.block.rowCount; ++r) {
+        ReportRow row;
+        row.unit = unit;
+        const int first = def.block.rowFirst + r * def.block.rowStride;
+        for (const ReportColumnDef& column : def.columns) row.cells << FieldAt(fields, first + column.value);
+        table.rows.push_back(row);
+    }
+}
+
 ReportTable ReportTable::Build(const ReportDefinition& def, const QString& headerLine,
                                const QStringList& detailLines)
 {
@@ -157,33 +184,39 @@ ReportTable ReportTable::Build(const ReportDefinition& def, const QString& heade
     table.checkedBy = FieldAt(header, def.checkedBy);
     table.approvedBy = FieldAt(header, def.approvedBy);
     table.printTime = FieldAt(header, def.printTime);
+    if (def.blocks) {
+        table.pageHead = false;
+        table.columns = def.columns;
+        for (size_t i = 0; i < details.size(); ++i) AddBlock(def, header, details[i], int(i), table);
+        return table;
+    }
     table.columns = ExpandColumns(def, header, details);
     const std::vector<ReportColumnDef>& columns = table.columns;
     for (const ReportColumnDef& column : columns) table.captions << column.caption.Resolve(header, first);
 
     const bool grouped = def.groupField >= 0 && def.groupTotalCaption.source != ReportFieldRef::None;
-    const bool captionIsKey = def.groupTotalCaption.source == ReportFieldRef::GroupValue;
-    const QString groupCaption = def.groupTotalCaption.Resolve(header, first);
-    ColumnSums groupSums(columns), grandSums(columns);
+    ColumnSums groupSums(columns, def.totalCaptionColumn), grandSums(columns, def.totalCaptionColumn);
     QString currentGroup;
-    bool groupOpen = false;
-    auto closeGroup = [&]() {
-        table.rows.push_back(
-            groupSums.Row(ReportRow::GroupTotal, captionIsKey ? currentGroup : groupCaption));
-        groupSums = ColumnSums(columns);
-    };
+    const QStringList* groupFirst = nullptr;  // the first detail string of the open group
     for (const QStringList& fields : details) {
         const QString key = FieldAt(fields, def.groupField);
-        if (grouped && groupOpen && key != currentGroup) closeGroup();
+        if (grouped && groupFirst && key != currentGroup) {
+            table.rows.push_back(groupSums.Row(ReportRow::GroupTotal,
+                                               def.groupTotalCaption.Resolve(header, first, *groupFirst)));
+            groupSums = ColumnSums(columns, def.totalCaptionColumn);
+            groupFirst = nullptr;
+        }
         currentGroup = key;
-        groupOpen = true;
+        if (!groupFirst) groupFirst = &fields;
         ReportRow row;
         for (const ReportColumnDef& column : columns) row.cells << CellText(fields, column);
         groupSums.Add(row.cells);
         grandSums.Add(row.cells);
         table.rows.push_back(row);
     }
-    if (grouped && groupOpen) closeGroup();
+    if (grouped && groupFirst)
+        table.rows.push_back(
+            groupSums.Row(ReportRow::GroupTotal, def.groupTotalCaption.Resolve(header, first, *groupFirst)));
     if (def.grandTotalCaption.source != ReportFieldRef::None && !details.empty())
         table.rows.push_back(
             grandSums.Row(ReportRow::GrandTotal, def.grandTotalCaption.Resolve(header, first)));
