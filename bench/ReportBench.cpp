@@ -9,6 +9,7 @@
 #include "Engine/AttendanceDayResult.h"
 #include "NCReport.h"
 #include "ReportBenchDayReports.h"
+#include "ReportBenchTimeCards.h"
 #include "UI/Report/AttendanceReport.h"
 
 namespace {
@@ -86,5 +87,6 @@ int main(int argc, char** argv)
     }
     printf("daily_total_ten_times_persons_cost_ratio: %.2f\n", (rows[1] + layout[1]) / (rows[0] + layout[0]));
     RunDayReportBenches(page);
+    RunTimeCardReportBenches(page);
     return 0;
 }

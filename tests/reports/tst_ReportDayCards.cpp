@@ -168,11 +168,11 @@ void TestReportDayCards::symbolsOfADayInItemOrder()
     day.earlyMinutes = 5;
     day.absenceHours = 1;
     Horalux::ProcessItem leave;
-    leave.personId = 7;
-    leave.strDate = day.date;
-    leave.category = 1;
-    leave.periodId = day.periodId;
-    leave.hours = 1;
+    leave.PersonId = 7;
+    leave.HandleTime = day.date;
+    leave.Category = 1;
+    leave.PeriodId = day.periodId;
+    leave.Hours = 1;
     f.page.SetProcessItems({leave});
     // Round work needs the period's hours, which no cache gives here; the others follow item order
     // with actual work last.

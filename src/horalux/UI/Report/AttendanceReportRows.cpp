@@ -119,8 +119,8 @@ void AttendanceReport::DistributeLeaveHours(std::vector<ReportDayRow>& rows) con
     // so the cost stays linear in rows.
     QHash<PersonDay, std::vector<const ProcessItem*>> leaveOfDay;
     for (const ProcessItem& item : m_processItems) {
-        if (item.category < CategoryDayOff || item.category > CategoryPaidLeave) continue;
-        leaveOfDay[PersonDay{int64_t(item.personId), item.strDate.left(10)}].push_back(&item);
+        if (item.Category < CategoryDayOff || item.Category > CategoryPaidLeave) continue;
+        leaveOfDay[PersonDay{int64_t(item.PersonId), item.HandleTime.left(10)}].push_back(&item);
     }
     if (leaveOfDay.isEmpty()) return;
     QHash<PersonDay, std::vector<size_t>> rowsOfDay;
@@ -132,8 +132,8 @@ void AttendanceReport::DistributeLeaveHours(std::vector<ReportDayRow>& rows) con
         for (const ProcessItem* item : leaveOfDay.value(day.key())) {
             size_t target = day.value().front();
             for (size_t i : day.value())
-                if (int64_t(rows[i].periodId) == int64_t(item->periodId)) target = i;
-            rows[target].leaveHours += item->hours;
+                if (int64_t(rows[i].periodId) == int64_t(item->PeriodId)) target = i;
+            rows[target].leaveHours += item->Hours;
         }
     }
 }

@@ -143,4 +143,16 @@ void QSystem::Set12HourClock(bool on)
     m_12HourClock = on;
 }
 
+int QSystem::GetSummaryPeriodType() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_summaryPeriodType;
+}
+
+void QSystem::SetSummaryPeriodType(int type)
+{
+    QMutexLocker lock(&m_mutex);
+    m_summaryPeriodType = type;
+}
+
 }  // namespace Toleron

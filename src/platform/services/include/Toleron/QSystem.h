@@ -56,6 +56,10 @@ public:
     void SetDateFormat(const QString& format);
     bool Is12HourClock() const;
     void Set12HourClock(bool on);
+    // The summary period: 1 = the summaries begin on the same day of the previous month; any other
+    // value = on the first day of the current month. Set by the host from its settings (default 0).
+    int GetSummaryPeriodType() const;
+    void SetSummaryPeriodType(int type);
 
 signals:
     void sgnCreatDailySummary();
@@ -72,6 +76,7 @@ private:
     QString m_language = QStringLiteral("en");
     QString m_dateFormat = QStringLiteral("yyyy-MM-dd");
     bool m_12HourClock = false;
+    int m_summaryPeriodType = 0;
 };
 
 }  // namespace Toleron
