@@ -105,7 +105,7 @@ QString AttendanceReport::BuildDayCells(const std::vector<ReportDayRow>& rows,
     m_dayRowIndex.Ensure(rows, days.empty() ? QDate() : days.front(), int(days.size()));
     QString cells;
     for (const ReportDayRow* row : m_dayRowIndex.DaysOf(number, departmentPath))
-        cells += AppendFieldSeparator(row ? FormatDaySymbols(results, *row) : QStringLiteral(" "));
+        ReportFieldCodec::Append(cells, row ? FormatDaySymbols(results, *row) : QStringLiteral(" "));
     return cells;
 }
 
@@ -174,7 +174,7 @@ QStringList AttendanceReport::BuildDailyAttendanceDetailList(
               FormatMinutesAsHours(s.overtimeMinutes), FormatMinutesAsHours(s.lateMinutes),
               FormatMinutesAsHours(s.earlyMinutes), FormatHours(s.absenceHours), FormatHours(s.leaveHours),
               FormatHours(s.presenceHours)})
-            line += AppendFieldSeparator(value);
+            ReportFieldCodec::Append(line, value);
         line += BuildDayCells(rows, results, s.personNumber, s.departmentPath);
         detail << line;
     }

@@ -85,7 +85,7 @@ QStringList AttendanceReport::BuildMonthlySummaryDetailList(
               FormatRoundHours(row), FormatHours(row.absenceHours), FormatMinutesAsHours(row.overtimeMinutes),
               FormatOvertimeLevel(row.overtimeLevel), FormatLeaveHours(row), row.cafeTimeText,
               FormatActualHours(row), QString::fromLatin1(kFiller), QString::fromLatin1(kFiller)})
-            line += AppendFieldSeparator(value);
+            ReportFieldCodec::Append(line, value);
         detail << line;
     }
     return detail;
@@ -121,7 +121,7 @@ QString AttendanceReport::AttendanceCardDayBlock(const ReportDayRow& row,
     for (const QString& value :
          {row.date, WeekdayNameOfDateText(row.date), TimetableText(row.periodId), PunchText(row),
           FormatPeriodHours(row.periodId), FormatDaySymbols(results, row)})
-        block += AppendFieldSeparator(value);
+        ReportFieldCodec::Append(block, value);
     return block;
 }
 

@@ -105,11 +105,18 @@ double NCReportOutput::MeasureRow(const QStringList& cells, const QFont& font) c
     for (int c = 0; c < int(m_columnWidths.size()); ++c) {
         const double width = MeasuredWidth(m_columnWidths[c] - 2 * kCellPadding);
         const QString text = cells.value(c);
-        // Most cells are one short line: their width, cached by text, settles it without a layout.
-        if (!text.contains('\n')) {
-            auto known = widths.find(text);
-            if (known == widths.end()) known = widths.insert(text, metrics.horizontalAdvance(text));
-            if (known.value() <= width) continue;
+        // Most cells are short lines: their widths, cached by text, settle them without a layout.
+        const QVector<QStringRef> lines = text.splitRef('\n');
+        bool fits = true;
+        for (const QStringRef& line : lines) {
+            auto known = widths.find(line.toString());
+            if (known == widths.end())
+                known = widths.insert(line.toString(), metrics.horizontalAdvance(line.toString()));
+            fits = fits && known.value() <= width;
+        }
+        if (fits) {
+            height = qMax(height, lines.size() * metrics.lineSpacing() / kMeasureScale);
+            continue;
         }
         const QRectF box(0, 0, width, 1e6);
         height = qMax(height, metrics.boundingRect(box, WrapFlags(metrics, width, text), text).height() /
