@@ -4,13 +4,14 @@
 #include <cstdio>
 
 #include "Lumenkit/CNavigationBarCtrl.h"
+#include "MonitorScenes.h"
+#include "PersonScenes.h"
+#include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWWaitDialog.h"
-#include "PluginHarness.h"
-#include "app/HostWindow.h"
-#include "MonitorScenes.h"
 #include "ReportScenes.h"
 #include "ScreenShooter.h"
+#include "app/HostWindow.h"
 
 int main(int argc, char** argv)
 {
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     }
     SaveMonitorScenes(harness, shooter);
     SaveReportScenes(harness, shooter);
+    SavePersonScenes(harness, shooter);
     std::printf("%d pictures saved, %d failed\n", shooter.Saved(), shooter.Failed());
     harness.Shutdown();
     return shooter.Failed() == 0 ? 0 : 3;
