@@ -11,6 +11,7 @@ struct PLATFORM_REPORT_EXPORT ReportRow {
     enum Kind { Detail, GroupTotal, GrandTotal };
     Kind kind = Detail;
     QStringList cells;  // one text per column
+    QString image;      // the block's image path (label/value blocks only)
 };
 
 // The report's table before layout: the header texts, column captions and the body rows with the

@@ -62,11 +62,13 @@ void NCReportOutput::LayOut()
     for (const ReportColumnDef& column : m_def.columns)
         m_columnWidths.push_back(m_content.width() * column.width / weights);
 
-    m_headHeight = MeasureRow(m_table.captions, m_boldFont);
+    // Blocks carry their labels themselves: no column head.
+    m_headHeight = m_def.blocks.enabled ? 0 : MeasureRow(m_table.captions, m_boldFont);
     m_rowHeights.reserve(m_table.rows.size());
     for (const ReportRow& row : m_table.rows)
-        m_rowHeights.push_back(
-            MeasureRow(row.cells, row.kind == ReportRow::Detail ? m_bodyFont : m_boldFont));
+        m_rowHeights.push_back(m_def.blocks.enabled && row.kind == ReportRow::Detail
+                                   ? MeasureBlock(row)
+                                   : MeasureRow(row.cells, row.kind == ReportRow::Detail ? m_bodyFont : m_boldFont));
     const double body = m_content.height() - HeaderHeight() - FooterHeight();
     m_pages = ReportPaginator::Paginate(body, m_headHeight, m_rowHeights);
 }
@@ -179,10 +181,16 @@ void NCReportOutput::paintPage(QPainter& painter, int page) const
     painter.translate(m_content.left(), bodyTop);
     painter.scale(scale, scale);
     painter.translate(-m_content.left(), -bodyTop);
-    double top =
-        PaintRow(painter, m_table.captions, bodyTop, m_headHeight, m_boldFont, true, ReportRow::Detail);
+    double top = m_def.blocks.enabled ? bodyTop
+                                      : PaintRow(painter, m_table.captions, bodyTop, m_headHeight, m_boldFont,
+                                                 true, ReportRow::Detail);
     for (int r = slice.first; r < slice.first + slice.count; ++r) {
         const ReportRow& row = m_table.rows[size_t(r)];
+        if (m_def.blocks.enabled && row.kind == ReportRow::Detail) {
+            PaintBlock(painter, row, top, m_rowHeights[size_t(r)]);
+            top += m_rowHeights[size_t(r)];
+            continue;
+        }
         top = PaintRow(painter, row.cells, top, m_rowHeights[size_t(r)],
                        row.kind == ReportRow::Detail ? m_bodyFont : m_boldFont, false, row.kind);
     }

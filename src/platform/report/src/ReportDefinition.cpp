@@ -4,11 +4,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 bool ReportFieldRef::Parse(const QString& text, ReportFieldRef& ref)
 {
     ref = ReportFieldRef();
     if (text.isEmpty()) return true;
+    if (text == "k") {
+        ref.source = Key;
+        ref.index = 0;
+        return true;
+    }
     bool ok = false;
     const int index = text.mid(1).toInt(&ok);
     if (!ok || index < 0) return false;
@@ -25,7 +31,7 @@ bool ReportFieldRef::Parse(const QString& text, ReportFieldRef& ref)
 QString ReportFieldRef::Resolve(const QStringList& header, const QStringList& firstDetail) const
 {
     const QStringList& fields = source == Header ? header : firstDetail;
-    if (source == None || index >= fields.size()) return QString();
+    if (source == None || source == Key || index >= fields.size()) return QString();
     return fields.at(index);
 }
 
@@ -86,6 +92,11 @@ bool ReadColumns(const QJsonArray& columns, ReportDefinition& def, QString& erro
         column.align = AlignmentOf(object.value("align").toString());
         column.summed = object.value("sum").toBool(false);
         column.counted = object.value("count").toBool(false);
+        for (const QJsonValue& field : object.value("join").toArray()) column.joined.push_back(field.toInt(-1));
+        if (std::any_of(column.joined.begin(), column.joined.end(), [](int field) { return field < 0; })) {
+            error = QString("bad joined field in column %1").arg(def.columns.size());
+            return false;
+        }
         def.columns.push_back(column);
     }
     if (def.columns.empty()) {
@@ -95,8 +106,60 @@ bool ReadColumns(const QJsonArray& columns, ReportDefinition& def, QString& erro
     return true;
 }
 
+bool ReadLabels(const QJsonArray& labels, std::vector<ReportTotalLabel>& out, QString& error)
+{
+    for (const QJsonValue& value : labels) {
+        ReportTotalLabel label;
+        label.column = value.toObject().value("column").toInt(-1);
+        if (label.column < 0 || !ReportFieldRef::Parse(value.toObject().value("caption").toString(), label.caption)) {
+            error = "bad total label";
+            return false;
+        }
+        out.push_back(label);
+    }
+    return true;
+}
+
+bool ReadGroupLevels(const QJsonArray& levels, ReportDefinition& def, QString& error)
+{
+    for (const QJsonValue& value : levels) {
+        const QJsonObject object = value.toObject();
+        ReportGroupDef group;
+        group.field = object.value("field").toInt(-1);
+        if (group.field < 0 || !ReportFieldRef::Parse(object.value("total").toString(), group.caption) ||
+            group.caption.source == ReportFieldRef::None) {
+            error = QString("bad group level %1").arg(def.groups.size());
+            return false;
+        }
+        if (!ReadLabels(object.value("labels").toArray(), group.labels, error)) return false;
+        def.groups.push_back(group);
+    }
+    return true;
+}
+
+bool ReadBlocks(const QJsonObject& layout, ReportDefinition& def, QString& error)
+{
+    if (layout.isEmpty()) return true;
+    if (layout.value("kind").toString() != "blocks") {
+        error = "unknown layout kind";
+        return false;
+    }
+    ReportBlockDef& blocks = def.blocks;
+    blocks.enabled = true;
+    blocks.pairsPerLine = qMax(1, layout.value("pairsPerLine").toInt(blocks.pairsPerLine));
+    const QJsonObject image = layout.value("image").toObject();
+    blocks.imageField = image.value("value").toInt(-1);
+    blocks.imageWidth = qMax(1.0, image.value("width").toDouble(blocks.imageWidth));
+    blocks.imageHeight = qMax(1.0, image.value("height").toDouble(blocks.imageHeight));
+    return true;
+}
+
 bool ReadGroups(const QJsonObject& root, ReportDefinition& def, QString& error)
 {
+    if (!ReadGroupLevels(root.value("groups").toArray(), def, error) ||
+        !ReadLabels(root.value("grandTotalLabels").toArray(), def.grandTotalLabels, error) ||
+        !ReadBlocks(root.value("layout").toObject(), def, error))
+        return false;
     const QJsonObject group = root.value("group").toObject();
     def.groupField = group.value("field").toInt(-1);
     if (!ReportFieldRef::Parse(group.value("total").toString(), def.groupTotalCaption) ||

@@ -36,7 +36,8 @@ public:
         }
     }
 
-    ReportRow Row(ReportRow::Kind kind, const QString& caption) const
+    ReportRow Row(ReportRow::Kind kind, const QString& caption, const std::vector<ReportTotalLabel>& labels,
+                  const QStringList& header, const QStringList& first) const
     {
         ReportRow row;
         row.kind = kind;
@@ -49,6 +50,9 @@ public:
                 row.cells << ReportTable::FormatSum(m_sums[c], m_clock[c]);
             else
                 row.cells << QString::fromLatin1(ReportTable::kUnsummedFiller);
+        }
+        for (const ReportTotalLabel& label : labels) {
+            if (label.column < row.cells.size()) row.cells[label.column] = label.caption.Resolve(header, first);
         }
         return row;
     }
@@ -89,6 +93,90 @@ QString ReportTable::FormatSum(double value, bool clock)
         .arg(minutes % kMinutesPerHour, 2, 10, QChar('0'));
 }
 
+namespace {
+
+// The levels of grouping: the definition's list, else its single "group" when it has a total caption.
+std::vector<ReportGroupDef> GroupLevels(const ReportDefinition& def)
+{
+    if (!def.groups.empty()) return def.groups;
+    if (def.groupField < 0 || def.groupTotalCaption.source == ReportFieldRef::None) return {};
+    ReportGroupDef single;
+    single.field = def.groupField;
+    single.caption = def.groupTotalCaption;
+    return {single};
+}
+
+// A column's cell: its value, then its joined fields that are not blank, one to a line.
+QString CellText(const ReportColumnDef& column, const QStringList& fields)
+{
+    QString text = FieldAt(fields, column.value);
+    for (int field : column.joined) {
+        const QString more = FieldAt(fields, field);
+        if (more.trimmed().isEmpty()) continue;
+        text = text.trimmed().isEmpty() ? more : text + '\n' + more;
+    }
+    return text;
+}
+
+// Running groups: closing a level closes every level inside it first, so totals nest.
+class GroupRun {
+public:
+    GroupRun(const ReportDefinition& def, const QStringList& header, const QStringList& first,
+             std::vector<ReportRow>& rows)
+        : m_levels(GroupLevels(def)), m_header(header), m_first(first), m_rows(rows),
+          m_sums(m_levels.size(), ColumnSums(def)), m_empty(def)
+    {
+        for (size_t level = 0; level < m_levels.size(); ++level) m_keys << QString();
+    }
+
+    void Add(const QStringList& fields, const QStringList& cells)
+    {
+        size_t changed = m_levels.size();
+        for (size_t level = 0; level < m_levels.size() && m_open; ++level) {
+            if (FieldAt(fields, m_levels[level].field) != m_keys[level]) {
+                changed = level;
+                break;
+            }
+        }
+        if (m_open) CloseFrom(changed);
+        for (size_t level = 0; level < m_levels.size(); ++level) {
+            m_keys[level] = FieldAt(fields, m_levels[level].field);
+            m_sums[level].Add(cells);
+        }
+        m_open = true;
+    }
+
+    void Finish()
+    {
+        if (m_open) CloseFrom(0);
+        m_open = false;
+    }
+
+private:
+    void CloseFrom(size_t outermost)
+    {
+        for (size_t level = m_levels.size(); level-- > outermost;) {
+            const ReportGroupDef& group = m_levels[level];
+            const QString caption = group.caption.source == ReportFieldRef::Key
+                                        ? m_keys[level]
+                                        : group.caption.Resolve(m_header, m_first);
+            m_rows.push_back(m_sums[level].Row(ReportRow::GroupTotal, caption, group.labels, m_header, m_first));
+            m_sums[level] = m_empty;
+        }
+    }
+
+    std::vector<ReportGroupDef> m_levels;
+    const QStringList& m_header;
+    const QStringList& m_first;
+    std::vector<ReportRow>& m_rows;
+    std::vector<ColumnSums> m_sums;
+    QStringList m_keys;
+    ColumnSums m_empty;
+    bool m_open = false;
+};
+
+}  // namespace
+
 ReportTable ReportTable::Build(const ReportDefinition& def, const QString& headerLine,
                                const QStringList& detailLines)
 {
@@ -108,28 +196,20 @@ ReportTable ReportTable::Build(const ReportDefinition& def, const QString& heade
     table.printTime = FieldAt(header, def.printTime);
     for (const ReportColumnDef& column : def.columns) table.captions << column.caption.Resolve(header, first);
 
-    const bool grouped = def.groupField >= 0 && def.groupTotalCaption.source != ReportFieldRef::None;
-    const QString groupCaption = def.groupTotalCaption.Resolve(header, first);
-    ColumnSums groupSums(def), grandSums(def);
-    QString currentGroup;
-    bool groupOpen = false;
+    GroupRun groups(def, header, first, table.rows);
+    ColumnSums grandSums(def);
+    table.rows.reserve(details.size());
     for (const QStringList& fields : details) {
-        const QString key = FieldAt(fields, def.groupField);
-        if (grouped && groupOpen && key != currentGroup) {
-            table.rows.push_back(groupSums.Row(ReportRow::GroupTotal, groupCaption));
-            groupSums = ColumnSums(def);
-        }
-        currentGroup = key;
-        groupOpen = true;
         ReportRow row;
-        for (const ReportColumnDef& column : def.columns) row.cells << FieldAt(fields, column.value);
-        groupSums.Add(row.cells);
+        for (const ReportColumnDef& column : def.columns) row.cells << CellText(column, fields);
+        if (def.blocks.imageField >= 0) row.image = FieldAt(fields, def.blocks.imageField);
+        groups.Add(fields, row.cells);
         grandSums.Add(row.cells);
-        table.rows.push_back(row);
+        table.rows.push_back(std::move(row));
     }
-    if (grouped && groupOpen) table.rows.push_back(groupSums.Row(ReportRow::GroupTotal, groupCaption));
+    groups.Finish();
     if (def.grandTotalCaption.source != ReportFieldRef::None && !details.empty())
-        table.rows.push_back(
-            grandSums.Row(ReportRow::GrandTotal, def.grandTotalCaption.Resolve(header, first)));
+        table.rows.push_back(grandSums.Row(ReportRow::GrandTotal, def.grandTotalCaption.Resolve(header, first),
+                                           def.grandTotalLabels, header, first));
     return table;
 }
