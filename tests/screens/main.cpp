@@ -9,6 +9,7 @@
 #include "PluginHarness.h"
 #include "app/HostWindow.h"
 #include "MonitorScenes.h"
+#include "ReportScenes.h"
 #include "ScreenShooter.h"
 
 int main(int argc, char** argv)
@@ -57,7 +58,8 @@ int main(int argc, char** argv)
         window.takeCentralWidget();
     }
     SaveMonitorScenes(harness, shooter);
+    const int reportsFailed = SaveReportPdfs(harness, QDir(folder.filePath(QStringLiteral("reports"))));
     std::printf("%d pictures saved, %d failed\n", shooter.Saved(), shooter.Failed());
     harness.Shutdown();
-    return shooter.Failed() == 0 ? 0 : 3;
+    return shooter.Failed() == 0 && reportsFailed == 0 ? 0 : 3;
 }

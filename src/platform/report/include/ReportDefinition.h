@@ -37,11 +37,14 @@ struct PLATFORM_REPORT_EXPORT ReportTotalLabel {
 };
 
 // One level of grouping: a new group starts when its detail field changes, or when an outer level's
-// does; each group ends with a total row whose first column holds the caption.
+// does; each group ends with a total row whose first column holds the caption. A summary level
+// instead totals each distinct value of its field over the whole report, for rows not sorted by it:
+// one row per value, in order of first appearance, after the last detail row.
 struct PLATFORM_REPORT_EXPORT ReportGroupDef {
     int field = -1;
     ReportFieldRef caption;
     std::vector<ReportTotalLabel> labels;
+    bool summary = false;
 };
 
 // Label/value blocks instead of a table: one block per detail string, the columns' captions as labels

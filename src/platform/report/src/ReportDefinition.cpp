@@ -132,6 +132,7 @@ bool ReadGroupLevels(const QJsonArray& levels, ReportDefinition& def, QString& e
             return false;
         }
         if (!ReadLabels(object.value("labels").toArray(), group.labels, error)) return false;
+        group.summary = object.value("summary").toBool(false);
         def.groups.push_back(group);
     }
     return true;

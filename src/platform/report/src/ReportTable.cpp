@@ -1,6 +1,8 @@
 #include "ReportTable.h"
 
+#include <QHash>
 #include <cmath>
+#include <utility>
 
 #include "ReportFieldCodec.h"
 
@@ -133,6 +135,7 @@ public:
     {
         size_t changed = m_levels.size();
         for (size_t level = 0; level < m_levels.size() && m_open; ++level) {
+            if (m_levels[level].summary) continue;
             if (FieldAt(fields, m_levels[level].field) != m_keys[level]) {
                 changed = level;
                 break;
@@ -141,7 +144,10 @@ public:
         if (m_open) CloseFrom(changed);
         for (size_t level = 0; level < m_levels.size(); ++level) {
             m_keys[level] = FieldAt(fields, m_levels[level].field);
-            m_sums[level].Add(cells);
+            if (m_levels[level].summary)
+                SummaryOf(level, m_keys[level]).Add(cells);
+            else
+                m_sums[level].Add(cells);
         }
         m_open = true;
     }
@@ -150,13 +156,36 @@ public:
     {
         if (m_open) CloseFrom(0);
         m_open = false;
+        for (size_t level = 0; level < m_levels.size(); ++level) {
+            const ReportGroupDef& group = m_levels[level];
+            if (!group.summary) continue;
+            for (const auto& entry : m_summaries[level]) {
+                const QString caption = group.caption.source == ReportFieldRef::Key
+                                            ? entry.first
+                                            : group.caption.Resolve(m_header, m_first);
+                m_rows.push_back(entry.second.Row(ReportRow::GroupTotal, caption, group.labels, m_header, m_first));
+            }
+        }
     }
 
 private:
+    ColumnSums& SummaryOf(size_t level, const QString& key)
+    {
+        std::vector<std::pair<QString, ColumnSums>>& entries = m_summaries[level];
+        auto& index = m_summaryIndex[level];
+        auto known = index.find(key);
+        if (known == index.end()) {
+            known = index.insert(key, entries.size());
+            entries.emplace_back(key, m_empty);
+        }
+        return entries[known.value()].second;
+    }
+
     void CloseFrom(size_t outermost)
     {
         for (size_t level = m_levels.size(); level-- > outermost;) {
             const ReportGroupDef& group = m_levels[level];
+            if (group.summary) continue;
             const QString caption = group.caption.source == ReportFieldRef::Key
                                         ? m_keys[level]
                                         : group.caption.Resolve(m_header, m_first);
@@ -173,6 +202,9 @@ private:
     QStringList m_keys;
     ColumnSums m_empty;
     bool m_open = false;
+    // Summary levels: totals by key in order of first appearance, and where each key stands.
+    std::vector<std::vector<std::pair<QString, ColumnSums>>> m_summaries{m_levels.size()};
+    std::vector<QHash<QString, size_t>> m_summaryIndex{m_levels.size()};
 };
 
 }  // namespace
