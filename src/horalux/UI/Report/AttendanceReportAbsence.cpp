@@ -41,20 +41,19 @@ QString Fields(std::initializer_list<QString> values)
 
 QStringList AttendanceReport::BuildFlexibleScheduleHeaderList() const
 {
-    const QString header = AppendFieldSeparator(m_companyName) +
-                           AppendFieldSeparator(tr("Flexible Schedule Report")) +
-                           AppendFieldSeparator(PeriodText(m_jobBegin, m_jobEnd)) +
-                           AppendFieldSeparator(tr("Checked By")) + AppendFieldSeparator(tr("Approved By")) +
-                           ReportFieldCodec::Escape(PrintedAtText());
+    const QString header =
+        AppendFieldSeparator(m_companyName) + AppendFieldSeparator(tr("Flexible Schedule Report")) +
+        AppendFieldSeparator(PeriodText(m_jobBegin, m_jobEnd)) + AppendFieldSeparator(tr("Checked By")) +
+        AppendFieldSeparator(tr("Approved By")) + ReportFieldCodec::Escape(PrintedAtText());
     return {header};
 }
 
 QStringList AttendanceReport::BuildFlexibleScheduleDetailList(
     const std::vector<AttendanceDayResult>& results) const
 {
-    const QString captions =
-        Fields({tr("Employee ID"), tr("Full Name"), tr("Department"), tr("Date"), tr("Check-In"), tr("Check-Out"),
-                tr("Regular Hours"), tr("Overtime"), tr("Absence"), tr("Actual Hours"), tr("Total")});
+    const QString captions = Fields({tr("Employee ID"), tr("Full Name"), tr("Department"), tr("Date"),
+                                     tr("Check-In"), tr("Check-Out"), tr("Regular Hours"), tr("Overtime"),
+                                     tr("Absence"), tr("Actual Hours"), tr("Total")});
     QHash<uint32_t, bool> freePeriods;  // whether the period is a free-attendance one, for this report
     auto isFree = [this, &freePeriods](uint32_t periodId) {
         auto known = freePeriods.find(periodId);
@@ -71,11 +70,12 @@ QStringList AttendanceReport::BuildFlexibleScheduleDetailList(
         if (result.checkIn == 0 && result.checkOut == 0 && result.IsGoOutRow()) continue;
         const QString regular =
             result.absenceHours == 0.0 ? FormatPeriodHours(int(result.periodId)) : QStringLiteral("0.00");
-        detail << captions + Fields({result.personNumber, result.personName,
-                                     GetDepartmentLeafName(result.departmentPath), result.date,
-                                     FormatMsAsHourMinute(result.checkIn), FormatMsAsHourMinute(result.checkOut),
-                                     regular, FormatMinutesAsHours(result.overtimeMinutes),
-                                     FormatHours(result.absenceHours), WorkedHours(result)});
+        detail << captions +
+                      Fields({result.personNumber, result.personName,
+                              GetDepartmentLeafName(result.departmentPath), result.date,
+                              FormatMsAsHourMinute(result.checkIn), FormatMsAsHourMinute(result.checkOut),
+                              regular, FormatMinutesAsHours(result.overtimeMinutes),
+                              FormatHours(result.absenceHours), WorkedHours(result)});
     }
     return detail;
 }
@@ -110,13 +110,13 @@ QStringList AttendanceReport::BuildAbsenceHeaderList() const
 QStringList AttendanceReport::BuildAbsenceDetailList(const std::vector<AttendanceDayResult>& results) const
 {
     const QString captions =
-        Fields({tr("Department"), tr("Full Name"), tr("Card Number"), tr("Employee ID"), tr("Date"), tr("Workday"),
-                tr("Timetable"), tr("Absence"), tr("Quantity"), tr("Gross Absence"), tr("Department Quantity"),
-                tr("Department Absence")});
+        Fields({tr("Department"), tr("Full Name"), tr("Card Number"), tr("Employee ID"), tr("Date"),
+                tr("Workday"), tr("Timetable"), tr("Absence"), tr("Quantity"), tr("Gross Absence"),
+                tr("Department Quantity"), tr("Department Absence")});
     std::vector<ReportDayRow> rows;
     MergeDayResults(results, rows);
-    QHash<int, QString> timetables;     // period text by period id, for this report
-    QHash<int64_t, QString> cards;      // card number by person id, for this report
+    QHash<int, QString> timetables;  // period text by period id, for this report
+    QHash<int64_t, QString> cards;   // card number by person id, for this report
     QStringList detail;
     for (const ReportDayRow& row : rows) {
         if (row.absenceHours == 0.0) continue;
@@ -128,8 +128,8 @@ QStringList AttendanceReport::BuildAbsenceDetailList(const std::vector<Attendanc
         }
         auto card = cards.find(row.personId);
         if (card == cards.end()) card = cards.insert(row.personId, GetCardNumberById(row.personId));
-        detail << captions + Fields({GetDepartmentLeafName(row.departmentPath), row.name, card.value(), row.number,
-                                     row.date, WeekdayNameOfDateText(row.date), timetable.value(),
+        detail << captions + Fields({GetDepartmentLeafName(row.departmentPath), row.name, card.value(),
+                                     row.number, row.date, WeekdayNameOfDateText(row.date), timetable.value(),
                                      FormatHours(row.absenceHours)});
     }
     return detail;

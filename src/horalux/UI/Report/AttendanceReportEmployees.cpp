@@ -155,27 +155,29 @@ QStringList AttendanceReport::BuildEmployeeShiftHeaderList() const
             ReportFieldCodec::Escape(PrintedAtText())};
 }
 
-QStringList AttendanceReport::BuildEmployeeDetailDetailList(const std::vector<CorvModel::_PERSON>& persons) const
+QStringList AttendanceReport::BuildEmployeeDetailDetailList(
+    const std::vector<CorvModel::_PERSON>& persons) const
 {
-    const QString captions =
-        Fields({tr("Employee ID"), tr("Name"), tr("Department"), tr("Academic Title"), tr("Address"),
-                tr("Birthday"), tr("Gender"), tr("Hired Date"), tr("Dimission Date"), tr("Card Number"),
-                tr("Mobile Phone")});
+    const QString captions = Fields({tr("Employee ID"), tr("Name"), tr("Department"), tr("Academic Title"),
+                                     tr("Address"), tr("Birthday"), tr("Gender"), tr("Hired Date"),
+                                     tr("Dimission Date"), tr("Card Number"), tr("Mobile Phone")});
     QHash<uint32_t, QString> departments;  // department name by id, for this report
     QStringList detail;
     detail.reserve(int(persons.size()));
     for (const CorvModel::_PERSON& person : persons) {
         auto department = departments.find(person.uDepartmentID);
         if (department == departments.end())
-            department = departments.insert(person.uDepartmentID, GetDepartmentNameById(person.uDepartmentID));
+            department =
+                departments.insert(person.uDepartmentID, GetDepartmentNameById(person.uDepartmentID));
         // The values start with the phone, the photo path last.
-        detail << captions + Fields({person.strPhone, person.strPersonID, person.strName, department.value(),
-                                     person.strAcademicTitle, person.strAddress,
-                                     PersonDate(person.dtBirthDay, QString()),
-                                     person.iSex == 0 ? tr("male") : tr("Female"),
-                                     PersonDate(person.dtPerformanceTime.date(), QString()),
-                                     PersonDate(person.dtResigningTime.date(), QString()),
-                                     GetCardNumberById(person.uPersonCode), PersonPhotoPath(person.strPhoto)});
+        detail << captions +
+                      Fields({person.strPhone, person.strPersonID, person.strName, department.value(),
+                              person.strAcademicTitle, person.strAddress,
+                              PersonDate(person.dtBirthDay, QString()),
+                              person.iSex == 0 ? tr("male") : tr("Female"),
+                              PersonDate(person.dtPerformanceTime.date(), QString()),
+                              PersonDate(person.dtResigningTime.date(), QString()),
+                              GetCardNumberById(person.uPersonCode), PersonPhotoPath(person.strPhoto)});
     }
     return detail;
 }
@@ -190,7 +192,8 @@ QStringList AttendanceReport::BuildEmployeeInformationDetailList(
     for (const CorvModel::_PERSON& person : persons) {
         auto department = departments.find(person.uDepartmentID);
         if (department == departments.end())
-            department = departments.insert(person.uDepartmentID, GetDepartmentNameById(person.uDepartmentID));
+            department =
+                departments.insert(person.uDepartmentID, GetDepartmentNameById(person.uDepartmentID));
         detail << Fields({person.strName, PersonDate(person.dtPerformanceTime.date(), unset),
                           PersonDate(person.dtResigningTime.date(), unset),
                           person.iSex == 0 ? tr("male") : tr("Female"), PersonDate(person.dtBirthDay, unset),
@@ -217,8 +220,9 @@ QStringList AttendanceReport::BuildEmployeeShiftDetailList(const std::vector<Att
         return known.value();
     };
     QHash<int64_t, QString> cards;  // card number by person id, for this report
-    const QString captions = Fields({tr("Department"), tr("Full Name"), tr("Card Number"), tr("Employee ID"),
-                                     tr("Date"), tr("Timetable/Exception"), tr("Check-Date"), tr("Break time")});
+    const QString captions =
+        Fields({tr("Department"), tr("Full Name"), tr("Card Number"), tr("Employee ID"), tr("Date"),
+                tr("Timetable/Exception"), tr("Check-Date"), tr("Break time")});
     QStringList detail;
     detail.reserve(int(rows.size()));
     for (const ReportDayRow& row : rows) {
@@ -234,8 +238,7 @@ QStringList AttendanceReport::BuildEmployeeShiftDetailList(const std::vector<Att
             punches << FormatMsAsHourMinute(pair.first) + "-" + FormatMsAsHourMinute(pair.second);
         const QString timetable = row.periodId != 0 ? periodText(row.periodId) : QStringLiteral(" ");
         // A rest day ends with the rest period's times and ","; any other day with one blank.
-        const QString last =
-            row.periodId == 0 ? AppendFieldSeparator(periodText(0)) : QStringLiteral(" ");
+        const QString last = row.periodId == 0 ? AppendFieldSeparator(periodText(0)) : QStringLiteral(" ");
         detail << captions +
                       Fields({GetDepartmentLeafName(row.departmentPath), row.name, card.value(), row.number,
                               row.date, timetable, exception, TwoToALine(punches)}) +

@@ -30,8 +30,8 @@ QString Fields(std::initializer_list<QString> values)
     return line;
 }
 
-QString PlainHeader(const QString& company, const QString& title, const QString& period, const QString& checked,
-                    const QString& approved, const QString& printedAt)
+QString PlainHeader(const QString& company, const QString& title, const QString& period,
+                    const QString& checked, const QString& approved, const QString& printedAt)
 {
     return Fields({company, title, period, checked, approved}) + ReportFieldCodec::Escape(printedAt);
 }
@@ -54,7 +54,8 @@ QString AttendanceReport::LeaveTypeName(uint32_t category, int subType) const
             std::map<int, std::string> types;
             m_accessControl->QueryLeaveType(int(category), types);
             for (const auto& type : types)
-                byId.insert(type.first, QObject::tr(QString::fromStdString(type.second).toUtf8().constData()));
+                byId.insert(type.first,
+                            QObject::tr(QString::fromStdString(type.second).toUtf8().constData()));
         }
         names = m_leaveTypeNames.insert(category, byId);
     }
@@ -83,7 +84,7 @@ QStringList AttendanceReport::BuildAttendanceProcessHeaderList() const
 QStringList AttendanceReport::BuildAttendanceProcessDetailList(const std::vector<CorvModel::_PERSON>& persons,
                                                                const std::vector<ProcessItem>& items) const
 {
-    m_leaveTypeNames.clear();  // sub-types are read afresh for every report
+    m_leaveTypeNames.clear();                               // sub-types are read afresh for every report
     QHash<uint32_t, const CorvModel::_PERSON*> personById;  // the first record of each id
     for (const CorvModel::_PERSON& person : persons) {
         if (!personById.contains(person.uPersonCode)) personById.insert(person.uPersonCode, &person);
@@ -97,10 +98,13 @@ QStringList AttendanceReport::BuildAttendanceProcessDetailList(const std::vector
         if (!person) continue;
         auto department = departments.find(person->uDepartmentID);
         if (department == departments.end())
-            department = departments.insert(person->uDepartmentID, GetDepartmentNameById(person->uDepartmentID));
-        detail << AppendFieldSeparator(tr("Department")) + AppendFieldSeparator(department.value()) + captions +
-                      Fields({person->strPersonID, person->strName, item.strDate, FormatMsAsTimeText(item.begin),
-                              FormatMsAsTimeText(item.end), FormatProcessType(item.category, int(item.subType)),
+            department =
+                departments.insert(person->uDepartmentID, GetDepartmentNameById(person->uDepartmentID));
+        detail << AppendFieldSeparator(tr("Department")) + AppendFieldSeparator(department.value()) +
+                      captions +
+                      Fields({person->strPersonID, person->strName, item.strDate,
+                              FormatMsAsTimeText(item.begin), FormatMsAsTimeText(item.end),
+                              FormatProcessType(item.category, int(item.subType)),
                               QString::number(item.hours, 'f', 2)});
     }
     return detail;
@@ -147,10 +151,10 @@ QStringList AttendanceReport::BuildOvertimeStatisticsDetailList(
         if (result.overtimeMinutes <= 0) continue;
         auto card = cards.find(result.personId);
         if (card == cards.end()) card = cards.insert(result.personId, GetCardNumberById(result.personId));
-        detail << captions + Fields({GetDepartmentLeafName(result.departmentPath), result.personName,
-                                     card.value(), result.personNumber, result.date,
-                                     FormatMinutesAsHours(result.overtimeMinutes), levelCaption,
-                                     FormatOvertimeLevel(result.overtimeLevel)});
+        detail << captions +
+                      Fields({GetDepartmentLeafName(result.departmentPath), result.personName, card.value(),
+                              result.personNumber, result.date, FormatMinutesAsHours(result.overtimeMinutes),
+                              levelCaption, FormatOvertimeLevel(result.overtimeLevel)});
     }
     return detail;
 }
@@ -168,7 +172,8 @@ void AttendanceReport::CreateOvertimeStatisticsReport()
     // In the engine's order (person numbers as numbers), not by department.
     const QStringList detail = BuildOvertimeStatisticsDetailList(results);
     if (detail.isEmpty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(tr("No any work overtime recode, please check choose data."));
+        RUZAR::KWMessageNotify::AddTextNotification(
+            tr("No any work overtime recode, please check choose data."));
         return;
     }
     m_report->addStringList(entry.headerList, BuildOvertimeStatisticsHeaderList());

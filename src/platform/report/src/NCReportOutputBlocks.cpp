@@ -8,10 +8,10 @@
 
 namespace {
 
-const double kPadding = 2.5;        // points inside a cell
-const double kBlockGap = 8;         // points below each block
-const double kImageGap = 6;         // points between the pairs and the image
-const double kLabelShare = 0.42;    // part of a pair's width taken by its label
+const double kPadding = 2.5;      // points inside a cell
+const double kBlockGap = 8;       // points below each block
+const double kImageGap = 6;       // points between the pairs and the image
+const double kLabelShare = 0.42;  // part of a pair's width taken by its label
 const int kWrap = Qt::TextWordWrap | Qt::TextWrapAnywhere;
 const QColor kLabelFill(225, 228, 233);
 const QColor kGridColour(120, 120, 120);

@@ -92,7 +92,8 @@ bool ReadColumns(const QJsonArray& columns, ReportDefinition& def, QString& erro
         column.align = AlignmentOf(object.value("align").toString());
         column.summed = object.value("sum").toBool(false);
         column.counted = object.value("count").toBool(false);
-        for (const QJsonValue& field : object.value("join").toArray()) column.joined.push_back(field.toInt(-1));
+        for (const QJsonValue& field : object.value("join").toArray())
+            column.joined.push_back(field.toInt(-1));
         if (std::any_of(column.joined.begin(), column.joined.end(), [](int field) { return field < 0; })) {
             error = QString("bad joined field in column %1").arg(def.columns.size());
             return false;
@@ -111,7 +112,8 @@ bool ReadLabels(const QJsonArray& labels, std::vector<ReportTotalLabel>& out, QS
     for (const QJsonValue& value : labels) {
         ReportTotalLabel label;
         label.column = value.toObject().value("column").toInt(-1);
-        if (label.column < 0 || !ReportFieldRef::Parse(value.toObject().value("caption").toString(), label.caption)) {
+        if (label.column < 0 ||
+            !ReportFieldRef::Parse(value.toObject().value("caption").toString(), label.caption)) {
             error = "bad total label";
             return false;
         }

@@ -54,7 +54,8 @@ public:
                 row.cells << QString::fromLatin1(ReportTable::kUnsummedFiller);
         }
         for (const ReportTotalLabel& label : labels) {
-            if (label.column < row.cells.size()) row.cells[label.column] = label.caption.Resolve(header, first);
+            if (label.column < row.cells.size())
+                row.cells[label.column] = label.caption.Resolve(header, first);
         }
         return row;
     }
@@ -125,8 +126,12 @@ class GroupRun {
 public:
     GroupRun(const ReportDefinition& def, const QStringList& header, const QStringList& first,
              std::vector<ReportRow>& rows)
-        : m_levels(GroupLevels(def)), m_header(header), m_first(first), m_rows(rows),
-          m_sums(m_levels.size(), ColumnSums(def)), m_empty(def)
+        : m_levels(GroupLevels(def)),
+          m_header(header),
+          m_first(first),
+          m_rows(rows),
+          m_sums(m_levels.size(), ColumnSums(def)),
+          m_empty(def)
     {
         for (size_t level = 0; level < m_levels.size(); ++level) m_keys << QString();
     }
@@ -163,7 +168,8 @@ public:
                 const QString caption = group.caption.source == ReportFieldRef::Key
                                             ? entry.first
                                             : group.caption.Resolve(m_header, m_first);
-                m_rows.push_back(entry.second.Row(ReportRow::GroupTotal, caption, group.labels, m_header, m_first));
+                m_rows.push_back(
+                    entry.second.Row(ReportRow::GroupTotal, caption, group.labels, m_header, m_first));
             }
         }
     }
@@ -189,7 +195,8 @@ private:
             const QString caption = group.caption.source == ReportFieldRef::Key
                                         ? m_keys[level]
                                         : group.caption.Resolve(m_header, m_first);
-            m_rows.push_back(m_sums[level].Row(ReportRow::GroupTotal, caption, group.labels, m_header, m_first));
+            m_rows.push_back(
+                m_sums[level].Row(ReportRow::GroupTotal, caption, group.labels, m_header, m_first));
             m_sums[level] = m_empty;
         }
     }
@@ -241,7 +248,8 @@ ReportTable ReportTable::Build(const ReportDefinition& def, const QString& heade
     }
     groups.Finish();
     if (def.grandTotalCaption.source != ReportFieldRef::None && !details.empty())
-        table.rows.push_back(grandSums.Row(ReportRow::GrandTotal, def.grandTotalCaption.Resolve(header, first),
-                                           def.grandTotalLabels, header, first));
+        table.rows.push_back(grandSums.Row(ReportRow::GrandTotal,
+                                           def.grandTotalCaption.Resolve(header, first), def.grandTotalLabels,
+                                           header, first));
     return table;
 }
