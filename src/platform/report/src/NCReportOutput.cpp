@@ -65,10 +65,12 @@ void NCReportOutput::LayOut()
     // Blocks carry their labels themselves: no column head.
     m_headHeight = m_def.blocks.enabled ? 0 : MeasureRow(m_table.captions, m_boldFont);
     m_rowHeights.reserve(m_table.rows.size());
-    for (const ReportRow& row : m_table.rows)
-        m_rowHeights.push_back(m_def.blocks.enabled && row.kind == ReportRow::Detail
+    for (const ReportRow& row : m_table.rows) {
+        const bool detail = row.kind == ReportRow::Detail;
+        m_rowHeights.push_back(m_def.blocks.enabled && detail
                                    ? MeasureBlock(row)
-                                   : MeasureRow(row.cells, row.kind == ReportRow::Detail ? m_bodyFont : m_boldFont));
+                                   : MeasureRow(row.cells, detail ? m_bodyFont : m_boldFont));
+    }
     const double body = m_content.height() - HeaderHeight() - FooterHeight();
     m_pages = ReportPaginator::Paginate(body, m_headHeight, m_rowHeights);
 }
@@ -78,11 +80,14 @@ double NCReportOutput::MeasureRow(const QStringList& cells, const QFont& font) c
     const QFontMetricsF metrics(font);
     QHash<QString, double>& widths = font.bold() ? m_boldWidths : m_bodyWidths;
     const double lineHeight = metrics.height();
+    const double widest = metrics.maxWidth();
     double height = lineHeight;
     for (int c = 0; c < int(m_columnWidths.size()); ++c) {
         const double width = qMax(1.0, m_columnWidths[c] - 2 * kCellPadding);
         const QString text = cells.value(c);
-        // Most cells are one short line: their width, cached by text, settles it without a layout.
+        // Most cells are one short line: a text that fits even in the widest glyphs needs no measure,
+        // and the width of others, cached by text, settles it without a layout.
+        if (text.size() * widest <= width && !text.contains('\n')) continue;
         if (!text.contains('\n')) {
             auto known = widths.find(text);
             if (known == widths.end()) known = widths.insert(text, metrics.horizontalAdvance(text));
