@@ -6,7 +6,7 @@ namespace Toleron {
 
 QString QGetPictureDirPath()
 {
-    return CorvModel::GetConfigPath::instance()->Root();
+    return CorvModel::GetConfigPath::instance()->Root() + '/';
 }
 
 }  // namespace Toleron

@@ -1,6 +1,6 @@
 #pragma once
-// The host's picture folder: persons' photos lie in its "PersonPic" subfolder, the one that the
-// configuration folder's "/PersonPic/" names.
+// The host's picture folder: the configuration folder, so that persons' photos lie in its
+// "PersonPic" subfolder, the one that the configuration folder's "/PersonPic/" names.
 
 #include <QString>
 
@@ -8,7 +8,8 @@
 
 namespace Toleron {
 
-// The picture folder, absolute and without a trailing "/" (callers append "/PersonPic/").
+// The picture folder, absolute and ending with "/": callers append "EventPic" directly, or
+// "/PersonPic/" (the doubled separator names the same folder).
 PLATFORM_SERVICES_EXPORT QString QGetPictureDirPath();
 
 }  // namespace Toleron
