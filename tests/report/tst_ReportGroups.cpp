@@ -20,7 +20,7 @@ const QByteArray kNested = R"({
   "detail": {"list": "rows"},
   "columns": [{"caption": "d0", "value": 3}, {"caption": "", "value": 2, "count": true},
               {"caption": "d1", "value": 4, "sum": true}, {"caption": "", "value": 5, "join": [6]}],
-  "groups": [{"field": 2, "total": "k", "labels": [{"column": 3, "caption": "h4"}]},
+  "groups": [{"field": 2, "total": "g2", "labels": [{"column": 3, "caption": "h4"}]},
              {"field": 3, "total": "h3"}],
   "grandTotal": "h5",
   "grandTotalLabels": [{"column": 3, "caption": "h6"}]
@@ -31,7 +31,7 @@ const QByteArray kSummary = R"({
   "header": {"list": "head"},
   "detail": {"list": "rows"},
   "columns": [{"caption": "d0", "value": 3}, {"caption": "d1", "value": 4, "sum": true, "count": false}],
-  "groups": [{"field": 3, "total": "h3"}, {"field": 2, "total": "k", "summary": true}],
+  "groups": [{"field": 3, "total": "h3"}, {"field": 2, "total": "g2", "summary": true}],
   "grandTotal": "h5"
 })";
 
@@ -116,7 +116,7 @@ void TestReportGroups::blocksWithPicture()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(R"({"page": {"size": "A4"}, "header": {"list": "head", "title": 1},
       "detail": {"list": "rows"},
-      "layout": {"kind": "blocks", "pairsPerLine": 2, "image": {"value": 4, "width": 80, "height": 100}},
+      "sheet": {"pairsPerLine": 2, "image": {"value": 4, "width": 80, "height": 100}},
       "columns": [{"caption": "d0", "value": 3}, {"caption": "d1", "value": 2}]})");
     file.close();
     // One person with a photo, then persons whose photo is missing or is the bare folder.

@@ -1,7 +1,6 @@
 // The exception, processing, overtime and employee tiles in the real plug-in on the demo company:
 // each opens its report, Employee Detail without a wait dialog and with the photo, and refuses the
 // spreadsheet export.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -44,9 +43,14 @@ NCReportPreviewWindow* OpenPreview()
 
 const ReportTable* OpenTable(PluginHarness& h, int index, const QString& title)
 {
-    auto* tile = h.Find<QAbstractButton>(QString("tileReport%1").arg(index));
+    auto* tile = h.Find<QWidget>(QString("tileReport%1").arg(index));
     if (!tile) return nullptr;
-    tile->click();
+    // Clicked as the mouse does it: hovered, then pressed and released in one place.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(tile, &enter);
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(tile, &leave);
     NCReportPreviewWindow* preview = OpenPreview();
     if (!preview || preview->defaultOutputFileName() != title || !preview->report()->output()) return nullptr;
     return &preview->report()->output()->table();

@@ -1,9 +1,9 @@
 #include "ReportScenes.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <cstdio>
 
 #include "CorvModel/ACSUserDataManager.h"
@@ -26,6 +26,16 @@ NCReportPreviewWindow* VisiblePreview()
         if (window && window->isVisible()) return window;
     }
     return nullptr;
+}
+
+// A tile takes the mouse as its page does: hovered, then pressed and released in one place.
+void ClickTile(QWidget* tile)
+{
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(tile, &enter);
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(tile, &leave);
 }
 
 // A small portrait drawn here, stored as the first person's photo.
@@ -61,12 +71,12 @@ int SaveReportPdfs(PluginHarness& harness, const QDir& folder)
     harness.ShowPage(kReportPage);
     int failed = 0;
     for (int index : kReports) {
-        auto* tile = harness.Find<QAbstractButton>(QString("tileReport%1").arg(index));
+        auto* tile = harness.Find<QWidget>(QString("tileReport%1").arg(index));
         if (!tile) {
             ++failed;
             continue;
         }
-        tile->click();
+        ClickTile(tile);
         QApplication::processEvents();
         NCReportPreviewWindow* preview = VisiblePreview();
         const QString path = preview ? folder.filePath(preview->defaultOutputFileName() + ".pdf") : QString();

@@ -235,8 +235,23 @@ void AttendanceReport::OnShowAttendacneReport(int ReportIndex)
         case ReportTransactionRt:
             CreateTransactionReport();
             break;
+        case ReportDeviceAttendanceStateSummary:
+            CreateDeviceAttendanceStateSummaryReport();
+            break;
         case ReportDailyTotal:
             CreateDailyTotalReport();
+            break;
+        case ReportTimeCard:
+            CreateTimeCardReport();
+            break;
+        case ReportTotalTimeCard:
+            CreateTotalTimeCardReport();
+            break;
+        case ReportTimeSummary:
+            CreateTimeSummaryReport();
+            break;
+        case ReportTimeCardList:
+            CreateTimeCardListReport();
             break;
         case ReportEarlyOut:
             CreateEarlyOutReport();

@@ -9,9 +9,11 @@
 
 #include "Engine/AttendanceDayResult.h"
 #include "Engine/AttendanceQueryParam.h"
+#include "Engine/AttendanceStatistics.h"
 #include "Engine/ProcessItem.h"
 #include "Engine/PunchRecordRow.h"
 #include "IRegistryClient.h"
+#include "DeviceStateRow.h"
 #include "ReportDayRow.h"
 
 class NCReport;
@@ -131,6 +133,37 @@ public:
     void CreateEarlyOutReport();
     void CreateLateInReport();
     QStringList BuildLateEarlyDetailList(const std::vector<AttendanceDayResult>& results, bool lateIn) const;
+
+    // Device Attendance State Summary, and the time-card reports: Time Card, Total Time Card, Time
+    // Summary and Time Card List.
+    void CreateDeviceAttendanceStateSummaryReport();
+    static void SortPunchRowsByPersonAndTime(std::vector<PunchRecordRow>& rows);
+    void BuildDeviceStateRows(const std::vector<PunchRecordRow>& sorted, std::vector<DeviceStateRow>& out) const;
+    QStringList BuildDeviceStateHeaderList(const QDateTime& begin, const QDateTime& end) const;
+    QStringList BuildDeviceStateDetailList(const std::vector<DeviceStateRow>& rows) const;
+    void CreateTimeCardReport();
+    void CreateTotalTimeCardReport();
+    void CreateTimeSummaryReport();
+    void CreateTimeCardListReport();
+    QStringList BuildTimeCardHeaderList() const;
+    QStringList BuildTotalTimeCardHeaderList() const;
+    QStringList BuildTimeSummaryHeaderList() const;
+    QStringList BuildTimeCardListHeaderList() const;
+    QStringList BuildTimeCardDetailList(const std::vector<AttendanceDayResult>& results) const;
+    QStringList BuildTimeCardListDetailList(const std::vector<AttendanceDayResult>& results) const;
+    QStringList BuildTotalTimeCardDetailList(const std::vector<AttendanceStatistics>& rows) const;
+    QStringList BuildTimeSummaryDetailList(const std::vector<AttendanceStatistics>& rows) const;
+    static bool LessStatisticsByDepartment(const AttendanceStatistics& a, const AttendanceStatistics& b);
+    // The card number of the person with that number text, " " when none or no card.
+    QString GetCardNumberByCode(const QString& number) const;
+    // The punch pairs of a row as "in-out", two pairs to a line ("|" between them).
+    static QString FormatCheckDate(const ReportDayRow& row);
+
+private:
+    QStringList BuildPlainHeaderList(const char* title) const;
+    bool CheckStatisticsRows(int index, std::vector<AttendanceStatistics>& rows);
+    bool CheckDayResults(int index, std::vector<AttendanceDayResult>& results);
+    void ShowCatalogueReport(int index, const QStringList& header, const QStringList& detail);
 
 private:
     QString FormatSlotTimes(const ReportDayRow& row, bool checkIn) const;

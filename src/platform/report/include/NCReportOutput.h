@@ -31,13 +31,16 @@ public:
 private:
     void LayOut();
     double MeasureRow(const QStringList& cells, const QFont& font) const;
+    double MeasureLabelRow(const QStringList& cells) const;
+    double PaintLabelRow(QPainter& painter, const QStringList& cells, double top, double height) const;
+    static QString LabelLine(const QStringList& cells);
     double HeaderHeight() const;
     double FooterHeight() const;
     void PaintHeader(QPainter& painter) const;
     double PaintRow(QPainter& painter, const QStringList& cells, double top, double height, const QFont& font,
                     bool head, int rowKind) const;
     void PaintFooter(QPainter& painter, int page) const;
-    // Label/value blocks (definition "layout": "blocks"), in NCReportOutputBlocks.cpp.
+    // Sheets of label/value pairs with a picture (definition "sheet"), in NCReportOutputSheet.cpp.
     double BlockPairWidth() const;
     double MeasureBlock(const ReportRow& row) const;
     void PaintBlock(QPainter& painter, const ReportRow& row, double top, double height) const;

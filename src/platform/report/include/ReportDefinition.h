@@ -10,14 +10,34 @@
 // Where a text of the report comes from: a field of the header string or of the first detail string.
 // Definitions hold no literal captions: every caption arrives translated in the data.
 struct PLATFORM_REPORT_EXPORT ReportFieldRef {
-    enum Source { None, Header, Detail, Key };
+    enum Source { None, Header, Detail, Group };
     Source source = None;
     int index = -1;
 
-    // "h6" is field 6 of the header string, "d2" field 2 of the first detail string, "k" the key of the
-    // group a total row closes (resolved by the table, not here); "" is none.
+    // "h6" is field 6 of the header string, "d2" field 2 of the first detail string, "g10" field 10 of
+    // the first detail string of the group a total closes (the first of all for the grand total); ""
+    // is none.
     static bool Parse(const QString& text, ReportFieldRef& ref);
     QString Resolve(const QStringList& header, const QStringList& firstDetail) const;
+    QString Resolve(const QStringList& header, const QStringList& firstDetail,
+                    const QStringList& groupFirst) const;
+};
+
+// A label and its value, both fields of a detail string.
+struct PLATFORM_REPORT_EXPORT ReportLabelDef {
+    int label = -1;
+    int value = -1;
+};
+
+// Label/value blocks: each detail string prints as one block that is never split across pages: a line
+// of label/value pairs, then its own small table whose heads are the column captions (resolved from
+// that string) and whose rows repeat the columns every rowStride fields from rowFirst. The page
+// carries no repeated column head of its own then: every block brings its heads.
+struct PLATFORM_REPORT_EXPORT ReportBlockDef {
+    std::vector<ReportLabelDef> labels;
+    int rowFirst = 0;
+    int rowCount = 0;
+    int rowStride = 0;
 };
 
 struct PLATFORM_REPORT_EXPORT ReportColumnDef {
@@ -36,10 +56,11 @@ struct PLATFORM_REPORT_EXPORT ReportTotalLabel {
     ReportFieldRef caption;
 };
 
-// One level of grouping: a new group starts when its detail field changes, or when an outer level's
-// does; each group ends with a total row whose first column holds the caption. A summary level
-// instead totals each distinct value of its field over the whole report, for rows not sorted by it:
-// one row per value, in order of first appearance, after the last detail row.
+// One level of grouping ("groups", outermost first): a new group starts when its detail field
+// changes, or when an outer level's does; each group ends with a total row that carries the caption
+// in the total caption column. A summary level instead totals each distinct value of its field over
+// the whole report, for rows not sorted by it: one row per value, in order of first appearance, after
+// the last detail row ("g" captions read that value's first detail string).
 struct PLATFORM_REPORT_EXPORT ReportGroupDef {
     int field = -1;
     ReportFieldRef caption;
@@ -47,10 +68,10 @@ struct PLATFORM_REPORT_EXPORT ReportGroupDef {
     bool summary = false;
 };
 
-// Label/value blocks instead of a table: one block per detail string, the columns' captions as labels
-// beside their values, a number of pairs to a line, and optionally an image whose path is a detail
-// field (a missing or unreadable file draws nothing). Sizes in points.
-struct PLATFORM_REPORT_EXPORT ReportBlockDef {
+// A sheet per detail string ("sheet"): a grid of label/value pairs, the columns' captions beside their
+// values, a number of pairs to a line, and optionally a picture whose path is a detail field (a
+// missing or unreadable file draws nothing). Sizes in points.
+struct PLATFORM_REPORT_EXPORT ReportSheetDef {
     bool enabled = false;
     int pairsPerLine = 2;
     int imageField = -1;
@@ -73,9 +94,14 @@ struct PLATFORM_REPORT_EXPORT ReportDefinition {
     int groupField = -1;               // a detail field; a new group starts when its value changes
     ReportFieldRef groupTotalCaption;  // caption of each group's total row; none = no group totals
     ReportFieldRef grandTotalCaption;  // caption of the last row; none = no grand total
-    std::vector<ReportGroupDef> groups;              // outermost first; when set, "group" is not read
+    int totalCaptionColumn = 0;        // the column of a total row that carries its caption
+
+    bool blocks = false;  // detail strings print as label/value blocks (block), not as table rows
+    ReportBlockDef block;
+
+    std::vector<ReportGroupDef> groups;              // when set, "group" is not read for totals
     std::vector<ReportTotalLabel> grandTotalLabels;  // further captions of the grand total row
-    ReportBlockDef blocks;
+    ReportSheetDef sheet;
 
     // Reads a definition; false with a message in error when the file is missing or malformed.
     static bool Load(const QString& path, ReportDefinition& def, QString& error);

@@ -10,11 +10,6 @@ bool ReportFieldRef::Parse(const QString& text, ReportFieldRef& ref)
 {
     ref = ReportFieldRef();
     if (text.isEmpty()) return true;
-    if (text == "k") {
-        ref.source = Key;
-        ref.index = 0;
-        return true;
-    }
     bool ok = false;
     const int index = text.mid(1).toInt(&ok);
     if (!ok || index < 0) return false;
@@ -22,6 +17,8 @@ bool ReportFieldRef::Parse(const QString& text, ReportFieldRef& ref)
         ref.source = Header;
     else if (text.startsWith('d'))
         ref.source = Detail;
+    else if (text.startsWith('g'))
+        ref.source = Group;
     else
         return false;
     ref.index = index;
@@ -30,8 +27,15 @@ bool ReportFieldRef::Parse(const QString& text, ReportFieldRef& ref)
 
 QString ReportFieldRef::Resolve(const QStringList& header, const QStringList& firstDetail) const
 {
-    const QStringList& fields = source == Header ? header : firstDetail;
-    if (source == None || source == Key || index >= fields.size()) return QString();
+    return Resolve(header, firstDetail, firstDetail);
+}
+
+QString ReportFieldRef::Resolve(const QStringList& header, const QStringList& firstDetail,
+                                const QStringList& groupFirst) const
+{
+    const QStringList& fields =
+        source == Header ? header : (source == Group ? groupFirst : firstDetail);
+    if (source == None || index >= fields.size()) return QString();
     return fields.at(index);
 }
 
@@ -107,6 +111,27 @@ bool ReadColumns(const QJsonArray& columns, ReportDefinition& def, QString& erro
     return true;
 }
 
+bool ReadBlocks(const QJsonObject& root, ReportDefinition& def, QString& error)
+{
+    if (!root.contains("blocks")) return true;
+    const QJsonObject blocks = root.value("blocks").toObject();
+    def.blocks = true;
+    for (const QJsonValue& value : blocks.value("labels").toArray()) {
+        const QJsonObject pair = value.toObject();
+        def.block.labels.push_back({pair.value("label").toInt(-1), pair.value("value").toInt(-1)});
+    }
+    const QJsonObject rows = blocks.value("rows").toObject();
+    def.block.rowFirst = rows.value("first").toInt(0);
+    def.block.rowCount = rows.value("count").toInt(0);
+    def.block.rowStride = rows.value("stride").toInt(0);
+    if (def.block.rowFirst < 0 || def.block.rowCount < 0 || def.block.rowStride < 0 ||
+        (def.block.rowCount > 1 && def.block.rowStride == 0)) {
+        error = "bad block rows";
+        return false;
+    }
+    return true;
+}
+
 bool ReadLabels(const QJsonArray& labels, std::vector<ReportTotalLabel>& out, QString& error)
 {
     for (const QJsonValue& value : labels) {
@@ -140,31 +165,28 @@ bool ReadGroupLevels(const QJsonArray& levels, ReportDefinition& def, QString& e
     return true;
 }
 
-bool ReadBlocks(const QJsonObject& layout, ReportDefinition& def, QString& error)
+void ReadSheet(const QJsonObject& root, ReportDefinition& def)
 {
-    if (layout.isEmpty()) return true;
-    if (layout.value("kind").toString() != "blocks") {
-        error = "unknown layout kind";
-        return false;
-    }
-    ReportBlockDef& blocks = def.blocks;
-    blocks.enabled = true;
-    blocks.pairsPerLine = qMax(1, layout.value("pairsPerLine").toInt(blocks.pairsPerLine));
+    if (!root.contains("sheet")) return;
+    const QJsonObject layout = root.value("sheet").toObject();
+    ReportSheetDef& sheet = def.sheet;
+    sheet.enabled = true;
+    sheet.pairsPerLine = qMax(1, layout.value("pairsPerLine").toInt(sheet.pairsPerLine));
     const QJsonObject image = layout.value("image").toObject();
-    blocks.imageField = image.value("value").toInt(-1);
-    blocks.imageWidth = qMax(1.0, image.value("width").toDouble(blocks.imageWidth));
-    blocks.imageHeight = qMax(1.0, image.value("height").toDouble(blocks.imageHeight));
-    return true;
+    sheet.imageField = image.value("value").toInt(-1);
+    sheet.imageWidth = qMax(1.0, image.value("width").toDouble(sheet.imageWidth));
+    sheet.imageHeight = qMax(1.0, image.value("height").toDouble(sheet.imageHeight));
 }
 
 bool ReadGroups(const QJsonObject& root, ReportDefinition& def, QString& error)
 {
     if (!ReadGroupLevels(root.value("groups").toArray(), def, error) ||
-        !ReadLabels(root.value("grandTotalLabels").toArray(), def.grandTotalLabels, error) ||
-        !ReadBlocks(root.value("layout").toObject(), def, error))
+        !ReadLabels(root.value("grandTotalLabels").toArray(), def.grandTotalLabels, error))
         return false;
+    ReadSheet(root, def);
     const QJsonObject group = root.value("group").toObject();
     def.groupField = group.value("field").toInt(-1);
+    def.totalCaptionColumn = group.value("captionColumn").toInt(0);
     if (!ReportFieldRef::Parse(group.value("total").toString(), def.groupTotalCaption) ||
         !ReportFieldRef::Parse(root.value("grandTotal").toString(), def.grandTotalCaption)) {
         error = "bad total caption reference";
@@ -192,7 +214,14 @@ bool ReportDefinition::Parse(const QByteArray& json, ReportDefinition& def, QStr
         error = "the definition names no header or detail list";
         return false;
     }
-    return ReadColumns(root.value("columns").toArray(), def, error) && ReadGroups(root, def, error);
+    if (!ReadColumns(root.value("columns").toArray(), def, error) || !ReadGroups(root, def, error) ||
+        !ReadBlocks(root, def, error))
+        return false;
+    if (def.totalCaptionColumn < 0 || def.totalCaptionColumn >= int(def.columns.size())) {
+        error = "the total caption column is not a column";
+        return false;
+    }
+    return true;
 }
 
 bool ReportDefinition::Load(const QString& path, ReportDefinition& def, QString& error)

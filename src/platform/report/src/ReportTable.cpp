@@ -38,13 +38,16 @@ public:
         }
     }
 
-    ReportRow Row(ReportRow::Kind kind, const QString& caption, const std::vector<ReportTotalLabel>& labels,
-                  const QStringList& header, const QStringList& first) const
+    // A total row: the caption in the total caption column, counts and sums in theirs, "--" in the
+    // others but where a label puts a caption of its own.
+    ReportRow Row(ReportRow::Kind kind, const QString& caption, const std::vector<ReportTotalLabel>& labels = {},
+                  const QStringList& header = {}, const QStringList& first = {},
+                  const QStringList& groupFirst = {}) const
     {
         ReportRow row;
         row.kind = kind;
         for (size_t c = 0; c < m_def->columns.size(); ++c) {
-            if (c == 0)
+            if (int(c) == m_def->totalCaptionColumn)
                 row.cells << caption;
             else if (m_def->columns[c].counted)
                 row.cells << QString::number(m_count);
@@ -55,7 +58,7 @@ public:
         }
         for (const ReportTotalLabel& label : labels) {
             if (label.column < row.cells.size())
-                row.cells[label.column] = label.caption.Resolve(header, first);
+                row.cells[label.column] = label.caption.Resolve(header, first, groupFirst);
         }
         return row;
     }
@@ -65,6 +68,125 @@ private:
     std::vector<double> m_sums;
     std::vector<bool> m_clock;
     int m_count = 0;  // detail rows added
+};
+
+// The levels of grouping: the definition's list, else its single "group" when it has a total caption.
+std::vector<ReportGroupDef> GroupLevels(const ReportDefinition& def)
+{
+    if (!def.groups.empty()) return def.groups;
+    if (def.groupField < 0 || def.groupTotalCaption.source == ReportFieldRef::None) return {};
+    ReportGroupDef single;
+    single.field = def.groupField;
+    single.caption = def.groupTotalCaption;
+    return {single};
+}
+
+// A column's cell: its value, then its joined fields that are not blank, one to a line.
+QString CellText(const ReportColumnDef& column, const QStringList& fields)
+{
+    QString text = FieldAt(fields, column.value);
+    for (int field : column.joined) {
+        const QString more = FieldAt(fields, field);
+        if (more.trimmed().isEmpty()) continue;
+        text = text.trimmed().isEmpty() ? more : text + '\n' + more;
+    }
+    return text;
+}
+
+// Running groups: closing a level closes every level inside it first, so totals nest. Summary
+// levels collect their totals by value and print them when the report ends.
+class GroupRun {
+public:
+    GroupRun(const ReportDefinition& def, const QStringList& header, const QStringList& first,
+             std::vector<ReportRow>& rows)
+        : m_levels(GroupLevels(def)),
+          m_header(header),
+          m_first(first),
+          m_rows(rows),
+          m_sums(m_levels.size(), ColumnSums(def)),
+          m_groupFirst(m_levels.size(), nullptr),
+          m_summaries(m_levels.size()),
+          m_summaryIndex(m_levels.size()),
+          m_empty(def)
+    {
+        for (size_t level = 0; level < m_levels.size(); ++level) m_keys << QString();
+    }
+
+    // fields must outlive the run: group captions read a group's first detail string at its end.
+    void Add(const QStringList& fields, const QStringList& cells)
+    {
+        size_t changed = m_levels.size();
+        for (size_t level = 0; level < m_levels.size() && m_open; ++level) {
+            if (m_levels[level].summary) continue;
+            if (FieldAt(fields, m_levels[level].field) != m_keys[level]) {
+                changed = level;
+                break;
+            }
+        }
+        if (m_open) CloseFrom(changed);
+        for (size_t level = 0; level < m_levels.size(); ++level) {
+            m_keys[level] = FieldAt(fields, m_levels[level].field);
+            if (m_levels[level].summary) {
+                SummaryOf(level, fields).second.Add(cells);
+                continue;
+            }
+            if (!m_groupFirst[level]) m_groupFirst[level] = &fields;
+            m_sums[level].Add(cells);
+        }
+        m_open = true;
+    }
+
+    void Finish()
+    {
+        if (m_open) CloseFrom(0);
+        m_open = false;
+        for (size_t level = 0; level < m_levels.size(); ++level) {
+            for (const Summary& summary : m_summaries[level]) m_rows.push_back(TotalRow(level, summary.second, *summary.first));
+        }
+    }
+
+private:
+    using Summary = std::pair<const QStringList*, ColumnSums>;  // first detail string, totals
+
+    ReportRow TotalRow(size_t level, const ColumnSums& sums, const QStringList& groupFirst) const
+    {
+        const ReportGroupDef& group = m_levels[level];
+        return sums.Row(ReportRow::GroupTotal, group.caption.Resolve(m_header, m_first, groupFirst), group.labels,
+                        m_header, m_first, groupFirst);
+    }
+
+    Summary& SummaryOf(size_t level, const QStringList& fields)
+    {
+        QHash<QString, size_t>& index = m_summaryIndex[level];
+        auto known = index.find(m_keys[level]);
+        if (known == index.end()) {
+            known = index.insert(m_keys[level], m_summaries[level].size());
+            m_summaries[level].emplace_back(&fields, m_empty);
+        }
+        return m_summaries[level][known.value()];
+    }
+
+    void CloseFrom(size_t outermost)
+    {
+        for (size_t level = m_levels.size(); level-- > outermost;) {
+            if (m_levels[level].summary) continue;
+            m_rows.push_back(TotalRow(level, m_sums[level], *m_groupFirst[level]));
+            m_sums[level] = m_empty;
+            m_groupFirst[level] = nullptr;
+        }
+    }
+
+    std::vector<ReportGroupDef> m_levels;
+    const QStringList& m_header;
+    const QStringList& m_first;
+    std::vector<ReportRow>& m_rows;
+    std::vector<ColumnSums> m_sums;
+    std::vector<const QStringList*> m_groupFirst;  // the first detail string of each open group
+    QStringList m_keys;
+    std::vector<std::vector<Summary>> m_summaries;
+    std::vector<QHash<QString, size_t>> m_summaryIndex;  // where each value's totals stand
+    ColumnSums m_empty;
+    bool m_open = false;
 };
 
 }  // namespace
@@ -96,125 +218,28 @@ QString ReportTable::FormatSum(double value, bool clock)
         .arg(minutes % kMinutesPerHour, 2, 10, QChar('0'));
 }
 
-namespace {
-
-// The levels of grouping: the definition's list, else its single "group" when it has a total caption.
-std::vector<ReportGroupDef> GroupLevels(const ReportDefinition& def)
+void ReportTable::AddBlock(const ReportDefinition& def, const QStringList& header, const QStringList& fields,
+                           int unit, ReportTable& table)
 {
-    if (!def.groups.empty()) return def.groups;
-    if (def.groupField < 0 || def.groupTotalCaption.source == ReportFieldRef::None) return {};
-    ReportGroupDef single;
-    single.field = def.groupField;
-    single.caption = def.groupTotalCaption;
-    return {single};
+    ReportRow labels;
+    labels.kind = ReportRow::BlockLabel;
+    labels.unit = unit;
+    for (const ReportLabelDef& pair : def.block.labels)
+        labels.cells << FieldAt(fields, pair.label) + QStringLiteral(": ") + FieldAt(fields, pair.value);
+    if (!labels.cells.isEmpty()) table.rows.push_back(labels);
+    ReportRow head;
+    head.kind = ReportRow::BlockHead;
+    head.unit = unit;
+    for (const ReportColumnDef& column : def.columns) head.cells << column.caption.Resolve(header, fields);
+    table.rows.push_back(head);
+    for (int r = 0; r < def.block.rowCount; ++r) {
+        ReportRow row;
+        row.unit = unit;
+        const int first = def.block.rowFirst + r * def.block.rowStride;
+        for (const ReportColumnDef& column : def.columns) row.cells << FieldAt(fields, first + column.value);
+        table.rows.push_back(row);
+    }
 }
-
-// A column's cell: its value, then its joined fields that are not blank, one to a line.
-QString CellText(const ReportColumnDef& column, const QStringList& fields)
-{
-    QString text = FieldAt(fields, column.value);
-    for (int field : column.joined) {
-        const QString more = FieldAt(fields, field);
-        if (more.trimmed().isEmpty()) continue;
-        text = text.trimmed().isEmpty() ? more : text + '\n' + more;
-    }
-    return text;
-}
-
-// Running groups: closing a level closes every level inside it first, so totals nest.
-class GroupRun {
-public:
-    GroupRun(const ReportDefinition& def, const QStringList& header, const QStringList& first,
-             std::vector<ReportRow>& rows)
-        : m_levels(GroupLevels(def)),
-          m_header(header),
-          m_first(first),
-          m_rows(rows),
-          m_sums(m_levels.size(), ColumnSums(def)),
-          m_empty(def)
-    {
-        for (size_t level = 0; level < m_levels.size(); ++level) m_keys << QString();
-    }
-
-    void Add(const QStringList& fields, const QStringList& cells)
-    {
-        size_t changed = m_levels.size();
-        for (size_t level = 0; level < m_levels.size() && m_open; ++level) {
-            if (m_levels[level].summary) continue;
-            if (FieldAt(fields, m_levels[level].field) != m_keys[level]) {
-                changed = level;
-                break;
-            }
-        }
-        if (m_open) CloseFrom(changed);
-        for (size_t level = 0; level < m_levels.size(); ++level) {
-            m_keys[level] = FieldAt(fields, m_levels[level].field);
-            if (m_levels[level].summary)
-                SummaryOf(level, m_keys[level]).Add(cells);
-            else
-                m_sums[level].Add(cells);
-        }
-        m_open = true;
-    }
-
-    void Finish()
-    {
-        if (m_open) CloseFrom(0);
-        m_open = false;
-        for (size_t level = 0; level < m_levels.size(); ++level) {
-            const ReportGroupDef& group = m_levels[level];
-            if (!group.summary) continue;
-            for (const auto& entry : m_summaries[level]) {
-                const QString caption = group.caption.source == ReportFieldRef::Key
-                                            ? entry.first
-                                            : group.caption.Resolve(m_header, m_first);
-                m_rows.push_back(
-                    entry.second.Row(ReportRow::GroupTotal, caption, group.labels, m_header, m_first));
-            }
-        }
-    }
-
-private:
-    ColumnSums& SummaryOf(size_t level, const QString& key)
-    {
-        std::vector<std::pair<QString, ColumnSums>>& entries = m_summaries[level];
-        auto& index = m_summaryIndex[level];
-        auto known = index.find(key);
-        if (known == index.end()) {
-            known = index.insert(key, entries.size());
-            entries.emplace_back(key, m_empty);
-        }
-        return entries[known.value()].second;
-    }
-
-    void CloseFrom(size_t outermost)
-    {
-        for (size_t level = m_levels.size(); level-- > outermost;) {
-            const ReportGroupDef& group = m_levels[level];
-            if (group.summary) continue;
-            const QString caption = group.caption.source == ReportFieldRef::Key
-                                        ? m_keys[level]
-                                        : group.caption.Resolve(m_header, m_first);
-            m_rows.push_back(
-                m_sums[level].Row(ReportRow::GroupTotal, caption, group.labels, m_header, m_first));
-            m_sums[level] = m_empty;
-        }
-    }
-
-    std::vector<ReportGroupDef> m_levels;
-    const QStringList& m_header;
-    const QStringList& m_first;
-    std::vector<ReportRow>& m_rows;
-    std::vector<ColumnSums> m_sums;
-    QStringList m_keys;
-    ColumnSums m_empty;
-    bool m_open = false;
-    // Summary levels: totals by key in order of first appearance, and where each key stands.
-    std::vector<std::vector<std::pair<QString, ColumnSums>>> m_summaries{m_levels.size()};
-    std::vector<QHash<QString, size_t>> m_summaryIndex{m_levels.size()};
-};
-
-}  // namespace
 
 ReportTable ReportTable::Build(const ReportDefinition& def, const QString& headerLine,
                                const QStringList& detailLines)
@@ -233,7 +258,13 @@ ReportTable ReportTable::Build(const ReportDefinition& def, const QString& heade
     table.checkedBy = FieldAt(header, def.checkedBy);
     table.approvedBy = FieldAt(header, def.approvedBy);
     table.printTime = FieldAt(header, def.printTime);
+    if (def.blocks) {
+        table.pageHead = false;
+        for (size_t i = 0; i < details.size(); ++i) AddBlock(def, header, details[i], int(i), table);
+        return table;
+    }
     for (const ReportColumnDef& column : def.columns) table.captions << column.caption.Resolve(header, first);
+    if (def.sheet.enabled) table.pageHead = false;  // each sheet carries its labels
 
     GroupRun groups(def, header, first, table.rows);
     ColumnSums grandSums(def);
@@ -241,15 +272,14 @@ ReportTable ReportTable::Build(const ReportDefinition& def, const QString& heade
     for (const QStringList& fields : details) {
         ReportRow row;
         for (const ReportColumnDef& column : def.columns) row.cells << CellText(column, fields);
-        if (def.blocks.imageField >= 0) row.image = FieldAt(fields, def.blocks.imageField);
+        if (def.sheet.enabled) row.image = FieldAt(fields, def.sheet.imageField);
         groups.Add(fields, row.cells);
         grandSums.Add(row.cells);
         table.rows.push_back(std::move(row));
     }
     groups.Finish();
     if (def.grandTotalCaption.source != ReportFieldRef::None && !details.empty())
-        table.rows.push_back(grandSums.Row(ReportRow::GrandTotal,
-                                           def.grandTotalCaption.Resolve(header, first), def.grandTotalLabels,
-                                           header, first));
+        table.rows.push_back(grandSums.Row(ReportRow::GrandTotal, def.grandTotalCaption.Resolve(header, first),
+                                           def.grandTotalLabels, header, first, first));
     return table;
 }

@@ -1,4 +1,4 @@
-// Label/value blocks: one block per detail row, the column captions as labels beside their values,
+// Sheets: one per detail row, the column captions as labels beside their values,
 // a fixed number of pairs to a line, and the row's image to the right of the pairs.
 #include <QFontMetricsF>
 #include <QImage>
@@ -27,16 +27,16 @@ double TextHeight(const QFont& font, double width, const QString& text)
 
 double NCReportOutput::BlockPairWidth() const
 {
-    const ReportBlockDef& blocks = m_def.blocks;
+    const ReportSheetDef& sheet = m_def.sheet;
     double width = m_content.width();
-    if (blocks.imageField >= 0) width -= blocks.imageWidth + kImageGap;
-    return width / blocks.pairsPerLine;
+    if (sheet.imageField >= 0) width -= sheet.imageWidth + kImageGap;
+    return width / sheet.pairsPerLine;
 }
 
 double NCReportOutput::MeasureBlock(const ReportRow& row) const
 {
     const int pairs = m_table.captions.size();
-    const int perLine = m_def.blocks.pairsPerLine;
+    const int perLine = m_def.sheet.pairsPerLine;
     const double labelWidth = BlockPairWidth() * kLabelShare;
     const double valueWidth = BlockPairWidth() - labelWidth;
     double height = 0;
@@ -47,14 +47,14 @@ double NCReportOutput::MeasureBlock(const ReportRow& row) const
                                    TextHeight(m_bodyFont, valueWidth, row.cells.value(c))));
         height += line;
     }
-    if (m_def.blocks.imageField >= 0) height = qMax(height, m_def.blocks.imageHeight);
+    if (m_def.sheet.imageField >= 0) height = qMax(height, m_def.sheet.imageHeight);
     return height + kBlockGap;
 }
 
 void NCReportOutput::PaintBlock(QPainter& painter, const ReportRow& row, double top, double height) const
 {
     const int pairs = m_table.captions.size();
-    const int perLine = m_def.blocks.pairsPerLine;
+    const int perLine = m_def.sheet.pairsPerLine;
     const double pairWidth = BlockPairWidth();
     const double labelWidth = pairWidth * kLabelShare;
     const double valueWidth = pairWidth - labelWidth;
@@ -83,12 +83,12 @@ void NCReportOutput::PaintBlock(QPainter& painter, const ReportRow& row, double 
         }
         lineTop += line;
     }
-    if (m_def.blocks.imageField < 0 || row.image.isEmpty()) return;
+    if (m_def.sheet.imageField < 0 || row.image.isEmpty()) return;
     // A missing file, a bare folder or an unreadable picture draws nothing.
     const QImage image(row.image);
     if (image.isNull()) return;
-    const QRectF box(m_content.right() - m_def.blocks.imageWidth, top, m_def.blocks.imageWidth,
-                     qMin(m_def.blocks.imageHeight, height - kBlockGap));
+    const QRectF box(m_content.right() - m_def.sheet.imageWidth, top, m_def.sheet.imageWidth,
+                     qMin(m_def.sheet.imageHeight, height - kBlockGap));
     const QSizeF fitted = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
     painter.drawImage(QRectF(box.topLeft(), fitted), image);
 }
