@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -23,6 +24,7 @@ const int kDays = 31;
 const int kDepartments = 20;
 const int64_t kHour = 3600000;
 const int kSizes[2] = {1000, 10000};
+const int kRuns = 3;
 
 // Persons and departments by id.
 class BenchUsers : public CorvModel::ACSUserDataManager {
@@ -180,7 +182,8 @@ int main(int argc, char** argv)
     std::vector<PeriodInfo> loaded;
     cache->GetAllPeriods(loaded);
     page.SetPeriodCache(cache);
-    page.SetReportRange(QDateTime(QDate(2026, 12, 1), QTime(0, 0)), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
+    page.SetReportRange(QDateTime(QDate(2026, 12, 1), QTime(0, 0)),
+                        QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
 
     using Page = Horalux::AttendanceReport;
     const std::vector<Report> reports = {
@@ -212,19 +215,25 @@ int main(int argc, char** argv)
         double rows[2], layout[2];
         for (int i = 0; i < 2; ++i) {
             const Data data = MakeData(kSizes[i], dayPeriod, freePeriod, users);
-            QElapsedTimer timer;
-            timer.start();
-            const QStringList header = report.header(page);
-            const QStringList detail = report.detail(page, data);
-            rows[i] = Seconds(timer);
-            NCReport engine;
-            engine.setReportFile(QStringLiteral(HORALUX_REPORT_DIR "/") + report.file, true);
-            engine.addStringList(report.headerList, header);
-            engine.addStringList(report.detailList, detail);
-            engine.runReportToPreview();
-            layout[i] = Seconds(timer);
-            const int pages = engine.output() ? engine.output()->pageCount() : 0;
-            std::printf("%s_%d_persons_lines: %d\n", report.name, kSizes[i], detail.size());
+            // The best of a few runs: the machine is shared, and a run's worst is other work's.
+            rows[i] = layout[i] = 1e9;
+            int lines = 0, pages = 0;
+            for (int run = 0; run < kRuns; ++run) {
+                QElapsedTimer timer;
+                timer.start();
+                const QStringList header = report.header(page);
+                const QStringList detail = report.detail(page, data);
+                rows[i] = std::min(rows[i], Seconds(timer));
+                NCReport engine;
+                engine.setReportFile(QStringLiteral(HORALUX_REPORT_DIR "/") + report.file, true);
+                engine.addStringList(report.headerList, header);
+                engine.addStringList(report.detailList, detail);
+                engine.runReportToPreview();
+                layout[i] = std::min(layout[i], Seconds(timer));
+                lines = detail.size();
+                pages = engine.output() ? engine.output()->pageCount() : 0;
+            }
+            std::printf("%s_%d_persons_lines: %d\n", report.name, kSizes[i], lines);
             std::printf("%s_%d_persons_rows_s: %.3f\n", report.name, kSizes[i], rows[i]);
             std::printf("%s_%d_persons_layout_s: %.3f\n", report.name, kSizes[i], layout[i]);
             std::printf("%s_%d_persons_pages: %d\n", report.name, kSizes[i], pages);

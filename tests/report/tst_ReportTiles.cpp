@@ -112,8 +112,8 @@ void TestReportTiles::tilesOpenTheirReports()
 
     const ReportTable* information = OpenTable(h, 17, "Employee Information");
     QVERIFY(information);
-    QCOMPARE(information->captions, (QStringList{"Name", "Hire Date", "Dismission Date", "Gender", "Birthday",
-                                                 "Department"}));
+    QCOMPARE(information->captions,
+             (QStringList{"Name", "Hire Date", "Dismission Date", "Gender", "Birthday", "Department"}));
     QCOMPARE(spy.shown, 0);
 
     const ReportTable* shift = OpenTable(h, 18, "Employee Shift");

@@ -114,6 +114,7 @@ QStringList AttendanceReport::BuildAbsenceDetailList(const std::vector<Attendanc
                 tr("Workday"), tr("Timetable"), tr("Absence"), tr("Quantity"), tr("Gross Absence"),
                 tr("Department Quantity"), tr("Department Absence")});
     std::vector<ReportDayRow> rows;
+    rows.reserve(results.size());
     MergeDayResults(results, rows);
     QHash<int, QString> timetables;  // period text by period id, for this report
     QHash<int64_t, QString> cards;   // card number by person id, for this report

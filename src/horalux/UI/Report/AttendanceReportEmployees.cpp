@@ -206,11 +206,13 @@ QStringList AttendanceReport::BuildEmployeeShiftDetailList(const std::vector<Att
                                                            const std::vector<ProcessItem>& items) const
 {
     std::vector<ReportDayRow> rows;
+    rows.reserve(results.size());
     MergeDayResults(results, rows);
     // The first process item of each person and date, instead of a scan of all items per row.
-    QHash<QString, const ProcessItem*> firstItem;
+    QHash<QPair<int64_t, QString>, const ProcessItem*> firstItem;
+    firstItem.reserve(int(items.size()));
     for (const ProcessItem& item : items) {
-        const QString key = QString::number(item.personId) + '|' + item.strDate;
+        const QPair<int64_t, QString> key(item.personId, item.strDate);
         if (!firstItem.contains(key)) firstItem.insert(key, &item);
     }
     QHash<int64_t, QString> periodTexts;  // for this report
@@ -230,7 +232,7 @@ QStringList AttendanceReport::BuildEmployeeShiftDetailList(const std::vector<Att
         if (card == cards.end()) card = cards.insert(row.personId, GetCardNumberById(row.personId));
         QString exception = QStringLiteral("  ");
         if (row.handled) {
-            const ProcessItem* item = firstItem.value(QString::number(row.personId) + '|' + row.date);
+            const ProcessItem* item = firstItem.value(qMakePair(row.personId, row.date));
             if (item) exception = GetProcessCategoryName(item->category);
         }
         QStringList punches;
