@@ -47,7 +47,8 @@ struct PLATFORM_REPORT_EXPORT ReportColumnDef {
     Qt::Alignment align = Qt::AlignLeft;
     bool summed = false;   // totals add this column up; the others show "--"
     bool counted = false;  // totals show the number of detail rows
-    std::vector<int> joined;  // further detail fields shown below the value, blank ones left out
+    // Further detail fields shown below the value, one to a line, blank ones left out.
+    std::vector<int> joined;
 };
 
 // A caption placed in one column of a total row, in place of the "--" filler.

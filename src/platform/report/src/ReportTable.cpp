@@ -40,9 +40,9 @@ public:
 
     // A total row: the caption in the total caption column, counts and sums in theirs, "--" in the
     // others but where a label puts a caption of its own.
-    ReportRow Row(ReportRow::Kind kind, const QString& caption, const std::vector<ReportTotalLabel>& labels = {},
-                  const QStringList& header = {}, const QStringList& first = {},
-                  const QStringList& groupFirst = {}) const
+    ReportRow Row(ReportRow::Kind kind, const QString& caption,
+                  const std::vector<ReportTotalLabel>& labels = {}, const QStringList& header = {},
+                  const QStringList& first = {}, const QStringList& groupFirst = {}) const
     {
         ReportRow row;
         row.kind = kind;
@@ -141,7 +141,8 @@ public:
         if (m_open) CloseFrom(0);
         m_open = false;
         for (size_t level = 0; level < m_levels.size(); ++level) {
-            for (const Summary& summary : m_summaries[level]) m_rows.push_back(TotalRow(level, summary.second, *summary.first));
+            for (const Summary& summary : m_summaries[level])
+                m_rows.push_back(TotalRow(level, summary.second, *summary.first));
         }
     }
 
@@ -151,8 +152,8 @@ private:
     ReportRow TotalRow(size_t level, const ColumnSums& sums, const QStringList& groupFirst) const
     {
         const ReportGroupDef& group = m_levels[level];
-        return sums.Row(ReportRow::GroupTotal, group.caption.Resolve(m_header, m_first, groupFirst), group.labels,
-                        m_header, m_first, groupFirst);
+        return sums.Row(ReportRow::GroupTotal, group.caption.Resolve(m_header, m_first, groupFirst),
+                        group.labels, m_header, m_first, groupFirst);
     }
 
     Summary& SummaryOf(size_t level, const QStringList& fields)
@@ -279,7 +280,8 @@ ReportTable ReportTable::Build(const ReportDefinition& def, const QString& heade
     }
     groups.Finish();
     if (def.grandTotalCaption.source != ReportFieldRef::None && !details.empty())
-        table.rows.push_back(grandSums.Row(ReportRow::GrandTotal, def.grandTotalCaption.Resolve(header, first),
-                                           def.grandTotalLabels, header, first, first));
+        table.rows.push_back(grandSums.Row(ReportRow::GrandTotal,
+                                           def.grandTotalCaption.Resolve(header, first), def.grandTotalLabels,
+                                           header, first, first));
     return table;
 }
