@@ -11,6 +11,7 @@
 #include "FakeVaneManager.h"
 #include "NCReport.h"
 #include "NCReportOutput.h"
+#include "RUZAR/KWMessageNotify.h"
 #include "ReportFieldCodec.h"
 #include "Toleron/PictureFolder.h"
 #include "UI/Report/AtdReportPreviewWindow.h"
@@ -135,6 +136,8 @@ private slots:
     void employeeDetailAndInformation();
     void employeeShiftLines();
     void periodTexts();
+    void nothingToReport_data();
+    void nothingToReport();
 };
 
 void TestReportFamilies::flexibleScheduleTakesFreeDaysOnly()
@@ -326,6 +329,45 @@ void TestReportFamilies::periodTexts()
     QCOMPARE(f.page.GetPeriodText(0), QString("00:00-23:59"));
     QCOMPARE(f.page.GetPeriodText(f.free), QString("8.5 hours"));
     QCOMPARE(f.page.GetPeriodText(12345), QString());
+}
+
+void TestReportFamilies::nothingToReport_data()
+{
+    QTest::addColumn<int>("report");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("flexible schedule") << 10 << "No any flexibleSchedule recode, please choose report data.";
+    QTest::newRow("absence") << 13 << "Get any attendance recode, please check choose data.";
+    QTest::newRow("attendance process") << 14 << "No attendance processing recode, please check database.";
+    QTest::newRow("overtime") << 15 << "No any work overtime recode, please check choose data.";
+    QTest::newRow("employee shift") << 18 << "No any employee shift recode, please check database.";
+}
+
+// Without day results or entries each report says so and opens no preview.
+void TestReportFamilies::nothingToReport()
+{
+    QFETCH(int, report);
+    QFETCH(QString, message);
+    Fixture f;
+    f.page.SetProcessItems({Entry(f.users.ann, "2026-11-30", 0, 0)});  // before the range
+    RUZAR::KWMessageNotify::ClearNotifications();
+    switch (report) {
+        case 10:
+            f.page.CreateFlexibleScheduleReport();
+            break;
+        case 13:
+            f.page.CreateAbsenceReport();
+            break;
+        case 14:
+            f.page.CreateAttendanceProcessReport();
+            break;
+        case 15:
+            f.page.CreateOvertimeStatisticsReport();
+            break;
+        default:
+            f.page.CreateEmployeeShiftReport();
+    }
+    QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{message});
+    QVERIFY(!f.page.PreviewWindow());
 }
 
 QTEST_MAIN(TestReportFamilies)
