@@ -123,12 +123,12 @@ Data MakeData(int persons, int64_t dayPeriod, int64_t freePeriod, BenchUsers& us
             r.handled = true;
             data.results.push_back(r);
             Horalux::ProcessItem item;
-            item.personId = uint32_t(p);
-            item.strDate = r.date;
-            item.category = uint32_t(d % 4);
-            item.subType = 1;
-            item.begin = QDateTime(first.addDays(d), QTime(9, 0)).toMSecsSinceEpoch();
-            item.hours = 1;
+            item.PersonId = uint32_t(p);
+            item.HandleTime = r.date;
+            item.Category = uint32_t(d % 4);
+            item.SubType = 1;
+            item.BeginTime = QDateTime(first.addDays(d), QTime(9, 0)).toMSecsSinceEpoch();
+            item.Hours = 1;
             data.items.push_back(item);
         }
     }

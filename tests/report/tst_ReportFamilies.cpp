@@ -113,12 +113,12 @@ QStringList FieldsOf(const QString& line)
 ProcessItem Entry(uint32_t person, const QString& date, uint32_t category, uint32_t subType)
 {
     ProcessItem item;
-    item.personId = person;
-    item.strDate = date;
-    item.category = category;
-    item.subType = subType;
-    item.begin = QDateTime(QDate::fromString(date, "yyyy-MM-dd"), QTime(9, 30)).toMSecsSinceEpoch();
-    item.hours = 2;
+    item.PersonId = person;
+    item.HandleTime = date;
+    item.Category = category;
+    item.SubType = subType;
+    item.BeginTime = QDateTime(QDate::fromString(date, "yyyy-MM-dd"), QTime(9, 30)).toMSecsSinceEpoch();
+    item.Hours = 2;
     return item;
 }
 
@@ -236,10 +236,10 @@ void TestReportFamilies::attendanceProcessKeepsTheRange()
     const uint32_t ann = f.users.ann;
     ProcessItem noEnd = Entry(ann, "2026-12-31", 0, 0);
     ProcessItem before = Entry(ann, "2026-11-30", 1, 4);
-    before.end = before.begin + 48 * kHour;  // lasts into the range, but begins before it
+    before.EndTime = before.BeginTime + 48 * kHour;  // lasts into the range, but begins before it
     ProcessItem stranger = Entry(99, "2026-12-05", 1, 4);
     ProcessItem leave = Entry(ann, "2026-12-10", 1, 4);
-    leave.end = leave.begin + 2 * kHour + 15 * kMinute;
+    leave.EndTime = leave.BeginTime + 2 * kHour + 15 * kMinute;
     f.page.SetProcessItems({noEnd, before, Entry(ann, "", 0, 1), stranger, leave});
     f.page.CreateAttendanceProcessReport();
     QVERIFY(f.page.PreviewWindow());

@@ -1,10 +1,7 @@
 #pragma once
-// The PDFs of the exception, processing, overtime and employee reports on the demo company, as the
-// report page builds them, with a photo for one person so that Employee Detail shows a picture.
-
-#include <QDir>
 
 class PluginHarness;
+class ScreenShooter;
 
-// Writes "<title>.pdf" for each report into folder; the number of reports that could not be written.
-int SaveReportPdfs(PluginHarness& harness, const QDir& folder);
+// The report page with a hovered tile, and the preview of a report with label/value blocks.
+void SaveReportScenes(PluginHarness& harness, ScreenShooter& shooter);

@@ -9,6 +9,7 @@
 #include "PluginHarness.h"
 #include "app/HostWindow.h"
 #include "MonitorScenes.h"
+#include "ReportPdfScenes.h"
 #include "ReportScenes.h"
 #include "ScreenShooter.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
         window.takeCentralWidget();
     }
     SaveMonitorScenes(harness, shooter);
+    SaveReportScenes(harness, shooter);
     const int reportsFailed = SaveReportPdfs(harness, QDir(folder.filePath(QStringLiteral("reports"))));
     std::printf("%d pictures saved, %d failed\n", shooter.Saved(), shooter.Failed());
     harness.Shutdown();

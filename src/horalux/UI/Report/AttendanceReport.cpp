@@ -110,6 +110,7 @@ void AttendanceReport::InitWidgets()
     QPalette palette = m_ui->scrollArea->palette();
     palette.setColor(QPalette::Window, kScrollBackground);
     m_ui->scrollArea->setPalette(palette);
+    InitSummaries();
 }
 
 void AttendanceReport::Init(CResourceRegistry* registry)
@@ -222,6 +223,7 @@ void AttendanceReport::OnShowAttendacneReport(int ReportIndex)
     if (m_jobItems.empty()) {
         RUZAR::KWMessageNotify::AddTextNotification(tr("Please check person!"));
         m_reportBusy = false;
+        StartQueuedSummary();
         return;
     }
     if (ReportIndex != ReportEmployeeDetail && ReportIndex != ReportEmployeeInformation) {
@@ -284,6 +286,7 @@ void AttendanceReport::OnShowAttendacneReport(int ReportIndex)
             break;  // the other generators are not built yet
     }
     m_reportBusy = false;
+    StartQueuedSummary();
 }
 
 void AttendanceReport::RunReportJob()

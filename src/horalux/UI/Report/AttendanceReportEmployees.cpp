@@ -212,7 +212,7 @@ QStringList AttendanceReport::BuildEmployeeShiftDetailList(const std::vector<Att
     QHash<QPair<int64_t, QString>, const ProcessItem*> firstItem;
     firstItem.reserve(int(items.size()));
     for (const ProcessItem& item : items) {
-        const QPair<int64_t, QString> key(item.personId, item.strDate);
+        const QPair<int64_t, QString> key(item.PersonId, item.HandleTime);
         if (!firstItem.contains(key)) firstItem.insert(key, &item);
     }
     QHash<int64_t, QString> periodTexts;  // for this report
@@ -233,7 +233,7 @@ QStringList AttendanceReport::BuildEmployeeShiftDetailList(const std::vector<Att
         QString exception = QStringLiteral("  ");
         if (row.handled) {
             const ProcessItem* item = firstItem.value(qMakePair(row.personId, row.date));
-            if (item) exception = GetProcessCategoryName(item->category);
+            if (item) exception = GetProcessCategoryName(item->Category);
         }
         QStringList punches;
         for (const auto& pair : row.punchPairs)

@@ -94,7 +94,7 @@ QStringList AttendanceReport::BuildAttendanceProcessDetailList(const std::vector
                                      tr("End Time"), tr("Type"), tr("Range")});
     QStringList detail;
     for (const ProcessItem& item : items) {
-        const CorvModel::_PERSON* person = personById.value(item.personId);
+        const CorvModel::_PERSON* person = personById.value(item.PersonId);
         if (!person) continue;
         auto department = departments.find(person->uDepartmentID);
         if (department == departments.end())
@@ -102,10 +102,10 @@ QStringList AttendanceReport::BuildAttendanceProcessDetailList(const std::vector
                 departments.insert(person->uDepartmentID, GetDepartmentNameById(person->uDepartmentID));
         detail << AppendFieldSeparator(tr("Department")) + AppendFieldSeparator(department.value()) +
                       captions +
-                      Fields({person->strPersonID, person->strName, item.strDate,
-                              FormatMsAsTimeText(item.begin), FormatMsAsTimeText(item.end),
-                              FormatProcessType(item.category, int(item.subType)),
-                              QString::number(item.hours, 'f', 2)});
+                      Fields({person->strPersonID, person->strName, item.HandleTime,
+                              FormatMsAsTimeText(item.BeginTime), FormatMsAsTimeText(item.EndTime),
+                              FormatProcessType(item.Category, int(item.SubType)),
+                              QString::number(item.Hours, 'f', 2)});
     }
     return detail;
 }
@@ -119,7 +119,7 @@ void AttendanceReport::CreateAttendanceProcessReport()
     std::vector<ProcessItem> kept;
     for (const ProcessItem& item : m_processItems) {
         // Loaded entries carry their begin date; an empty one sorts before every range.
-        const QString date = item.strDate.left(10);
+        const QString date = item.HandleTime.left(10);
         if (date >= begin && date <= end && !date.isEmpty()) kept.push_back(item);
     }
     if (kept.empty()) {
