@@ -24,6 +24,7 @@ const int kPersonNodeKind = 1;
 const char* const kPersonDateFormat = "yyyy/MM/dd";
 const char* const kPhotoFolder = "/PersonPic/";
 const double kSecondsPerHour = 3600.0;
+const int kShiftValuesReserve = 128;  // characters of a line's values, most lines
 
 QString Fields(std::initializer_list<QString> values)
 {
@@ -208,13 +209,18 @@ QStringList AttendanceReport::BuildEmployeeShiftDetailList(const std::vector<Att
     std::vector<ReportDayRow> rows;
     rows.reserve(results.size());
     MergeDayResults(results, rows);
-    // The first process item of each person and date, instead of a scan of all items per row.
-    QHash<QPair<int64_t, QString>, const ProcessItem*> firstItem;
-    firstItem.reserve(int(items.size()));
-    for (const ProcessItem& item : items) {
-        const QPair<int64_t, QString> key(item.PersonId, item.HandleTime);
-        if (!firstItem.contains(key)) firstItem.insert(key, &item);
-    }
+    // Each person's process items in list order, instead of a scan of all items per row: a row then
+    // looks only through its own person's few items of the range.
+    QHash<int64_t, std::vector<const ProcessItem*>> itemsOfPerson;
+    for (const ProcessItem& item : items) itemsOfPerson[item.PersonId].push_back(&item);
+    auto firstItem = [&itemsOfPerson](int64_t personId, const QString& date) -> const ProcessItem* {
+        const auto own = itemsOfPerson.constFind(personId);
+        if (own == itemsOfPerson.constEnd()) return nullptr;
+        for (const ProcessItem* item : own.value()) {
+            if (item->HandleTime == date) return item;
+        }
+        return nullptr;
+    };
     QHash<int64_t, QString> periodTexts;  // for this report
     auto periodText = [this, &periodTexts](int64_t periodId) {
         auto known = periodTexts.find(periodId);
@@ -232,7 +238,7 @@ QStringList AttendanceReport::BuildEmployeeShiftDetailList(const std::vector<Att
         if (card == cards.end()) card = cards.insert(row.personId, GetCardNumberById(row.personId));
         QString exception = QStringLiteral("  ");
         if (row.handled) {
-            const ProcessItem* item = firstItem.value(qMakePair(row.personId, row.date));
+            const ProcessItem* item = firstItem(row.personId, row.date);
             if (item) exception = GetProcessCategoryName(item->Category);
         }
         QStringList punches;
@@ -241,10 +247,15 @@ QStringList AttendanceReport::BuildEmployeeShiftDetailList(const std::vector<Att
         const QString timetable = row.periodId != 0 ? periodText(row.periodId) : QStringLiteral(" ");
         // A rest day ends with the rest period's times and ","; any other day with one blank.
         const QString last = row.periodId == 0 ? AppendFieldSeparator(periodText(0)) : QStringLiteral(" ");
-        detail << captions +
-                      Fields({GetDepartmentLeafName(row.departmentPath), row.name, card.value(), row.number,
-                              row.date, timetable, exception, TwoToALine(punches)}) +
-                      last;
+        // Appended in place: one string per line, without a copy per field.
+        QString line;
+        line.reserve(captions.size() + kShiftValuesReserve);
+        line += captions;
+        for (const QString& value : {GetDepartmentLeafName(row.departmentPath), row.name, card.value(),
+                                     row.number, row.date, timetable, exception, TwoToALine(punches)})
+            line += AppendFieldSeparator(value);
+        line += last;
+        detail << line;
     }
     return detail;
 }
