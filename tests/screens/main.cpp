@@ -4,14 +4,15 @@
 #include <cstdio>
 
 #include "Lumenkit/CNavigationBarCtrl.h"
+#include "MonitorScenes.h"
+#include "PersonScenes.h"
+#include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWWaitDialog.h"
-#include "PluginHarness.h"
-#include "app/HostWindow.h"
-#include "MonitorScenes.h"
 #include "ReportPdfScenes.h"
 #include "ReportScenes.h"
 #include "ScreenShooter.h"
+#include "app/HostWindow.h"
 
 int main(int argc, char** argv)
 {
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
     SaveMonitorScenes(harness, shooter);
     SaveReportScenes(harness, shooter);
     const int reportsFailed = SaveReportPdfs(harness, QDir(folder.filePath(QStringLiteral("reports"))));
+    SavePersonScenes(harness, shooter);
     std::printf("%d pictures saved, %d failed\n", shooter.Saved(), shooter.Failed());
     harness.Shutdown();
     return shooter.Failed() == 0 && reportsFailed == 0 ? 0 : 3;
