@@ -643,6 +643,15 @@ int32_t StoreAccessControl::DeleteProcessRecord(int64_t personId, int64_t begin)
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
 
+int32_t StoreAccessControl::DeleteProcessRecord(int64_t personId, int64_t begin, uint32_t category)
+{
+    HostStore::Writer writer(m_store);
+    SqlStatement s(writer.Statements(),
+                   "DELETE FROM process_record WHERE person_id = ? AND begin_time = ? AND category = ?");
+    s.Bind(1, personId).Bind(2, begin).Bind(3, category);
+    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+}
+
 void StoreAccessControl::QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
                                             const std::vector<int64_t>& personIds)
 {

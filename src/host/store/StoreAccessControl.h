@@ -58,6 +58,7 @@ public:
     int32_t ModifyProcessRecord(const ProcessRecord& record) override;
     // Removes the person's corrections and leave entries that begin at that instant.
     int32_t DeleteProcessRecord(int64_t personId, int64_t begin) override;
+    int32_t DeleteProcessRecord(int64_t personId, int64_t begin, uint32_t category) override;
     // Records of the persons whose begin lies in [begin, end), by begin.
     void QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
                             const std::vector<int64_t>& personIds) override;

@@ -578,7 +578,7 @@ void AttendanceQuery::ImportDispatcher()
             Qt::DirectConnection);
     connect(&import, &PunchRecordImport::sgnTextNotify, this, &AttendanceQuery::sgnTextNotify,
             Qt::DirectConnection);
-    import.Run(m_importPath, m_importChoice);
+    import.Run(m_importPath, m_importChoice, m_importCreatePersons);
 }
 
 void AttendanceQuery::OnBtnExceptionHandle()

@@ -132,7 +132,7 @@ private:
     bool m_firstPaint = true;
     QString m_importPath;
     int m_importChoice = 0;
-    bool m_importCreatePersons = false;  // persons are not created by this build; unknown ones are reported
+    bool m_importCreatePersons = false;  // unknown persons are created instead of reported
 };
 
 }  // namespace Horalux

@@ -61,6 +61,9 @@ public:
     virtual int32_t AddProcessRecord(const ProcessRecord& record) = 0;  // fails on an existing key
     virtual int32_t ModifyProcessRecord(const ProcessRecord& record) = 0;
     virtual int32_t DeleteProcessRecord(int64_t personId, int64_t begin) = 0;
+    // Removes only the record of that category at that begin: a correction and a leave entry may
+    // begin at the same instant. 0 also when there is none.
+    virtual int32_t DeleteProcessRecord(int64_t personId, int64_t begin, uint32_t category) { return -1; }
     virtual void QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
                                     const std::vector<int64_t>& personIds) = 0;
 
