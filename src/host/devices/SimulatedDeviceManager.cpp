@@ -23,7 +23,8 @@ CorvLogic::ChannelInfo Channel(int64_t device, int32_t number, int32_t type)
     channel.deviceId = device;
     channel.number = number;
     channel.type = type;
-    channel.name = (type == SimulatedDeviceManager::kDoorChannel ? "Door " : "Reader ") + std::to_string(number);
+    channel.name =
+        (type == SimulatedDeviceManager::kDoorChannel ? "Door " : "Reader ") + std::to_string(number);
     return channel;
 }
 }  // namespace
@@ -98,6 +99,15 @@ void SimulatedDeviceManager::QueryChannelID(int64_t deviceId, std::vector<int64_
     for (const auto& [id, channel] : m_channels) {
         if (channel.deviceId == deviceId) out.push_back(id);
     }
+}
+
+void SimulatedDeviceManager::SetOnline(int64_t id, bool online)
+{
+    if (!Find(id)) return;
+    if (online)
+        m_online.insert(id);
+    else
+        m_online.erase(id);
 }
 
 }  // namespace HoraluxHost

@@ -38,6 +38,8 @@ public:
     int GetChannelInfo(int64_t channelId, CorvLogic::ChannelInfo& out) override;
     // In ascending channel id.
     void QueryChannelID(int64_t deviceId, std::vector<int64_t>& out) override;
+    // Brings a known device on or off line.
+    void SetOnline(int64_t id, bool online);
 
 private:
     const CorvLogic::DeviceInfo* Find(int64_t id) const;

@@ -1004,6 +1004,28 @@ int StoreAccessControl::SetOvertimeSection(int weekday, int level, int begin, in
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
 
+// ---- record extraction (the simulated devices') ----
+
+int StoreAccessControl::AddObserver(CorvLogic::ICorvLogicObserver* observer)
+{
+    return m_extractor ? m_extractor->AddObserver(observer) : kRefused;
+}
+
+int StoreAccessControl::RemoveObserver(CorvLogic::ICorvLogicObserver* observer)
+{
+    return m_extractor ? m_extractor->RemoveObserver(observer) : kRefused;
+}
+
+int StoreAccessControl::StartExtractRecord(int64_t deviceId, int64_t begin, int64_t end)
+{
+    return m_extractor ? m_extractor->StartExtractRecord(deviceId, begin, end) : kRefused;
+}
+
+int StoreAccessControl::StopExtractRecord(int64_t deviceId)
+{
+    return m_extractor ? m_extractor->StopExtractRecord(deviceId) : kRefused;
+}
+
 // ---- attendance points ----
 
 int StoreAccessControl::QueryAttendancePoint(std::vector<AttendancePointInfo>& out)

@@ -14,6 +14,16 @@ namespace HoraluxHost {
 
 class HostStore;
 
+// Where the devices' records come from: the host's devices, simulated here.
+class RecordExtraction {
+public:
+    virtual ~RecordExtraction() = default;
+    virtual int AddObserver(CorvLogic::ICorvLogicObserver* observer) = 0;
+    virtual int RemoveObserver(CorvLogic::ICorvLogicObserver* observer) = 0;
+    virtual int StartExtractRecord(int64_t deviceId, int64_t begin, int64_t end) = 0;
+    virtual int StopExtractRecord(int64_t deviceId) = 0;
+};
+
 class StoreAccessControl : public CorvLogic::IAccessControl {
 public:
     explicit StoreAccessControl(HostStore& store);
@@ -97,6 +107,12 @@ public:
     int GetOvertimeSection(int weekday, int level, int* begin, int* end) override;
     int SetOvertimeSection(int weekday, int level, int begin, int end) override;
 
+    // The record extraction is the simulated devices' (none set: refused).
+    void SetRecordExtractor(RecordExtraction* extractor) { m_extractor = extractor; }
+    int AddObserver(CorvLogic::ICorvLogicObserver* observer) override;
+    int RemoveObserver(CorvLogic::ICorvLogicObserver* observer) override;
+    int StartExtractRecord(int64_t deviceId, int64_t begin, int64_t end) override;
+    int StopExtractRecord(int64_t deviceId) override;
     int QueryAttendancePoint(std::vector<AttendancePointInfo>& out) override;
     // Stores the point, replacing one of the same device and channel; refuses a 257th point.
     int AddAttendancePoint(const AttendancePointInfo& point) override;
@@ -121,6 +137,7 @@ private:
     void DropDefinitions();
 
     HostStore& m_store;
+    RecordExtraction* m_extractor = nullptr;
     std::mutex m_cacheMutex;
     std::shared_ptr<const ScheduleDefinitions> m_cache;
 };

@@ -15,6 +15,8 @@
 
 namespace CorvLogic {
 
+class ICorvLogicObserver;
+
 class PLATFORM_API_EXPORT IAccessControl {
 public:
     virtual ~IAccessControl();
@@ -148,6 +150,14 @@ public:
 
     // Attendance points, keyed by (device, channel); 0 on success. At most 256 are stored.
     virtual int QueryAttendancePoint(std::vector<AttendancePointInfo>& out) { return -1; }
+    // Observers of the record extraction; 0 on success.
+    virtual int AddObserver(ICorvLogicObserver* observer) { return -1; }
+    virtual int RemoveObserver(ICorvLogicObserver* observer) { return -1; }
+    // Starts extracting the records a device holds between begin and end (ms since the epoch,
+    // both included); 0 = started. The records follow as pages (message 1176, ended by an empty
+    // page), a failure as message 1169 with a non-zero result. Stopping an idle device is harmless.
+    virtual int StartExtractRecord(int64_t deviceId, int64_t begin, int64_t end) { return -1; }
+    virtual int StopExtractRecord(int64_t deviceId) { return -1; }
     virtual int AddAttendancePoint(const AttendancePointInfo& point) { return -1; }
     virtual int DeleteAttendancePoint(int64_t deviceId, int32_t channel) { return -1; }
 

@@ -45,9 +45,34 @@ public:
     virtual ~IAlarmManager();
 };
 
+// An attendance record as a device keeps it. An access controller (type 12) reports its times
+// shifted back by the local offset from UTC: the receiver adds the offset.
+struct DeviceRecord {
+    int64_t deviceId = 0;
+    int32_t channel = 0;
+    std::string cardNumber;
+    int64_t timeSeconds = 0;
+    std::string userId;
+    std::string picturePath;  // on the device; the file name is the part after the last "/"
+};
+
+// A message of the host logic to its observers.
+struct CorvLogicMessage {
+    static constexpr int kExtractRecordPage = 1176;  // NotifyEvent: a page of extracted records
+    static constexpr int kExtractResponse = 1169;    // NotifyResponse: the outcome of an extraction
+    int type = 0;
+    int64_t deviceId = 0;
+    int32_t result = 0;  // 0 = success
+    int32_t total = 0;   // records the device announces for the whole extraction
+    std::vector<DeviceRecord> records;  // an empty page ends the extraction
+};
+
 class PLATFORM_API_EXPORT ICorvLogicObserver {
 public:
     virtual ~ICorvLogicObserver();
+    // Called on the host's GUI thread or on one of its own threads.
+    virtual void NotifyEvent(const CorvLogicMessage& message) {}
+    virtual void NotifyResponse(const CorvLogicMessage& message) {}
 };
 
 }  // namespace CorvLogic
