@@ -9,6 +9,7 @@
 #include "PluginHarness.h"
 #include "app/HostWindow.h"
 #include "MonitorScenes.h"
+#include "StatisticsScenes.h"
 #include "ScreenShooter.h"
 
 int main(int argc, char** argv)
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
         window.takeCentralWidget();
     }
     SaveMonitorScenes(harness, shooter);
+    SaveStatisticsScenes(harness, shooter);
     std::printf("%d pictures saved, %d failed\n", shooter.Saved(), shooter.Failed());
     harness.Shutdown();
     return shooter.Failed() == 0 ? 0 : 3;

@@ -94,6 +94,7 @@ private:
     void InitExceptionFilter();
     void InitPageButtons();
     void SetDefaultRange();
+    void FitRangeText();
     void LayoutPageButtons();
     void ApplyPageControls(int page);
     void EnsureView(int page);

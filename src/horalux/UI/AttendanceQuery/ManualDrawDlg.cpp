@@ -21,6 +21,11 @@ namespace {
 const char kSource[] = "UI\\AttendanceQuery\\ManualDrawDlg";
 const QSize kDialogSize(504, 300);
 constexpr int kTerminalsButtonWidth = 160;
+// The shared form is laid out for a wider dialog: narrower time fields and a wrapping note keep
+// everything inside this one.
+constexpr int kTimeEditWidth = 162;
+const QString kTimeEditStyle = QStringLiteral("QDateTimeEdit{font-size:11px;padding-left:2px;}");
+constexpr int kFormMargin = 2;
 constexpr int kProgressHeight = 10;
 constexpr int kProgressPosition = 2;
 constexpr int kAttendanceModule = 7;
@@ -56,6 +61,14 @@ ManualDrawDlg::ManualDrawDlg(QWidget* parent)
     m_okText = tr("Extract");
     SetButtonText(RUZAR::KWCustomDialog::Ok, m_okText);
     m_ui->btnAttPoint->setMaximumWidth(kTerminalsButtonWidth);
+    m_ui->btnAttPoint->setStyleSheet(QStringLiteral("padding-left:4px;padding-right:4px;"));
+    m_ui->m_StartTime->setFixedWidth(kTimeEditWidth);
+    m_ui->m_EndTime->setFixedWidth(kTimeEditWidth);
+    m_ui->m_StartTime->setStyleSheet(kTimeEditStyle);
+    m_ui->m_EndTime->setStyleSheet(kTimeEditStyle);
+    m_ui->gridLayout->setContentsMargins(kFormMargin, kFormMargin, kFormMargin, kFormMargin);
+    m_ui->horizontalLayout->setSpacing(kFormMargin);
+    m_ui->m_labNotify->setWordWrap(true);
     m_ui->btnAttPoint->setToolTip(tr("Attendance Terminals"));
     const QDateTime now = QDateTime::currentDateTime();
     m_ui->m_StartTime->setDateTime(QDateTime(now.addMonths(-1).date(), QTime(0, 0, 0)));
