@@ -29,15 +29,15 @@ void StoreLeave(EngineFixture& f, const QDate& day, int64_t periodId, double hou
                 const QString& remark = {})
 {
     ProcessItem item;
-    item.strDate = day.toString("yyyy-MM-dd") + " 08:00:00";
-    item.personId = EngineFixture::kPerson;
-    item.hours = hours;
-    item.category = ProcessDayOff;
-    item.subType = 1;
-    item.begin = At(day, 8, 30);
-    item.periodId = uint32_t(periodId);
-    item.slotIndex = 0;
-    item.remark = remark;
+    item.HandleTime = day.toString("yyyy-MM-dd") + " 08:00:00";
+    item.PersonId = EngineFixture::kPerson;
+    item.Hours = hours;
+    item.Category = ProcessDayOff;
+    item.SubType = 1;
+    item.BeginTime = At(day, 8, 30);
+    item.PeriodId = uint32_t(periodId);
+    item.SlotIndex = 0;
+    item.Remark = remark;
     QVERIFY(f.engine->AddProcessItem(item));
 }
 
@@ -345,12 +345,12 @@ private slots:
         f.Schedule(kMonday, kMonday, {day});
         f.Punches(kMonday, {{0, "08:30"}, {0, "10:00", GoOut}, {0, "17:30"}});
         ProcessItem item;
-        item.strDate = QStringLiteral("2024-03-04");
-        item.personId = EngineFixture::kPerson;
-        item.category = ProcessGoOut;
-        item.begin = At(kMonday, 10, 0);
-        item.end = At(kMonday, 10, 30);
-        item.periodId = uint32_t(day);
+        item.HandleTime = QStringLiteral("2024-03-04");
+        item.PersonId = EngineFixture::kPerson;
+        item.Category = ProcessGoOut;
+        item.BeginTime = At(kMonday, 10, 0);
+        item.EndTime = At(kMonday, 10, 30);
+        item.PeriodId = uint32_t(day);
         QVERIFY(f.engine->AddProcessItem(item));
         f.Details(kMonday, kMonday, true);
         QCOMPARE(f.statistics.breakCount, 1u);
@@ -367,10 +367,10 @@ private slots:
         f.Schedule(kMonday, kMonday, {id});
         f.Punches(kMonday, {{0, "08:45"}, {0, "17:30"}});
         ProcessItem item;
-        item.strDate = QStringLiteral("2024-03-04 09:00:00");
-        item.personId = EngineFixture::kPerson;
-        item.begin = item.end = At(kMonday, 8, 20);
-        item.periodId = uint32_t(id);
+        item.HandleTime = QStringLiteral("2024-03-04 09:00:00");
+        item.PersonId = EngineFixture::kPerson;
+        item.BeginTime = item.EndTime = At(kMonday, 8, 20);
+        item.PeriodId = uint32_t(id);
         QVERIFY(f.engine->AddProcessItem(item));
         const std::vector<AttendanceDayResult> rows = f.Details(kMonday, kMonday);
         QCOMPARE(rows.size(), size_t(1));
@@ -381,10 +381,10 @@ private slots:
     {
         EngineFixture f;
         ProcessItem item;
-        item.strDate = QStringLiteral("2024-03-01 08:00:00");
-        item.personId = EngineFixture::kPerson;
-        item.hours = 2.5;
-        item.category = ProcessTravel;
+        item.HandleTime = QStringLiteral("2024-03-01 08:00:00");
+        item.PersonId = EngineFixture::kPerson;
+        item.Hours = 2.5;
+        item.Category = ProcessTravel;
         QVERIFY(f.engine->AddProcessItem(item));
         QCOMPARE(f.access.processRecords.size(), size_t(1));
         QCOMPARE(f.access.processRecords[0].begin, At(QDate(2024, 3, 1), 8, 0));
@@ -392,7 +392,7 @@ private slots:
         QCOMPARE(f.access.leaveRecords.size(), size_t(1));
         QCOMPARE(f.access.leaveRecords[0].amount, 2.5);
 
-        item.strDate = QStringLiteral("2024-03-02");  // a date alone is its midnight
+        item.HandleTime = QStringLiteral("2024-03-02");  // a date alone is its midnight
         QVERIFY(f.engine->AddProcessItem(item));
         QCOMPARE(f.access.processRecords[1].handlingTime, MidnightOf(QDate(2024, 3, 2)));
 
@@ -412,13 +412,13 @@ private slots:
         for (auto [sub, time, remark] :
              {std::make_tuple(0u, At(kMonday, 8, 20), "A"), std::make_tuple(1u, At(kMonday, 17, 30), "B")}) {
             ProcessItem item;
-            item.strDate = QStringLiteral("2024-03-04 09:00:00");
-            item.personId = EngineFixture::kPerson;
-            item.subType = sub;
-            item.begin = time;
-            item.end = time;
-            item.periodId = uint32_t(day);
-            item.remark = QString::fromLatin1(remark);
+            item.HandleTime = QStringLiteral("2024-03-04 09:00:00");
+            item.PersonId = EngineFixture::kPerson;
+            item.SubType = sub;
+            item.BeginTime = time;
+            item.EndTime = time;
+            item.PeriodId = uint32_t(day);
+            item.Remark = QString::fromLatin1(remark);
             QVERIFY(f.engine->AddProcessItem(item));
         }
         const std::vector<AttendanceDayResult> rows = f.Details(kMonday, kMonday);

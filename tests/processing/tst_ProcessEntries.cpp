@@ -132,10 +132,10 @@ QString Span(const ProcessItem& item)
 {
     const auto t = [](int64_t ms) { return QDateTime::fromMSecsSinceEpoch(ms).toString("MM-dd hh:mm"); };
     return QStringLiteral("%1 %2-%3 s%4 %5h")
-        .arg(item.periodId)
-        .arg(t(item.begin), t(item.end))
-        .arg(int(item.slotIndex))
-        .arg(item.hours);
+        .arg(item.PeriodId)
+        .arg(t(item.BeginTime), t(item.EndTime))
+        .arg(int(item.SlotIndex))
+        .arg(item.Hours);
 }
 
 const QDate kMonday(2026, 3, 2);
@@ -206,10 +206,10 @@ private slots:
             return;
         }
         QCOMPARE(int(items.size()), 1);
-        QCOMPARE(int(items[0].periodId), period);
-        QCOMPARE(items[0].slotIndex, slot);
-        QCOMPARE(items[0].begin, items[0].end);
-        QCOMPARE(items[0].strDate, QDateTime(date, time).toString("yyyy-MM-dd hh:mm:ss"));
+        QCOMPARE(int(items[0].PeriodId), period);
+        QCOMPARE(items[0].SlotIndex, slot);
+        QCOMPARE(items[0].BeginTime, items[0].EndTime);
+        QCOMPARE(items[0].HandleTime, QDateTime(date, time).toString("yyyy-MM-dd hh:mm:ss"));
         QVERIFY(schedule.notes.isEmpty());
     }
 
@@ -269,8 +269,8 @@ private slots:
         QStringList spans;
         for (const ProcessItem& item : built) {
             spans << Span(item);
-            QCOMPARE(item.category, uint32_t(ProcessDayOff));
-            QCOMPARE(item.handler, QStringLiteral("admin"));
+            QCOMPARE(item.Category, uint32_t(ProcessDayOff));
+            QCOMPARE(item.Handler, QStringLiteral("admin"));
         }
         QCOMPARE(spans, items);
         QVERIFY(schedule.notes.isEmpty());
@@ -298,11 +298,11 @@ private slots:
         engine->Init(&host, nullptr, static_cast<CorvLogic::IDeviceManager*>(nullptr));
         ProcessEntryStore store(&host, engine);
         ProcessItem item;
-        item.personId = 42;
-        item.strDate = "2026-03-02 09:00:00";
-        item.begin = item.end = QDateTime(kMonday, QTime(9, 0)).toMSecsSinceEpoch();
+        item.PersonId = 42;
+        item.HandleTime = "2026-03-02 09:00:00";
+        item.BeginTime = item.EndTime = QDateTime(kMonday, QTime(9, 0)).toMSecsSinceEpoch();
         QVERIFY(!store.StoreEntry(item));
-        item.category = ProcessDayOff;
+        item.Category = ProcessDayOff;
         QVERIFY(!store.StoreLeaveEntry(item));
         QCOMPARE(host.punchCalls, 0);
         engine->Init(nullptr, nullptr, static_cast<CorvLogic::IDeviceManager*>(nullptr));
@@ -343,14 +343,14 @@ private slots:
         QFETCH(uint32_t, subType);
         QFETCH(QList<uint32_t>, events);
         ProcessItem item;
-        item.personId = 42;
-        item.personNumber = "0042";
-        item.category = category;
-        item.subType = subType;
-        item.begin = 1000;
-        item.end = 2000;
-        item.remark = "r";
-        item.handler = "admin";
+        item.PersonId = 42;
+        item.PersonCode = "0042";
+        item.Category = category;
+        item.SubType = subType;
+        item.BeginTime = 1000;
+        item.EndTime = 2000;
+        item.Remark = "r";
+        item.Handler = "admin";
         const std::vector<PunchRecord> punches = ProcessEntryBuilder::PunchesOf(item);
         QCOMPARE(int(punches.size()), events.size());
         for (size_t i = 0; i < punches.size(); ++i) {

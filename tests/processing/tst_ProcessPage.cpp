@@ -14,8 +14,8 @@
 #include "RUZAR/KWCalendarEx.h"
 #include "RUZAR/KWDateTimeCalendar.h"
 #include "RUZAR/KWMessageBox.h"
-#include "UI/AttendanceProcess/ProcessEntryStore.h"
 #include "Toleron/CXlntExcelAPI.h"
+#include "UI/AttendanceProcess/ProcessEntryStore.h"
 
 using namespace Horalux;
 using F = ProcessPageFixture;
@@ -62,10 +62,10 @@ void SetLeave(QWidget* panel, const QDate& first, const QTime& begin, const QDat
 ProcessItem Correction(uint32_t person, int64_t at, const QString& remark = QString())
 {
     ProcessItem item;
-    item.personId = person;
-    item.strDate = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
-    item.begin = item.end = at;
-    item.remark = remark;
+    item.PersonId = person;
+    item.HandleTime = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+    item.BeginTime = item.EndTime = at;
+    item.Remark = remark;
     return item;
 }
 
@@ -316,8 +316,8 @@ private slots:
         real[1].time = f->At(day, 11), real[1].eventCode = ComeBack;
         f->h.Access()->AddPunchRecord(real);
         ProcessItem item = Correction(f->ann, real[0].time);
-        item.category = ProcessGoOut;
-        item.end = real[1].time;
+        item.Category = ProcessGoOut;
+        item.EndTime = real[1].time;
         QVERIFY(Store(*f).StoreEntry(item));
         f->Search();
         QCOMPARE(f->Column(F::ColType), QStringList{"Unknown"});
@@ -333,15 +333,15 @@ private slots:
         // An entry of the next day just after midnight survives a leave that replaces its own day.
         const QDate day = QDate::currentDate().addDays(-4);
         ProcessItem next = Correction(f->ann, f->At(day.addDays(1), 0, 30));
-        next.periodId = uint32_t(f->period) + 1;
+        next.PeriodId = uint32_t(f->period) + 1;
         QVERIFY(Store(*f).StoreEntry(next));
         ProcessItem leave = next;
-        leave.category = ProcessDayOff;
-        leave.periodId = uint32_t(f->period);
-        leave.slotIndex = 0;
-        leave.begin = f->At(day, 8, 30);
-        leave.end = f->At(day, 12);
-        leave.hours = 3.5;
+        leave.Category = ProcessDayOff;
+        leave.PeriodId = uint32_t(f->period);
+        leave.SlotIndex = 0;
+        leave.BeginTime = f->At(day, 8, 30);
+        leave.EndTime = f->At(day, 12);
+        leave.Hours = 3.5;
         QVERIFY(Store(*f).StoreLeaveEntry(leave));
         QCOMPARE(int(f->Entries(f->ann).size()), 2);
     }

@@ -26,11 +26,17 @@ NCReportPreviewWindow* OpenPreview()
     return nullptr;
 }
 
+// A tile is clicked as the mouse does it: it is hovered, then pressed and released in one place;
+// the tile leaves both to its page.
 void ClickTile(PluginHarness& h, int index)
 {
-    auto* tile = h.Find<QAbstractButton>(QString("tileReport%1").arg(index));
+    auto* tile = h.Find<QWidget>(QString("tileReport%1").arg(index));
     QVERIFY(tile);
-    tile->click();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(tile, &enter);
+    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(tile, &leave);
 }
 
 }  // namespace
@@ -39,6 +45,7 @@ class TestReportPage : public QObject {
     Q_OBJECT
 private slots:
     void transactionReportPrintsThePunches();
+    void timeCardReportsPageWithRepeatedHeads();
 };
 
 void TestReportPage::transactionReportPrintsThePunches()
@@ -110,6 +117,51 @@ void TestReportPage::transactionReportPrintsThePunches()
     ClickTile(h, 0);
     QTRY_VERIFY(PluginHarness::Notifications().contains(kNoPunches));
     QVERIFY(!OpenPreview());
+    h.Shutdown();
+}
+
+// The time-card reports on the demo company (whose punches are all clock punches, which the device
+// state report leaves out): several pages, each with the report's
+// heads, its page number and, where the report totals, the total rows.
+void TestReportPage::timeCardReportsPageWithRepeatedHeads()
+{
+    PluginHarness::Options options;
+    options.demo = true;
+    PluginHarness h(options);
+    QVERIFY2(h.Boot(), qPrintable(h.Error()));
+    h.ShowPage(kReportPage);
+    const struct {
+        int tile;
+        const char* title;
+        const char* head;   // printed at the top of every page
+        const char* total;  // a total row's caption, or null
+    } reports[] = {
+        {3, "Time Card", "Check-Date", nullptr},
+        {4, "Total Time Card", "Total Time Card Report", nullptr},
+        {5, "Time Summary", "Employee ID", "Total Time"},
+        {6, "Time Card List", "Timetable", "All Total"},
+    };
+    for (const auto& report : reports) {
+        PluginHarness::ClearMessages();
+        ClickTile(h, report.tile);
+        QTRY_VERIFY2(OpenPreview() && OpenPreview()->defaultOutputFileName() == report.title,
+                     qPrintable(PluginHarness::Notifications().join("|")));
+        NCReportPreviewWindow* preview = OpenPreview();
+        QVERIFY2(preview->pageCount() > 1, report.title);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) continue;
+        QTemporaryDir dir;
+        const QString pdf = qEnvironmentVariableIsSet("REPORT_PDF_DIR")
+                                ? qEnvironmentVariable("REPORT_PDF_DIR") + "/" + report.title + ".pdf"
+                                : dir.filePath("r.pdf");
+        QVERIFY(preview->report()->runReportToPdf(pdf, true));
+        QProcess process;
+        process.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(process.waitForFinished());
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(text.count(report.head) >= preview->pageCount(), report.title);
+        QVERIFY(text.contains(QString("Page %1 of %1").arg(preview->pageCount())));
+        if (report.total) QVERIFY2(text.contains(report.total), report.title);
+    }
     h.Shutdown();
 }
 

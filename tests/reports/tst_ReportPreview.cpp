@@ -1,7 +1,12 @@
 // The preview window's exports: success only for a file this export wrote, SVG page files named after
 // the chosen name with a question before overwriting, and the folder change.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "NCReport.h"
@@ -9,6 +14,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "UI/Report/AtdReportPreviewWindow.h"
 #include "UI/Report/AttendanceReport.h"
+#include "UI/Report/CReportInputDialog.h"
 
 using Horalux::AtdReportPreviewWindow;
 
@@ -41,6 +47,7 @@ private slots:
     void svgFollowsTheChosenName();
     void defaultRangeOfAMonth_data();
     void defaultRangeOfAMonth();
+    void goToPageReachesTheLastPage();
 
 private:
     QTemporaryDir m_dir;
@@ -138,6 +145,39 @@ void TestReportPreview::defaultRangeOfAMonth()
     Horalux::AttendanceReport::DefaultRange(today, begin, end);
     QCOMPARE(begin, QDateTime(first, QTime(0, 0)));
     QCOMPARE(end, QDateTime(today, QTime(23, 59, 59)));
+}
+
+// "Go to page" asks for a number between 1 and the page count; OK shows that page, Cancel nothing.
+void TestReportPreview::goToPageReachesTheLastPage()
+{
+    QStringList rows;
+    for (int i = 0; i < 300; ++i) rows << QString("Person %1,").arg(i);
+    m_report.reset(false);
+    m_report.setReportFile(m_dir.filePath("def.ncr"), true);
+    m_report.addStringList("h", {"Title,Name,"});
+    m_report.addStringList("d", rows);
+    QVERIFY(m_report.runReportToPreview());
+    m_window->setOutput(m_report.output());
+    m_window->show();
+    const int last = m_window->pageCount();
+    QVERIFY(last > 2);
+    const auto answer = [](int page, const char* button) {
+        QTimer::singleShot(0, [page, button] {
+            auto* dialog = qobject_cast<Horalux::CReportInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QString("Go to page"));
+            QCOMPARE(dialog->findChild<QLabel*>("labPrompt")->text(), QString("Page number"));
+            auto* spin = dialog->findChild<QSpinBox*>("spinInput");
+            spin->setValue(page);
+            dialog->findChild<QPushButton*>(button)->click();
+        });
+    };
+    answer(last + 5, "btnOk");  // clamped to the last page by the spin box's range
+    m_window->gotoPage();
+    QCOMPARE(m_window->currentPage(), last);
+    answer(1, "btnCancel");
+    m_window->gotoPage();
+    QCOMPARE(m_window->currentPage(), last);
 }
 
 QTEST_MAIN(TestReportPreview)

@@ -34,11 +34,11 @@ AttendanceDayResult Slot(uint32_t period, uint32_t slot, int64_t in, int64_t out
 Horalux::ProcessItem Leave(uint32_t period, double hours)
 {
     Horalux::ProcessItem item;
-    item.personId = 7;
-    item.strDate = "2026-12-01";
-    item.category = 1;
-    item.periodId = period;
-    item.hours = hours;
+    item.PersonId = 7;
+    item.HandleTime = "2026-12-01";
+    item.Category = 1;
+    item.PeriodId = period;
+    item.Hours = hours;
     return item;
 }
 

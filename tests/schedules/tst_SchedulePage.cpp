@@ -4,9 +4,11 @@
 #include <sqlite3.h>
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
 #include <QtTest>
@@ -128,6 +130,43 @@ private slots:
         QCOMPARE(stored[0].shiftId, m_fixture.weekShift);
         QCOMPARE(stored[0].begin, ScheduleFixture::Day(QDate::currentDate()));
         QTRY_VERIFY(m_page->findChild<QWidget*>("wgtTopOperate")->isEnabled());
+    }
+
+    // The department row's shift cell stores the department's default shift and removes it again.
+    void departmentRowEditsTheDefaultShift()
+    {
+        ChooseDepartment(m_fixture.staff);
+        auto* model = m_page->findChild<QAbstractItemModel*>("DepartmentRowModel");
+        QVERIFY(model);
+        QTRY_COMPARE(model->rowCount(), 1);
+        QCOMPARE(model->index(0, 1).data().toString(), QString("NULL"));
+        QTableView view;
+        view.setModel(model);
+        QVERIFY(QObject::connect(&view, SIGNAL(clicked(QModelIndex)), m_page,
+                                 SLOT(OnDepartmentRowClicked(QModelIndex))));
+        view.show();
+        const auto choose = [&](const QString& name) {
+            emit view.clicked(model->index(0, 1));
+            auto* combo = qobject_cast<QComboBox*>(view.indexWidget(model->index(0, 1)));
+            QVERIFY(combo);
+            QCOMPARE(combo->itemText(0), QString("NULL"));
+            combo->setCurrentIndex(combo->findText(name));
+            QCOMPARE(model->index(0, 1).data().toString(), name);
+            QTRY_VERIFY(!view.indexWidget(model->index(0, 1)));
+        };
+        const auto stored = [this] {
+            std::vector<DepartmentScheduleRecord> entries, mine;
+            m_harness.Access()->QueryDepartmentSchedule(entries);
+            for (const auto& e : entries)
+                if (e.departmentId == m_fixture.staff) mine.push_back(e);
+            return mine;
+        };
+        choose("W");
+        QCOMPARE(int(stored().size()), 1);
+        QCOMPARE(stored()[0].shiftId, m_fixture.weekShift);
+        QCOMPARE(stored()[0].begin, ScheduleFixture::Day(QDate::currentDate()));
+        choose("NULL");
+        QVERIFY(stored().empty());
     }
 
     // A refused write is reported in place of success and leaves the stored entries alone.

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -9,9 +10,12 @@
 #include <QtTest>
 #include <memory>
 
+#include "AttendanceItemRole.h"
 #include "AttendanceSetDataManage.h"
+#include "CClassSelectComboBox.h"
 #include "Engine/AttendanceCalculator.h"
 #include "Lumenkit/CFloatDialog.h"
+#include "RUZAR/KWDateCalendar.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWSearchEdit.h"
@@ -20,7 +24,9 @@
 #include "UI/Model/COperationEnableModel.h"
 #include "UI/Model/CPersonManagerModel.h"
 #include "UI/Schedule/AttendanceCalendar.h"
+#include "UI/Schedule/AttendanceCalendarItemDelegate.h"
 #include "UI/Schedule/AttendanceDepSchdule.h"
+#include "UI/Schedule/CClassSelectEditDelegate.h"
 #include "UI/Schedule/CClassSelectWidget.h"
 #include "UI/Schedule/CPeriodSelectWidget.h"
 #include "UI/Schedule/CPersonChooseUI.h"
@@ -288,12 +294,147 @@ private slots:
         QVERIFY(day->data(CalendarTemporaryRole).toBool());
         QCOMPARE(day->data(CalendarTempPeriod1HoursRole).toString(), QString("8 hours"));
 
+        calendar.SetPersonIds({m_fixture.persons[5], m_fixture.persons[2]});
+        QVERIFY(QMetaObject::invokeMethod(
+            &calendar, "OnClicked",
+            Q_ARG(QModelIndex, calendar.Table()->model()->index(day->row(), day->column())),
+            Q_ARG(int, int(Qt::LeftButton))));
+        QCOMPARE(calendar.LastCellDayStart(), QDateTime(QDate(2026, 3, 10), QTime(0, 0)));
+        QVERIFY(calendar.LastCellHasTemporarySchedule());
+        calendar.SetPersonIds({m_fixture.persons[5]});
+        QVERIFY(!calendar.LastCellHasTemporarySchedule());
+
         param.entry.periodIds.clear();  // an empty list only removes the day's schedules
         emit calendar.signalPersonTemporarySchedule(param);
         std::vector<TemporaryScheduleRecord> left;
         const int64_t begin = ScheduleFixture::Day(QDate(2026, 3, 10));
         m_access->QueryTemporarySchedule(m_fixture.persons[2], begin, begin + 86399000, left);
         QVERIFY(left.empty());
+    }
+
+    // A refused temporary schedule is reported as failed and leaves the day unscheduled.
+    void refusedTemporaryScheduleIsReported()
+    {
+        const uint32_t person = m_fixture.persons[3];
+        AttendanceCalendar calendar;
+        calendar.SetManagers(m_access.get(), m_users.get());
+        calendar.SetPersonId(person);
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(qPrintable(m_dir.filePath("store.db")), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db,
+                              "CREATE TRIGGER refuse_temp BEFORE INSERT ON temporary_schedule "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        AccessControlLogical::TempScheduleParam_t param;
+        param.personIds = {std::to_string(person)};
+        param.entry.day = "2026-03-12";
+        param.entry.periodIds = {std::to_string(m_fixture.freePeriod)};
+        emit calendar.signalPersonTemporarySchedule(param);
+        QTRY_VERIFY(Notes().contains("Apply Failed!"));
+        QVERIFY(!Notes().contains("Apply Success!"));
+        sqlite3_exec(db, "DROP TRIGGER refuse_temp", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        std::vector<TemporaryScheduleRecord> left;
+        const int64_t begin = ScheduleFixture::Day(QDate(2026, 3, 12));
+        m_access->QueryTemporarySchedule(person, begin, begin + 86399000, left);
+        QVERIFY(left.empty());
+    }
+
+    // Appended rows, the delete-cell item and the read-only mode of the shift rows editor.
+    void shiftRowsEditorAppendsAndLocks()
+    {
+        CClassSelectWidget editor;
+        editor.Init();
+        editor.resize(500, 300);
+        editor.show();
+        editor.AppendRow("2026-05-01", "2026-05-31", QString::number(m_fixture.weekShift), "W");
+        ScheduleInfo_t out;
+        editor.GetRows(out);
+        QCOMPARE(int(out.rows.size()), 1);
+        QCOMPARE(out.rows[0].shiftId, std::to_string(m_fixture.weekShift));
+        QVERIFY(editor.CheckRows());
+        std::unique_ptr<QStandardItem> item(CClassSelectWidget::MakeDeleteButtonItem());
+        QCOMPARE(item->data(RUZAR::struTreeViewData::FirstButtonTipRole).toString(), QString("Delete"));
+        QVERIFY(item->data(RUZAR::struTreeViewData::FirstButtonPixmapRole).isValid());
+
+        auto* table = editor.findChild<RUZAR::KWTableView*>("m_pClassList");
+        const QModelIndex shift = editor.RowModel()->index(0, CClassSelectWidget::ColumnShift);
+        editor.OnSelectTableClicked(shift);
+        QVERIFY(table->indexWidget(shift));
+        editor.SetEditable(false);
+        QVERIFY(!table->indexWidget(shift));
+        QVERIFY(table->isColumnHidden(CClassSelectWidget::ColumnOperation));
+        QVERIFY(!editor.findChild<QWidget*>("wgtOperation")->isVisible());
+        QVERIFY(!editor.RowModel()
+                     ->index(0, CClassSelectWidget::ColumnOperation)
+                     .data(RUZAR::struTreeViewData::FirstButtonPixmapRole)
+                     .isValid());
+        editor.SetEditable(true);
+        QVERIFY(!table->isColumnHidden(CClassSelectWidget::ColumnOperation));
+        QVERIFY(editor.findChild<QWidget*>("wgtOperation")->isVisible());
+    }
+
+    // The delegate form of the shift rows editing: dates as "yyyy-MM-dd", the shift as name and id.
+    void shiftRowsDelegateEditsDatesAndShift()
+    {
+        QStandardItemModel model(1, 4);
+        model.setData(model.index(0, 0), "2026-02-03");
+        model.setData(model.index(0, 2), "W");
+        model.setData(model.index(0, 2), QString::number(m_fixture.weekShift), ClassIdRole);
+        CClassSelectEditDelegate delegate;
+        QWidget parent;
+        QStyleOptionViewItem option;
+        std::unique_ptr<QWidget> date(delegate.createEditor(&parent, option, model.index(0, 0)));
+        auto* calendar = qobject_cast<RUZAR::KWDateCalendar*>(date.get());
+        QVERIFY(calendar);
+        delegate.setEditorData(calendar, model.index(0, 0));
+        QCOMPARE(calendar->GetDate(), QDate(2026, 2, 3));
+        calendar->InitDate(QDateTime(QDate(2026, 2, 9), QTime(0, 0)));
+        delegate.setModelData(calendar, &model, model.index(0, 1));
+        QCOMPARE(model.index(0, 1).data().toString(), QString("2026-02-09"));
+
+        std::unique_ptr<QWidget> shift(delegate.createEditor(&parent, option, model.index(0, 2)));
+        auto* combo = qobject_cast<CClassSelectComboBox*>(shift.get());
+        QVERIFY(combo);
+        QCOMPARE(combo->currentText(), QString("W"));
+        model.setData(model.index(0, 2), QString(), ClassIdRole);
+        delegate.setModelData(combo, &model, model.index(0, 2));
+        QCOMPARE(model.index(0, 2).data(ClassIdRole).toString(), QString::number(m_fixture.weekShift));
+        QCOMPARE(model.index(0, 2).data().toString(), QString("W"));
+        QVERIFY(!delegate.createEditor(&parent, option, model.index(0, 3)));
+    }
+
+    // The older calendar cell marks rest days red and working days off blue in its corner.
+    void olderCalendarCellMarksTheKindOfDay_data()
+    {
+        QTest::addColumn<QVariant>("kind");
+        QTest::addColumn<QColor>("corner");
+        QTest::newRow("rest") << QVariant(0) << QColor(200, 5, 5);
+        QTest::newRow("holiday") << QVariant(1) << QColor(200, 5, 5);
+        QTest::newRow("working day off") << QVariant(2) << QColor(12, 85, 193);
+        QTest::newRow("working day") << QVariant() << QColor(48, 53, 60);
+    }
+    void olderCalendarCellMarksTheKindOfDay()
+    {
+        QFETCH(QVariant, kind);
+        QFETCH(QColor, corner);
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), "12");
+        model.setData(model.index(0, 0), true, CalendarInMonthRole);
+        if (kind.isValid())
+            model.setData(model.index(0, 0), kind, AttendanceCalendarItemDelegate::DayKindRole);
+        AttendanceCalendarItemDelegate delegate;
+        QImage image(120, 90, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.state = QStyle::State_Enabled;
+        delegate.paint(&painter, option, model.index(0, 0));
+        painter.end();
+        QCOMPARE(QColor(image.pixel(112, 70)), corner);  // inside the triangle, clear of the letter
+        QCOMPARE(QColor(image.pixel(60, 5)), QColor(48, 53, 60));
     }
 
     // A refused write inside a replace leaves every stored entry as it was.
@@ -504,6 +645,30 @@ private slots:
         chooser.findChild<QPushButton*>("m_pBtnClean")->click();
         QTRY_COMPARE(chooser.findChild<QLabel*>("m_pLabSelect")->text(), QString("Selected(0)"));
         QCOMPARE(chooser.ChosenCount(), 0);
+    }
+
+    // Checking listed candidates by id chooses exactly those and marks the header box partly.
+    void chooserChecksListedCandidates()
+    {
+        CPersonChooseUI chooser;
+        chooser.resize(695, 405);
+        chooser.show();
+        chooser.SetUserManager(m_users.get(), true, false);
+        QMetaObject::invokeMethod(chooser.findChild<QWidget*>("cmbDeptSelect"), "SignalDepartChange",
+                                  Q_ARG(ulong, m_fixture.staff));
+        QVERIFY(chooser.CandidateModel()->rowCount() > 3);
+        const QString second = QString::number(m_fixture.persons[1]);
+        const QString third = QString::number(m_fixture.persons[2]);
+        QCOMPARE(chooser.FindCandidateRow(second), 1);
+        QCOMPARE(chooser.FindCandidateRow("no such id"), -1);
+        chooser.CheckCandidates({second, third});
+        QCOMPARE(chooser.CandidateModel()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(),
+                 int(Qt::PartiallyChecked));
+        QTRY_COMPARE(chooser.ChosenCount(), 2);
+        chooser.SetCandidateChecked(1, false);
+        QTRY_COMPARE(chooser.ChosenCount(), 1);
+        QCOMPARE(chooser.CurrentCandidateRow(), 0);  // the first row is current after loading
+        QCOMPARE(chooser.CurrentCandidatePersonId(), QString::number(m_fixture.persons[0]));
     }
 
     void cleanupTestCase() { AttendanceSetDataManage::Release(this); }

@@ -383,12 +383,12 @@ private slots:
                                                  DayRow("1", "2024-01-03", 0, 0, 3.5),
                                                  DayRow("1", "2024-01-04", 3, 5)};
         ProcessItem covered;
-        covered.personId = 1;
-        covered.strDate = "2024-01-02";
-        covered.periodId = 3;
+        covered.PersonId = 1;
+        covered.HandleTime = "2024-01-02";
+        covered.PeriodId = 3;
         ProcessItem goOut = covered;
-        goOut.category = 4;
-        goOut.strDate = "2024-01-04";
+        goOut.Category = 4;
+        goOut.HandleTime = "2024-01-04";
         PersonAttendanceExpection view;
         view.SetData(rows, QList<int>{0, 1, 2}, {covered, goOut});
         QCOMPARE(int(view.Rows().size()), 2);  // no exception on the 1st, the 2nd covered
@@ -481,13 +481,13 @@ private slots:
         std::vector<AttendanceDayResult> rows = {DayRow("1", "2024-01-01"), DayRow("1", "2024-01-01")};
         rows[1].goOut = out.toMSecsSinceEpoch();
         ProcessItem stored;
-        stored.category = 4;
-        stored.personId = 1;
-        stored.strDate = "2024-01-01";
-        stored.periodId = 3;
-        stored.begin = out.toMSecsSinceEpoch();
-        stored.end = back;
-        stored.remark = "bank";
+        stored.Category = 4;
+        stored.PersonId = 1;
+        stored.HandleTime = "2024-01-01";
+        stored.PeriodId = 3;
+        stored.BeginTime = out.toMSecsSinceEpoch();
+        stored.EndTime = back;
+        stored.Remark = "bank";
         PersonAttendanceLeave view;
         view.SetData(rows, {stored});
         QCOMPARE(int(view.Rows().size()), 1);
@@ -500,14 +500,14 @@ private slots:
     void dayOffListsDayOffEntriesOnly()
     {
         ProcessItem item;
-        item.category = 1;
-        item.subType = 2;
-        item.hours = 7.5;
-        item.personId = 999999;  // unknown to the host
+        item.Category = 1;
+        item.SubType = 2;
+        item.Hours = 7.5;
+        item.PersonId = 999999;  // unknown to the host
         ProcessItem travel = item;
-        travel.category = 2;
+        travel.Category = 2;
         ProcessItem other = item;
-        other.subType = 5;
+        other.SubType = 5;
         PersonAttendanceDayOff view;
         view.SetParams(m_harness.Users());
         view.SetData({item, travel, other});
@@ -539,8 +539,8 @@ private slots:
     {
         AttendanceQuery page;
         ProcessItem item;
-        item.strDate = "2024-05-06 09:00:00";
-        item.personId = 1;
+        item.HandleTime = "2024-05-06 09:00:00";
+        item.PersonId = 1;
         AttendanceCalculator::GetInstance()->Init(nullptr, m_harness.Users(),
                                                   static_cast<CorvLogic::IDeviceManager*>(nullptr));
         ClearNotes();

@@ -287,7 +287,7 @@ void AttendanceCalculator::ReplaceProcessItems(const std::vector<ProcessItem>* i
         m_processItems.clear();
     m_itemsByPerson.clear();
     for (size_t i = 0; i < m_processItems.size(); ++i)
-        m_itemsByPerson[m_processItems[i].personId].push_back(i);
+        m_itemsByPerson[m_processItems[i].PersonId].push_back(i);
 }
 
 std::vector<int64_t> AttendanceCalculator::CalculatedPersonIds64() const

@@ -33,40 +33,40 @@ int64_t HandlingTimeOf(const QString& text)
 bool SameSlot(const ProcessItem& item, uint32_t personId, const QString& day, int64_t periodId,
               int64_t slotIndex)
 {
-    return item.personId == personId && item.periodId == uint32_t(periodId) &&
-           item.slotIndex == uint32_t(slotIndex) && item.strDate.left(10) == day;
+    return item.PersonId == personId && item.PeriodId == uint32_t(periodId) &&
+           int64_t(item.SlotIndex) == slotIndex && item.HandleTime.left(10) == day;
 }
 }  // namespace
 
 bool AttendanceCalculator::StoreProcessItem(const ProcessItem& item, bool modify)
 {
     if (!m_logic) return false;
-    const int64_t handling = HandlingTimeOf(item.strDate);
-    const int64_t begin = item.begin != 0 ? item.begin : handling;
-    const int64_t end = item.end != 0 ? item.end : begin + int64_t(item.hours * kHourMs);
+    const int64_t handling = HandlingTimeOf(item.HandleTime);
+    const int64_t begin = item.BeginTime != 0 ? item.BeginTime : handling;
+    const int64_t end = item.EndTime != 0 ? item.EndTime : begin + int64_t(item.Hours * kHourMs);
     ProcessRecord record;
-    record.personId = item.personId;
+    record.personId = item.PersonId;
     record.handlingTime = handling;
-    record.category = item.category;
-    record.subType = item.subType;
+    record.category = item.Category;
+    record.subType = item.SubType;
     record.begin = begin;
     record.end = end;
-    record.periodId = item.periodId;
-    record.slotIndex = item.slotIndex;
-    record.remark = item.remark.toStdString();
-    record.handler = item.handler.toStdString();
+    record.periodId = item.PeriodId;
+    record.slotIndex = item.SlotIndex;
+    record.remark = item.Remark.toStdString();
+    record.handler = item.Handler.toStdString();
     int32_t r = modify ? m_logic->ModifyProcessRecord(record) : m_logic->AddProcessRecord(record);
-    if (IsLeave(item.category) && r == 0) {
+    if (IsLeave(item.Category) && r == 0) {
         LeaveFormRecord leave;
-        leave.personId = item.personId;
-        leave.category = item.category;
-        leave.subType = item.subType;
+        leave.personId = item.PersonId;
+        leave.category = item.Category;
+        leave.subType = item.SubType;
         leave.handlingTime = handling;
         leave.begin = begin;
         leave.end = end;
-        leave.amount = item.hours;
-        leave.periodId = item.periodId;
-        leave.slotIndex = item.slotIndex;
+        leave.amount = item.Hours;
+        leave.periodId = item.PeriodId;
+        leave.slotIndex = item.SlotIndex;
         leave.remark = record.remark;
         leave.handler = record.handler;
         r = modify ? m_logic->ModifyLeaveRecord(leave) : m_logic->AddLeaveRecord(leave);
@@ -112,21 +112,21 @@ void AttendanceCalculator::LoadProcessItems(std::vector<ProcessItem>& out)
     out.reserve(out.size() + records.size());
     for (const ProcessRecord& record : records) {
         ProcessItem item;
-        item.strDate = record.begin > 0 ? DateTextOf(record.begin) : QString();
-        item.personId = uint32_t(record.personId);
-        item.hours = record.end > record.begin ? double((record.end - record.begin) / 1000) / 3600.0 : 0.0;
-        item.category = record.category;
-        item.subType = record.subType;
-        item.begin = record.begin;
-        item.end = record.end;
-        item.remark = QString::fromStdString(record.remark);
-        item.periodId = uint32_t(record.periodId);
-        item.slotIndex = uint32_t(record.slotIndex);
-        item.handler = QString::fromStdString(record.handler);
-        if (IsLeave(item.category)) {
-            auto it = amounts.find(leaveKey(item.personId, item.strDate, item.category, item.subType,
-                                            item.periodId, item.slotIndex));
-            if (it != amounts.end()) item.hours = it->second;
+        item.HandleTime = record.begin > 0 ? DateTextOf(record.begin) : QString();
+        item.PersonId = uint32_t(record.personId);
+        item.Hours = record.end > record.begin ? double((record.end - record.begin) / 1000) / 3600.0 : 0.0;
+        item.Category = record.category;
+        item.SubType = record.subType;
+        item.BeginTime = record.begin;
+        item.EndTime = record.end;
+        item.Remark = QString::fromStdString(record.remark);
+        item.PeriodId = uint32_t(record.periodId);
+        item.SlotIndex = static_cast<int32_t>(record.slotIndex);
+        item.Handler = QString::fromStdString(record.handler);
+        if (IsLeave(item.Category)) {
+            auto it = amounts.find(leaveKey(item.PersonId, item.HandleTime, item.Category, item.SubType,
+                                            item.PeriodId, item.SlotIndex));
+            if (it != amounts.end()) item.Hours = it->second;
         }
         out.push_back(std::move(item));
     }
@@ -140,15 +140,15 @@ void AttendanceCalculator::LoadLeaveItems(std::vector<ProcessItem>& out)
     m_logic->QueryLeaveRecord(leaves, m_rangeStart, m_rangeEnd, ids);
     for (const LeaveFormRecord& leave : leaves) {
         ProcessItem item;
-        item.strDate = leave.handlingTime > 0 ? DateTextOf(leave.handlingTime) : QString();
-        item.personId = uint32_t(leave.personId);
-        item.category = leave.category;
-        item.subType = leave.subType;
-        item.begin = leave.begin;
-        item.hours = leave.amount;
-        item.remark = QString::fromStdString(leave.remark);
-        item.periodId = uint32_t(leave.periodId);
-        item.slotIndex = uint32_t(leave.slotIndex);
+        item.HandleTime = leave.handlingTime > 0 ? DateTextOf(leave.handlingTime) : QString();
+        item.PersonId = uint32_t(leave.personId);
+        item.Category = leave.category;
+        item.SubType = leave.subType;
+        item.BeginTime = leave.begin;
+        item.Hours = leave.amount;
+        item.Remark = QString::fromStdString(leave.remark);
+        item.PeriodId = uint32_t(leave.periodId);
+        item.SlotIndex = static_cast<int32_t>(leave.slotIndex);
         out.push_back(std::move(item));
     }
 }
@@ -161,15 +161,15 @@ const ProcessItem* AttendanceCalculator::FindProcessItem(const PunchPairRow& row
     const QString day = DateTextOf(row.day);
     for (size_t index : it->second) {
         const ProcessItem& item = m_processItems[index];
-        if (goRow != (item.category == ProcessGoOut) ||
+        if (goRow != (item.Category == ProcessGoOut) ||
             !SameSlot(item, row.personId, day, row.periodId, row.slotIndex))
             continue;
-        if (item.category == ProcessGoOut) {
-            if (item.begin == row.goOut || item.end == row.comeBack) return &item;
+        if (item.Category == ProcessGoOut) {
+            if (item.BeginTime == row.goOut || item.EndTime == row.comeBack) return &item;
             continue;
         }
-        if (IsLeave(item.category)) return &item;
-        if (item.category != ProcessCorrection) continue;
+        if (IsLeave(item.Category)) return &item;
+        if (item.Category != ProcessCorrection) continue;
         bool mustIn = false, mustOut = false;
         if (row.freeAttendance) {
             const CalcPeriodRule* rule = m_calc->FindRule(row.periodId);
@@ -179,7 +179,7 @@ const ProcessItem* AttendanceCalculator::FindProcessItem(const PunchPairRow& row
             mustIn = slot->mustCheckIn;
             mustOut = slot->mustCheckOut;
         }
-        if ((item.subType == 0 && !mustIn) || (item.subType == 1 && !mustOut)) return nullptr;
+        if ((item.SubType == 0 && !mustIn) || (item.SubType == 1 && !mustOut)) return nullptr;
         AttendanceDayResult result;
         result.personId = row.personId;
         result.personNumber = row.personNumber;
@@ -194,7 +194,7 @@ const ProcessItem* AttendanceCalculator::FindProcessItem(const PunchPairRow& row
         result.comeBack = row.comeBack;
         m_correctionItems = CollectCorrections(result);
         for (const ProcessItem& correction : m_correctionItems) {
-            if (correction.subType == item.subType) return &item;
+            if (correction.SubType == item.SubType) return &item;
         }
     }
     return nullptr;
@@ -210,25 +210,25 @@ std::vector<ProcessItem> AttendanceCalculator::CollectCorrections(const Attendan
     const ProcessItem* signOut = nullptr;
     for (size_t index : it->second) {
         const ProcessItem& item = m_processItems[index];
-        if (goRow != (item.category == ProcessGoOut) ||
+        if (goRow != (item.Category == ProcessGoOut) ||
             !SameSlot(item, uint32_t(result.personId), result.date, result.periodId, result.slotIndex))
             continue;
-        if (item.category == ProcessGoOut) {
-            if (item.begin == result.goOut || item.end == result.comeBack) out.push_back(item);
+        if (item.Category == ProcessGoOut) {
+            if (item.BeginTime == result.goOut || item.EndTime == result.comeBack) out.push_back(item);
             continue;
         }
-        if (item.category != ProcessCorrection || item.periodId == 0) continue;
-        const PeriodInfo* period = m_calc->FindPeriod(item.periodId);
+        if (item.Category != ProcessCorrection || item.PeriodId == 0) continue;
+        const PeriodInfo* period = m_calc->FindPeriod(item.PeriodId);
         if (!period) continue;
-        const int64_t t = m_calc->Clock().MsOfDay(item.begin) / 1000;
-        const bool outKind = item.subType == 1 || item.subType == 2;
+        const int64_t t = m_calc->Clock().MsOfDay(item.BeginTime) / 1000;
+        const bool outKind = item.SubType == 1 || item.SubType == 2;
         bool candidate = false;
         if (period->type != FixAtten) {
             const FreeAttendanceInfo& f = period->freeInfo;
             candidate = outKind ? t <= f.finalPunchOut : !(f.checkInLimited && t > f.finalPunchIn);
         } else if (!period->subPeriods.empty()) {
             // The slot's own sub-period validates it by the crossing test.
-            const size_t k = std::min<size_t>(item.slotIndex, period->subPeriods.size() - 1);
+            const size_t k = std::min<size_t>(item.SlotIndex, period->subPeriods.size() - 1);
             const SubPeriod& sub = period->subPeriods[k];
             if (outKind)
                 candidate =
@@ -239,8 +239,8 @@ std::vector<ProcessItem> AttendanceCalculator::CollectCorrections(const Attendan
         }
         if (!candidate) continue;
         if (outKind) {
-            if (!signOut || item.begin > signOut->begin) signOut = &item;
-        } else if (!signIn || item.begin < signIn->begin) {
+            if (!signOut || item.BeginTime > signOut->BeginTime) signOut = &item;
+        } else if (!signIn || item.BeginTime < signIn->BeginTime) {
             signIn = &item;
         }
     }
@@ -253,11 +253,11 @@ void AttendanceCalculator::ApplyHandling(AttendanceDayResult& result, const Proc
 {
     if (result.handled) return;
     result.handled = true;
-    result.handlingCategory = int32_t(item.category);
-    result.handlingSubType = int32_t(item.subType);
-    result.remark = item.remark;
-    if (IsLeave(item.category) && result.absenceHours > 0)
-        result.absenceHours = std::max(result.absenceHours - item.hours, 0.0);
+    result.handlingCategory = int32_t(item.Category);
+    result.handlingSubType = int32_t(item.SubType);
+    result.remark = item.Remark;
+    if (IsLeave(item.Category) && result.absenceHours > 0)
+        result.absenceHours = std::max(result.absenceHours - item.Hours, 0.0);
 }
 
 void AttendanceCalculator::ApplyProcessItem(AttendanceDayResult& result, const ProcessItem* item) const
@@ -268,8 +268,8 @@ void AttendanceCalculator::ApplyProcessItem(AttendanceDayResult& result, const P
     const std::vector<ProcessItem> corrections = CollectCorrections(result);
     if (corrections.size() != 2) return;
     result.handlingSubType = 2;
-    const QString& a = corrections[0].remark;
-    const QString& b = corrections[1].remark;
+    const QString& a = corrections[0].Remark;
+    const QString& b = corrections[1].Remark;
     result.remark = a.isEmpty() ? b : (b.isEmpty() ? a : a + QLatin1Char(';') + b);
 }
 
@@ -289,11 +289,11 @@ void AttendanceCalculator::MarkHandled(AttendanceDayResult& result) const
 
 void AttendanceCalculator::ApplyCorrectionTimes(PunchPairRow& row, const ProcessItem* item)
 {
-    if (!item || item->category != ProcessGoOut || !row.IsGoOutRow()) return;
-    if (row.goOut == item->begin)
-        row.comeBack = item->end;
-    else if (row.comeBack == item->end)
-        row.goOut = item->begin;
+    if (!item || item->Category != ProcessGoOut || !row.IsGoOutRow()) return;
+    if (row.goOut == item->BeginTime)
+        row.comeBack = item->EndTime;
+    else if (row.comeBack == item->EndTime)
+        row.goOut = item->BeginTime;
 }
 
 }  // namespace Horalux

@@ -286,32 +286,32 @@ void AttendanceCalculator::GetStatistics(std::vector<AttendanceStatistics>& out)
     const int32_t first = clock.DayNumber(m_rangeStart);
     const int32_t last = clock.DayNumber(m_rangeEnd);
     for (const ProcessItem& item : m_processItems) {
-        if (item.category < ProcessDayOff || item.category > ProcessPaidLeave) continue;
-        const QString date = item.strDate.left(10);
+        if (item.Category < ProcessDayOff || item.Category > ProcessPaidLeave) continue;
+        const QString date = item.HandleTime.left(10);
         const QDate day = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
         if (!day.isValid() || LocalDayClock::DayOfDate(day) < first || LocalDayClock::DayOfDate(day) > last)
             continue;
-        AttendanceStatistics* stat = FindStatistics(item.personId);
+        AttendanceStatistics* stat = FindStatistics(item.PersonId);
         if (!stat) continue;
         ++stat->leaveCount;
-        stat->leaveHours += item.hours;
+        stat->leaveHours += item.Hours;
         AbsentSlot* absent = nullptr;
-        for (AbsentSlot& a : m_absentSlots[item.personId]) {
-            if (a.personId == item.personId && a.hours > 0 && a.date == date && a.periodId == item.periodId &&
-                a.slotIndex == item.slotIndex) {
+        for (AbsentSlot& a : m_absentSlots[item.PersonId]) {
+            if (a.personId == item.PersonId && a.hours > 0 && a.date == date && a.periodId == item.PeriodId &&
+                a.slotIndex == item.SlotIndex) {
                 absent = &a;
                 break;
             }
         }
         if (absent) {
-            const double taken = std::min(item.hours, absent->hours);
+            const double taken = std::min(item.Hours, absent->hours);
             absent->hours -= taken;
             stat->absenceHours = std::max(stat->absenceHours - taken, 0.0);
             if (absent->hours <= 1e-9 && stat->absenceCount > 0) --stat->absenceCount;
             continue;
         }
-        const double periodHours = m_calc->GetPeriodHours(item.periodId);
-        const double deducted = item.hours - periodHours > kEpsilon ? periodHours : item.hours;
+        const double periodHours = m_calc->GetPeriodHours(item.PeriodId);
+        const double deducted = item.Hours - periodHours > kEpsilon ? periodHours : item.Hours;
         stat->actualHours = std::max(stat->actualHours - deducted, 0.0);
     }
     out = m_statistics;

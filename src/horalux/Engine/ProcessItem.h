@@ -9,24 +9,25 @@
 namespace Horalux {
 
 struct ProcessItem {
-    QString strDate;  // "yyyy-MM-dd hh:mm:ss" (handling time) to store; "yyyy-MM-dd" when loaded
-    uint32_t personId = 0;
-    QString personNumber;  // empty when loaded by the engine
-    QString personName;
-    QString department;
+    QString HandleTime;    // "yyyy-MM-dd hh:mm:ss" (handling time) to store; "yyyy-MM-dd" when loaded
+    int64_t PersonId = 0;  // a 32-bit person id, widened
+    QString PersonCode;    // person number; empty when loaded by the engine
+    QString PersonName;
+    QString Department;
+    double Hours = 0.0;     // covered hours, or the leave amount
+    uint32_t Category = 0;  // ProcessCategory
+    uint32_t SubType = 0;   // category 0: 0 sign in, 1 sign out, 2 both; 1..3: leave type id
+    int64_t BeginTime = 0;  // ms since the epoch; 0 = derive from the handling time
+    int64_t EndTime = 0;    // ms since the epoch; 0 = begin + hours
+    QString Remark;
+    uint32_t PeriodId = 0;  // period of the handled slot; 0 none
+    int32_t SlotIndex = 0;  // index of the handled slot; -1 none
+    QString Handler;        // operator's login name
+    // Copies of a day result for the result pages' dialogs; not stored.
     QString handleText;
-    double hours = 0.0;     // covered hours, or the leave amount
-    uint32_t category = 0;  // ProcessCategory
-    uint32_t subType = 0;   // category 0: 0 sign in, 1 sign out, 2 both; 1..3: leave type id
-    int64_t begin = 0;      // ms since the epoch; 0 = derive from the handling time
-    int64_t end = 0;        // ms since the epoch; 0 = begin + hours
-    QString remark;
-    double absenceHours = 0.0;  // copies of a day result, not stored
+    double absenceHours = 0.0;
     uint32_t lateMinutes = 0;
     uint32_t earlyMinutes = 0;
-    uint32_t periodId = 0;   // period of the handled slot
-    uint32_t slotIndex = 0;  // index of the handled slot
-    QString handler;         // operator's login name
 };
 
 }  // namespace Horalux

@@ -6,14 +6,23 @@
 
 #include "CorvModel/GetConfigPath.h"
 #include "Lumenkit/CommonFun.h"
+#include "Toleron/AttSummaryMail.h"
+#include "Toleron/ReportFolder.h"
 #include "kwl/DPrintLog.h"
 #include "demo/DemoCompany.h"
+#include "mail/HostMailSender.h"
+#include "mail/SummaryScheduler.h"
 #include "store/HostServices.h"
 
 namespace {
 const char* const kConfigFolder = "config";
 const char* const kLogFolder = "logs";
 const char* const kLogFile = "horalux.log";
+const char* const kReportFolder = "reports";
+const char* const kSystemConfigFile = "SystemConfig.ini";
+const char* const kOutboxFolder = "mail/outbox";
+const char* const kScheduleStateFile = "mail/SummaryState.ini";
+const int kLogError = 6;
 
 // Configuration files the host ships as templates; a file the user already has is kept.
 void CopyConfigTemplates(const QString& resourceRoot, const QString& configFolder)
@@ -34,12 +43,34 @@ bool MakeOwnerOnlyFolder(const QString& path)
         return false;
     return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// The shipped report definitions replace those in the writable report folder at every start, so that
+// the folder always holds the program's own; the exports beside them stay.
+bool CopyReportDefinitions(const QString& resourceRoot, const QString& reportFolder)
+{
+    const QDir shipped(QDir(resourceRoot).filePath(QString::fromLatin1(kReportFolder)));
+    bool ok = true;
+    for (const QString& name : shipped.entryList({QStringLiteral("*.ncr")}, QDir::Files)) {
+        const QString target = QDir(reportFolder).filePath(name);
+        const QString fresh = target + QStringLiteral(".new");
+        QFile::remove(fresh);
+        if (!QFile::copy(shipped.filePath(name), fresh) ||
+            !QFile::setPermissions(fresh, QFile::ReadOwner | QFile::WriteOwner)) {
+            ok = false;
+            continue;
+        }
+        QFile::remove(target);
+        ok = QFile::rename(fresh, target) && ok;
+    }
+    return ok;
+}
 }  // namespace
 
 HostSession::HostSession() = default;
 
 HostSession::~HostSession()
 {
+    StopSummaryMail();
     StopPlugin();
     // Pages call the store while they are destroyed: the workspace goes before the host objects.
     delete m_workspace.data();
@@ -77,6 +108,9 @@ bool HostSession::Start(const Options& options, QString* error)
     if (!EnterResourceFolder(error))
         return false;
     CopyConfigTemplates(QDir::currentPath(), CorvModel::GetConfigPath::instance()->Root());
+    if (!PrepareReportFolder(dataDir, error))
+        return false;
+    StartSummaryMail(dataDir);
     if (!m_plugin.Load(options.pluginPath)) {
         if (error)
             *error = m_plugin.error();
@@ -94,3 +128,41 @@ QWidget* HostSession::Workspace()
 }
 
 void HostSession::StopPlugin() { m_plugin.Stop(); }
+
+bool HostSession::PrepareReportFolder(const QString& dataDir, QString* error)
+{
+    const QString folder = QDir(dataDir).filePath(QString::fromLatin1(kReportFolder));
+    if (!MakeOwnerOnlyFolder(folder)) {
+        if (error)
+            *error = QObject::tr("The report folder %1 cannot be created.").arg(folder);
+        return false;
+    }
+    if (!CopyReportDefinitions(QDir::currentPath(), folder))
+        kwl::DPrintLog::Log("app/HostSession", __LINE__, __func__, "", kLogError,
+                            "not every report definition could be copied into %s", qPrintable(folder));
+    Toleron::QSetReportDirPath(folder);
+    return true;
+}
+
+void HostSession::StartSummaryMail(const QString& dataDir)
+{
+    const QString ini =
+        CorvModel::GetConfigPath::instance()->GetAbsolutePath(QString::fromLatin1(kSystemConfigFile));
+    const QDir data(dataDir);
+    m_mailSender =
+        std::make_unique<HoraluxHost::HostMailSender>(ini, data.filePath(QString::fromLatin1(kOutboxFolder)));
+    Toleron::AttSummaryMail::GetInstance()->SetSender(m_mailSender.get());
+    m_scheduler = std::make_unique<HoraluxHost::SummaryScheduler>(
+        ini, data.filePath(QString::fromLatin1(kScheduleStateFile)));
+    m_scheduler->Start();
+}
+
+void HostSession::StopSummaryMail()
+{
+    if (m_scheduler)
+        m_scheduler->Stop();
+    if (m_mailSender)
+        Toleron::AttSummaryMail::GetInstance()->SetSender(nullptr);
+    m_scheduler.reset();
+    m_mailSender.reset();  // waits for the mails still being sent
+}

@@ -11,7 +11,9 @@
 
 class QWidget;
 namespace HoraluxHost {
+class HostMailSender;
 class HostServices;
+class SummaryScheduler;
 }
 
 class HostSession {
@@ -35,13 +37,21 @@ public:
     void StopPlugin();
 
     HoraluxHost::HostServices* Services() const { return m_services.get(); }
+    HoraluxHost::HostMailSender* MailSender() const { return m_mailSender.get(); }
+    HoraluxHost::SummaryScheduler* Scheduler() const { return m_scheduler.get(); }
     PluginHost& Plugin() { return m_plugin; }
 
     // Points the working directory at the resources folder (skin paths are relative to it).
     static bool EnterResourceFolder(QString* error);
 
 private:
+    bool PrepareReportFolder(const QString& dataDir, QString* error);
+    void StartSummaryMail(const QString& dataDir);
+    void StopSummaryMail();
+
     std::unique_ptr<HoraluxHost::HostServices> m_services;
+    std::unique_ptr<HoraluxHost::HostMailSender> m_mailSender;
+    std::unique_ptr<HoraluxHost::SummaryScheduler> m_scheduler;
     PluginHost m_plugin;
     QPointer<QWidget> m_workspace;
 };

@@ -13,14 +13,14 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/PersonRecords.h"
 #include "Engine/AttendanceCalculator.h"
+#include "OwnStyleSheet.h"
 #include "ProcessEntryStore.h"
 #include "ProcessShiftWidget.h"
-#include "OwnStyleSheet.h"
-#include "Toleron/CXlntExcelAPI.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
+#include "Toleron/CXlntExcelAPI.h"
 #include "ui_ProcessDataTable.h"
 
 namespace Horalux {
@@ -198,25 +198,25 @@ void ProcessDataTable::TakePage()
 ProcessItem ProcessDataTable::ItemOf(const ProcessRecord& record)
 {
     ProcessItem item;
-    item.personId = uint32_t(record.personId);
+    item.PersonId = uint32_t(record.personId);
     if (m_users) {
         CorvModel::_PERSON person;
-        m_users->GetPersonByID(item.personId, person);
-        item.personNumber = person.strPersonID;
-        item.personName = person.strName;
+        m_users->GetPersonByID(item.PersonId, person);
+        item.PersonCode = person.strPersonID;
+        item.PersonName = person.strName;
         CorvModel::_DepartmentnodeInfo department;
         if (person.uDepartmentID != 0 && m_users->GetDepartmentByDepID(person.uDepartmentID, department))
-            item.department = m_users->ChangeDepStuToString(department);
+            item.Department = m_users->ChangeDepStuToString(department);
     }
-    item.strDate = record.handlingTime > 0 ? DateTimeText(record.handlingTime) : QString();
-    item.category = record.category;
-    item.subType = record.subType;
-    item.begin = record.begin;
-    item.end = record.end;
-    item.periodId = uint32_t(record.periodId);
-    item.slotIndex = uint32_t(record.slotIndex);
-    item.remark = QString::fromStdString(record.remark);
-    item.handler = QString::fromStdString(record.handler);
+    item.HandleTime = record.handlingTime > 0 ? DateTimeText(record.handlingTime) : QString();
+    item.Category = record.category;
+    item.SubType = record.subType;
+    item.BeginTime = record.begin;
+    item.EndTime = record.end;
+    item.PeriodId = uint32_t(record.periodId);
+    item.SlotIndex = static_cast<int32_t>(record.slotIndex);
+    item.Remark = QString::fromStdString(record.remark);
+    item.Handler = QString::fromStdString(record.handler);
     return item;
 }
 
@@ -232,24 +232,24 @@ void ProcessDataTable::ShowPage()
 
 void ProcessDataTable::AddRow(const ProcessItem& item, int row)
 {
-    const QStringList begin = DateTimeText(item.begin).split(QLatin1Char(' '));
+    const QStringList begin = DateTimeText(item.BeginTime).split(QLatin1Char(' '));
     QString time = begin.value(1);
-    if (IsLeave(item.category)) {
-        const QString endTime = DateTimeText(item.end).split(QLatin1Char(' ')).value(1);
+    if (IsLeave(item.Category)) {
+        const QString endTime = DateTimeText(item.EndTime).split(QLatin1Char(' ')).value(1);
         if (time < endTime) time += QStringLiteral("-") + endTime;
     }
     QList<QStandardItem*> cells;
     auto* number = new QStandardItem(QString::number(row + 1));
     number->setCheckable(true);
-    number->setData(qlonglong(item.personId), Qt::UserRole);
-    number->setData(qlonglong(item.begin), BeginRole);
-    number->setData(qlonglong(item.end), EndRole);
-    cells << number << new QStandardItem(item.personName) << new QStandardItem(item.department)
+    number->setData(qlonglong(item.PersonId), Qt::UserRole);
+    number->setData(qlonglong(item.BeginTime), BeginRole);
+    number->setData(qlonglong(item.EndTime), EndRole);
+    cells << number << new QStandardItem(item.PersonName) << new QStandardItem(item.Department)
           << new QStandardItem(begin.value(0));
-    auto* type = new QStandardItem(HandlingTypeText(item.category, item.subType));
-    type->setData(item.category, Qt::UserRole);
-    cells << type << new QStandardItem(time) << new QStandardItem(item.strDate)
-          << new QStandardItem(item.handler) << new QStandardItem(item.remark);
+    auto* type = new QStandardItem(HandlingTypeText(item.Category, item.SubType));
+    type->setData(item.Category, Qt::UserRole);
+    cells << type << new QStandardItem(time) << new QStandardItem(item.HandleTime)
+          << new QStandardItem(item.Handler) << new QStandardItem(item.Remark);
     for (QStandardItem* cell : cells) cell->setEditable(false);
     m_model->insertRow(row, cells);
 }

@@ -61,9 +61,9 @@ bool AnyCrossing(const PeriodInfo& period, size_t first)
     return false;
 }
 
-uint32_t SlotValue(int slot)
+int32_t SlotValue(int slot)
 {
-    return uint32_t(slot);  // -1 travels as 0xFFFFFFFF and compares equal after a round trip
+    return static_cast<int32_t>(slot);  // -1: no slot
 }
 }  // namespace
 
@@ -108,19 +108,19 @@ std::vector<PeriodInfo> ProcessEntryBuilder::GetPrevDayPeriods(int64_t person, c
 ProcessItem ProcessEntryBuilder::NewItem(int64_t person)
 {
     ProcessItem item;
-    item.personId = uint32_t(person);
+    item.PersonId = uint32_t(person);
     if (m_users) {
         CorvModel::_PERSON record;
         m_users->GetPersonByID(uint32_t(person), record);
-        item.personNumber = record.strPersonID;
-        item.personName = record.strName;
+        item.PersonCode = record.strPersonID;
+        item.PersonName = record.strName;
         CorvModel::_DepartmentnodeInfo department;
         if (record.uDepartmentID != 0 && m_users->GetDepartmentByDepID(record.uDepartmentID, department))
-            item.department = m_users->ChangeDepStuToString(department);
+            item.Department = m_users->ChangeDepStuToString(department);
     }
-    item.periodId = 0;
-    item.slotIndex = SlotValue(kNoSlot);
-    item.hours = 0.0;
+    item.PeriodId = 0;
+    item.SlotIndex = SlotValue(kNoSlot);
+    item.Hours = 0.0;
     return item;
 }
 
@@ -148,26 +148,26 @@ bool ProcessEntryBuilder::MatchCorrectionSlot(const ProcessRecord& record, Proce
 {
     const QDate day = QDateTime::fromMSecsSinceEpoch(record.begin).date();
     const int64_t t = MsOfDay(record.begin);
-    const std::vector<PeriodInfo> today = GetDayPeriods(item.personId, day);
-    const std::vector<PeriodInfo> prev = GetPrevDayPeriods(item.personId, day);
+    const std::vector<PeriodInfo> today = GetDayPeriods(item.PersonId, day);
+    const std::vector<PeriodInfo> prev = GetPrevDayPeriods(item.PersonId, day);
     int slot = kNoSlot;
     if (!today.empty()) {
-        item.periodId = uint32_t(today.front().id);
+        item.PeriodId = uint32_t(today.front().id);
         slot = MatchSlot(today.front(), record.subType, t, 0, kNoSlot);
-        item.slotIndex = SlotValue(slot);
+        item.SlotIndex = SlotValue(slot);
         if (today.front().id != 0) return true;
     } else {
         if (prev.empty() || prev.front().subPeriods.empty()) return false;
-        item.periodId = uint32_t(prev.front().id);
+        item.PeriodId = uint32_t(prev.front().id);
         slot = MatchSlot(prev.front(), record.subType, t, 0, kNoSlot);
-        item.slotIndex = SlotValue(slot);
+        item.SlotIndex = SlotValue(slot);
         if (!AnyCrossing(prev.front(), 0)) return false;
         if (prev.front().id != 0) return true;
     }
     // A rest day: only a later slot of the day before that runs past midnight can own it.
     if (prev.empty() || prev.front().subPeriods.size() < 2) return false;
-    item.periodId = uint32_t(prev.front().id);
-    item.slotIndex = SlotValue(MatchSlot(prev.front(), record.subType, t, 1, slot));
+    item.PeriodId = uint32_t(prev.front().id);
+    item.SlotIndex = SlotValue(MatchSlot(prev.front(), record.subType, t, 1, slot));
     return AnyCrossing(prev.front(), 1);
 }
 
@@ -175,16 +175,16 @@ void ProcessEntryBuilder::BuildCorrection(const ProcessRecord& record, ProcessIt
                                           std::vector<ProcessItem>& out)
 {
     if (!MatchCorrectionSlot(record, item)) {
-        NotifyNoSchedule(QDateTime::fromMSecsSinceEpoch(record.begin).date(), item.personName);
+        NotifyNoSchedule(QDateTime::fromMSecsSinceEpoch(record.begin).date(), item.PersonName);
         return;
     }
-    item.category = record.category;
-    item.subType = record.subType;
-    item.begin = record.begin;
-    item.end = record.end;
-    item.remark = QString::fromStdString(record.remark);
-    item.handler = QString::fromStdString(record.handler);
-    item.strDate = HandlingText(record.handlingTime);
+    item.Category = record.category;
+    item.SubType = record.subType;
+    item.BeginTime = record.begin;
+    item.EndTime = record.end;
+    item.Remark = QString::fromStdString(record.remark);
+    item.Handler = QString::fromStdString(record.handler);
+    item.HandleTime = HandlingText(record.handlingTime);
     out.push_back(item);
 }
 
@@ -195,22 +195,22 @@ void ProcessEntryBuilder::BuildLeave(const LeaveFormRecord& record, ProcessItem 
     const QDate last = QDateTime::fromMSecsSinceEpoch(record.end).date();
     const int days = int(first.daysTo(last));
     if (days < 0) return;
-    item.category = record.category;
-    item.subType = record.subType;
-    item.remark = QString::fromStdString(record.remark);
-    item.strDate = HandlingText(record.handlingTime);
-    item.handler = QString::fromStdString(record.handler);
+    item.Category = record.category;
+    item.SubType = record.subType;
+    item.Remark = QString::fromStdString(record.remark);
+    item.HandleTime = HandlingText(record.handlingTime);
+    item.Handler = QString::fromStdString(record.handler);
     for (int d = 0; d <= days; ++d) {
         const QDate day = first.addDays(d);
-        item.periodId = 0;
-        item.slotIndex = 0;
-        const std::vector<PeriodInfo> periods = GetDayPeriods(item.personId, day);
+        item.PeriodId = 0;
+        item.SlotIndex = 0;
+        const std::vector<PeriodInfo> periods = GetDayPeriods(item.PersonId, day);
         if (periods.empty() || periods.front().id == 0) {
-            NotifyNoSchedule(day, item.personName);
+            NotifyNoSchedule(day, item.PersonName);
             continue;
         }
         const PeriodInfo& period = periods.front();
-        item.periodId = uint32_t(period.id);
+        item.PeriodId = uint32_t(period.id);
         if (period.type == FixAtten)
             AddFixedDay(period, day, record.begin, record.end, item, out);
         else
@@ -231,10 +231,10 @@ void ProcessEntryBuilder::AddFixedDay(const PeriodInfo& period, const QDate& day
         const int64_t b = std::max(slotBegin, begin);
         const int64_t e = std::min(slotEnd, end);
         if (e <= b) continue;
-        item.slotIndex = uint32_t(k);
-        item.begin = b;
-        item.end = e;
-        item.hours = std::min(double(e - b) / kHourMs, slot.hours);
+        item.SlotIndex = static_cast<int32_t>(k);
+        item.BeginTime = b;
+        item.EndTime = e;
+        item.Hours = std::min(double(e - b) / kHourMs, slot.hours);
         out.push_back(item);
     }
 }
@@ -263,38 +263,38 @@ void ProcessEntryBuilder::AddFreeDay(const PeriodInfo& period, const QDate& day,
         e = tE;
     }
     if (e <= b) return;
-    item.slotIndex = 0;
-    item.begin = LocalInstant(day, b * kSecondMs);
-    item.end = LocalInstant(day, e * kSecondMs);
-    item.hours = std::min(double(e - b) / 3600.0, free.workingHours);
+    item.SlotIndex = 0;
+    item.BeginTime = LocalInstant(day, b * kSecondMs);
+    item.EndTime = LocalInstant(day, e * kSecondMs);
+    item.Hours = std::min(double(e - b) / 3600.0, free.workingHours);
     out.push_back(item);
 }
 
 std::vector<PunchRecord> ProcessEntryBuilder::PunchesOf(const ProcessItem& item)
 {
     PunchRecord punch;
-    punch.personId = item.personId;
+    punch.personId = item.PersonId;
     bool ok = false;
-    const qlonglong number = item.personNumber.toLongLong(&ok);
+    const qlonglong number = item.PersonCode.toLongLong(&ok);
     punch.personNumber = ok ? number : 0;
     punch.methodCode = kHandMethod;
-    punch.remark = item.remark.toStdString();
+    punch.remark = item.Remark.toStdString();
     punch.deviceId = kProcessingDevice;
-    punch.handler = item.handler.toStdString();
-    if (item.category == ProcessCorrection) {
-        const bool signIn = item.subType == 0;
+    punch.handler = item.Handler.toStdString();
+    if (item.Category == ProcessCorrection) {
+        const bool signIn = item.SubType == 0;
         punch.eventCode = signIn ? SignInCorrection : SignOutCorrection;
-        punch.time = signIn ? item.begin : item.end;
+        punch.time = signIn ? item.BeginTime : item.EndTime;
         return {punch};
     }
-    if (item.category < ProcessDayOff || item.category > ProcessPaidLeave) return {};
-    const uint32_t beginCode = SignInCorrection + 2 * item.category;  // 13, 15, 17
+    if (item.Category < ProcessDayOff || item.Category > ProcessPaidLeave) return {};
+    const uint32_t beginCode = SignInCorrection + 2 * item.Category;  // 13, 15, 17
     PunchRecord first = punch;
     first.eventCode = beginCode;
-    first.time = item.begin;
+    first.time = item.BeginTime;
     first.handler.clear();  // the begin punch of a leave carries no handler
     punch.eventCode = beginCode + 1;
-    punch.time = item.end;
+    punch.time = item.EndTime;
     return {first, punch};
 }
 

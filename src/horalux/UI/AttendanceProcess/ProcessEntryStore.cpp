@@ -32,15 +32,15 @@ bool ProcessEntryStore::StoreLeaveEntry(const ProcessItem& item)
 void ProcessEntryStore::DeleteDayRecords(const ProcessItem& item)
 {
     if (!m_logic) return;
-    const QDate day = QDateTime::fromMSecsSinceEpoch(item.begin).date();
+    const QDate day = QDateTime::fromMSecsSinceEpoch(item.BeginTime).date();
     const int64_t from = QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch();
     const int64_t to = QDateTime(day.addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
     std::vector<ProcessRecord> records;
-    m_logic->QueryProcessRecord(records, from, to, {int64_t(item.personId)});
+    m_logic->QueryProcessRecord(records, from, to, {int64_t(item.PersonId)});
     for (const ProcessRecord& record : records) {
-        if (record.personId != int64_t(item.personId)) continue;
+        if (record.personId != int64_t(item.PersonId)) continue;
         if (QDateTime::fromMSecsSinceEpoch(record.begin).date() != day) continue;
-        if (uint32_t(record.periodId) == item.periodId && uint32_t(record.slotIndex) != item.slotIndex)
+        if (uint32_t(record.periodId) == item.PeriodId && record.slotIndex != int64_t(item.SlotIndex))
             continue;
         DeleteEntry(record.personId, record.category, record.begin, record.end);
     }

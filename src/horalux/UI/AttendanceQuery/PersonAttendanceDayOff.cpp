@@ -37,7 +37,7 @@ void PersonAttendanceDayOff::SetData(std::vector<ProcessItem> items)
 {
     m_rows.clear();
     for (ProcessItem& item : items) {
-        if (item.category == kDayOff) m_rows.push_back(std::move(item));
+        if (item.Category == kDayOff) m_rows.push_back(std::move(item));
     }
     ResetRows(static_cast<int>(m_rows.size()));
     emit SignalSearchFinsh();
@@ -46,8 +46,8 @@ void PersonAttendanceDayOff::SetData(std::vector<ProcessItem> items)
 
 QString PersonAttendanceDayOff::KindText(const ProcessItem& item)
 {
-    if (item.category != kDayOff) return QString();
-    switch (item.subType) {
+    if (item.Category != kDayOff) return QString();
+    switch (item.SubType) {
         case 0:
             return tr("Annual leave");
         case 1:
@@ -63,15 +63,15 @@ QString PersonAttendanceDayOff::KindText(const ProcessItem& item)
 
 void PersonAttendanceDayOff::CompleteItem(ProcessItem& item) const
 {
-    if (item.personNumber.isEmpty() && m_users) {
+    if (item.PersonCode.isEmpty() && m_users) {
         CorvModel::_PERSON person;
-        m_users->GetPersonByID(item.personId, person);
+        m_users->GetPersonByID(item.PersonId, person);
         if (person.uPersonCode != 0) {
-            item.personNumber = person.strPersonID;
-            item.personName = person.strName;
+            item.PersonCode = person.strPersonID;
+            item.PersonName = person.strName;
             CorvModel::_DepartmentnodeInfo department;
             if (m_users->GetDepartmentByDepID(person.uDepartmentID, department))
-                item.department = m_users->ChangeDepStuToString(department);
+                item.Department = m_users->ChangeDepStuToString(department);
         }
     }
     item.handleText = KindText(item);
@@ -79,9 +79,9 @@ void PersonAttendanceDayOff::CompleteItem(ProcessItem& item) const
 
 QStringList PersonAttendanceDayOff::CellsOf(const ProcessItem& item)
 {
-    return {item.strDate,    item.personName, item.personNumber,
-            item.department, item.handleText, QString::number(item.hours, 'f', 2),
-            item.remark};
+    return {item.HandleTime, item.PersonName, item.PersonCode,
+            item.Department, item.handleText, QString::number(item.Hours, 'f', 2),
+            item.Remark};
 }
 
 void PersonAttendanceDayOff::AddRow(int index)

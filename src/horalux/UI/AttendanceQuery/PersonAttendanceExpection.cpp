@@ -26,8 +26,8 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 bool SameSlot(const ProcessItem& item, uint32_t personId, const QString& date, uint32_t periodId,
               uint32_t slot)
 {
-    return item.personId == personId && item.strDate == date && item.periodId == periodId &&
-           item.slotIndex == slot;
+    return item.PersonId == personId && item.HandleTime == date && item.PeriodId == periodId &&
+           int64_t(item.SlotIndex) == int64_t(slot);
 }
 }  // namespace
 
@@ -81,7 +81,7 @@ bool PersonAttendanceExpection::IsCovered(const AttendanceDayResult& result,
                                           const std::vector<ProcessItem>& items)
 {
     for (const ProcessItem& item : items) {
-        if (item.category != kGoOutCorrection && SameSlot(item, static_cast<uint32_t>(result.personId),
+        if (item.Category != kGoOutCorrection && SameSlot(item, static_cast<uint32_t>(result.personId),
                                                           result.date, result.periodId, result.slotIndex))
             return true;
     }
@@ -226,30 +226,30 @@ bool PersonAttendanceExpection::StoreHandling(int rowIndex, const ExceptionHandl
     // instant, as the engine reads it, and the handled test compares its date part.
     const QDateTime handled(QDate::fromString(row.date, kDateFormat), QTime::currentTime());
     ProcessItem item;
-    item.strDate = handled.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    item.personId = row.personId;
-    item.personNumber = m_users ? m_users->GetPersonID(row.personId) : QString();
-    item.personName = row.name;
-    item.department = row.department;
+    item.HandleTime = handled.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    item.PersonId = row.personId;
+    item.PersonCode = m_users ? m_users->GetPersonID(row.personId) : QString();
+    item.PersonName = row.name;
+    item.Department = row.department;
     item.handleText = HandlingText(result);
-    item.hours = result.hours;
-    item.category = result.category;
-    item.subType = result.category == kCorrection                   ? result.signFlag
+    item.Hours = result.hours;
+    item.Category = result.category;
+    item.SubType = result.category == kCorrection                   ? result.signFlag
                    : (result.category >= 1 && result.category <= 3) ? result.leaveKind
                                                                     : 0;
-    item.begin = handled.toMSecsSinceEpoch();
-    item.end = 0;
-    item.remark = result.remark;
+    item.BeginTime = handled.toMSecsSinceEpoch();
+    item.EndTime = 0;
+    item.Remark = result.remark;
     item.absenceHours = row.absenceHours;
     item.lateMinutes = row.lateMinutes;
     item.earlyMinutes = row.earlyMinutes;
-    item.periodId = row.periodId;
-    item.slotIndex = row.slotIndex;
+    item.PeriodId = row.periodId;
+    item.SlotIndex = row.slotIndex;
     if (!m_engine->AddProcessItem(item)) {
         RUZAR::KWMessageNotify::AddTextNotification(tr("Operation failed!"));
         return false;
     }
-    item.strDate = row.date;
+    item.HandleTime = row.date;
     m_handled.push_back(item);
     OnPage(CurrentPage());
     return true;

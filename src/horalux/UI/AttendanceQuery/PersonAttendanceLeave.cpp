@@ -76,16 +76,17 @@ void PersonAttendanceLeave::SetData(const std::vector<AttendanceDayResult>& resu
                      QString(),
                      false};
         for (const ProcessItem& item : items) {
-            if (item.category != kGoOutCorrection || item.personId != row.personId ||
-                item.strDate != row.date || item.periodId != row.periodId || item.slotIndex != row.slotIndex)
+            if (item.Category != kGoOutCorrection || item.PersonId != row.personId ||
+                item.HandleTime != row.date || item.PeriodId != row.periodId ||
+                int64_t(item.SlotIndex) != int64_t(row.slotIndex))
                 continue;
-            if (item.begin != row.goOut && item.end != row.comeBack) continue;
-            if (item.begin == row.goOut)
-                row.comeBack = item.end;
+            if (item.BeginTime != row.goOut && item.EndTime != row.comeBack) continue;
+            if (item.BeginTime == row.goOut)
+                row.comeBack = item.EndTime;
             else
-                row.goOut = item.begin;
-            row.remark = item.remark;
-            row.subType = item.subType;
+                row.goOut = item.BeginTime;
+            row.remark = item.Remark;
+            row.subType = item.SubType;
             row.handled = true;
             break;
         }
@@ -185,18 +186,18 @@ bool PersonAttendanceLeave::StoreHandling(int64_t key, const ExceptionHandlingRe
         copy.remark = result.remark;
         ProcessItem item;
         // The handling time is the go-out instant, so that the stored record keeps a valid time.
-        item.strDate =
+        item.HandleTime =
             QDateTime::fromMSecsSinceEpoch(result.begin).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        item.personId = row.personId;
-        item.personName = row.name;
-        item.department = row.department;
-        item.category = kGoOutCorrection;
-        item.subType = result.subType;
-        item.begin = result.begin;
-        item.end = result.end;
-        item.remark = result.remark;
-        item.periodId = row.periodId;
-        item.slotIndex = row.slotIndex;
+        item.PersonId = row.personId;
+        item.PersonName = row.name;
+        item.Department = row.department;
+        item.Category = kGoOutCorrection;
+        item.SubType = result.subType;
+        item.BeginTime = result.begin;
+        item.EndTime = result.end;
+        item.Remark = result.remark;
+        item.PeriodId = row.periodId;
+        item.SlotIndex = row.slotIndex;
         const bool stored = row.handled ? m_engine->ModifyProcessItem(item) : m_engine->AddProcessItem(item);
         if (!stored) {
             RUZAR::KWMessageNotify::AddTextNotification(tr("Operation failed!"));

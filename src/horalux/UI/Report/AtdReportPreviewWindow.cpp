@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <algorithm>
 
+#include "CReportInputDialog.h"
 #include "NCReport.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
@@ -127,8 +127,8 @@ void AtdReportPreviewWindow::activateSvg()
 void AtdReportPreviewWindow::gotoPage()
 {
     bool accepted = false;
-    const int page = QInputDialog::getInt(this, tr("Go to page"), tr("Page number"), 1, 1,
-                                          qMax(1, pageCount()), 1, &accepted);
+    const int page = CReportInputDialog::GetInt(this, tr("Go to page"), tr("Page number"), 1, 1,
+                                                qMax(1, pageCount()), 1, &accepted);
     if (accepted) loadPagePrivate(page, PageTop);
 }
 

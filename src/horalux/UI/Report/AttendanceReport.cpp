@@ -110,6 +110,7 @@ void AttendanceReport::InitWidgets()
     QPalette palette = m_ui->scrollArea->palette();
     palette.setColor(QPalette::Window, kScrollBackground);
     m_ui->scrollArea->setPalette(palette);
+    InitSummaries();
 }
 
 void AttendanceReport::Init(CResourceRegistry* registry)
@@ -222,6 +223,7 @@ void AttendanceReport::OnShowAttendacneReport(int ReportIndex)
     if (m_jobItems.empty()) {
         RUZAR::KWMessageNotify::AddTextNotification(tr("Please check person!"));
         m_reportBusy = false;
+        StartQueuedSummary();
         return;
     }
     if (ReportIndex != ReportEmployeeDetail && ReportIndex != ReportEmployeeInformation) {
@@ -235,8 +237,23 @@ void AttendanceReport::OnShowAttendacneReport(int ReportIndex)
         case ReportTransactionRt:
             CreateTransactionReport();
             break;
+        case ReportDeviceAttendanceStateSummary:
+            CreateDeviceAttendanceStateSummaryReport();
+            break;
         case ReportDailyTotal:
             CreateDailyTotalReport();
+            break;
+        case ReportTimeCard:
+            CreateTimeCardReport();
+            break;
+        case ReportTotalTimeCard:
+            CreateTotalTimeCardReport();
+            break;
+        case ReportTimeSummary:
+            CreateTimeSummaryReport();
+            break;
+        case ReportTimeCardList:
+            CreateTimeCardListReport();
             break;
         case ReportEarlyOut:
             CreateEarlyOutReport();
@@ -248,6 +265,7 @@ void AttendanceReport::OnShowAttendacneReport(int ReportIndex)
             break;  // the other generators are not built yet
     }
     m_reportBusy = false;
+    StartQueuedSummary();
 }
 
 void AttendanceReport::RunReportJob()

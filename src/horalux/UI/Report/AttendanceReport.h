@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -9,9 +11,11 @@
 
 #include "Engine/AttendanceDayResult.h"
 #include "Engine/AttendanceQueryParam.h"
+#include "Engine/AttendanceStatistics.h"
 #include "Engine/ProcessItem.h"
 #include "Engine/PunchRecordRow.h"
 #include "IRegistryClient.h"
+#include "DeviceStateRow.h"
 #include "ReportDayRow.h"
 
 class NCReport;
@@ -97,6 +101,53 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
 
+    // Scheduled summaries: the host's configuration object asks for them, the page queues the
+    // requests and builds one at a time, silently, and hands the exported report to the mail sender.
+    // None starts while a report, another summary or any page's wait-dialog job runs, nor before that
+    // job's caller has read its results.
+public:
+    enum SummaryKind { SummaryDaily = 0, SummaryMonthly = 1 };
+    // Limits: a period with this many punches or more is not built; a larger file is not attached.
+    static const int kMaxSummaryPunches = 2000000;
+    static const qint64 kMaxSummaryAttachmentBytes = 15728640;
+
+    // The summary period of today and the host's summary-period setting.
+    static void GetSummaryPeriod(QDateTime& begin, QDateTime& end);
+    // periodType 1: from the same day of the previous month (lowered to a valid day); otherwise from
+    // the first of the month; both to today 23:59:59.
+    static void SummaryPeriodOf(const QDate& today, int periodType, QDateTime& begin, QDateTime& end);
+    QStringList BuildMonthlySummaryHeaderList(const QDateTime& begin, const QDateTime& end) const;
+    QStringList BuildMonthlySummaryDetailList(const std::vector<AttendanceDayResult>& results) const;
+    int QueuedSummaryCount() const { return m_summaryQueue.size(); }
+
+signals:
+    void SignalCreatSummary();
+
+public slots:
+    void OnPushQueueDailySummary();
+    void OnPushQueueMonthlySummary();
+    void OnCreatSummary();
+    void OnCreatDailySummary();
+    void OnCreatMonthlySummary();
+
+private:
+    struct SummarySpec;
+    void InitSummaries();
+    void PushSummary(SummaryKind kind);
+    bool SummaryMayStart() const;
+    void StartQueuedSummary();
+    void OnWaitJobEnded();
+    void CreatSummary(const SummarySpec& spec);
+    void BuildAndMailSummary(const SummarySpec& spec, const QDateTime& begin, const QDateTime& end);
+    void SendTooLargeSummaryMail(const SummarySpec& spec);
+    void RunSummaryJob();
+    void MailSummaryReport(const QString& title);
+
+    QList<int> m_summaryQueue;  // SummaryKind values in arrival order
+    bool m_summaryBusy = false;
+    std::unique_ptr<NCReport> m_summaryReport;
+    QPointer<QObject> m_jobCallerTicket;  // alive until another page's job caller has returned
+
 private:
     struct CheckedItem {
         uint32_t id = 0;
@@ -130,6 +181,37 @@ public:
     void CreateEarlyOutReport();
     void CreateLateInReport();
     QStringList BuildLateEarlyDetailList(const std::vector<AttendanceDayResult>& results, bool lateIn) const;
+
+    // Device Attendance State Summary, and the time-card reports: Time Card, Total Time Card, Time
+    // Summary and Time Card List.
+    void CreateDeviceAttendanceStateSummaryReport();
+    static void SortPunchRowsByPersonAndTime(std::vector<PunchRecordRow>& rows);
+    void BuildDeviceStateRows(const std::vector<PunchRecordRow>& sorted, std::vector<DeviceStateRow>& out) const;
+    QStringList BuildDeviceStateHeaderList(const QDateTime& begin, const QDateTime& end) const;
+    QStringList BuildDeviceStateDetailList(const std::vector<DeviceStateRow>& rows) const;
+    void CreateTimeCardReport();
+    void CreateTotalTimeCardReport();
+    void CreateTimeSummaryReport();
+    void CreateTimeCardListReport();
+    QStringList BuildTimeCardHeaderList() const;
+    QStringList BuildTotalTimeCardHeaderList() const;
+    QStringList BuildTimeSummaryHeaderList() const;
+    QStringList BuildTimeCardListHeaderList() const;
+    QStringList BuildTimeCardDetailList(const std::vector<AttendanceDayResult>& results) const;
+    QStringList BuildTimeCardListDetailList(const std::vector<AttendanceDayResult>& results) const;
+    QStringList BuildTotalTimeCardDetailList(const std::vector<AttendanceStatistics>& rows) const;
+    QStringList BuildTimeSummaryDetailList(const std::vector<AttendanceStatistics>& rows) const;
+    static bool LessStatisticsByDepartment(const AttendanceStatistics& a, const AttendanceStatistics& b);
+    // The card number of the person with that number text, " " when none or no card.
+    QString GetCardNumberByCode(const QString& number) const;
+    // The punch pairs of a row as "in-out", two pairs to a line ("|" between them).
+    static QString FormatCheckDate(const ReportDayRow& row);
+
+private:
+    QStringList BuildPlainHeaderList(const char* title) const;
+    bool CheckStatisticsRows(int index, std::vector<AttendanceStatistics>& rows);
+    bool CheckDayResults(int index, std::vector<AttendanceDayResult>& results);
+    void ShowCatalogueReport(int index, const QStringList& header, const QStringList& detail);
 
 private:
     QString FormatSlotTimes(const ReportDayRow& row, bool checkIn) const;

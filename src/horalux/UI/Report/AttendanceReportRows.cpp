@@ -111,13 +111,13 @@ void AttendanceReport::DistributeLeaveHours(std::vector<ReportDayRow>& rows) con
         rowOfPeriod.insert(day + '|' + QString::number(rows[i].periodId), i);
     }
     for (const ProcessItem& item : m_processItems) {
-        if (item.category < CategoryDayOff || item.category > CategoryPaidLeave) continue;
-        const QString day = QString::number(item.personId) + '|' + item.strDate.left(10);
-        const auto own = rowOfPeriod.find(day + '|' + QString::number(item.periodId));
+        if (item.Category < CategoryDayOff || item.Category > CategoryPaidLeave) continue;
+        const QString day = QString::number(item.PersonId) + '|' + item.HandleTime.left(10);
+        const auto own = rowOfPeriod.find(day + '|' + QString::number(item.PeriodId));
         if (own != rowOfPeriod.end())
-            rows[own.value()].leaveHours += item.hours;
+            rows[own.value()].leaveHours += item.Hours;
         else if (firstRowOfDay.contains(day))
-            rows[firstRowOfDay.value(day)].leaveHours += item.hours;
+            rows[firstRowOfDay.value(day)].leaveHours += item.Hours;
     }
 }
 

@@ -248,6 +248,26 @@ void AttendanceCalendar::FillWithSchedule(const std::vector<Day>& days)
     }
     for (int i = 0; slot < kRows * kColumns; ++slot, ++i)
         PutCell(slot / kColumns, slot % kColumns, first.addMonths(1).addDays(i), false);
+    if (m_selectDay != 1 && m_selectDay <= first.daysInMonth())
+        m_lastCellDate = QDate(m_year, m_month, m_selectDay);
+}
+
+QDateTime AttendanceCalendar::LastCellDayStart() const
+{
+    return m_lastCellDate.isValid() ? QDateTime(m_lastCellDate, QTime(0, 0)) : QDateTime();
+}
+
+bool AttendanceCalendar::LastCellHasTemporarySchedule() const
+{
+    if (!m_access || !m_lastCellDate.isValid()) return false;
+    const int64_t begin = ScheduleConvert::DayStart(m_lastCellDate);
+    const int64_t end = ScheduleConvert::DayStart(m_lastCellDate.addDays(1)) - kSecondMs;
+    for (uint32_t person : m_personIds) {
+        std::vector<TemporaryScheduleRecord> stored;
+        m_access->QueryTemporarySchedule(static_cast<int64_t>(person), begin, end, stored);
+        if (!stored.empty()) return true;
+    }
+    return false;
 }
 
 void AttendanceCalendar::FillDatesOnly()
@@ -423,6 +443,7 @@ void AttendanceCalendar::OnSelectionChanged()
 void AttendanceCalendar::OnClicked(QModelIndex iIndex, int iMouseButton)
 {
     if (!iIndex.isValid() || !iIndex.data(CalendarInMonthRole).toBool()) return;
+    m_lastCellDate = iIndex.data(CalendarDateRole).toDate();
     if (m_personId == 0) return;
     m_selectDay = iIndex.data(CalendarDayRole).toInt();
     if (iMouseButton == Qt::RightButton) ShowDayMenu(m_selectDay);
@@ -469,6 +490,7 @@ void AttendanceCalendar::ShowDayMenu(int day)
 void AttendanceCalendar::OnDoubleClicked(QModelIndex iIndex)
 {
     if (!iIndex.isValid() || !iIndex.data(CalendarInMonthRole).toBool()) return;
+    m_lastCellDate = iIndex.data(CalendarDateRole).toDate();
     OpenDayPanel(iIndex.data(CalendarDayRole).toInt());
 }
 

@@ -49,6 +49,13 @@ public:
     CalendarTable* Table() const { return m_table; }
 
     void SetPersonIds(const std::vector<uint32_t>& personIds) { m_personIds = personIds; }
+    // The cell clicked or double-clicked last (after a refresh: the selected day's, unless that is
+    // the 1st): the local start of its day, and whether any person of SetPersonIds has a
+    // temporary schedule that day (asked person after person, up to the first who has one).
+    QDateTime LastCellDayStart() const;
+    bool LastCellHasTemporarySchedule() const;
+    // The same queries, for their effect on the store's caches only.
+    void QueryLastCellTemporarySchedules() const { LastCellHasTemporarySchedule(); }
     void OpenTemporaryPanel();
     CTemporaryShiftConfigWidget* DayPanelIfAny() const { return m_dayPanel; }
     CTemporaryShiftConfigWidget* ButtonPanelIfAny() const { return m_buttonPanel; }
@@ -117,6 +124,7 @@ private:
     int m_year = 0;
     int m_month = 0;
     int m_selectDay = 1;
+    QDate m_lastCellDate;  // the date of the remembered cell; null none
     uint64_t m_personId = 0;
     std::vector<CalendarDayRecord> m_dayRecords;
     std::vector<HolidayInfo> m_holidays;

@@ -18,6 +18,7 @@
 #include "Lumenkit/CommonFun.h"
 #include "OperateItemWidget.h"
 #include "PixmapButtonEx.h"
+#include "RUZAR/KWComboBox.h"
 #include "RUZAR/KWItemDataRole.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWSearchEdit.h"
@@ -31,6 +32,7 @@ namespace Horalux {
 
 namespace {
 constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr int kShiftColumn = 1;  // department row: the default shift's name
 constexpr int kHeaderSectionFlagRole = 367;
 constexpr int kColumnWidths[] = {100, 95, 85};
 constexpr int kOperationColumn = 2;
@@ -105,6 +107,7 @@ void AttendanceSchedule::SetUpPersonTable()
                                      RUZAR::struTreeViewData::HeaderWidthRole);
     }
     m_departmentModel = new QStandardItemModel(0, 2, this);
+    m_departmentModel->setObjectName(QStringLiteral("DepartmentRowModel"));
     m_departmentModel->setHorizontalHeaderLabels({tr("Dep Name"), tr("Shift")});
     m_ui->widgetTree->setModel(m_personModel);
     m_ui->widgetTree->setFocusPolicy(Qt::NoFocus);
@@ -279,6 +282,7 @@ void AttendanceSchedule::RebuildDepartmentRow()
 {
     m_departmentModel->removeRows(0, m_departmentModel->rowCount());
     m_shifts.clear();
+    m_hasDepartmentEntry = false;
     QString shiftName = QStringLiteral("NULL");
     if (m_access) {
         m_access->QueryClassInfo(m_shifts);
@@ -286,6 +290,8 @@ void AttendanceSchedule::RebuildDepartmentRow()
         m_access->QueryDepartmentSchedule(entries);
         for (const DepartmentScheduleRecord& entry : entries) {
             if (entry.departmentId != m_departmentId) continue;
+            m_hasDepartmentEntry = true;
+            m_departmentEntry = entry;
             for (const ClassInfo& shift : m_shifts) {
                 if (shift.id == entry.shiftId) shiftName = QString::fromStdString(shift.name);
             }
@@ -300,6 +306,72 @@ void AttendanceSchedule::RebuildDepartmentRow()
         item->setEditable(false);
     }
     m_departmentModel->appendRow({department, shift});
+}
+
+void AttendanceSchedule::OnDepartmentRowClicked(const QModelIndex& index)
+{
+    auto* view = qobject_cast<QAbstractItemView*>(sender());
+    if (!view || view->model() != m_departmentModel || !index.isValid() || index.column() != kShiftColumn)
+        return;
+    auto* combo = new RUZAR::KWComboBox;
+    combo->addItem(QStringLiteral("NULL"));
+    const QString current = index.data().toString();
+    int selected = 0;
+    for (size_t i = 0; i < m_shifts.size(); ++i) {
+        const QString name = QString::fromStdString(m_shifts[i].name);
+        combo->addItem(name);
+        if (selected == 0 && name == current) selected = static_cast<int>(i) + 1;
+    }
+    combo->setCurrentIndex(selected);
+    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &AttendanceSchedule::OnDepartmentShiftChosen);
+    m_departmentView = view;
+    view->setIndexWidget(index, combo);
+}
+
+// Entry 0 removes the department's default shift; entry n stores shift n - 1 of the list, over
+// the stored entry when there is one. The combo leaves the cell either way.
+void AttendanceSchedule::OnDepartmentShiftChosen(int index)
+{
+    auto* combo = qobject_cast<QComboBox*>(sender());
+    if (!combo || !m_departmentView || m_departmentModel->rowCount() == 0) return;
+    const QModelIndex cell = m_departmentModel->index(0, kShiftColumn);
+    if (m_departmentView->indexWidget(cell) != combo) return;
+    m_departmentModel->setData(cell, combo->itemText(index));
+    m_departmentView->setIndexWidget(cell, nullptr);
+    if (!StoreDepartmentShift(index)) {
+        RUZAR::KWMessageNotify::AddTextNotification(tr("Apply Failed!"));
+        RebuildDepartmentRow();
+    }
+}
+
+bool AttendanceSchedule::StoreDepartmentShift(int choice)
+{
+    if (!m_access || choice < 0 || choice > static_cast<int>(m_shifts.size())) return false;
+    if (choice == 0) {
+        const bool removed = m_access->DeleteDepartmentSchedule(m_departmentId) == 0;
+        if (removed) m_hasDepartmentEntry = false;
+        return removed;
+    }
+    const ClassInfo& shift = m_shifts[static_cast<size_t>(choice) - 1];
+    m_departmentModel->setData(m_departmentModel->index(0, kShiftColumn),
+                               QVariant::fromValue<qint64>(shift.id), Qt::UserRole);
+    DepartmentScheduleRecord record = m_departmentEntry;
+    record.departmentId = m_departmentId;
+    record.shiftId = shift.id;
+    if (!m_hasDepartmentEntry) {
+        // A new default shift runs from today for a year, as a new row of the shift editor does.
+        const QDate today = QDate::currentDate();
+        record.begin = QDateTime(today, QTime(0, 0)).toMSecsSinceEpoch();
+        record.end = QDateTime(today.addYears(1), QTime(0, 0)).toMSecsSinceEpoch();
+        record.overtimeFlag = 0;
+    }
+    const int32_t result = m_hasDepartmentEntry ? m_access->ModifyDepartmentSchedule(record)
+                                                : m_access->AddDepartmentSchedule(record);
+    if (result != 0) return false;
+    m_hasDepartmentEntry = true;
+    m_departmentEntry = record;
+    return true;
 }
 
 // ---- month ----

@@ -3,7 +3,9 @@
 // person on the right, and the buttons that open the schedule panels. It writes person schedules
 // behind the wait dialog; a person's entries are replaced all at once or not at all.
 
+#include <QAbstractItemView>
 #include <QModelIndex>
+#include <QPointer>
 #include <QWidget>
 #include <vector>
 
@@ -51,9 +53,15 @@ public:
     AttendanceCalendar* Calendar() const;
     // Person ids of the checked rows of the person table; notifies "Please check person!" when none.
     bool GetCheckedPersonIds(std::vector<uint32_t>& out);
+    // The current department and the name of its default shift ("Dep Name", "Shift"). The page
+    // shows no view of it; a view that does connects its clicks to OnDepartmentRowClicked.
+    QStandardItemModel* DepartmentRowModel() const { return m_departmentModel; }
 
 public slots:
     void OnEnableControl(bool bOperate);
+    // A click on the "Shift" cell of the department row, sent by the view showing it: puts a
+    // shift choice ("NULL" first) into the cell.
+    void OnDepartmentRowClicked(const QModelIndex& index);
 
 signals:
     void signalDepClick(ulong uDepID);
@@ -85,6 +93,7 @@ private slots:
     void OnDepSchduleHide();
     void OnMessageNotifyText(QString strNotify);
     void OnBtnHelpClick();
+    void OnDepartmentShiftChosen(int index);
 
 private:
     void SetUpPersonTable();
@@ -93,6 +102,7 @@ private:
     std::vector<CorvModel::_PERSON> TakePage(int pageNumber) const;
     void RebuildDepartmentRow();
     QString DepartmentPath(uint32_t departmentId) const;
+    bool StoreDepartmentShift(int choice);
     void ShowMonthLabel();
     void ShowHelp(bool show);
     void ApplyPersonSchedule();
@@ -112,6 +122,10 @@ private:
     QStandardItemModel* m_personModel = nullptr;
     QStandardItemModel* m_departmentModel = nullptr;
     std::vector<ClassInfo> m_shifts;
+    // The current department's first stored default-shift entry, when it has one.
+    bool m_hasDepartmentEntry = false;
+    DepartmentScheduleRecord m_departmentEntry;
+    QPointer<QAbstractItemView> m_departmentView;  // the view holding the open shift choice
     AccessControlLogical::CodeVec m_pendingPersons;
     AccessControlLogical::ScheduleInfo_t m_pendingInfo;
     CPersonShiftConfigWidget* m_singlePanel = nullptr;

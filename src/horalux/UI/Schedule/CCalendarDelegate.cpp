@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "AttendanceItemRole.h"
 #include "CalendarCellRole.h"
 #include "RUZAR/KWSkin.h"
 
@@ -134,6 +135,44 @@ void CCalendarDelegate::DrawBar(QPainter* painter, const QRect& bar, const QColo
     painter->drawText(
         QRect(bar.left() + 3, bar.top() + (bar.height() - kBarHeight) / 2, bar.width() - 5, kBarHeight),
         Qt::AlignCenter | Qt::TextWordWrap, shown);
+}
+
+void CCalendarDelegate::DrawTimeLines(QPainter* painter, const QRect& r, const QModelIndex& index,
+                                      int lines) const
+{
+    if (lines < 1 || lines > 2) return;
+    constexpr qreal kLineAlpha = 0.2;
+    constexpr int kSideBar = 2;
+    const QColor base = index.data(Qt::BackgroundRole).value<QColor>();
+    QColor fill = base;
+    fill.setAlphaF(kLineAlpha);
+    const int y0 = (r.height() - lines * kBarHeight) / 2;
+    painter->save();
+    for (int i = 0; i < lines; ++i) {
+        const QRect line(r.left() + 1, r.top() + y0 + i * (kBarHeight + 1), r.width() - 2, kBarHeight);
+        painter->fillRect(QRect(line.left(), line.top(), kSideBar, line.height()), base);
+        painter->fillRect(line.adjusted(kSideBar, 0, 0, 0), fill);
+    }
+    painter->restore();
+}
+
+void CCalendarDelegate::DrawPeriodText(QPainter* painter, const QRect& r, const QModelIndex& index) const
+{
+    QString text;
+    if (Text(index, PeriodIdRole) == QLatin1String("0")) {
+        text = tr("Reset Period");
+    } else if (Text(index, CalendarPeriodCountRole).toInt() > kMoreThanTwoSegments) {
+        text = Text(index, CalendarPeriodNameRole);
+    } else {
+        text = Text(index, CalendarPeriodTimeRole);
+        const QString second = Text(index, CalendarPeriodTime2Role);
+        if (!second.isEmpty()) text += QLatin1Char('\n') + second;
+    }
+    if (text.isEmpty()) return;
+    painter->save();
+    painter->setPen(PaletteFor(true).barText);
+    painter->drawText(r.adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextWordWrap, text);
+    painter->restore();
 }
 
 QString CCalendarDelegate::DayPeriodText(const QModelIndex& index) const

@@ -19,6 +19,13 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
+    // A 2-pixel side bar and a translucent fill for one or two time lines of a cell, in the cell's
+    // background colour (Qt::BackgroundRole).
+    void DrawTimeLines(QPainter* painter, const QRect& cell, const QModelIndex& index, int lines) const;
+    // The period text of a cell from its time, second time, segment count and name roles and the
+    // period id under PeriodIdRole ("0": the rest period).
+    void DrawPeriodText(QPainter* painter, const QRect& cell, const QModelIndex& index) const;
+
 public slots:
     bool helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView, QStyleOptionViewItem optionItem,
                    QModelIndex miItem);

@@ -1,8 +1,10 @@
 #include "CClassSelectWidget.h"
 
+#include <QAbstractItemView>
 #include <QDate>
 #include <QDateTime>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <memory>
 
 #include "AttendanceItemRole.h"
@@ -10,14 +12,15 @@
 #include "CClassSelectModel.h"
 #include "COperationEnableModel.h"
 #include "Lumenkit/CMultipleComboBox.h"
+#include "OwnStyleSheet.h"
 #include "RUZAR/KWCalendar.h"
 #include "RUZAR/KWComboBox.h"
 #include "RUZAR/KWDateCalendar.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
 #include "ScheduleConvert.h"
+#include "UI/Model/OperationCellPixmaps.h"
 #include "ui_CClassSelectWidget.h"
-#include "OwnStyleSheet.h"
 
 namespace Horalux {
 
@@ -206,7 +209,18 @@ void CClassSelectWidget::OpenShiftEditor(const QModelIndex& index)
     combo->setCurrentIndex(chosen);
     connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CClassSelectWidget::OnComboxIndexChanged);
+    connect(combo->view()->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &CClassSelectWidget::OnScrollValueChanged);
     m_ui->m_pClassList->setIndexWidget(index, combo);
+}
+
+// The shift popup asks for the next page when it is scrolled to the end of a full page.
+void CClassSelectWidget::OnScrollValueChanged(int value)
+{
+    auto* bar = qobject_cast<QScrollBar*>(sender());
+    if (!bar || !m_shifts || value != bar->maximum() || m_shifts->rowCount() != kShiftPage) return;
+    ++m_shiftPage;
+    m_shifts->LoadPage(m_shiftPage, kShiftPage);
 }
 
 void CClassSelectWidget::OnComboxIndexChanged(int index)
@@ -261,6 +275,40 @@ void CClassSelectWidget::OnDateTimeChanged()
 }
 
 // ---- rows ----
+
+void CClassSelectWidget::AppendRow(const QString& start, const QString& end, const QString& shiftId,
+                                   const QString& shiftName)
+{
+    if (!m_rows) return;
+    const int row = m_rows->rowCount();
+    m_rows->insertRow(row);
+    m_rows->setData(m_rows->index(row, ColumnStart), start);
+    m_rows->setData(m_rows->index(row, ColumnEnd), end);
+    m_rows->setData(m_rows->index(row, ColumnShift), shiftName);
+    m_rows->setData(m_rows->index(row, ColumnShift), shiftId, ClassIdRole);
+    ResizeColumns();
+}
+
+QStandardItem* CClassSelectWidget::MakeDeleteButtonItem()
+{
+    auto* item = new QStandardItem;
+    item->setData(OperationCellPixmaps::Get(QStringLiteral("remove")),
+                  RUZAR::struTreeViewData::FirstButtonPixmapRole);
+    item->setData(tr("Delete"), RUZAR::struTreeViewData::FirstButtonTipRole);
+    return item;
+}
+
+void CClassSelectWidget::SetEditable(bool editable)
+{
+    if (!editable) {
+        DropCellEditor();
+        if (m_datePopup) m_datePopup->hide();
+    }
+    m_ui->wgtOperation->setVisible(editable);
+    m_ui->m_pClassList->setColumnHidden(ColumnOperation, !editable);
+    if (m_rows) m_rows->SetOperationEnabled(editable);
+    m_ui->m_pClassList->viewport()->update();
+}
 
 QString CClassSelectWidget::ShiftName(const QString& id) const
 {

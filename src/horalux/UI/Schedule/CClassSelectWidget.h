@@ -4,6 +4,7 @@
 // rules in a multi-choice box; the widget stores nothing itself.
 
 #include <QModelIndex>
+#include <QStandardItem>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -44,6 +45,14 @@ public:
     void SetPersonId(const std::string& id);
     int RowCount() const;
     COperationEnableModel* RowModel() const { return m_rows; }
+    // Appends a row from its texts (dates "yyyy-MM-dd", shift id as decimal text).
+    void AppendRow(const QString& start, const QString& end, const QString& shiftId,
+                   const QString& shiftName);
+    // An item for a delete-button cell: the "remove" pixmaps and the tooltip "Delete".
+    static QStandardItem* MakeDeleteButtonItem();
+    // Read-only hides the Add/Clear bar, the "Operation" column and its buttons, and drops an open
+    // cell editor.
+    void SetEditable(bool editable);
 
 public slots:
     void OnBtnAddClicked();
@@ -54,6 +63,7 @@ public slots:
     void OnMultiComboxIndexChanged(int index);
     void OnDateTimeChanged();
     void OnModelLoadFinished() {}
+    void OnScrollValueChanged(int value);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -74,6 +84,7 @@ private:
     RUZAR::KWDateCalendar* m_datePopup = nullptr;
     int m_editRow = 0;
     int m_editColumn = 0;
+    int m_shiftPage = 1;  // the page of the shift list asked for last
     std::map<int, QString> m_rules;
 };
 

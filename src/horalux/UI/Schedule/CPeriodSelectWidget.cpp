@@ -143,6 +143,11 @@ void CPeriodSelectWidget::Clear()
     OnBtnCleanClicked();
 }
 
+void CPeriodSelectWidget::ClearPeriodList()
+{
+    if (m_periods) m_periods->removeRows(0, m_periods->rowCount());
+}
+
 void CPeriodSelectWidget::OnBtnCleanClicked()
 {
     if (m_chosen) m_chosen->removeRows(0, m_chosen->rowCount());

@@ -31,6 +31,8 @@ public:
     void Uninit();
     void AddRow();
     void Clear();
+    // Empties the list of periods to choose from (not the chosen rows).
+    void ClearPeriodList();
     void SetDate(const QDateTime& dateTime);
     void SetPerson(const QString& number, const QString& name, int64_t personId);
     std::string GetPersonId() const { return m_personId; }

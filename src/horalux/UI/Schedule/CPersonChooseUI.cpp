@@ -281,6 +281,65 @@ void CPersonChooseUI::OnSelectPersonClearClick()
     m_candidates->blockSignals(blocked);
 }
 
+int CPersonChooseUI::FindCandidateRow(const QString& personId) const
+{
+    if (!m_candidates) return -1;
+    for (int r = 0; r < m_candidates->rowCount(); ++r)
+        if (m_candidates->index(r, 0).data(PersonIdRole).toString() == personId) return r;
+    return -1;
+}
+
+int CPersonChooseUI::CurrentCandidateRow() const
+{
+    const QModelIndex current = m_ui->tbvUnChoose->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+QString CPersonChooseUI::CurrentCandidatePersonId() const
+{
+    const int row = CurrentCandidateRow();
+    return row < 0 ? QString() : m_candidates->index(row, 0).data(PersonIdRole).toString();
+}
+
+QString CPersonChooseUI::CurrentCandidateText() const
+{
+    constexpr int kTextColumn = 2;
+    const int row = CurrentCandidateRow();
+    return row < 0 ? QString() : m_candidates->index(row, kTextColumn).data().toString();
+}
+
+void CPersonChooseUI::SetCandidateChecked(int row, bool checked)
+{
+    if (!m_candidates || row < 0 || row >= m_candidates->rowCount()) return;
+    m_candidates->setData(m_candidates->index(row, 0), checked ? Qt::Checked : Qt::Unchecked,
+                          Qt::CheckStateRole);
+}
+
+void CPersonChooseUI::CheckCandidates(const QVector<QString>& personIds)
+{
+    if (!m_candidates) return;
+    for (const QString& id : personIds) SetCandidateChecked(FindCandidateRow(id), true);
+    int checked = 0;
+    for (int r = 0; r < m_candidates->rowCount(); ++r)
+        if (m_candidates->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked) ++checked;
+    const int rows = m_candidates->rowCount();
+    const Qt::CheckState header = checked == 0      ? Qt::Unchecked
+                                  : checked == rows ? Qt::Checked
+                                                    : Qt::PartiallyChecked;
+    m_candidates->setHeaderData(0, Qt::Horizontal, header, Qt::CheckStateRole);
+}
+
+void CPersonChooseUI::ShowLoading()
+{
+    QAbstractItemView* table = m_ui->tbvUnChoose;
+    if (!m_loading) m_loading = new CLoadWait(table);
+    constexpr int kHeight = 30;
+    const int scrollBar = table->verticalScrollBar()->isVisible() ? table->verticalScrollBar()->width() : 0;
+    m_loading->setGeometry(0, table->height() - kHeight, table->width() - scrollBar, kHeight);
+    m_loading->show();
+    m_loading->raise();
+}
+
 void CPersonChooseUI::RefreshChosenTable()
 {
     if (!m_chosenModel || m_ui->wgtChoose->isHidden()) return;

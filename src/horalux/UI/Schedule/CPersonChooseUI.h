@@ -46,6 +46,18 @@ public:
     void HideSelectionPanel();
     int ChosenCount() const { return static_cast<int>(m_chosen.size()); }
     CPersonManagerModel* CandidateModel() const { return m_candidates; }
+    // The candidate row whose person id (PersonIdRole) is `personId`, or -1.
+    int FindCandidateRow(const QString& personId) const;
+    // The current candidate row (-1 none), its person id and its column-2 text.
+    int CurrentCandidateRow() const;
+    QString CurrentCandidatePersonId() const;
+    QString CurrentCandidateText() const;
+    // Checks the candidate rows whose person ids are listed, then sets the header box from the
+    // rows: all checked, none, or partly.
+    void CheckCandidates(const QVector<QString>& personIds);
+    void SetCandidateChecked(int row, bool checked);
+    // The loading indicator along the bottom of the candidate table.
+    void ShowLoading();
 
 signals:
     void SignalPersonModelFinish();

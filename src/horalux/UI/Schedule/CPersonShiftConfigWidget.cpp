@@ -125,6 +125,12 @@ void CPersonShiftConfigWidget::OnBtnApplyToClicked()
     dialog.DetachUserManager();
 }
 
+void CPersonShiftConfigWidget::Uninit()
+{
+    Chooser()->DetachUserManager();
+    Editor()->Uninit();
+}
+
 CPersonChooseUI* CPersonShiftConfigWidget::Chooser() const
 {
     return m_ui->m_pPersonSelect;

@@ -35,6 +35,8 @@ public:
     bool CheckInput();
     void GetSchedule(AccessControlLogical::CodeVec& persons, AccessControlLogical::ScheduleInfo_t& info);
     void SetSingleMode(bool single);
+    // Lets the person chooser and the shift rows editor go of their data managers.
+    void Uninit();
     bool IsSingleMode() const { return m_single; }
     CClassSelectWidget* Editor() const;
     CPersonChooseUI* Chooser() const;

@@ -30,6 +30,12 @@ CTemporaryShiftConfigWidget::~CTemporaryShiftConfigWidget()
     delete m_ui;
 }
 
+void CTemporaryShiftConfigWidget::Uninit()
+{
+    Chooser()->DetachUserManager();
+    Periods()->Uninit();
+}
+
 CPeriodSelectWidget* CTemporaryShiftConfigWidget::Periods() const
 {
     return m_ui->m_pPeriodSelect;

@@ -34,6 +34,8 @@ public:
     bool CheckInput();
     void GetParam(AccessControlLogical::TempScheduleParam_t& param);
     void SetSingleMode(bool single);
+    // Lets the person chooser and the period picker go of their data managers.
+    void Uninit();
     bool IsSingleMode() const { return m_single; }
     CPeriodSelectWidget* Periods() const;
     CPersonChooseUI* Chooser() const;

@@ -20,24 +20,58 @@ constexpr int kBarHeight = 40;
 constexpr int kTreeMinWidth = 300;
 }  // namespace
 
+namespace {
+// A named widget of the given height holding a horizontal bar layout without margins.
+QHBoxLayout* TitleBar(QWidget* parent, const char* name, QVBoxLayout* into)
+{
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setFixedHeight(kBarHeight);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    into->addWidget(bar);
+    return layout;
+}
+
+QVBoxLayout* Column(QWidget* parent, const char* name, QHBoxLayout* into)
+{
+    auto* column = new QWidget(parent);
+    column->setObjectName(QLatin1String(name));
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    into->addWidget(column);
+    return layout;
+}
+}  // namespace
+
 DepSelectWidget::DepSelectWidget(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("DepSelectWidget"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    QHBoxLayout* top = TitleBar(this, "wgtTop", root);
     auto* title = new QLabel(tr("Select Department"), this);
     title->setObjectName(QStringLiteral("labTopTitle"));
-    title->setFixedHeight(kBarHeight);
-    root->addWidget(title);
+    top->addWidget(title);
+    top->addStretch();
+
     auto* body = new QHBoxLayout;
     root->addLayout(body);
+    QVBoxLayout* left = Column(this, "wgtLeftDepTree", body);
+    QHBoxLayout* leftTitle = TitleBar(this, "wgtLeftTitle", left);
+    auto* department = new QLabel(tr("Department"), this);
+    department->setObjectName(QStringLiteral("labLeftTitle"));
+    leftTitle->addWidget(department);
+    leftTitle->addStretch();
     m_tree = new DepTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("m_pAcsDepTreeWidget"));
     m_tree->setMinimumWidth(kTreeMinWidth);
-    body->addWidget(m_tree);
-    auto* right = new QVBoxLayout;
-    body->addLayout(right);
-    auto* bar = new QHBoxLayout;
+    left->addWidget(m_tree);
+
+    QVBoxLayout* right = Column(this, "wgtSelectDep", body);
+    QHBoxLayout* bar = TitleBar(this, "wgtSelectTitle", right);
     m_count = new QLabel(tr("Selected"), this);
     m_count->setObjectName(QStringLiteral("m_pLabSelect"));
     m_clear = new QPushButton(tr("Clear"), this);
@@ -45,8 +79,12 @@ DepSelectWidget::DepSelectWidget(QWidget* parent) : QWidget(parent)
     bar->addWidget(m_count);
     bar->addStretch();
     bar->addWidget(m_clear);
-    right->addLayout(bar);
-    auto* table = new RUZAR::KWTableView(this);
+    auto* tableBox = new QWidget(this);
+    tableBox->setObjectName(QStringLiteral("wgtSelectTreeView"));
+    auto* tableLayout = new QVBoxLayout(tableBox);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(tableBox);
+    auto* table = new RUZAR::KWTableView(tableBox);
     table->setObjectName(QStringLiteral("tbvDepSelect"));
     m_model = new QStandardItemModel(0, 1, this);
     m_model->setHeaderData(0, Qt::Horizontal, tr("Name"), Qt::DisplayRole);
@@ -56,7 +94,7 @@ DepSelectWidget::DepSelectWidget(QWidget* parent) : QWidget(parent)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setDragDropMode(QAbstractItemView::NoDragDrop);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    right->addWidget(table);
+    tableLayout->addWidget(table);
 }
 
 void DepSelectWidget::SetUserManager(CorvModel::ACSUserDataManager* manager)

@@ -60,7 +60,15 @@ void ATTDeptComboBox::resizeEvent(QResizeEvent* event)
 
 void ATTDeptComboBox::SetText(const QString& text)
 {
+    ShowText(text);
+}
+
+// A path longer than the field shows from its start (the company), the whole path as tooltip.
+void ATTDeptComboBox::ShowText(const QString& text)
+{
     m_comboBox->setEditText(text);
+    if (QLineEdit* edit = m_comboBox->lineEdit()) edit->setCursorPosition(0);
+    m_comboBox->setToolTip(text);
 }
 
 void ATTDeptComboBox::SetCheckable(bool checkable)
@@ -90,12 +98,12 @@ void ATTDeptComboBox::ShowCurrentDepartment()
     CorvModel::_DepartmentnodeInfo record;
     m_manager->GetDepartmentByDepID(m_currentDepartment, record);
     m_currentText = m_manager->ChangeDepStuToString(record);
-    m_comboBox->setEditText(m_currentText);
+    ShowText(m_currentText);
 }
 
 void ATTDeptComboBox::Clear()
 {
-    m_comboBox->setEditText(QString());
+    ShowText(QString());
     m_popup->hide();
     m_currentText.clear();
     m_currentDepartment = 0;
@@ -126,7 +134,7 @@ void ATTDeptComboBox::OnClickDepartTreeItem(ulong uDepID)
         return;
     }
     const QString path = m_popup->Tree()->GetCurrentDepartmentPath();
-    m_comboBox->setEditText(path);
+    ShowText(path);
     m_popup->hide();
     m_currentText = path;
     m_currentDepartment = static_cast<uint32_t>(uDepID);

@@ -55,6 +55,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ShowText(const QString& text);
     Lumenkit::VNComboBox* m_comboBox;
     QString m_currentText;
     uint32_t m_currentDepartment = 0;

@@ -31,6 +31,9 @@ public:
 private:
     void LayOut();
     double MeasureRow(const QStringList& cells, const QFont& font) const;
+    double MeasureLabelRow(const QStringList& cells) const;
+    double PaintLabelRow(QPainter& painter, const QStringList& cells, double top, double height) const;
+    static QString LabelLine(const QStringList& cells);
     double HeaderHeight() const;
     double FooterHeight() const;
     void PaintHeader(QPainter& painter) const;

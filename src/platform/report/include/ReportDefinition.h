@@ -10,13 +10,34 @@
 // Where a text of the report comes from: a field of the header string or of the first detail string.
 // Definitions hold no literal captions: every caption arrives translated in the data.
 struct PLATFORM_REPORT_EXPORT ReportFieldRef {
-    enum Source { None, Header, Detail };
+    enum Source { None, Header, Detail, Group };
     Source source = None;
     int index = -1;
 
-    // "h6" is field 6 of the header string, "d2" field 2 of the first detail string; "" is none.
+    // "h6" is field 6 of the header string, "d2" field 2 of the first detail string, "g10" field 10 of
+    // the first detail string of the group a total closes (the first of all for the grand total); ""
+    // is none.
     static bool Parse(const QString& text, ReportFieldRef& ref);
     QString Resolve(const QStringList& header, const QStringList& firstDetail) const;
+    QString Resolve(const QStringList& header, const QStringList& firstDetail,
+                    const QStringList& groupFirst) const;
+};
+
+// A label and its value, both fields of a detail string.
+struct PLATFORM_REPORT_EXPORT ReportLabelDef {
+    int label = -1;
+    int value = -1;
+};
+
+// Label/value blocks: each detail string prints as one block that is never split across pages: a line
+// of label/value pairs, then its own small table whose heads are the column captions (resolved from
+// that string) and whose rows repeat the columns every rowStride fields from rowFirst. The page
+// carries no repeated column head of its own then: every block brings its heads.
+struct PLATFORM_REPORT_EXPORT ReportBlockDef {
+    std::vector<ReportLabelDef> labels;
+    int rowFirst = 0;
+    int rowCount = 0;
+    int rowStride = 0;
 };
 
 struct PLATFORM_REPORT_EXPORT ReportColumnDef {
@@ -43,6 +64,10 @@ struct PLATFORM_REPORT_EXPORT ReportDefinition {
     int groupField = -1;               // a detail field; a new group starts when its value changes
     ReportFieldRef groupTotalCaption;  // caption of each group's total row; none = no group totals
     ReportFieldRef grandTotalCaption;  // caption of the last row; none = no grand total
+    int totalCaptionColumn = 0;        // the column of a total row that carries its caption
+
+    bool blocks = false;  // detail strings print as label/value blocks (block), not as table rows
+    ReportBlockDef block;
 
     // Reads a definition; false with a message in error when the file is missing or malformed.
     static bool Load(const QString& path, ReportDefinition& def, QString& error);

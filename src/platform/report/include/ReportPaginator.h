@@ -21,4 +21,9 @@ class PLATFORM_REPORT_EXPORT ReportPaginator {
 public:
     static std::vector<ReportPageSlice> Paginate(double bodyHeight, double headHeight,
                                                  const std::vector<double>& rowHeights);
+    // The same, keeping together consecutive rows that carry one unit number (>= 0; -1 is a row on
+    // its own): a unit moves whole to the next page when it does not fit.
+    static std::vector<ReportPageSlice> Paginate(double bodyHeight, double headHeight,
+                                                 const std::vector<double>& rowHeights,
+                                                 const std::vector<int>& units);
 };

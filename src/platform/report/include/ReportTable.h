@@ -8,9 +8,12 @@
 
 // One printed row of a report body.
 struct PLATFORM_REPORT_EXPORT ReportRow {
-    enum Kind { Detail, GroupTotal, GrandTotal };
+    // BlockLabel: the label/value pairs of a block, one cell each, printed across the page width;
+    // BlockHead: a block's own column heads.
+    enum Kind { Detail, GroupTotal, GrandTotal, BlockLabel, BlockHead };
     Kind kind = Detail;
     QStringList cells;  // one text per column
+    int unit = -1;      // rows of one unit (>= 0) stay on one page
 };
 
 // The report's table before layout: the header texts, column captions and the body rows with the
@@ -19,6 +22,7 @@ struct PLATFORM_REPORT_EXPORT ReportTable {
     QString company, title, period, legend;
     QString checkedBy, approvedBy, printTime;
     QStringList captions;
+    bool pageHead = true;  // every page repeats the captions above its rows
     std::vector<ReportRow> rows;
 
     // "--" fills a total's column that is not summed.
@@ -29,4 +33,8 @@ struct PLATFORM_REPORT_EXPORT ReportTable {
     // A cell's number for a sum: "1.50" or "08:30" (hours and minutes); false for other texts.
     static bool ParseSummand(const QString& text, double& value, bool& clock);
     static QString FormatSum(double value, bool clock);
+
+private:
+    static void AddBlock(const ReportDefinition& def, const QStringList& header, const QStringList& fields,
+                         int unit, ReportTable& table);
 };

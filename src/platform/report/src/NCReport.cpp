@@ -150,16 +150,24 @@ bool NCReport::runReportToExcelHtml(const QString& path)
     // mso-number-format "@" keeps every cell text: no formulas, leading zeros of card numbers kept.
     stream << "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"/>"
               "<style>td,th{mso-number-format:\"\\@\";border:0.5pt solid #777;}</style></head><body>\n";
-    const int columns = table.captions.size();
+    const int columns = int(out->columnWidths().size());
     for (const QString& line : {table.company, table.title, table.period, table.legend}) {
         if (!line.isEmpty()) stream << "<p>" << HtmlEscaped(line) << "</p>\n";
     }
-    stream << "<table><tr>";
-    for (const QString& caption : table.captions) stream << "<th>" << HtmlEscaped(caption) << "</th>";
-    stream << "</tr>\n";
+    stream << "<table>";
+    if (table.pageHead) {
+        stream << "<tr>";
+        for (const QString& caption : table.captions) stream << "<th>" << HtmlEscaped(caption) << "</th>";
+        stream << "</tr>\n";
+    }
     for (const ReportRow& row : table.rows) {
         stream << (row.kind == ReportRow::Detail ? "<tr>" : "<tr style=\"font-weight:bold\">");
-        for (int c = 0; c < columns; ++c) stream << "<td>" << HtmlEscaped(row.cells.value(c)) << "</td>";
+        if (row.kind == ReportRow::BlockLabel) {
+            // The label/value pairs of a block span the table, one cell per pair.
+            for (const QString& cell : row.cells) stream << "<td>" << HtmlEscaped(cell) << "</td>";
+        } else {
+            for (int c = 0; c < columns; ++c) stream << "<td>" << HtmlEscaped(row.cells.value(c)) << "</td>";
+        }
         stream << "</tr>\n";
     }
     stream << "</table>\n<p>" << HtmlEscaped(table.checkedBy) << " " << HtmlEscaped(table.approvedBy) << " "

@@ -12,6 +12,7 @@ const double kTitleFontSize = 15;
 const double kCompanyFontSize = 11;
 const double kCellPadding = 2.5;
 const double kLineGap = 3;
+const double kBlockGap = 8;  // space above each label/value block
 const int kWordWrap = Qt::TextWordWrap;
 const QColor kHeadFill(225, 228, 233);
 const QColor kTotalFill(242, 243, 245);
@@ -62,13 +63,18 @@ void NCReportOutput::LayOut()
     for (const ReportColumnDef& column : m_def.columns)
         m_columnWidths.push_back(m_content.width() * column.width / weights);
 
-    m_headHeight = MeasureRow(m_table.captions, m_boldFont);
+    m_headHeight = m_table.pageHead ? MeasureRow(m_table.captions, m_boldFont) : 0.0;
     m_rowHeights.reserve(m_table.rows.size());
-    for (const ReportRow& row : m_table.rows)
-        m_rowHeights.push_back(
-            MeasureRow(row.cells, row.kind == ReportRow::Detail ? m_bodyFont : m_boldFont));
+    std::vector<int> units;
+    units.reserve(m_table.rows.size());
+    for (const ReportRow& row : m_table.rows) {
+        m_rowHeights.push_back(row.kind == ReportRow::BlockLabel
+                                   ? MeasureLabelRow(row.cells)
+                                   : MeasureRow(row.cells, row.kind == ReportRow::Detail ? m_bodyFont : m_boldFont));
+        units.push_back(row.unit);
+    }
     const double body = m_content.height() - HeaderHeight() - FooterHeight();
-    m_pages = ReportPaginator::Paginate(body, m_headHeight, m_rowHeights);
+    m_pages = ReportPaginator::Paginate(body, m_headHeight, m_rowHeights, units);
 }
 
 double NCReportOutput::MeasureRow(const QStringList& cells, const QFont& font) const
@@ -90,6 +96,33 @@ double NCReportOutput::MeasureRow(const QStringList& cells, const QFont& font) c
         height = qMax(height, metrics.boundingRect(box, WrapFlags(metrics, width, text), text).height());
     }
     return height + 2 * kCellPadding;
+}
+
+QString NCReportOutput::LabelLine(const QStringList& cells)
+{
+    return cells.join(QStringLiteral("        "));
+}
+
+double NCReportOutput::MeasureLabelRow(const QStringList& cells) const
+{
+    const QFontMetricsF metrics(m_boldFont);
+    const QString text = LabelLine(cells);
+    const double width = m_content.width() - 2 * kCellPadding;
+    return metrics.boundingRect(QRectF(0, 0, width, 1e6), WrapFlags(metrics, width, text), text).height() +
+           2 * kCellPadding + kBlockGap;
+}
+
+double NCReportOutput::PaintLabelRow(QPainter& painter, const QStringList& cells, double top,
+                                     double height) const
+{
+    painter.setFont(m_boldFont);
+    painter.setPen(Qt::black);
+    const QString text = LabelLine(cells);
+    const QRectF inner(m_content.left() + kCellPadding, top + kBlockGap + kCellPadding,
+                       m_content.width() - 2 * kCellPadding, height - kBlockGap - 2 * kCellPadding);
+    const int wrap = WrapFlags(QFontMetricsF(m_boldFont), inner.width(), text);
+    painter.drawText(inner, int(Qt::AlignLeft | Qt::AlignBottom) | wrap, text);
+    return top + height;
 }
 
 double NCReportOutput::HeaderHeight() const
@@ -128,14 +161,15 @@ double NCReportOutput::PaintRow(QPainter& painter, const QStringList& cells, dou
     double left = m_content.left();
     for (int c = 0; c < int(m_columnWidths.size()); ++c) {
         const QRectF cell(left, top, m_columnWidths[c], height);
-        if (head)
+        if (head || rowKind == ReportRow::BlockHead)
             painter.fillRect(cell, kHeadFill);
         else if (rowKind != ReportRow::Detail)
             painter.fillRect(cell, kTotalFill);
         painter.setPen(QPen(kGridColour, 0.4));
         painter.drawRect(cell);
         painter.setPen(Qt::black);
-        const Qt::Alignment align = head ? Qt::AlignHCenter : m_def.columns[c].align;
+        const Qt::Alignment align =
+            head || rowKind == ReportRow::BlockHead ? Qt::AlignHCenter : m_def.columns[c].align;
         const QRectF inner = cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding);
         const int wrap = WrapFlags(QFontMetricsF(font), inner.width(), cells.value(c));
         painter.drawText(inner, int(align | Qt::AlignVCenter) | wrap, cells.value(c));
@@ -179,12 +213,16 @@ void NCReportOutput::paintPage(QPainter& painter, int page) const
     painter.translate(m_content.left(), bodyTop);
     painter.scale(scale, scale);
     painter.translate(-m_content.left(), -bodyTop);
-    double top =
-        PaintRow(painter, m_table.captions, bodyTop, m_headHeight, m_boldFont, true, ReportRow::Detail);
+    double top = bodyTop;
+    if (m_table.pageHead)
+        top = PaintRow(painter, m_table.captions, bodyTop, m_headHeight, m_boldFont, true, ReportRow::Detail);
     for (int r = slice.first; r < slice.first + slice.count; ++r) {
         const ReportRow& row = m_table.rows[size_t(r)];
-        top = PaintRow(painter, row.cells, top, m_rowHeights[size_t(r)],
-                       row.kind == ReportRow::Detail ? m_bodyFont : m_boldFont, false, row.kind);
+        if (row.kind == ReportRow::BlockLabel)
+            top = PaintLabelRow(painter, row.cells, top, m_rowHeights[size_t(r)]);
+        else
+            top = PaintRow(painter, row.cells, top, m_rowHeights[size_t(r)],
+                           row.kind == ReportRow::Detail ? m_bodyFont : m_boldFont, false, row.kind);
     }
     painter.restore();
     painter.save();

@@ -16,6 +16,8 @@ bool ReportFieldRef::Parse(const QString& text, ReportFieldRef& ref)
         ref.source = Header;
     else if (text.startsWith('d'))
         ref.source = Detail;
+    else if (text.startsWith('g'))
+        ref.source = Group;
     else
         return false;
     ref.index = index;
@@ -24,7 +26,14 @@ bool ReportFieldRef::Parse(const QString& text, ReportFieldRef& ref)
 
 QString ReportFieldRef::Resolve(const QStringList& header, const QStringList& firstDetail) const
 {
-    const QStringList& fields = source == Header ? header : firstDetail;
+    return Resolve(header, firstDetail, firstDetail);
+}
+
+QString ReportFieldRef::Resolve(const QStringList& header, const QStringList& firstDetail,
+                                const QStringList& groupFirst) const
+{
+    const QStringList& fields =
+        source == Header ? header : (source == Group ? groupFirst : firstDetail);
     if (source == None || index >= fields.size()) return QString();
     return fields.at(index);
 }
@@ -95,10 +104,32 @@ bool ReadColumns(const QJsonArray& columns, ReportDefinition& def, QString& erro
     return true;
 }
 
+bool ReadBlocks(const QJsonObject& root, ReportDefinition& def, QString& error)
+{
+    if (!root.contains("blocks")) return true;
+    const QJsonObject blocks = root.value("blocks").toObject();
+    def.blocks = true;
+    for (const QJsonValue& value : blocks.value("labels").toArray()) {
+        const QJsonObject pair = value.toObject();
+        def.block.labels.push_back({pair.value("label").toInt(-1), pair.value("value").toInt(-1)});
+    }
+    const QJsonObject rows = blocks.value("rows").toObject();
+    def.block.rowFirst = rows.value("first").toInt(0);
+    def.block.rowCount = rows.value("count").toInt(0);
+    def.block.rowStride = rows.value("stride").toInt(0);
+    if (def.block.rowFirst < 0 || def.block.rowCount < 0 || def.block.rowStride < 0 ||
+        (def.block.rowCount > 1 && def.block.rowStride == 0)) {
+        error = "bad block rows";
+        return false;
+    }
+    return true;
+}
+
 bool ReadGroups(const QJsonObject& root, ReportDefinition& def, QString& error)
 {
     const QJsonObject group = root.value("group").toObject();
     def.groupField = group.value("field").toInt(-1);
+    def.totalCaptionColumn = group.value("captionColumn").toInt(0);
     if (!ReportFieldRef::Parse(group.value("total").toString(), def.groupTotalCaption) ||
         !ReportFieldRef::Parse(root.value("grandTotal").toString(), def.grandTotalCaption)) {
         error = "bad total caption reference";
@@ -126,7 +157,14 @@ bool ReportDefinition::Parse(const QByteArray& json, ReportDefinition& def, QStr
         error = "the definition names no header or detail list";
         return false;
     }
-    return ReadColumns(root.value("columns").toArray(), def, error) && ReadGroups(root, def, error);
+    if (!ReadColumns(root.value("columns").toArray(), def, error) || !ReadGroups(root, def, error) ||
+        !ReadBlocks(root, def, error))
+        return false;
+    if (def.totalCaptionColumn < 0 || def.totalCaptionColumn >= int(def.columns.size())) {
+        error = "the total caption column is not a column";
+        return false;
+    }
+    return true;
 }
 
 bool ReportDefinition::Load(const QString& path, ReportDefinition& def, QString& error)

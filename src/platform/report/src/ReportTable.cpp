@@ -41,7 +41,7 @@ public:
         ReportRow row;
         row.kind = kind;
         for (size_t c = 0; c < m_def->columns.size(); ++c) {
-            if (c == 0)
+            if (int(c) == m_def->totalCaptionColumn)
                 row.cells << caption;
             else if (m_def->columns[c].counted)
                 row.cells << QString::number(m_count);
@@ -89,6 +89,29 @@ QString ReportTable::FormatSum(double value, bool clock)
         .arg(minutes % kMinutesPerHour, 2, 10, QChar('0'));
 }
 
+void ReportTable::AddBlock(const ReportDefinition& def, const QStringList& header, const QStringList& fields,
+                           int unit, ReportTable& table)
+{
+    ReportRow labels;
+    labels.kind = ReportRow::BlockLabel;
+    labels.unit = unit;
+    for (const ReportLabelDef& pair : def.block.labels)
+        labels.cells << FieldAt(fields, pair.label) + QStringLiteral(": ") + FieldAt(fields, pair.value);
+    if (!labels.cells.isEmpty()) table.rows.push_back(labels);
+    ReportRow head;
+    head.kind = ReportRow::BlockHead;
+    head.unit = unit;
+    for (const ReportColumnDef& column : def.columns) head.cells << column.caption.Resolve(header, fields);
+    table.rows.push_back(head);
+    for (int r = 0; r < def.block.rowCount; ++r) {
+        ReportRow row;
+        row.unit = unit;
+        const int first = def.block.rowFirst + r * def.block.rowStride;
+        for (const ReportColumnDef& column : def.columns) row.cells << FieldAt(fields, first + column.value);
+        table.rows.push_back(row);
+    }
+}
+
 ReportTable ReportTable::Build(const ReportDefinition& def, const QString& headerLine,
                                const QStringList& detailLines)
 {
@@ -106,28 +129,36 @@ ReportTable ReportTable::Build(const ReportDefinition& def, const QString& heade
     table.checkedBy = FieldAt(header, def.checkedBy);
     table.approvedBy = FieldAt(header, def.approvedBy);
     table.printTime = FieldAt(header, def.printTime);
+    if (def.blocks) {
+        table.pageHead = false;
+        for (size_t i = 0; i < details.size(); ++i) AddBlock(def, header, details[i], int(i), table);
+        return table;
+    }
     for (const ReportColumnDef& column : def.columns) table.captions << column.caption.Resolve(header, first);
 
     const bool grouped = def.groupField >= 0 && def.groupTotalCaption.source != ReportFieldRef::None;
-    const QString groupCaption = def.groupTotalCaption.Resolve(header, first);
     ColumnSums groupSums(def), grandSums(def);
     QString currentGroup;
-    bool groupOpen = false;
+    const QStringList* groupFirst = nullptr;  // the first detail string of the open group
     for (const QStringList& fields : details) {
         const QString key = FieldAt(fields, def.groupField);
-        if (grouped && groupOpen && key != currentGroup) {
-            table.rows.push_back(groupSums.Row(ReportRow::GroupTotal, groupCaption));
+        if (grouped && groupFirst && key != currentGroup) {
+            table.rows.push_back(groupSums.Row(ReportRow::GroupTotal,
+                                               def.groupTotalCaption.Resolve(header, first, *groupFirst)));
             groupSums = ColumnSums(def);
+            groupFirst = nullptr;
         }
         currentGroup = key;
-        groupOpen = true;
+        if (!groupFirst) groupFirst = &fields;
         ReportRow row;
         for (const ReportColumnDef& column : def.columns) row.cells << FieldAt(fields, column.value);
         groupSums.Add(row.cells);
         grandSums.Add(row.cells);
         table.rows.push_back(row);
     }
-    if (grouped && groupOpen) table.rows.push_back(groupSums.Row(ReportRow::GroupTotal, groupCaption));
+    if (grouped && groupFirst)
+        table.rows.push_back(
+            groupSums.Row(ReportRow::GroupTotal, def.groupTotalCaption.Resolve(header, first, *groupFirst)));
     if (def.grandTotalCaption.source != ReportFieldRef::None && !details.empty())
         table.rows.push_back(
             grandSums.Row(ReportRow::GrandTotal, def.grandTotalCaption.Resolve(header, first)));

@@ -113,4 +113,16 @@ void QSystem::SetLanguage(const QString& code)
     m_language = code;
 }
 
+int QSystem::GetSummaryPeriodType() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_summaryPeriodType;
+}
+
+void QSystem::SetSummaryPeriodType(int type)
+{
+    QMutexLocker lock(&m_mutex);
+    m_summaryPeriodType = type;
+}
+
 }  // namespace Toleron

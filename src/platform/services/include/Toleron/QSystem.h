@@ -50,6 +50,10 @@ public:
     void SetRecoverWindowMode(int mode);
     QString GetLanguage() const;  // interface language code, e.g. "en"
     void SetLanguage(const QString& code);
+    // The summary period: 1 = the summaries begin on the same day of the previous month; any other
+    // value = on the first day of the current month. Set by the host from its settings (default 0).
+    int GetSummaryPeriodType() const;
+    void SetSummaryPeriodType(int type);
 
 signals:
     void sgnCreatDailySummary();
@@ -64,6 +68,7 @@ private:
     AttendanceConfig m_config;
     int m_recoverWindowMode = 0;
     QString m_language = QStringLiteral("en");
+    int m_summaryPeriodType = 0;
 };
 
 }  // namespace Toleron

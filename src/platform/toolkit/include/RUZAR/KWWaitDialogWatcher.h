@@ -46,6 +46,14 @@ public:
 
     // Number of jobs started through the runner (tests).
     int JobsStarted() const { return m_jobsStarted; }
+    // Jobs whose dialog is open now. Work that shares the engine with the pages waits while it is
+    // above 0, and after SignalJobEnded until the caller has returned to its event loop.
+    int RunningJobs() const { return m_runningJobs; }
+
+signals:
+    // A job has finished and its dialog has closed. Emitted on the GUI thread just before the runner
+    // returns to the job's caller, which reads the job's results after that.
+    void SignalJobEnded();
 
 private:
     template <class Job>
@@ -61,15 +69,19 @@ private:
             dialog.SetCancelVisible(true);
         }
         ++m_jobsStarted;
+        ++m_runningJobs;
         watcher->setFuture(QtConcurrent::run(std::move(job)));
         const int result = dialog.exec();
         watcher->waitForFinished();  // the dialog closes only on finished(); this only orders the delete
         delete watcher;
+        --m_runningJobs;
+        emit SignalJobEnded();
         return result;
     }
     static void ConnectProgress(KWWaitDialog* dialog, QWidget* parent, QObject* object);
 
     int m_jobsStarted = 0;
+    int m_runningJobs = 0;
 };
 
 }  // namespace RUZAR

@@ -1,0 +1,7 @@
+#include "UI/Class/ClassOperateItemWidget.h"
+
+namespace Horalux {
+
+ClassOperateItemWidget::ClassOperateItemWidget(QWidget* parent) : OperateItemWidget(parent, EditAndDelete) {}
+
+}  // namespace Horalux

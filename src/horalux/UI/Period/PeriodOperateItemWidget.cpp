@@ -1,0 +1,9 @@
+#include "UI/Period/PeriodOperateItemWidget.h"
+
+namespace Horalux {
+
+PeriodOperateItemWidget::PeriodOperateItemWidget(QWidget* parent) : OperateItemWidget(parent, EditAndDelete)
+{
+}
+
+}  // namespace Horalux

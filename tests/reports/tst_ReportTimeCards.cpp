@@ -1,0 +1,269 @@
+// The Device Attendance State Summary and the time-card reports in the real plug-in on a small store:
+// Ann (number 7, HQ\Sales) works 09:00-18:00 counting 8 hours; one day she punched 09:30 and 18:00,
+// another she also went out 10:00 and came back 10:20. Each report opens in the preview with its
+// values and its group and total rows; with REPORT_PDF_DIR set, each is also written there as PDF.
+#include <QApplication>
+#include <QtTest>
+
+#include "CorvLogic/IAccessControl.h"
+#include "CorvModel/ACSUserDataManager.h"
+#include "Lumenkit/VNDateCalendar.h"
+#include "NCReport.h"
+#include "NCReportOutput.h"
+#include "NCReportPreviewWindow.h"
+#include "PluginHarness.h"
+#include "ReportTable.h"
+
+namespace {
+
+const int kReportPage = 5;
+const int64_t kMinute = 60000;
+const int64_t kHour = 60 * kMinute;
+enum Tile { DeviceState = 1, TimeCard = 3, TotalTimeCard = 4, TimeSummary = 5, TimeCardList = 6 };
+enum Code { CodeSignIn = 1, CodeGoOut = 2, CodeComeBack = 3, CodeSignOut = 4 };
+
+int64_t At(const QDate& day, int hour, int minute)
+{
+    return QDateTime(day, QTime(hour, minute)).toMSecsSinceEpoch();
+}
+
+NCReportPreviewWindow* OpenPreview()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<NCReportPreviewWindow*>(widget);
+        if (window && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
+// The preview's table rows (captions first) as "cell|cell|..." texts.
+QStringList Rows(const NCReportOutput& output)
+{
+    QStringList rows{output.table().captions.join('|')};
+    for (const ReportRow& row : output.table().rows) rows << QString::number(row.kind) + ":" + row.cells.join('|');
+    return rows;
+}
+
+bool AnyRow(const QStringList& rows, const QString& pattern)
+{
+    return !rows.filter(QRegularExpression(pattern)).isEmpty();
+}
+
+}  // namespace
+
+class TestReportTimeCards : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void deviceStateSummaryPairsGoOutAndComeBack();
+    void timeCardShowsTimetableAndPunches();
+    void timeCardListTotalsPerPersonAndAll();
+    void totalTimeCardPrintsOneBlockPerPerson();
+    void timeSummaryTotalsByDepartment();
+
+private:
+    // Opens a report's preview and returns its rows; writes its PDF when asked to.
+    QStringList OpenReport(int tile, const QString& title);
+    void Click(int tile);
+    void FillStore(PluginHarness& h);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<PluginHarness> m_h;
+    const QDate m_plain = QDate::currentDate().addDays(-3);  // the two punched days
+    const QDate m_goOut = QDate::currentDate().addDays(-2);
+};
+
+void TestReportTimeCards::initTestCase()
+{
+    // The store is filled by a first session; the second reads it at start, as a restart would, so
+    // that the plug-in's definition cache holds the period.
+    PluginHarness::Options options;
+    options.dataDir = m_dir.path();
+    {
+        PluginHarness fill(options);
+        QVERIFY2(fill.Boot(), qPrintable(fill.Error()));
+        FillStore(fill);
+        fill.Shutdown();
+    }
+    m_h = std::make_unique<PluginHarness>(options);
+    QVERIFY2(m_h->Boot(), qPrintable(m_h->Error()));
+    m_h->ShowPage(kReportPage);
+    auto* calendar = m_h->Find<Lumenkit::VNDateCalendar>("calendar");
+    QVERIFY(calendar);
+    calendar->SetSelDate(QDateTime(m_plain, QTime(0, 0)), QDateTime(m_goOut, QTime(23, 59, 59)));
+}
+
+void TestReportTimeCards::FillStore(PluginHarness& h)
+{
+    CorvModel::ACSUserDataManager* users = h.Users();
+    CorvLogic::IAccessControl* access = h.Access();
+    const uint32_t hq = users->AddDepartment(1, "HQ");
+    const uint32_t sales = users->AddDepartment(hq, "Sales");
+    CorvModel::_PERSON ann;
+    ann.strPersonID = "7";
+    ann.strName = "Ann";
+    ann.uDepartmentID = sales;
+    ann.strCardNumber = "00AB12";
+    CorvModel::_PERSON bob = ann;
+    bob.strPersonID = "8";
+    bob.strName = "Bob";
+    bob.strCardNumber.clear();
+    QVector<CorvModel::_PERSON> persons{ann, bob};
+    QCOMPARE(users->AddPersonInfoToDB(persons, true), 0);
+
+    PeriodInfo period;
+    period.name = "Day";
+    period.thresholds[LateAsAbsence] = 60;  // minutes: half an hour late is late, not absent
+    period.thresholds[EarlyLeaveAsAbsence] = 60;
+    period.thresholds[OvertimeAfter] = 60;
+    SubPeriod slot;
+    slot.workBegin = 9 * kHour;
+    slot.workEnd = 18 * kHour;
+    slot.hours = 8.0;
+    slot.signInBegin = 7 * kHour;
+    slot.signInEnd = 11 * kHour;
+    slot.signOutBegin = 16 * kHour;
+    slot.signOutEnd = 20 * kHour;
+    slot.mustCheckIn = slot.mustCheckOut = true;
+    slot.name = "slot";
+    period.subPeriods = {slot};
+    const int64_t periodId = access->AddPeriodInfo(period);
+    QVERIFY(periodId > 0);
+    ClassInfo shift;
+    shift.name = "Day shift";
+    shift.cycleMode = Daily;
+    shift.cycleCount = 1;
+    shift.periodIds = {periodId};
+    const int64_t shiftId = access->AddClassInfo(shift);
+    QVERIFY(shiftId > 0);
+    for (const CorvModel::_PERSON& person : persons) {
+        PersonScheduleRecord schedule;
+        schedule.personId = person.uPersonCode;
+        schedule.shiftId = shiftId;
+        schedule.begin = At(QDate::currentDate().addDays(-60), 0, 0);
+        schedule.end = At(QDate::currentDate().addDays(60), 0, 0);
+        schedule.overtimeFlag = 817;
+        QCOMPARE(access->AddPersonSchedule(schedule), 0);
+    }
+    std::vector<PunchRecord> punches;
+    auto punch = [&](const QDate& day, int hour, int minute, uint32_t code) {
+        PunchRecord record;
+        record.personId = persons[0].uPersonCode;
+        record.time = At(day, hour, minute);
+        record.eventCode = code;
+        punches.push_back(record);
+    };
+    punch(m_plain, 9, 30, CodeSignIn);
+    punch(m_plain, 18, 0, CodeSignOut);
+    punch(m_goOut, 9, 0, CodeSignIn);
+    punch(m_goOut, 10, 0, CodeGoOut);
+    punch(m_goOut, 10, 20, CodeComeBack);
+    punch(m_goOut, 18, 0, CodeSignOut);
+    QCOMPARE(access->AddPunchRecord(punches), int(punches.size()));  // the number stored
+}
+
+void TestReportTimeCards::cleanupTestCase()
+{
+    m_h->Shutdown();
+}
+
+void TestReportTimeCards::Click(int tile)
+{
+    auto* widget = m_h->Find<QWidget>(QString("tileReport%1").arg(tile));
+    QVERIFY(widget);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(widget, &enter);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &leave);
+}
+
+QStringList TestReportTimeCards::OpenReport(int tile, const QString& title)
+{
+    PluginHarness::ClearMessages();
+    Click(tile);
+    if (!QTest::qWaitFor([&] { return OpenPreview() && OpenPreview()->defaultOutputFileName() == title; }, 10000)) {
+        qWarning() << "no preview:" << PluginHarness::Notifications();
+        return {};
+    }
+    NCReportPreviewWindow* preview = OpenPreview();
+    if (qEnvironmentVariableIsSet("REPORT_PDF_DIR"))
+        preview->report()->runReportToPdf(qEnvironmentVariable("REPORT_PDF_DIR") + "/small-" + title + ".pdf", true);
+    return preview->output() ? Rows(*preview->output()) : QStringList();
+}
+
+void TestReportTimeCards::deviceStateSummaryPairsGoOutAndComeBack()
+{
+    const QStringList rows = OpenReport(DeviceState, "Device Attendance State Summary");
+    QVERIFY(!rows.isEmpty());
+    QVERIFY2(rows.first().startsWith("Department|Full Name|Card Number|Employee ID|Date|out time|back time"),
+             qPrintable(rows.first()));
+    const QString day = m_goOut.toString("yyyy/MM/dd");
+    QVERIFY2(AnyRow(rows, "^0:Sales\\|Ann\\|00AB12\\|7\\|" + day + "\\|10:00:00\\|10:20:00\\|20.00\\|09:00:00\\|18:00:00\\|540.00\\| \\| \\| $"),
+             qPrintable(rows.join('\n')));
+    // The day without go-out: one line with its sign-in and sign-out only.
+    QVERIFY(AnyRow(rows, "^0:Sales\\|Ann\\|.*" + m_plain.toString("yyyy/MM/dd") + "\\| \\| \\| \\|09:30:00\\|18:00:00\\|510.00"));
+    QCOMPARE(rows.size(), 3);
+}
+
+void TestReportTimeCards::timeCardShowsTimetableAndPunches()
+{
+    const QStringList rows = OpenReport(TimeCard, "Time Card");
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(rows.first(),
+             QString("Department|Full Name|Card Number|Employee ID|Date|Timetable|Check-Date|Round Hours|Actual Hours"));
+    const QString day = m_plain.toString("yyyy-MM-dd");
+    QVERIFY2(AnyRow(rows, "^0:Sales\\|Ann\\|00AB12\\|7\\|" + day + "\\|09:00-18:00\\|09:30-18:00\\|7.50\\|8.50$"),
+             qPrintable(rows.join('\n')));
+    // Bob has no card and no punches: a blank card number and "0.00-0.00".
+    QVERIFY(AnyRow(rows, "^0:Sales\\|Bob\\| \\|8\\|" + day + "\\|09:00-18:00\\|0.00-0.00\\|"));
+    // A total for each person after that person's days: the name, the count of days, the sums.
+    const int annTotal = rows.indexOf(QRegularExpression("^1:--\\|Ann\\|--\\|--\\|2\\|--\\|--\\|.*"));
+    QVERIFY2(annTotal > 0, qPrintable(rows.join('\n')));
+    QVERIFY(rows.at(annTotal).endsWith("|17.50"));  // 8.50 + 9.00
+    QVERIFY(AnyRow(rows, "^1:--\\|Bob\\|--\\|--\\|2\\|"));
+}
+
+void TestReportTimeCards::timeCardListTotalsPerPersonAndAll()
+{
+    const QStringList rows = OpenReport(TimeCardList, "Time Card List");
+    QVERIFY(!rows.isEmpty());
+    QVERIFY(rows.first().startsWith("Department|Full Name|Card Number|Employee ID|Date|Timetable|Regular Hours|"
+                                    "Overtime|Overtime Level|Reset Period|Absence|Round Hours|Late-In|Early-Out|"
+                                    "LeaveTrip|Actual Hours"));
+    const QString day = m_plain.toString("yyyy-MM-dd");
+    QVERIFY2(AnyRow(rows, "^0:Sales\\|Ann\\|00AB12\\|7\\|" + day +
+                              "\\|09:00-18:00\\|8.00\\|0.00\\|No Record\\|0.00\\|0.00\\|7.50\\|0.50\\|0.00\\|0.00\\|8.50$"),
+             qPrintable(rows.join('\n')));
+    QVERIFY(AnyRow(rows, "^1:Total\\|--\\|--\\|--\\|2\\|--\\|16.00\\|"));
+    QVERIFY2(rows.last().startsWith("2:All Total|--|--|--|4|--|32.00|"), qPrintable(rows.last()));
+}
+
+void TestReportTimeCards::totalTimeCardPrintsOneBlockPerPerson()
+{
+    const QStringList rows = OpenReport(TotalTimeCard, "Total Time Card");
+    QVERIFY(!rows.isEmpty());
+    // No page head: each block brings its label line and its own heads.
+    const int label = rows.indexOf("3:Employee ID: 7|Full Name: Ann");
+    QVERIFY2(label > 0, qPrintable(rows.join('\n')));
+    QCOMPARE(rows.at(label + 1), QString("4:Statistics Item|Description|Total"));
+    QCOMPARE(rows.at(label + 2), QString("0:1|Regular Hours|16.00"));
+    QCOMPARE(rows.at(label + 4).section('|', 0, 1), QString("0:3|Overtime"));
+    QCOMPARE(rows.at(label + 10).section('|', 0, 1), QString("0:9|Actual Hours"));
+    QVERIFY(rows.contains("3:Employee ID: 8|Full Name: Bob"));
+}
+
+void TestReportTimeCards::timeSummaryTotalsByDepartment()
+{
+    const QStringList rows = OpenReport(TimeSummary, "Time Summary");
+    QVERIFY(!rows.isEmpty());
+    QVERIFY(rows.first().startsWith("Department|Employee ID|Full Name|Regular Hours|Overtime|Reset Period|Absence"));
+    QVERIFY2(AnyRow(rows, "^0:Sales\\|7\\|Ann\\|16.00\\|"), qPrintable(rows.join('\n')));
+    QVERIFY(AnyRow(rows, "^0:Sales\\|8\\|Bob\\|16.00\\|"));
+    QVERIFY(AnyRow(rows, "^1:Sales\\|2\\|--\\|32.00\\|"));
+    QVERIFY(rows.last().startsWith("2:Total Time|2|--|32.00|"));
+}
+
+QTEST_MAIN(TestReportTimeCards)
+#include "tst_ReportTimeCards.moc"
