@@ -19,11 +19,15 @@
 #include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
 #include "UI/AttendanceProcess/AttendanceLeaveExceptionDeal.h"
 #include "UI/AttendanceQuery/AttendanceQuery.h"
+#include "UI/AttendanceQuery/AxSheetWriter.h"
 #include "UI/AttendanceQuery/ExportFileDialog.h"
 #include "UI/AttendanceQuery/ManualDrawDlgEx.h"
 #include "UI/AttendanceQuery/PersonAttendanceDayOff.h"
 #include "UI/AttendanceQuery/PersonAttendanceDetails.h"
 #include "UI/AttendanceQuery/PersonAttendanceExpection.h"
+#if __has_include("Lumenkit/AxExcelFunction.h")
+#include "Lumenkit/AxExcelFunction.h"
+#endif
 #include "UI/AttendanceQuery/PersonAttendanceFirstLast.h"
 #include "UI/AttendanceQuery/PersonAttendanceLeave.h"
 #include "UI/AttendanceQuery/PersonAttendanceOverWork.h"
@@ -361,6 +365,49 @@ private slots:
         QVERIFY(!html.contains("<b>Ann"));
     }
 
+    // With the platform's automation object the hidden views write .xls too: text cells, and the
+    // statistics header's merges. Read back through FreeXL, not the writer.
+    void hiddenViewsWriteXls()
+    {
+#if __has_include("Lumenkit/AxExcelFunction.h")
+        QVERIFY(AxSheetWriter::Available());
+        AttendanceStatistics a;
+        a.personNumber = "007";
+        a.personName = "=1+1";
+        a.lateCount = 3;
+        a.lateMinutes = 90;
+        PersonAttendanceStatistics view;
+        view.SetData({a}, {});
+        const QString path = m_out.filePath("statistics.xls");
+        QVERIFY(view.WriteExport(path));
+        Lumenkit::AxExcelFunction book;
+        QVERIFY2(book.OpenExcel(path, false), qPrintable(book.GetErrorMsg()));
+        QCOMPARE(book.GetRowCout(), 3);
+        QCOMPARE(book.GetColumnCout(), 19);
+        QCOMPARE(book.GetCellValue(1, 6), QString("Late-In"));
+        QCOMPARE(book.GetCellValue(2, 6), QString("Times"));
+        QCOMPARE(book.GetCellValue(3, 2), QString("007"));
+        QCOMPARE(book.GetCellValue(3, 3), QString("=1+1"));
+        QCOMPARE(book.GetCellValue(3, 7), QString("1.50"));
+
+        std::vector<AttendanceDayResult> rows = {DayRow("1", "2024-03-01", 0, 0, 2.0)};
+        PersonAttendanceExpection exceptions;
+        exceptions.SetData(rows, QList<int>{2}, {});
+        const QString plain = m_out.filePath("exceptions.xls");
+        QVERIFY(exceptions.WriteExport(plain));
+        QVERIFY(book.OpenExcel(plain, false));
+        QCOMPARE(book.GetRowCout(), 2);
+        QCOMPARE(book.GetColumnCout(), 7);
+        QCOMPARE(book.GetCellValue(1, 7), QString("Expection type"));
+        QCOMPARE(book.GetCellValue(2, 1), QString("2024-03-01"));
+#else
+        QVERIFY(!AxSheetWriter::Available());
+        PersonAttendanceStatistics view;
+        view.SetData({AttendanceStatistics()}, {});
+        QVERIFY(!view.WriteExport(m_out.filePath("refused.xls")));
+#endif
+    }
+
     void overtimeRowsAndCount()
     {
         std::vector<AttendanceDayResult> rows = {DayRow("1", "d1"), DayRow("1", "d2"), DayRow("1", "d2"),
@@ -556,7 +603,10 @@ private slots:
         QVERIFY(Notes().isEmpty());
     }
 
-    void cleanupTestCase() { m_harness.Shutdown(); }
+    void cleanupTestCase()
+    {
+        m_harness.Shutdown();
+    }
 };
 
 QTEST_MAIN(TestResultViews)

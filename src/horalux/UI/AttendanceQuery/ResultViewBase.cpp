@@ -9,6 +9,7 @@
 #include <QSortFilterProxyModel>
 #include <QTextDocument>
 
+#include "AxSheetWriter.h"
 #include "ExportFileDialog.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWSortFilterProxyModel.h"
@@ -130,8 +131,7 @@ QModelIndex ResultViewBase::ViewIndex(int row, int column) const
 int ResultViewBase::ModelRowAt(const QPoint& viewportPos) const
 {
     const QModelIndex index = m_table->GetTableView()->indexAt(viewportPos);
-    if (!index.isValid() || index.row() < 0)
-        return -1;
+    if (!index.isValid() || index.row() < 0) return -1;
     return m_setup.shown == ModelShown::Proxy ? m_proxy->mapToSource(index).row() : index.row();
 }
 
@@ -139,7 +139,7 @@ void ResultViewBase::Export()
 {
     if (RowCount() == 0) return;
     QString filter;
-    if (m_setup.exportRuns == ExportRuns::OnJob)
+    if (m_setup.exportRuns == ExportRuns::OnJob || !AxSheetWriter::Available())
         filter = tr("EXCEL files (*.xlsx)") + QStringLiteral(";;") + tr("PDF files (*.pdf)");
     else
         filter = tr("EXCEL files (*.xlsx)") + QStringLiteral(";;") + tr("EXCEL 97-2003 files (*.xls)") +
@@ -206,10 +206,13 @@ bool ResultViewBase::OpenXlsxPart(Toleron::CXlntExcelAPI& book, const QString& p
     return true;
 }
 
+// The views exporting on the GUI thread write both formats through the automation object; the
+// others, and every view in a build without it, write .xlsx themselves.
 bool ResultViewBase::WriteSpreadsheet(const QString& path)
 {
-    if (ExportFileDialog::SuffixOf(path) != kXlsxSuffix)
-        return false;  // .xls files are not written by this build
+    if (m_setup.exportRuns == ExportRuns::OnGuiThread && AxSheetWriter::Available())
+        return WriteThroughAx(path);
+    if (ExportFileDialog::SuffixOf(path) != kXlsxSuffix) return false;
     Toleron::CXlntExcelAPI book;
     if (!OpenXlsxPart(book, path)) return false;
     const int rows = RowCount();
@@ -228,6 +231,20 @@ bool ResultViewBase::WriteSpreadsheet(const QString& path)
             if (!OpenXlsxPart(book, PartPath(path, ++part))) return false;
             sheetRow = 2;
         }
+    }
+    return book.Save();
+}
+
+bool ResultViewBase::WriteThroughAx(const QString& path)
+{
+    AxSheetWriter book;
+    if (!book.Open(path)) return false;
+    book.AddHeaderRows({ExportCaptions()}, {});
+    const int rows = RowCount();
+    const int step = qMax(1, rows / 100);
+    for (int index = 0; index < rows; ++index) {
+        book.AddRow(ExportCells(index));
+        if (index % step == 0) emit SignalWaitRateValue(index / step);
     }
     return book.Save();
 }
