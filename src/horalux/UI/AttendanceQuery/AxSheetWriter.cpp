@@ -1,5 +1,7 @@
 #include "AxSheetWriter.h"
 
+// The platform carries the automation object or not; a compiler cache in direct mode does not see
+// the header appear, so this file must be compiled afresh once it does.
 #if __has_include("Lumenkit/AxExcelFunction.h")
 #include "Lumenkit/AxExcelFunction.h"
 #define HORALUX_HAS_AX_EXCEL 1
