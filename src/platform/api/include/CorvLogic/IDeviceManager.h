@@ -62,8 +62,8 @@ struct CorvLogicMessage {
     static constexpr int kExtractResponse = 1169;    // NotifyResponse: the outcome of an extraction
     int type = 0;
     int64_t deviceId = 0;
-    int32_t result = 0;  // 0 = success
-    int32_t total = 0;   // records the device announces for the whole extraction
+    int32_t result = 0;                 // 0 = success
+    int32_t total = 0;                  // records the device announces for the whole extraction
     std::vector<DeviceRecord> records;  // an empty page ends the extraction
 };
 
