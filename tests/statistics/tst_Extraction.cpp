@@ -2,6 +2,7 @@
 // extraction object and the device-by-device dialog, against the simulated devices.
 #include <QDateTimeEdit>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "UI/AttendanceQuery/ExtractAttRecord.h"
 #include "UI/AttendanceQuery/ManualDrawDlg.h"
+#include "UI/AttendanceQuery/ManualDrawDlgEx.h"
 #include "UI/AttendanceQuery/PersonAttendanceRecord.h"
 #include "devices/SimulatedDeviceManager.h"
 #include "devices/SimulatedRecordExtractor.h"
@@ -168,6 +170,27 @@ private slots:
         QVERIFY(PunchesOf(kController).size() == 25);  // nothing of the stopped run
     }
 
+    // The manual record dialog: Extract runs the bar, the dialog closes by itself, and the
+    // device's records are stored.
+    void manualDialogExtractsAndCloses()
+    {
+        Extractor().SetRecords(kController, {Record(kController, "1002", QTime(14, 0), 12)});
+        const size_t before = PunchesOf(kController).size();
+        ManualDrawDlgEx dialog;
+        dialog.Init(&m_registry);
+        dialog.show();
+        SetRange(dialog);
+        auto* bar = dialog.findChild<QProgressBar*>("progressExtract");
+        QVERIFY(bar);
+        dialog.OnBtnOKClicked();
+        QVERIFY(dialog.IsRunning());
+        QVERIFY(bar->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(bar->value(), 20);
+        QCOMPARE(PunchesOf(kController).size(), before + 1);
+    }
+
     void noOnlinePoint()
     {
         SetAllOnline(false);
@@ -193,8 +216,11 @@ private slots:
                                              Record(kController, "1003", QTime(11, 30), 12)});
         Extractor().SetRecords(kFaceTerminal, {Record(kFaceTerminal, "1004", QTime(12, 0), 16)});
         Extractor().SetFailing(kController, true);
+        const size_t controllerBefore = PunchesOf(kController).size();
+        const size_t faceBefore = PunchesOf(kFaceTerminal).size();
         ManualDrawDlg dialog;
         dialog.Init(&m_registry);
+        QSignalSpy finished(&dialog, &ManualDrawDlg::SignalRefreshStatus);
         dialog.show();
         SetRange(dialog);
         auto* info = dialog.findChild<QLabel*>("lblInfo");
@@ -205,15 +231,16 @@ private slots:
         QVERIFY(ok->isEnabled());
         QCOMPARE(info->text(), QString("Extract attendance records failed."));
         QVERIFY(info->isVisible());
-        QVERIFY(PunchesOf(kController).size() == 25);
+        QCOMPARE(PunchesOf(kController).size(), controllerBefore);
 
         Extractor().SetFailing(kController, false);
         dialog.OnBtnOKClicked();
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.StoredCount(), 3);
-        QCOMPARE(PunchesOf(kController).size(), size_t(27));
-        QCOMPARE(PunchesOf(kFaceTerminal).size(), size_t(2));
+        QCOMPARE(finished.count(), 1);  // once, after the last device, not when it started
+        QCOMPARE(PunchesOf(kController).size(), controllerBefore + 2);
+        QCOMPARE(PunchesOf(kFaceTerminal).size(), faceBefore + 1);
         QVERIFY(RUZAR::KWMessageNotify::NotificationTexts().contains("Start to extract attendance records."));
     }
 
