@@ -13,21 +13,18 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/GetConfigPath.h"
 #include "Engine/AttendanceCalculator.h"
+#include "Lumenkit/AxExcelFunction.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
 #include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
 #include "UI/AttendanceProcess/AttendanceLeaveExceptionDeal.h"
 #include "UI/AttendanceQuery/AttendanceQuery.h"
-#include "UI/AttendanceQuery/AxSheetWriter.h"
 #include "UI/AttendanceQuery/ExportFileDialog.h"
 #include "UI/AttendanceQuery/ManualDrawDlgEx.h"
 #include "UI/AttendanceQuery/PersonAttendanceDayOff.h"
 #include "UI/AttendanceQuery/PersonAttendanceDetails.h"
 #include "UI/AttendanceQuery/PersonAttendanceExpection.h"
-#if __has_include("Lumenkit/AxExcelFunction.h")
-#include "Lumenkit/AxExcelFunction.h"
-#endif
 #include "UI/AttendanceQuery/PersonAttendanceFirstLast.h"
 #include "UI/AttendanceQuery/PersonAttendanceLeave.h"
 #include "UI/AttendanceQuery/PersonAttendanceOverWork.h"
@@ -369,8 +366,6 @@ private slots:
     // statistics header's merges. Read back through FreeXL, not the writer.
     void hiddenViewsWriteXls()
     {
-#if __has_include("Lumenkit/AxExcelFunction.h")
-        QVERIFY(AxSheetWriter::Available());
         AttendanceStatistics a;
         a.personNumber = "007";
         a.personName = "=1+1";
@@ -400,12 +395,6 @@ private slots:
         QCOMPARE(book.GetColumnCout(), 7);
         QCOMPARE(book.GetCellValue(1, 7), QString("Expection type"));
         QCOMPARE(book.GetCellValue(2, 1), QString("2024-03-01"));
-#else
-        QVERIFY(!AxSheetWriter::Available());
-        PersonAttendanceStatistics view;
-        view.SetData({AttendanceStatistics()}, {});
-        QVERIFY(!view.WriteExport(m_out.filePath("refused.xls")));
-#endif
     }
 
     void overtimeRowsAndCount()
@@ -603,10 +592,7 @@ private slots:
         QVERIFY(Notes().isEmpty());
     }
 
-    void cleanupTestCase()
-    {
-        m_harness.Shutdown();
-    }
+    void cleanupTestCase() { m_harness.Shutdown(); }
 };
 
 QTEST_MAIN(TestResultViews)

@@ -139,7 +139,7 @@ void ResultViewBase::Export()
 {
     if (RowCount() == 0) return;
     QString filter;
-    if (m_setup.exportRuns == ExportRuns::OnJob || !AxSheetWriter::Available())
+    if (m_setup.exportRuns == ExportRuns::OnJob)
         filter = tr("EXCEL files (*.xlsx)") + QStringLiteral(";;") + tr("PDF files (*.pdf)");
     else
         filter = tr("EXCEL files (*.xlsx)") + QStringLiteral(";;") + tr("EXCEL 97-2003 files (*.xls)") +
@@ -207,11 +207,10 @@ bool ResultViewBase::OpenXlsxPart(Toleron::CXlntExcelAPI& book, const QString& p
 }
 
 // The views exporting on the GUI thread write both formats through the automation object; the
-// others, and every view in a build without it, write .xlsx themselves.
+// others write .xlsx themselves, on the job's thread.
 bool ResultViewBase::WriteSpreadsheet(const QString& path)
 {
-    if (m_setup.exportRuns == ExportRuns::OnGuiThread && AxSheetWriter::Available())
-        return WriteThroughAx(path);
+    if (m_setup.exportRuns == ExportRuns::OnGuiThread) return WriteThroughAx(path);
     if (ExportFileDialog::SuffixOf(path) != kXlsxSuffix) return false;
     Toleron::CXlntExcelAPI book;
     if (!OpenXlsxPart(book, path)) return false;
