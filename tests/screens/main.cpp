@@ -5,6 +5,7 @@
 
 #include "Lumenkit/CNavigationBarCtrl.h"
 #include "MonitorScenes.h"
+#include "PersonDeviceScenes.h"
 #include "PersonScenes.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
         window.takeCentralWidget();
     }
     SaveMonitorScenes(harness, shooter);
+    SavePersonDeviceScenes(harness, shooter);
     SaveReportScenes(harness, shooter);
     SavePersonScenes(harness, shooter);
     SaveStatisticsScenes(harness, shooter);

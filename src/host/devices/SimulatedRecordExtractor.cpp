@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "devices/SimulatedSdkManager.h"
 
@@ -73,30 +74,18 @@ void SimulatedRecordExtractor::SetFailing(int64_t deviceId, bool failing)
         m_failing.erase(deviceId);
 }
 
-int SimulatedRecordExtractor::AddObserver(CorvLogic::ICorvLogicObserver* observer)
+int SimulatedRecordExtractor::StartExtractRecord(int64_t deviceId, int64_t begin, int64_t end,
+                                                 HostObserverList& observers)
 {
-    if (!observer) return -1;
-    if (std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
-        m_observers.push_back(observer);
-    return 0;
-}
-
-int SimulatedRecordExtractor::RemoveObserver(CorvLogic::ICorvLogicObserver* observer)
-{
-    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
-    return 0;
-}
-
-int SimulatedRecordExtractor::StartExtractRecord(int64_t deviceId, int64_t begin, int64_t end)
-{
+    HostObserverList* list = &observers;
     if (!m_devices || m_devices->GetDeviceType(deviceId) < 0 || !m_devices->IsDeviceOnline(deviceId))
         return -1;
     const int generation = ++m_generation[deviceId];
     m_running[deviceId] = RecordsIn(deviceId, begin, end);
     if (m_failing.count(deviceId))
-        QTimer::singleShot(0, this, [this, deviceId, generation] { DeliverFailure(deviceId, generation); });
+        QTimer::singleShot(0, this, [this, deviceId, generation, list] { DeliverFailure(deviceId, generation, list); });
     else
-        QTimer::singleShot(0, this, [this, deviceId, generation] { DeliverPage(deviceId, generation, 0); });
+        QTimer::singleShot(0, this, [this, deviceId, generation, list] { DeliverPage(deviceId, generation, 0, list); });
     return 0;
 }
 
@@ -129,36 +118,31 @@ bool SimulatedRecordExtractor::IsCurrent(int64_t deviceId, int generation) const
     return found != m_generation.end() && found->second == generation && m_running.count(deviceId);
 }
 
-void SimulatedRecordExtractor::DeliverPage(int64_t deviceId, int generation, size_t from)
+// One page a turn of the event loop, so that a stop in between ends the delivery.
+void SimulatedRecordExtractor::DeliverPage(int64_t deviceId, int generation, size_t from, HostObserverList* observers)
 {
     if (!IsCurrent(deviceId, generation)) return;
     const std::vector<CorvLogic::DeviceRecord>& all = m_running[deviceId];
-    CorvLogic::CorvLogicMessage page;
-    page.type = CorvLogic::CorvLogicMessage::kExtractRecordPage;
-    page.deviceId = deviceId;
-    page.total = static_cast<int32_t>(all.size());
+    auto page = std::make_shared<CorvLogic::ExtractRecordPage>();
+    page->total = static_cast<int32_t>(all.size());
     const size_t to = std::min(all.size(), from + kPageSize);
-    page.records.assign(all.begin() + from, all.begin() + to);
-    const bool last = page.records.empty();
-    const std::vector<CorvLogic::ICorvLogicObserver*> observers = m_observers;
-    for (CorvLogic::ICorvLogicObserver* observer : observers) observer->NotifyEvent(page);
+    page->records.assign(all.begin() + from, all.begin() + to);
+    const bool last = page->records.empty();
+    observers->Post(HostObserverList::Event, CorvLogic::MsgExtractRecordPage, 0, deviceId, page);
     if (last) {
-        if (IsCurrent(deviceId, generation)) m_running.erase(deviceId);
+        m_running.erase(deviceId);
         return;
     }
-    QTimer::singleShot(0, this, [this, deviceId, generation, to] { DeliverPage(deviceId, generation, to); });
+    QTimer::singleShot(0, this,
+                       [this, deviceId, generation, to, observers] { DeliverPage(deviceId, generation, to, observers); });
 }
 
-void SimulatedRecordExtractor::DeliverFailure(int64_t deviceId, int generation)
+void SimulatedRecordExtractor::DeliverFailure(int64_t deviceId, int generation, HostObserverList* observers)
 {
     if (!IsCurrent(deviceId, generation)) return;
     m_running.erase(deviceId);
-    CorvLogic::CorvLogicMessage response;
-    response.type = CorvLogic::CorvLogicMessage::kExtractResponse;
-    response.deviceId = deviceId;
-    response.result = kFailed;
-    const std::vector<CorvLogic::ICorvLogicObserver*> observers = m_observers;
-    for (CorvLogic::ICorvLogicObserver* observer : observers) observer->NotifyResponse(response);
+    observers->Post(HostObserverList::Response, CorvLogic::MsgExtractResponse, kFailed,
+                    deviceId);
 }
 
 int SimulatedRecordExtractor::StartFindFaceFile(int64_t deviceId,

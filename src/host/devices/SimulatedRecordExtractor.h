@@ -22,7 +22,7 @@ class SimulatedSdkModule;
 class SimulatedRecordExtractor : public QObject, public RecordExtraction, public TklSdk::ITKLSDKIntelligent {
 public:
     static constexpr int kPageSize = 10;
-    static constexpr int32_t kFailed = -1;
+    static constexpr uint32_t kFailed = 1;
 
     explicit SimulatedRecordExtractor(CorvLogic::IDeviceManager* devices, QObject* parent = nullptr);
     ~SimulatedRecordExtractor() override;
@@ -32,10 +32,8 @@ public:
     void SetRecords(int64_t deviceId, std::vector<CorvLogic::DeviceRecord> records);
     void SetFailing(int64_t deviceId, bool failing);
 
-    int AddObserver(CorvLogic::ICorvLogicObserver* observer) override;
-    int RemoveObserver(CorvLogic::ICorvLogicObserver* observer) override;
     // 0 when started: the device exists and is online. Times in ms since the epoch.
-    int StartExtractRecord(int64_t deviceId, int64_t begin, int64_t end) override;
+    int StartExtractRecord(int64_t deviceId, int64_t begin, int64_t end, HostObserverList& observers) override;
     int StopExtractRecord(int64_t deviceId) override;
 
     // Face searches answer through this module's callbacks.
@@ -45,8 +43,8 @@ public:
 
 private:
     std::vector<CorvLogic::DeviceRecord> RecordsIn(int64_t deviceId, int64_t begin, int64_t end) const;
-    void DeliverPage(int64_t deviceId, int generation, size_t from);
-    void DeliverFailure(int64_t deviceId, int generation);
+    void DeliverPage(int64_t deviceId, int generation, size_t from, HostObserverList* observers);
+    void DeliverFailure(int64_t deviceId, int generation, HostObserverList* observers);
     bool IsCurrent(int64_t deviceId, int generation) const;
 
     CorvLogic::IDeviceManager* m_devices;
@@ -57,7 +55,6 @@ private:
     int64_t m_lastHandle = 0;
     std::map<int64_t, std::vector<CorvLogic::DeviceRecord>> m_records;
     std::set<int64_t> m_failing;
-    std::vector<CorvLogic::ICorvLogicObserver*> m_observers;
     // Per device: the running extraction's number (a stop or a new start drops older pages) and
     // the records it delivers.
     std::map<int64_t, int> m_generation;

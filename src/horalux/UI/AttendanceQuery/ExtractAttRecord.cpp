@@ -78,7 +78,7 @@ int ExtractAttRecord::StartExtractRecord(QString& begin, QString& end)
         emit sgnExtractTextNotify(tr("There is no attendance point"));
         return kNotStarted;
     }
-    if (m_logic->AddObserver(this) != 0) return kNotStarted;
+    m_logic->AddObserver(this);
     m_begin = from.toMSecsSinceEpoch();
     m_end = to.toMSecsSinceEpoch();
     m_deviceCount = static_cast<int>(m_waiting.size());
@@ -121,25 +121,29 @@ void ExtractAttRecord::StartNextDevice()
     Finish();
 }
 
-// Host messages may come on any thread: the work is done on this object's thread.
-void ExtractAttRecord::NotifyEvent(const CorvLogic::CorvLogicMessage& message)
+// Host messages come on a host thread: the page is copied and the work done on this object's.
+int ExtractAttRecord::NotifyEvent(const CorvLogic::LogicMessage* msg)
 {
-    if (message.type != CorvLogic::CorvLogicMessage::kExtractRecordPage) return;
+    if (!msg || msg->type != CorvLogic::MsgExtractRecordPage || !msg->body) return 0;
+    const CorvLogic::ExtractRecordPage page = *static_cast<const CorvLogic::ExtractRecordPage*>(msg->body);
+    const int64_t device = msg->deviceId;
     QMetaObject::invokeMethod(
-        this, [this, message] { OnPage(message); }, Qt::QueuedConnection);
+        this, [this, device, page] { OnPage(device, page); }, Qt::QueuedConnection);
+    return 0;
 }
 
-void ExtractAttRecord::NotifyResponse(const CorvLogic::CorvLogicMessage& message)
+int ExtractAttRecord::NotifyResponse(const CorvLogic::LogicMessage* msg)
 {
-    if (message.type != CorvLogic::CorvLogicMessage::kExtractResponse || message.result == 0) return;
-    const int64_t device = message.deviceId;
+    if (!msg || msg->type != CorvLogic::MsgExtractResponse || msg->result == 0) return 0;
+    const int64_t device = msg->deviceId;
     QMetaObject::invokeMethod(
         this, [this, device] { OnFailure(device); }, Qt::QueuedConnection);
+    return 0;
 }
 
-void ExtractAttRecord::OnPage(const CorvLogic::CorvLogicMessage& page)
+void ExtractAttRecord::OnPage(int64_t deviceId, const CorvLogic::ExtractRecordPage& page)
 {
-    if (!m_running || page.deviceId != m_current) return;
+    if (!m_running || deviceId != m_current) return;
     if (page.records.empty()) {
         ++m_devicesDone;
         m_current = 0;

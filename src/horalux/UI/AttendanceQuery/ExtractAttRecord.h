@@ -53,8 +53,8 @@ public:
     // A card number counts when it has at least 8 letters or digits and is not all zeros.
     static bool IsUsableCard(const QString& card);
 
-    void NotifyEvent(const CorvLogic::CorvLogicMessage& message) override;
-    void NotifyResponse(const CorvLogic::CorvLogicMessage& message) override;
+    int NotifyEvent(const CorvLogic::LogicMessage* msg) override;
+    int NotifyResponse(const CorvLogic::LogicMessage* msg) override;
 
 signals:
     void sgnRefreshProgressBar(int value);
@@ -67,7 +67,7 @@ protected:
 private:
     std::vector<int64_t> OnlinePointDevices() const;
     void StartNextDevice();
-    void OnPage(const CorvLogic::CorvLogicMessage& page);
+    void OnPage(int64_t deviceId, const CorvLogic::ExtractRecordPage& page);
     void OnFailure(int64_t deviceId);
     void StorePage(const std::vector<CorvLogic::DeviceRecord>& records);
     void CopyPicture(const CorvLogic::DeviceRecord& record, const PunchRecord& punch) const;

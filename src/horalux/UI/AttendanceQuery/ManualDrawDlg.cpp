@@ -249,42 +249,47 @@ void ManualDrawDlg::StopCurrent()
     m_extracting = false;
 }
 
-// Host messages may come on any thread: the dialog's state is touched on its own thread only.
-void ManualDrawDlg::NotifyEvent(const CorvLogic::CorvLogicMessage& message)
+// Host messages come on a host thread: the dialog's state is touched on its own thread only.
+int ManualDrawDlg::NotifyEvent(const CorvLogic::LogicMessage* msg)
 {
-    if (message.type != CorvLogic::CorvLogicMessage::kExtractRecordPage) return;
+    if (!msg || msg->type != CorvLogic::MsgExtractRecordPage || !msg->body) return 0;
+    const CorvLogic::ExtractRecordPage page = *static_cast<const CorvLogic::ExtractRecordPage*>(msg->body);
+    const int64_t device = msg->deviceId;
+    const uint32_t result = msg->result;
     QMetaObject::invokeMethod(
-        this, [this, message] { OnPage(message); }, Qt::QueuedConnection);
+        this, [this, device, result, page] { OnPage(device, result, page); }, Qt::QueuedConnection);
+    return 0;
 }
 
-void ManualDrawDlg::NotifyResponse(const CorvLogic::CorvLogicMessage& message)
+int ManualDrawDlg::NotifyResponse(const CorvLogic::LogicMessage* msg)
 {
-    if (message.type != CorvLogic::CorvLogicMessage::kExtractResponse || message.result == 0) return;
-    const int64_t device = message.deviceId;
+    if (!msg || msg->type != CorvLogic::MsgExtractResponse || msg->result == 0) return 0;
+    const int64_t device = msg->deviceId;
     QMetaObject::invokeMethod(
         this,
         [this, device] {
             if (device == m_current) emit SignalStopExtract();
         },
         Qt::QueuedConnection);
+    return 0;
 }
 
-void ManualDrawDlg::OnPage(const CorvLogic::CorvLogicMessage& page)
+void ManualDrawDlg::OnPage(int64_t deviceId, uint32_t result, const CorvLogic::ExtractRecordPage& page)
 {
-    if (page.deviceId != m_current) {
+    if (deviceId != m_current) {
         kwl::DPrintLog::Log(kSource, __LINE__, "Horalux::ManualDrawDlg::NotifyEvent", "", 5,
                             "current record devID[%lld], report devID[%lld], ignore notify!",
-                            static_cast<long long>(m_current), static_cast<long long>(page.deviceId));
+                            static_cast<long long>(m_current), static_cast<long long>(deviceId));
         return;
     }
     m_announced = page.total;
     m_step = page.total / kProgressSteps;
-    if (page.result != 0) {
+    if (result != 0) {
         emit SignalStopDrawCardRec(true);
         return;
     }
     CorvLogic::DeviceInfo info;
-    if (!m_extracting || !m_devices || m_devices->GetDeviceInfo(page.deviceId, info) != 0) return;
+    if (!m_extracting || !m_devices || m_devices->GetDeviceInfo(deviceId, info) != 0) return;
     if (page.records.empty()) {
         QTimer::singleShot(kPageWaitMs, this, [this] {
             RUZAR::KWMessageNotify::AddTextNotification(tr("Had extracted attendance rec %1").arg(m_stored));

@@ -49,8 +49,8 @@ public:
     void Init(CResourceRegistry* registry);
     int StoredCount() const { return m_stored; }
 
-    void NotifyEvent(const CorvLogic::CorvLogicMessage& message) override;
-    void NotifyResponse(const CorvLogic::CorvLogicMessage& message) override;
+    int NotifyEvent(const CorvLogic::LogicMessage* msg) override;
+    int NotifyResponse(const CorvLogic::LogicMessage* msg) override;
     static int SdkCallback(void* handle, const TklSdk::TKLSDKCBMessage* message, void* user);
 
 public slots:
@@ -86,7 +86,7 @@ private:
     void StartDevice(int64_t deviceId);
     void StartFaceSearch(int64_t deviceId);
     void StopCurrent();
-    void OnPage(const CorvLogic::CorvLogicMessage& page);
+    void OnPage(int64_t deviceId, uint32_t result, const CorvLogic::ExtractRecordPage& page);
     void OnFaceBatch(const TklSdk::DoFindFaceFileMsg& message);
     void RaiseProgress();
     QString DeviceName(int64_t deviceId) const;
