@@ -130,6 +130,10 @@ void TestReportPage::timeCardReportsPageWithRepeatedHeads()
     PluginHarness h(options);
     QVERIFY2(h.Boot(), qPrintable(h.Error()));
     h.ShowPage(kReportPage);
+    PluginHarness::ClearMessages();
+    ClickTile(h, 1);
+    QTRY_VERIFY(PluginHarness::Notifications().contains("No any device attendance recode, please check choose data."));
+    QVERIFY(!OpenPreview());
     const struct {
         int tile;
         const char* title;

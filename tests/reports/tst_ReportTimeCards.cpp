@@ -40,7 +40,8 @@ NCReportPreviewWindow* OpenPreview()
 QStringList Rows(const NCReportOutput& output)
 {
     QStringList rows{output.table().captions.join('|')};
-    for (const ReportRow& row : output.table().rows) rows << QString::number(row.kind) + ":" + row.cells.join('|');
+    for (const ReportRow& row : output.table().rows)
+        rows << QString::number(row.kind) + ":" + row.cells.join('|');
     return rows;
 }
 
@@ -183,13 +184,15 @@ QStringList TestReportTimeCards::OpenReport(int tile, const QString& title)
 {
     PluginHarness::ClearMessages();
     Click(tile);
-    if (!QTest::qWaitFor([&] { return OpenPreview() && OpenPreview()->defaultOutputFileName() == title; }, 10000)) {
+    if (!QTest::qWaitFor([&] { return OpenPreview() && OpenPreview()->defaultOutputFileName() == title; },
+                         10000)) {
         qWarning() << "no preview:" << PluginHarness::Notifications();
         return {};
     }
     NCReportPreviewWindow* preview = OpenPreview();
     if (qEnvironmentVariableIsSet("REPORT_PDF_DIR"))
-        preview->report()->runReportToPdf(qEnvironmentVariable("REPORT_PDF_DIR") + "/small-" + title + ".pdf", true);
+        preview->report()->runReportToPdf(qEnvironmentVariable("REPORT_PDF_DIR") + "/small-" + title + ".pdf",
+                                          true);
     return preview->output() ? Rows(*preview->output()) : QStringList();
 }
 
@@ -200,10 +203,12 @@ void TestReportTimeCards::deviceStateSummaryPairsGoOutAndComeBack()
     QVERIFY2(rows.first().startsWith("Department|Full Name|Card Number|Employee ID|Date|out time|back time"),
              qPrintable(rows.first()));
     const QString day = m_goOut.toString("yyyy/MM/dd");
-    QVERIFY2(AnyRow(rows, "^0:Sales\\|Ann\\|00AB12\\|7\\|" + day + "\\|10:00:00\\|10:20:00\\|20.00\\|09:00:00\\|18:00:00\\|540.00\\| \\| \\| $"),
+    QVERIFY2(AnyRow(rows, "^0:Sales\\|Ann\\|00AB12\\|7\\|" + day +
+                              "\\|10:00:00\\|10:20:00\\|20.00\\|09:00:00\\|18:00:00\\|540.00\\| \\| \\| $"),
              qPrintable(rows.join('\n')));
     // The day without go-out: one line with its sign-in and sign-out only.
-    QVERIFY(AnyRow(rows, "^0:Sales\\|Ann\\|.*" + m_plain.toString("yyyy/MM/dd") + "\\| \\| \\| \\|09:30:00\\|18:00:00\\|510.00"));
+    QVERIFY(AnyRow(rows, "^0:Sales\\|Ann\\|.*" + m_plain.toString("yyyy/MM/dd") +
+                             "\\| \\| \\| \\|09:30:00\\|18:00:00\\|510.00"));
     QCOMPARE(rows.size(), 3);
 }
 
@@ -211,11 +216,12 @@ void TestReportTimeCards::timeCardShowsTimetableAndPunches()
 {
     const QStringList rows = OpenReport(TimeCard, "Time Card");
     QVERIFY(!rows.isEmpty());
-    QCOMPARE(rows.first(),
-             QString("Department|Full Name|Card Number|Employee ID|Date|Timetable|Check-Date|Round Hours|Actual Hours"));
+    QCOMPARE(rows.first(), QString("Department|Full Name|Card Number|Employee "
+                                   "ID|Date|Timetable|Check-Date|Round Hours|Actual Hours"));
     const QString day = m_plain.toString("yyyy-MM-dd");
-    QVERIFY2(AnyRow(rows, "^0:Sales\\|Ann\\|00AB12\\|7\\|" + day + "\\|09:00-18:00\\|09:30-18:00\\|7.50\\|8.50$"),
-             qPrintable(rows.join('\n')));
+    QVERIFY2(
+        AnyRow(rows, "^0:Sales\\|Ann\\|00AB12\\|7\\|" + day + "\\|09:00-18:00\\|09:30-18:00\\|7.50\\|8.50$"),
+        qPrintable(rows.join('\n')));
     // Bob has no card and no punches: a blank card number and "0.00-0.00".
     QVERIFY(AnyRow(rows, "^0:Sales\\|Bob\\| \\|8\\|" + day + "\\|09:00-18:00\\|0.00-0.00\\|"));
     // A total for each person after that person's days: the name, the count of days, the sums.
@@ -229,13 +235,17 @@ void TestReportTimeCards::timeCardListTotalsPerPersonAndAll()
 {
     const QStringList rows = OpenReport(TimeCardList, "Time Card List");
     QVERIFY(!rows.isEmpty());
-    QVERIFY(rows.first().startsWith("Department|Full Name|Card Number|Employee ID|Date|Timetable|Regular Hours|"
-                                    "Overtime|Overtime Level|Reset Period|Absence|Round Hours|Late-In|Early-Out|"
-                                    "LeaveTrip|Actual Hours"));
+    QVERIFY(
+        rows.first().startsWith("Department|Full Name|Card Number|Employee ID|Date|Timetable|Regular Hours|"
+                                "Overtime|Overtime Level|Reset Period|Absence|Round Hours|Late-In|Early-Out|"
+                                "LeaveTrip|Actual Hours"));
     const QString day = m_plain.toString("yyyy-MM-dd");
-    QVERIFY2(AnyRow(rows, "^0:Sales\\|Ann\\|00AB12\\|7\\|" + day +
-                              "\\|09:00-18:00\\|8.00\\|0.00\\|No Record\\|0.00\\|0.00\\|7.50\\|0.50\\|0.00\\|0.00\\|8.50$"),
-             qPrintable(rows.join('\n')));
+    QVERIFY2(
+        AnyRow(
+            rows,
+            "^0:Sales\\|Ann\\|00AB12\\|7\\|" + day +
+                "\\|09:00-18:00\\|8.00\\|0.00\\|No Record\\|0.00\\|0.00\\|7.50\\|0.50\\|0.00\\|0.00\\|8.50$"),
+        qPrintable(rows.join('\n')));
     QVERIFY(AnyRow(rows, "^1:Total\\|--\\|--\\|--\\|2\\|--\\|16.00\\|"));
     QVERIFY2(rows.last().startsWith("2:All Total|--|--|--|4|--|32.00|"), qPrintable(rows.last()));
 }
@@ -252,13 +262,23 @@ void TestReportTimeCards::totalTimeCardPrintsOneBlockPerPerson()
     QCOMPARE(rows.at(label + 4).section('|', 0, 1), QString("0:3|Overtime"));
     QCOMPARE(rows.at(label + 10).section('|', 0, 1), QString("0:9|Actual Hours"));
     QVERIFY(rows.contains("3:Employee ID: 8|Full Name: Bob"));
+    // The spreadsheet export keeps the blocks: the label line, the heads and the items as rows.
+    QTemporaryDir dir;
+    const QString xls = dir.filePath("t.xls");
+    QVERIFY(OpenPreview()->report()->runReportToExcelHtml(xls));
+    QFile file(xls);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QVERIFY(html.contains("<td>Employee ID: 7</td><td>Full Name: Ann</td>"));
+    QVERIFY(html.contains("<td>1</td><td>Regular Hours</td><td>16.00</td>"));
 }
 
 void TestReportTimeCards::timeSummaryTotalsByDepartment()
 {
     const QStringList rows = OpenReport(TimeSummary, "Time Summary");
     QVERIFY(!rows.isEmpty());
-    QVERIFY(rows.first().startsWith("Department|Employee ID|Full Name|Regular Hours|Overtime|Reset Period|Absence"));
+    QVERIFY(rows.first().startsWith(
+        "Department|Employee ID|Full Name|Regular Hours|Overtime|Reset Period|Absence"));
     QVERIFY2(AnyRow(rows, "^0:Sales\\|7\\|Ann\\|16.00\\|"), qPrintable(rows.join('\n')));
     QVERIFY(AnyRow(rows, "^0:Sales\\|8\\|Bob\\|16.00\\|"));
     QVERIFY(AnyRow(rows, "^1:Sales\\|2\\|--\\|32.00\\|"));

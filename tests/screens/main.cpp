@@ -4,12 +4,14 @@
 #include <cstdio>
 
 #include "Lumenkit/CNavigationBarCtrl.h"
+#include "MonitorScenes.h"
+#include "PersonScenes.h"
+#include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWWaitDialog.h"
-#include "PluginHarness.h"
-#include "app/HostWindow.h"
-#include "MonitorScenes.h"
+#include "ReportScenes.h"
 #include "ScreenShooter.h"
+#include "app/HostWindow.h"
 
 int main(int argc, char** argv)
 {
@@ -57,6 +59,8 @@ int main(int argc, char** argv)
         window.takeCentralWidget();
     }
     SaveMonitorScenes(harness, shooter);
+    SaveReportScenes(harness, shooter);
+    SavePersonScenes(harness, shooter);
     std::printf("%d pictures saved, %d failed\n", shooter.Saved(), shooter.Failed());
     harness.Shutdown();
     return shooter.Failed() == 0 ? 0 : 3;

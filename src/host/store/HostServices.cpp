@@ -5,9 +5,13 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "Pellix/DeviceDrivers.h"
 #include "Toleron/QSystem.h"
 #include "devices/HostAlarmManager.h"
+#include "devices/SimulatedCamera.h"
+#include "devices/SimulatedCardIssuer.h"
 #include "devices/SimulatedDeviceManager.h"
+#include "devices/SimulatedIDCardReader.h"
 #include "devices/SimulatedSdkManager.h"
 #include "store/HostLoginManager.h"
 #include "store/HostStore.h"
@@ -20,6 +24,23 @@ namespace HoraluxHost {
 
 namespace {
 constexpr mode_t kOwnerOnlyFolder = 0700;
+const char kDeviceFolder[] = "devices";
+
+// The desk card issuer, ID-card reader and camera: simulated in the demo; a real store has none,
+// so that they report that nothing is connected.
+void InstallDeskDevices(bool simulated, const QString& dataDir)
+{
+    if (!simulated) {
+        Pellix::DeviceDrivers::InstallCardIssuer(nullptr);
+        Pellix::DeviceDrivers::InstallIDCardReader(nullptr);
+        Pellix::DeviceDrivers::InstallCamera(nullptr);
+        return;
+    }
+    Pellix::DeviceDrivers::InstallCardIssuer(std::make_shared<SimulatedCardIssuer>(true));
+    Pellix::DeviceDrivers::InstallIDCardReader(
+        std::make_shared<SimulatedIDCardReader>(QDir(dataDir).filePath(QString::fromLatin1(kDeviceFolder))));
+    Pellix::DeviceDrivers::InstallCamera(std::make_shared<SimulatedCamera>());
+}
 }
 
 QString HostServices::StoreFileName()
@@ -69,12 +90,14 @@ std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const O
     services->m_manager = std::make_unique<VanePluginManager>(objects);
 
     Toleron::QSystem::GetInstance()->SetBackend(services->m_settings.get());
+    InstallDeskDevices(options.simulatedDevices, folder);
     return services;
 }
 
 HostServices::~HostServices()
 {
     Toleron::QSystem::GetInstance()->SetBackend(nullptr);
+    InstallDeskDevices(false, m_dataDir);
 }
 
 KWPluginAPI::IAbstractResourceManager* HostServices::ResourceManager() const

@@ -5,6 +5,7 @@
 // Every operation may run on any thread; signals are emitted on the thread that owns the object.
 // Card and door passwords are stored sealed (SecretCipher), the key in "<store>.key".
 
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -78,6 +79,23 @@ public:
 
     QString CompanyName();
 
+    // Card issuing and card display (StoreUserDataManagerCards.cpp). The issuer setting and the
+    // display live in the settings table; the CPU card password is sealed there.
+    bool GetCardIssuerType(int& type, QString& password, int& psamIndex) override;
+    bool SetCardIssuerType(int type, const QString& password, int psamIndex) override;
+    int GetCardShowType() override;
+    bool SetCardShowType(int showType) override;
+    // 16 digits in hexadecimal display, 20 in decimal display (64-bit numbers).
+    int GetCardShowMaxLenth() override;
+    // Hexadecimal display: the stored form itself (upper case). Decimal display: a stored form of
+    // 1 to 16 hexadecimal digits shows as its value, zero-padded to as many digits as the largest
+    // value of that many hexadecimal digits has, so that the way back restores the stored form
+    // exactly; any other text shows as it is.
+    QString GetShowCardNumber(const QString& stored) override;
+    QString GetActualCardNumber(const QString& shown) override;
+    bool GetNoCardPersonByKeyValue(const QString& text, std::map<QString, CorvModel::_PERSON>& out) override;
+    int UpdateCardToDB(uint32_t personCode, const QString& card) override;
+
 private:
     struct Department {
         uint32_t id = 0;
@@ -93,8 +111,12 @@ private:
     bool SealSecrets(const CorvModel::_PERSON& person, StoredSecrets* out) const;
     CorvModel::_PERSON Unseal(CorvModel::_PERSON person) const;
 
+    QByteArray ReadSetting(const char* group, const char* key, bool* found);
+    bool WriteSetting(const char* group, const char* key, const QByteArray& value);
+
     HostStore& m_store;
     std::unique_ptr<SecretCipher> m_cipher;
+    std::atomic<int> m_cardShowType{-1};  // -1 until read from the settings
 };
 
 }  // namespace HoraluxHost

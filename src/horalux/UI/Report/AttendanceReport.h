@@ -9,13 +9,13 @@
 #include <memory>
 #include <vector>
 
+#include "DeviceStateRow.h"
 #include "Engine/AttendanceDayResult.h"
 #include "Engine/AttendanceQueryParam.h"
 #include "Engine/AttendanceStatistics.h"
 #include "Engine/ProcessItem.h"
 #include "Engine/PunchRecordRow.h"
 #include "IRegistryClient.h"
-#include "DeviceStateRow.h"
 #include "ReportDayRow.h"
 
 class NCReport;
@@ -186,7 +186,8 @@ public:
     // Summary and Time Card List.
     void CreateDeviceAttendanceStateSummaryReport();
     static void SortPunchRowsByPersonAndTime(std::vector<PunchRecordRow>& rows);
-    void BuildDeviceStateRows(const std::vector<PunchRecordRow>& sorted, std::vector<DeviceStateRow>& out) const;
+    void BuildDeviceStateRows(const std::vector<PunchRecordRow>& sorted,
+                              std::vector<DeviceStateRow>& out) const;
     QStringList BuildDeviceStateHeaderList(const QDateTime& begin, const QDateTime& end) const;
     QStringList BuildDeviceStateDetailList(const std::vector<DeviceStateRow>& rows) const;
     void CreateTimeCardReport();
@@ -202,6 +203,9 @@ public:
     QStringList BuildTotalTimeCardDetailList(const std::vector<AttendanceStatistics>& rows) const;
     QStringList BuildTimeSummaryDetailList(const std::vector<AttendanceStatistics>& rows) const;
     static bool LessStatisticsByDepartment(const AttendanceStatistics& a, const AttendanceStatistics& b);
+    // The order of LessDayResultByDepartment, in time linear in the rows: the persons are sorted, then
+    // each person's few rows.
+    static void SortDayResultsByDepartment(std::vector<AttendanceDayResult>& results);
     // The card number of the person with that number text, " " when none or no card.
     QString GetCardNumberByCode(const QString& number) const;
     // The punch pairs of a row as "in-out", two pairs to a line ("|" between them).

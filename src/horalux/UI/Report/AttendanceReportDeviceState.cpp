@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
+#include <QMap>
 #include <algorithm>
 #include <deque>
+#include <iterator>
 
 #include "AttendanceReport.h"
 #include "Engine/AttendanceCalculator.h"
@@ -12,6 +14,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportFields.h"
 
 namespace Horalux {
 
@@ -28,6 +31,7 @@ enum DevicePunchCode {
 
 const double kMsPerMinute = 60000.0;
 const char* const kDayFormat = "yyyy/MM/dd";
+const int kLineReserve = 120;  // characters of a line's values
 const char* const kTimeOfDayFormat = "hh:mm:ss";
 
 // One local calendar day: its text and its bounds in ms since the epoch. Times of day are worked out
@@ -47,6 +51,7 @@ public:
     }
 
     bool Contains(int64_t instant) const { return instant >= m_begin && instant < m_end; }
+    int64_t Begin() const { return m_begin; }
     const QString& Text() const { return m_text; }
 
     QString TimeText(int64_t instant) const
@@ -63,9 +68,27 @@ private:
     bool m_uniform = true;
 };
 
+// The local days of one report, found by instant; each is worked out once.
+class LocalDays {
+public:
+    const LocalDay& Of(int64_t instant)
+    {
+        auto after = m_days.upperBound(instant);
+        if (after != m_days.begin()) {
+            auto day = std::prev(after);
+            if (day.value().Contains(instant)) return day.value();
+        }
+        const LocalDay day(instant);
+        return m_days.insert(day.Begin(), day).value();
+    }
+
+private:
+    QMap<int64_t, LocalDay> m_days;  // by the day's first instant
+};
+
 // The lines of one group: pairs go-outs and come-backs in punch order (positions in the sorted list).
-void EmitPairs(const std::vector<PunchRecordRow>& sorted, std::deque<size_t>& goOuts, std::deque<size_t>& backs,
-               const DeviceStateRow& group, std::vector<DeviceStateRow>& out)
+void EmitPairs(const std::vector<PunchRecordRow>& sorted, std::deque<size_t>& goOuts,
+               std::deque<size_t>& backs, const DeviceStateRow& group, std::vector<DeviceStateRow>& out)
 {
     auto line = [&](int64_t goOut, int64_t comeBack) {
         DeviceStateRow row = group;
@@ -115,21 +138,24 @@ void AttendanceReport::BuildDeviceStateRows(const std::vector<PunchRecordRow>& s
                                             std::vector<DeviceStateRow>& out) const
 {
     QHash<int64_t, QString> numbers;  // one host look-up per person
+    LocalDays days;
     size_t start = 0;
     while (start < sorted.size()) {
         const PunchRecordRow& first = sorted[start];
-        const LocalDay day(first.time);
+        const LocalDay& day = days.Of(first.time);
         DeviceStateRow group;
         group.personId = first.personId;
         auto number = numbers.find(first.personId);
-        if (number == numbers.end()) number = numbers.insert(first.personId, GetPersonCodeById(first.personId));
+        if (number == numbers.end())
+            number = numbers.insert(first.personId, GetPersonCodeById(first.personId));
         group.number = number.value();
         group.date = day.Text();
         group.name = first.personName;
         group.departmentPath = first.departmentPath;
         std::deque<size_t> goOuts, backs;
         size_t end = start;
-        for (; end < sorted.size() && sorted[end].personId == first.personId && day.Contains(sorted[end].time);
+        for (;
+             end < sorted.size() && sorted[end].personId == first.personId && day.Contains(sorted[end].time);
              ++end) {
             const PunchRecordRow& punch = sorted[end];
             switch (punch.eventCode) {
@@ -156,8 +182,8 @@ void AttendanceReport::BuildDeviceStateRows(const std::vector<PunchRecordRow>& s
             }
         }
         const bool anyPair = !goOuts.empty() || !backs.empty();
-        const bool anyFirstLast = group.firstSignIn || group.lastSignOut || group.firstOvertimeSignIn ||
-                                  group.lastOvertimeSignOut;
+        const bool anyFirstLast =
+            group.firstSignIn || group.lastSignOut || group.firstOvertimeSignIn || group.lastOvertimeSignOut;
         if (anyPair)
             EmitPairs(sorted, goOuts, backs, group, out);
         else if (anyFirstLast)
@@ -170,8 +196,9 @@ QStringList AttendanceReport::BuildDeviceStateHeaderList(const QDateTime& begin,
 {
     const QString header = AppendFieldSeparator(m_companyName) +
                            AppendFieldSeparator(tr("Device Attendance State Summary Report")) +
-                           AppendFieldSeparator(PeriodText(begin, end)) + AppendFieldSeparator(tr("Checked By")) +
-                           AppendFieldSeparator(tr("Approved By")) + ReportFieldCodec::Escape(PrintedAtText());
+                           AppendFieldSeparator(PeriodText(begin, end)) +
+                           AppendFieldSeparator(tr("Checked By")) + AppendFieldSeparator(tr("Approved By")) +
+                           ReportFieldCodec::Escape(PrintedAtText());
     return {header};
 }
 
@@ -184,22 +211,26 @@ QStringList AttendanceReport::BuildDeviceStateDetailList(const std::vector<Devic
           tr("work OverTime Sign in"), tr("work OverTime Sign Out"), tr("total(minutes)")})
         captions += AppendFieldSeparator(caption);
     QHash<int64_t, QString> cards;  // one host look-up per person
+    LocalDays days;
     QStringList detail;
     detail.reserve(int(rows.size()));
     for (const DeviceStateRow& row : rows) {
         // Every time of a line lies on its group's day; the times of day come from it.
-        const LocalDay day(AnyTimeOf(row));
-        auto time = [&day](int64_t instant) { return instant < 1 ? QStringLiteral(" ") : day.TimeText(instant); };
+        const LocalDay& day = days.Of(AnyTimeOf(row));
+        auto time = [&day](int64_t instant) {
+            return instant < 1 ? QStringLiteral(" ") : day.TimeText(instant);
+        };
         auto card = cards.find(row.personId);
         if (card == cards.end()) card = cards.insert(row.personId, GetCardNumberById(row.personId));
         QString line = captions;
+        line.reserve(captions.size() + kLineReserve);
         for (const QString& value :
              {GetDepartmentLeafName(row.departmentPath), row.name, card.value(), row.number, row.date,
-              time(row.goOut), time(row.comeBack), MinutesBetween(row.goOut, row.comeBack), time(row.firstSignIn),
-              time(row.lastSignOut), MinutesBetween(row.firstSignIn, row.lastSignOut),
+              time(row.goOut), time(row.comeBack), MinutesBetween(row.goOut, row.comeBack),
+              time(row.firstSignIn), time(row.lastSignOut), MinutesBetween(row.firstSignIn, row.lastSignOut),
               time(row.firstOvertimeSignIn), time(row.lastOvertimeSignOut),
               MinutesBetween(row.firstOvertimeSignIn, row.lastOvertimeSignOut)})
-            line += AppendFieldSeparator(value);
+            ReportFields::Append(line, value);
         detail << line;
     }
     return detail;

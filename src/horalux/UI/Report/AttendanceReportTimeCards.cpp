@@ -2,7 +2,9 @@
 // Card and Time Summary, one block or line per person over the range.
 #include <QCoreApplication>
 #include <QHash>
+#include <QPair>
 #include <algorithm>
+#include <iterator>
 
 #include "AttendanceReport.h"
 #include "CorvModel/ACSUserDataManager.h"
@@ -11,6 +13,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportFields.h"
 
 namespace Horalux {
 
@@ -56,17 +59,43 @@ private:
 
 QString Fields(const QStringList& values)
 {
-    QString line;
-    for (const QString& value : values) line += AttendanceReport::AppendFieldSeparator(value);
-    return line;
+    return ReportFields::Join(values);
 }
 
 }  // namespace
 
-bool AttendanceReport::LessStatisticsByDepartment(const AttendanceStatistics& a, const AttendanceStatistics& b)
+bool AttendanceReport::LessStatisticsByDepartment(const AttendanceStatistics& a,
+                                                  const AttendanceStatistics& b)
 {
     if (a.departmentPath != b.departmentPath) return a.departmentPath < b.departmentPath;
     return a.personNumber < b.personNumber;
+}
+
+void AttendanceReport::SortDayResultsByDepartment(std::vector<AttendanceDayResult>& results)
+{
+    // One bucket per person and department path, in first-seen order; every bucket is small.
+    QHash<QPair<int64_t, QString>, int> bucketOf;
+    std::vector<std::vector<AttendanceDayResult>> buckets;
+    for (AttendanceDayResult& result : results) {
+        const QPair<int64_t, QString> key(result.personId, result.departmentPath);
+        auto known = bucketOf.find(key);
+        if (known == bucketOf.end()) {
+            known = bucketOf.insert(key, int(buckets.size()));
+            buckets.emplace_back();
+        }
+        buckets[size_t(known.value())].push_back(std::move(result));
+    }
+    std::vector<int> order(buckets.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+    std::sort(order.begin(), order.end(), [&buckets](int a, int b) {
+        return LessDayResultByDepartment(buckets[size_t(a)].front(), buckets[size_t(b)].front());
+    });
+    results.clear();
+    for (int index : order) {
+        std::vector<AttendanceDayResult>& bucket = buckets[size_t(index)];
+        std::sort(bucket.begin(), bucket.end(), LessDayResultByDepartment);
+        std::move(bucket.begin(), bucket.end(), std::back_inserter(results));
+    }
 }
 
 QString AttendanceReport::GetCardNumberByCode(const QString& number) const
@@ -84,7 +113,8 @@ QString AttendanceReport::FormatCheckDate(const ReportDayRow& row)
     QString text;
     for (size_t i = 0; i < row.punchPairs.size(); ++i) {
         if (i > 0) text += i % 2 == 1 ? QStringLiteral("|") : QStringLiteral("\n");  // two pairs a line
-        text += FormatMsAsHourMinute(row.punchPairs[i].first) + "-" + FormatMsAsHourMinute(row.punchPairs[i].second);
+        text += FormatMsAsHourMinute(row.punchPairs[i].first) + "-" +
+                FormatMsAsHourMinute(row.punchPairs[i].second);
     }
     return text;
 }
@@ -125,27 +155,8 @@ QStringList AttendanceReport::BuildTimeCardListHeaderList() const
 QStringList AttendanceReport::BuildTimeCardDetailList(const std::vector<AttendanceDayResult>& results) const
 {
     const QString captions =
-        Fields({tr("Department"), tr("Full Name"), tr("Card Number"), tr("Employee ID"), tr("Date"), tr("Timetable"),
-                tr("Check-Date"), tr("Round Hours"), tr("Actual Hours")});
-    std::vector<ReportDayRow> rows;
-    MergeDayResults(results, rows);
-    DistributeLeaveHours(rows);
-    LineLookups lookups(*this, m_calculator);
-    QStringList detail;
-    detail.reserve(int(rows.size()));
-    for (const ReportDayRow& row : rows)
-        detail << captions + Fields({GetDepartmentLeafName(row.departmentPath), row.name, lookups.Card(row.number),
-                                     row.number, row.date, lookups.Timetable(row.periodId), FormatCheckDate(row),
-                                     FormatRoundHours(row), FormatActualHours(row)});
-    return detail;
-}
-
-QStringList AttendanceReport::BuildTimeCardListDetailList(const std::vector<AttendanceDayResult>& results) const
-{
-    const QString captions = Fields({tr("Department"), tr("Full Name"), tr("Card Number"), tr("Employee ID"),
-                                     tr("Date"), tr("Timetable"), tr("Regular Hours"), tr("Overtime"),
-                                     tr("Overtime Level"), tr("Reset Period"), tr("Absence"), tr("Round Hours"),
-                                     tr("Late-In"), tr("Early-Out"), tr("LeaveTrip"), tr("Actual Hours")});
+        Fields({tr("Department"), tr("Full Name"), tr("Card Number"), tr("Employee ID"), tr("Date"),
+                tr("Timetable"), tr("Check-Date"), tr("Round Hours"), tr("Actual Hours")});
     std::vector<ReportDayRow> rows;
     MergeDayResults(results, rows);
     DistributeLeaveHours(rows);
@@ -155,18 +166,41 @@ QStringList AttendanceReport::BuildTimeCardListDetailList(const std::vector<Atte
     for (const ReportDayRow& row : rows)
         detail << captions +
                       Fields({GetDepartmentLeafName(row.departmentPath), row.name, lookups.Card(row.number),
-                              row.number, row.date, lookups.Timetable(row.periodId), FormatPeriodHours(row.periodId),
-                              FormatMinutesAsHours(row.overtimeMinutes), FormatOvertimeLevel(row.overtimeLevel),
+                              row.number, row.date, lookups.Timetable(row.periodId), FormatCheckDate(row),
+                              FormatRoundHours(row), FormatActualHours(row)});
+    return detail;
+}
+
+QStringList AttendanceReport::BuildTimeCardListDetailList(
+    const std::vector<AttendanceDayResult>& results) const
+{
+    const QString captions = Fields(
+        {tr("Department"), tr("Full Name"), tr("Card Number"), tr("Employee ID"), tr("Date"), tr("Timetable"),
+         tr("Regular Hours"), tr("Overtime"), tr("Overtime Level"), tr("Reset Period"), tr("Absence"),
+         tr("Round Hours"), tr("Late-In"), tr("Early-Out"), tr("LeaveTrip"), tr("Actual Hours")});
+    std::vector<ReportDayRow> rows;
+    MergeDayResults(results, rows);
+    DistributeLeaveHours(rows);
+    LineLookups lookups(*this, m_calculator);
+    QStringList detail;
+    detail.reserve(int(rows.size()));
+    for (const ReportDayRow& row : rows)
+        detail << captions +
+                      Fields({GetDepartmentLeafName(row.departmentPath), row.name, lookups.Card(row.number),
+                              row.number, row.date, lookups.Timetable(row.periodId),
+                              FormatPeriodHours(row.periodId), FormatMinutesAsHours(row.overtimeMinutes),
+                              FormatOvertimeLevel(row.overtimeLevel),
                               row.periodId == 0 ? kRestDayHours : kNoHours, FormatHours(row.absenceHours),
                               FormatRoundHours(row), FormatMinutesAsHours(row.lateMinutes),
-                              FormatMinutesAsHours(row.earlyMinutes), FormatLeaveHours(row), FormatActualHours(row),
-                              tr("Total"), kUnsummed});
+                              FormatMinutesAsHours(row.earlyMinutes), FormatLeaveHours(row),
+                              FormatActualHours(row), tr("Total"), kUnsummed});
     return detail;
 }
 
 // The engine's statistics name some figures differently: this report's "round hours" are its actual
 // hours, its "actual hours" the presence hours, "regular" the standard hours and "rest" the rest-day hours.
-QStringList AttendanceReport::BuildTotalTimeCardDetailList(const std::vector<AttendanceStatistics>& rows) const
+QStringList AttendanceReport::BuildTotalTimeCardDetailList(
+    const std::vector<AttendanceStatistics>& rows) const
 {
     QStringList detail;
     detail.reserve(int(rows.size()));
@@ -185,7 +219,8 @@ QStringList AttendanceReport::BuildTotalTimeCardDetailList(const std::vector<Att
         QString line = Fields({tr("Employee ID"), stat.personNumber, tr("Full Name"), stat.personName,
                                tr("Statistics Item"), tr("Description"), tr("Total")});
         for (int i = 0; i < kTotalTimeCardItems; ++i)
-            line += Fields({QString::number(i + 1), items[i][0], items[i][1]});  // item numbers stay untranslated
+            line +=
+                Fields({QString::number(i + 1), items[i][0], items[i][1]});  // item numbers stay untranslated
         detail << line;
     }
     return detail;
@@ -193,9 +228,9 @@ QStringList AttendanceReport::BuildTotalTimeCardDetailList(const std::vector<Att
 
 QStringList AttendanceReport::BuildTimeSummaryDetailList(const std::vector<AttendanceStatistics>& rows) const
 {
-    const QString captions =
-        Fields({tr("Employee ID"), tr("Full Name"), tr("Regular Hours"), tr("Overtime"), tr("Reset Period"),
-                tr("Absence"), tr("Round Hours"), tr("Late-In"), tr("Early-Out"), tr("LeaveTrip"), tr("Actual Hours")});
+    const QString captions = Fields({tr("Employee ID"), tr("Full Name"), tr("Regular Hours"), tr("Overtime"),
+                                     tr("Reset Period"), tr("Absence"), tr("Round Hours"), tr("Late-In"),
+                                     tr("Early-Out"), tr("LeaveTrip"), tr("Actual Hours")});
     QStringList detail;
     detail.reserve(int(rows.size()));
     for (const AttendanceStatistics& stat : rows)
@@ -240,7 +275,7 @@ void AttendanceReport::CreateTimeCardReport()
     std::vector<AttendanceDayResult> results;
     if (!CheckDayResults(ReportTimeCard, results)) return;
     const QStringList header = BuildTimeCardHeaderList();
-    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    SortDayResultsByDepartment(results);
     ShowCatalogueReport(ReportTimeCard, header, BuildTimeCardDetailList(results));
 }
 
@@ -248,7 +283,8 @@ void AttendanceReport::CreateTotalTimeCardReport()
 {
     std::vector<AttendanceStatistics> rows;
     if (!CheckStatisticsRows(ReportTotalTimeCard, rows)) return;
-    ShowCatalogueReport(ReportTotalTimeCard, BuildTotalTimeCardHeaderList(), BuildTotalTimeCardDetailList(rows));
+    ShowCatalogueReport(ReportTotalTimeCard, BuildTotalTimeCardHeaderList(),
+                        BuildTotalTimeCardDetailList(rows));
 }
 
 void AttendanceReport::CreateTimeSummaryReport()
@@ -265,7 +301,7 @@ void AttendanceReport::CreateTimeCardListReport()
     std::vector<AttendanceDayResult> results;
     if (!CheckDayResults(ReportTimeCardList, results)) return;
     const QStringList header = BuildTimeCardListHeaderList();
-    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    SortDayResultsByDepartment(results);
     ShowCatalogueReport(ReportTimeCardList, header, BuildTimeCardListDetailList(results));
 }
 

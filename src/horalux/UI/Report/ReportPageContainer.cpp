@@ -12,12 +12,15 @@ namespace Horalux {
 namespace {
 
 const char* const kIconFiles[ReportCount] = {
-    "Normal-Transaction.png",        "AttendanceStatusStatistics.png",     "Normal-DailyTotal.png",
-    "Normal-TimeCard.png",           "Normal-TotalTimeCard.png",           "Normal-TimeSummary.png",
-    "Normal-TimeCardList.png",       "Normal-DailyAttendance.png",         "Normal-MonthlySummary.png",
-    "Normal-AttendanceCard.png",     "Normal-FlexibleSchedule.png",        "Exception-Earlyout.png",
-    "Exception-Latein.png",          "Exception-Absence.png",              "Exception-Exception.png",
-    "WorkOvertime-MonthlyStatistics.png", "Employee-Employee.png",        "Employee-EmployeeInformation.png",
+    "Normal-Transaction.png",      "AttendanceStatusStatistics.png",
+    "Normal-DailyTotal.png",       "Normal-TimeCard.png",
+    "Normal-TotalTimeCard.png",    "Normal-TimeSummary.png",
+    "Normal-TimeCardList.png",     "Normal-DailyAttendance.png",
+    "Normal-MonthlySummary.png",   "Normal-AttendanceCard.png",
+    "Normal-FlexibleSchedule.png", "Exception-Earlyout.png",
+    "Exception-Latein.png",        "Exception-Absence.png",
+    "Exception-Exception.png",     "WorkOvertime-MonthlyStatistics.png",
+    "Employee-Employee.png",       "Employee-EmployeeInformation.png",
     "Employee-EmployeeShift.png",
 };
 const QRect kIconRect(0, 0, 70, 70);
@@ -38,10 +41,13 @@ ReportPageContainer::ReportPageContainer(QWidget* parent) : QFrame(parent)
 {
     for (int g = 0; g < GroupCount; ++g) {
         m_pages[g] = new DefaultReportPage(0, this);
-        m_pages[g]->SetTitle(QCoreApplication::translate("Horalux::ReportPageContainer", ReportCatalogue::kGroups[g]),
-                             QString());
-        connect(m_pages[g], &DefaultReportPage::SignalResizeHomePage, this, &ReportPageContainer::OnResizeHomePage);
-        connect(m_pages[g], &DefaultReportPage::SignalCreateReport, this, &ReportPageContainer::SignalCreateReport);
+        m_pages[g]->SetTitle(
+            QCoreApplication::translate("Horalux::ReportPageContainer", ReportCatalogue::kGroups[g]),
+            QString());
+        connect(m_pages[g], &DefaultReportPage::SignalResizeHomePage, this,
+                &ReportPageContainer::OnResizeHomePage);
+        connect(m_pages[g], &DefaultReportPage::SignalCreateReport, this,
+                &ReportPageContainer::SignalCreateReport);
     }
     InitTileNames();
     InitTileIcons();

@@ -1,12 +1,25 @@
 #include "ATTUserBasicInfoWidget.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
+#include <QThread>
+#include <QTimer>
 #include <QToolTip>
 
 #include "ATTCommon.h"
+#include "CCapturePhotoDlg.h"
 #include "CorvModel/ACSUserDataManager.h"
+#include "CorvModel/GetConfigPath.h"
 #include "Lumenkit/CommonFun.h"
+#include "Lumenkit/VNComboBox.h"
+#include "Pellix/CardIssuer.h"
+#include "Pellix/ChinaIDPellix.h"
+#include "RUZAR/KWMessageBox.h"
+#include "VNPersonImage.h"
 #include "ui_ATTUserBasicInfoWidget.h"
 
 namespace Horalux {
@@ -24,6 +37,28 @@ const char kHexDigits[] = "^[0-9a-fA-F]*$";
 const char kNamePattern[] = "[^\\\\/:;*?\"\\<\\>|]*";
 const char kAllOnes[] = "FFFFFFFF";
 const char kAllZeros[] = "00000000";
+const char kPhotoFolder[] = "/PersonPic/";
+const char kPhotoFolderName[] = "PersonPic";
+const char kDefaultPhoto[] = "./Skin/theme1/ACS/photo_peopleset.png";
+const char kCameraFile[] = "UsbCameraPhoto.jpg";
+const char kIDCardFile[] = "IDCARD.jpg";
+const char kJpeg[] = "jpg";
+constexpr int kPhotoWidth = 151;
+constexpr int kPhotoHeight = 201;
+constexpr int kSourceWidth = 120;
+constexpr int kSourceHeight = 24;
+constexpr int kSourceTextMargin = 64;  // padding, frame and drop-down arrow
+constexpr int kPhotoRows = 6;
+constexpr int kPhotoColumn = 3;
+constexpr int kCpuCard = 2;
+constexpr int kSmallCardPhoto = 200;
+constexpr int kCardPhotoScale = 3;
+const QDate kCardBirthdayPreset(1985, 3, 15);
+
+QString PhotoFolder()
+{
+    return CorvModel::GetConfigPath::instance()->GetAbsolutePath(QLatin1String(kPhotoFolder));
+}
 }  // namespace
 
 ATTUserBasicInfoWidget::ATTUserBasicInfoWidget(QWidget* parent)
@@ -55,6 +90,62 @@ ATTUserBasicInfoWidget::ATTUserBasicInfoWidget(QWidget* parent)
             &ATTUserBasicInfoWidget::OnClickDepartmentTreeItem);
     m_ui->treeDepartment->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     m_ui->treeDepartment->hide();
+    BuildPhotoAndSource();
+}
+
+void ATTUserBasicInfoWidget::BuildPhotoAndSource()
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    m_photo = new Lumenkit::VNPersonImage(this);
+    m_photo->setObjectName(QStringLiteral("lblPersonPic"));
+    m_photo->setFixedSize(kPhotoWidth, kPhotoHeight);
+    m_photo->ShowVisitorCaptureBtn(false);
+    m_photo->ShowIDCardBtn(false);
+    grid->addWidget(m_photo, 0, kPhotoColumn, kPhotoRows, 1, Qt::AlignTop | Qt::AlignHCenter);
+    m_photoTip = new QLabel(tr("Image size:0 ~ 100KB"), this);
+    m_photoTip->setObjectName(QStringLiteral("lblPersonPicTip"));
+    grid->addWidget(m_photoTip, kPhotoRows, kPhotoColumn, Qt::AlignTop | Qt::AlignHCenter);
+    m_cardSource = new Lumenkit::VNComboBox(this);
+    m_cardSource->setObjectName(QStringLiteral("SelectCardIDType"));
+    m_cardSource->setEditable(true);
+    m_cardSource->addItems({tr("Readding Card"), tr("Controller")});
+    // At least as wide as its longest choice in this font, so that no choice is cut.
+    int textWidth = 0;
+    for (int i = 0; i < m_cardSource->count(); ++i)
+        textWidth =
+            std::max(textWidth, m_cardSource->fontMetrics().horizontalAdvance(m_cardSource->itemText(i)));
+    m_cardSource->setFixedSize(std::max(kSourceWidth, textWidth + kSourceTextMargin), kSourceHeight);
+    // The editable box would otherwise show the end of its text.
+    connect(m_cardSource, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+        if (QLineEdit* edit = m_cardSource->lineEdit()) edit->setCursorPosition(0);
+    });
+    if (QLineEdit* edit = m_cardSource->lineEdit()) edit->setCursorPosition(0);
+    grid->addWidget(m_cardSource, 3, 2);
+    m_idReader = new Pellix::ChinaIDPellix(this);
+    m_readCardTimer = new QTimer(this);
+    m_probeTimer = new QTimer(this);
+    m_ui->EditPersonCardNO->installEventFilter(this);
+    connect(m_photo, &Lumenkit::VNPersonImage::SignalClickUploadPicBtn, this,
+            &ATTUserBasicInfoWidget::OnClickUploadPicBtn);
+    connect(m_photo, &Lumenkit::VNPersonImage::SignalCameraBtnClick, this,
+            &ATTUserBasicInfoWidget::OnClickCaptureUploadPicBtn);
+    connect(m_photo, &Lumenkit::VNPersonImage::SignalIDCardBtnClick, this,
+            &ATTUserBasicInfoWidget::OnClickReadIDCardBtn);
+    connect(m_cardSource, QOverload<int>::of(&QComboBox::activated), this,
+            &ATTUserBasicInfoWidget::OnSelectReadCard);
+    connect(this, &ATTUserBasicInfoWidget::sgnclickEdit, this, &ATTUserBasicInfoWidget::OnClickEdit);
+    connect(m_readCardTimer, &QTimer::timeout, this, &ATTUserBasicInfoWidget::OnTimerReadCard);
+    connect(m_probeTimer, &QTimer::timeout, this, &ATTUserBasicInfoWidget::OnUpdateCardReadding);
+}
+
+void ATTUserBasicInfoWidget::SetDeskDevices(CorvModel::ACSTreeModelExpand* treeExpand,
+                                            CorvLogic::IDeviceManager* devices, Pellix::CardIssuer* issuer,
+                                            CorvLogic::IAlarmManager* alarms)
+{
+    m_treeExpand = treeExpand;
+    m_deviceManager = devices;
+    m_issuer = issuer;
+    m_alarmManager = alarms;
 }
 
 ATTUserBasicInfoWidget::~ATTUserBasicInfoWidget() = default;
@@ -69,9 +160,11 @@ QDateTime ATTUserBasicInfoWidget::DefaultValidEnd()
     return QDateTime(QDate::currentDate().addYears(kValidityYears), QTime(23, 59, 59));
 }
 
-void ATTUserBasicInfoWidget::Init(CorvModel::ACSUserDataManager* manager, bool /*chinese*/)
+void ATTUserBasicInfoWidget::Init(CorvModel::ACSUserDataManager* manager, bool chinese)
 {
     m_manager = manager;
+    m_chinese = chinese;
+    m_photo->ShowIDCardBtn(chinese);
     m_ui->treeDepartment->m_bEditing = false;
     m_ui->treeDepartment->m_bSearchBar = false;
     if (manager) m_ui->treeDepartment->Init(manager, 1);
@@ -94,8 +187,12 @@ void ATTUserBasicInfoWidget::SetPersonInfo(const CorvModel::_PERSON& person)
     m_ui->dateTimeStartTm->setDateRange(kFirstDate, kLastDate);
     m_ui->dateTimeEndTm->setDateRange(kFirstDate, kLastDate);
     m_ui->EditPersonCardNO->setMaxLength(kMaxCardInput);
+    m_sourcePhoto.clear();
     m_personCode = person.uPersonCode;
     m_storedNumber = person.strPersonID;
+    ProbeIssuer();
+    m_probeTimer->start(kProbeMs);
+    m_openOnNextPress = true;
     m_ui->EditPersonID->clear();
     if (m_personCode != 0) {
         m_ui->EditPersonID->setText(person.strPersonID);
@@ -108,12 +205,16 @@ void ATTUserBasicInfoWidget::SetPersonInfo(const CorvModel::_PERSON& person)
     ShowDepartment(person.uDepartmentID);
     m_cardFieldOpen = person.strCardNumber.isEmpty();
     m_ui->EditPersonCardNO->setReadOnly(!m_cardFieldOpen);
-    m_ui->EditPersonCardNO->setEnabled(m_cardFieldOpen);
+    m_ui->EditPersonCardNO->setEnabled(m_cardFieldOpen && !m_controllerMode);
     m_ui->EditPersonCardNO->setText(m_cardFieldOpen || !m_manager
                                         ? QString()
                                         : m_manager->GetShowCardNumber(person.strCardNumber).toUpper());
+    m_cardSource->setVisible(m_cardFieldOpen);
+    if (m_cardFieldOpen) ShowCardPlaceholder();
     m_ui->EditPersonName->setText(person.strName);
     m_ui->cboPersonType->setCurrentIndex(person.iPersonType == 1 ? 1 : 0);
+    m_photoTip->setText(tr("Image size:0 ~ 100KB"));
+    ShowPhoto(person.strPhoto.isEmpty() ? QString() : PhotoFolder() + person.strPhoto);
     m_ui->EditPersonCardPwd->setText(person.strCardPassword);
     UpdateDayCount();
 }
@@ -252,8 +353,12 @@ void ATTUserBasicInfoWidget::mousePressEvent(QMouseEvent* event)
 void ATTUserBasicInfoWidget::StopCardRead()
 {
     m_cardFieldOpen = true;
+    m_readCardTimer->stop();
+    if (m_issuer) m_issuer->StopReadCard();
+    m_issuerOpened = false;
     m_photoName.clear();
     HideDepartmentTree();
+    m_probeTimer->stop();
 }
 
 // --- Collecting the record ------------------------------------------------------------------
@@ -312,9 +417,12 @@ bool ATTUserBasicInfoWidget::GetPersonInfo(CorvModel::_PERSON& person)
     }
     person.uDepartmentID = m_departmentId;
     const QString cardText = m_ui->EditPersonCardNO->text().trimmed();
+    const bool placeholder = cardText == tr("It's successful to connect card readding.") ||
+                             cardText == tr("It's failure to connect card readding.");
     if (m_cardFieldOpen)
-        person.strCardNumber =
-            cardText.isEmpty() ? QString() : m_manager->GetActualCardNumber(cardText).toUpper();
+        person.strCardNumber = cardText.isEmpty() || placeholder
+                                   ? QString()
+                                   : m_manager->GetActualCardNumber(cardText).toUpper();
     if (!person.strCardNumber.isEmpty() && m_manager->bCheckCardIsExist(m_personCode, person.strCardNumber)) {
         ATTCommon::AddTextNotification(tr("The number of card has existted."));
         return false;
@@ -324,7 +432,227 @@ bool ATTUserBasicInfoWidget::GetPersonInfo(CorvModel::_PERSON& person)
     person.dtValidStart = m_ui->dateTimeStartTm->dateTime();
     person.dtValidEnd = m_ui->dateTimeEndTm->dateTime();
     person.strCardPassword = m_ui->EditPersonCardPwd->text();
-    return CheckCardPassword(person);
+    if (!CheckCardPassword(person)) return false;
+    if (!m_sourcePhoto.isEmpty()) {
+        QString stored;
+        // A photo that cannot be stored leaves the person with the photo he had.
+        person.strPhoto = StorePhoto(stored) ? stored : m_stored.strPhoto;
+        m_photoName = person.strPhoto;
+        m_sourcePhoto.clear();
+    }
+    return true;
+}
+
+// --- Card number from the desk issuer -------------------------------------------------------
+
+void ATTUserBasicInfoWidget::ProbeIssuer()
+{
+    QString port;
+    if (m_issuer && m_issuer->FindReadCardDevice(port)) m_issuerOpened = m_issuer->OpenReadCardDevice(port);
+}
+
+void ATTUserBasicInfoWidget::ShowCardPlaceholder()
+{
+    m_ui->EditPersonCardNO->setPlaceholderText(m_issuerOpened
+                                                   ? tr("It's successful to connect card readding.")
+                                                   : tr("It's failure to connect card readding."));
+}
+
+bool ATTUserBasicInfoWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->EditPersonCardNO && event->type() == QEvent::MouseButtonPress)
+        emit sgnclickEdit(m_ui->EditPersonCardNO->text());
+    return QWidget::eventFilter(watched, event);
+}
+
+void ATTUserBasicInfoWidget::OnClickEdit(QString strText)
+{
+    if (!m_cardFieldOpen || m_controllerMode || !m_manager) return;
+    const int maxLength = m_manager->GetCardShowMaxLenth();
+    if (strText.size() > maxLength) m_ui->EditPersonCardNO->clear();
+    m_ui->EditPersonCardNO->setMaxLength(maxLength);
+    // Probed at every press while nothing is being read, so that an issuer connected later (or
+    // found by the periodic probe in between) is opened before reading starts.
+    if (m_openOnNextPress || !m_readCardTimer->isActive()) ProbeIssuer();
+    m_openOnNextPress = false;
+    StartDesktopCardRead();
+}
+
+void ATTUserBasicInfoWidget::StartDesktopCardRead()
+{
+    if (!m_issuerOpened || !m_issuer) return;
+    if (m_issuer->GetSendCardType() != kCpuCard) {
+        m_issuer->SendSuccessPrompt();
+        // The issuer needs this pause between its prompt and the read order.
+        QThread::msleep(kPromptWaitMs);
+        m_issuer->SendReadCardOrder();
+    }
+    m_ui->EditPersonCardNO->clear();
+    m_readCardTimer->start(kPollMs);
+    m_issuerOpened = false;
+}
+
+void ATTUserBasicInfoWidget::OnTimerReadCard()
+{
+    QString card;
+    if (m_issuer && m_manager && m_issuer->ReadIDICCardNo(card) && !card.isEmpty())
+        m_ui->EditPersonCardNO->setText(m_manager->GetShowCardNumber(card));
+}
+
+void ATTUserBasicInfoWidget::OnUpdateCardReadding()
+{
+    ProbeIssuer();
+    if (m_ui->EditPersonCardNO->text().isEmpty()) ShowCardPlaceholder();
+    m_issuerOpened = false;
+}
+
+void ATTUserBasicInfoWidget::OnSelectReadCard(int index)
+{
+    if (index == SourceController) {
+        m_readCardTimer->stop();
+        m_probeTimer->stop();
+        if (m_issuer) m_issuer->StopReadCard();
+        m_ui->EditPersonCardNO->clear();
+        m_ui->EditPersonCardNO->setEnabled(false);
+        m_controllerMode = true;
+        return;
+    }
+    m_probeTimer->start(kProbeMs);
+    m_openOnNextPress = true;
+    m_ui->EditPersonCardNO->clear();
+    m_ui->EditPersonCardNO->setEnabled(true);
+    m_controllerMode = false;
+}
+
+// --- Photo ----------------------------------------------------------------------------------
+
+QString ATTUserBasicInfoWidget::PhotoTimeStamp(const QDateTime& now)
+{
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return QStringLiteral("%1%2%3%4%5%6")
+        .arg(d.year())
+        .arg(d.month())
+        .arg(d.day())
+        .arg(t.hour())
+        .arg(t.minute())
+        .arg(t.second());
+}
+
+void ATTUserBasicInfoWidget::ShowPhoto(const QString& path)
+{
+    QPixmap picture;
+    if (path.isEmpty() || !picture.load(path)) picture.load(QLatin1String(kDefaultPhoto));
+    if (picture.isNull()) {
+        // The skin's placeholder is missing: a plain frame rather than another person's photo.
+        picture = QPixmap(kPhotoWidth, kPhotoHeight);
+        picture.fill(QColor(0xF2, 0xF4, 0xF6));
+    }
+    m_photo->SetPersonImage(picture);
+}
+
+void ATTUserBasicInfoWidget::SetPendingPhoto(const QString& source, const QString& suffix)
+{
+    m_sourcePhoto = source;
+    m_photoName =
+        QStringLiteral("pic_") + PhotoTimeStamp(QDateTime::currentDateTime()) + QLatin1Char('.') + suffix;
+    ShowPhoto(source);
+}
+
+bool ATTUserBasicInfoWidget::TakePhotoFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() == 0) return false;
+    if (file.size() > kMaxPhotoBytes) {
+        ATTCommon::AddTextNotification(tr("The size of file is smaller than 120KB."));
+        return false;
+    }
+    SetPendingPhoto(file.absoluteFilePath(), file.suffix());
+    return true;
+}
+
+void ATTUserBasicInfoWidget::OnClickUploadPicBtn()
+{
+    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Select one or more files to open"),
+                                                            QString(), tr("Images (*.jpg)"));
+    if (!files.isEmpty()) TakePhotoFile(files.first());
+}
+
+void ATTUserBasicInfoWidget::OnClickCaptureUploadPicBtn()
+{
+    Lumenkit::CCapturePhotoDlg dialog(this);
+    dialog.Init();
+    const bool taken = dialog.exec() == QDialog::Accepted;
+    dialog.UnInit();
+    if (taken) {
+        QDir().mkpath(PhotoFolder());
+        const QString path = ATTCommon::JoinPath(PhotoFolder(), QLatin1String(kCameraFile));
+        if (!dialog.GetCutPhoto().isNull() && dialog.GetCutPhoto().save(path))
+            SetPendingPhoto(path, QLatin1String(kJpeg));
+    }
+    m_ui->EditPersonName->setFocus();
+}
+
+void ATTUserBasicInfoWidget::OnClickReadIDCardBtn()
+{
+    Pellix::_ChinaIDPerson card;
+    card.dtBirthday = kCardBirthdayPreset;
+    const int result = m_idReader->ReadIDCard(card);
+    if (result != Pellix::ChinaIDSuccess) {
+        static const char* const kTexts[] = {"",
+                                             QT_TR_NOOP("load dll failed!"),
+                                             QT_TR_NOOP("resolve dll function failed!"),
+                                             QT_TR_NOOP("not found device!"),
+                                             QT_TR_NOOP("not get samid!"),
+                                             QT_TR_NOOP("not Authenticate card!"),
+                                             QT_TR_NOOP("not found card!")};
+        const bool known = result > 0 && result < static_cast<int>(sizeof(kTexts) / sizeof(kTexts[0]));
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"),
+                                             known ? tr(kTexts[result]) : tr("open device failed!"),
+                                             RUZAR::KWMessageBox::Yes);
+        return;
+    }
+    const QString absoluteFolder =
+        CorvModel::GetConfigPath::instance()->GetAbsolutePath(QLatin1String(kPhotoFolderName));
+    if (!card.strPhotoPath.isEmpty() && QFileInfo::exists(card.strPhotoPath) &&
+        QDir(absoluteFolder).exists()) {
+        QImage picture(card.strPhotoPath);
+        if (!picture.isNull() && picture.width() < kSmallCardPhoto) {
+            const QImage larger = picture.scaled(picture.size() * kCardPhotoScale);
+            if (!larger.isNull()) picture = larger;
+        }
+        const QString path = PhotoFolder() + QLatin1String(kIDCardFile);
+        if (!picture.isNull() && picture.save(path, "JPEG")) SetPendingPhoto(path, QLatin1String(kJpeg));
+    }
+    m_ui->EditPersonName->setText(card.strName);
+    emit SignalGetPersonIDEvent(card.strCertificateNumber, card.strAddress, card.dtBirthday, card.iSex,
+                                card.strNation);
+    m_ui->EditPersonName->setFocus();
+}
+
+bool ATTUserBasicInfoWidget::CopyPhotoFile(const QString& source, QString target)
+{
+    target.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (source == target || QFileInfo::exists(target)) return true;
+    if (!QFileInfo::exists(source)) return false;
+    return QFile::copy(source, target);
+}
+
+bool ATTUserBasicInfoWidget::StorePhoto(QString& storedName)
+{
+    const QString folder = PhotoFolder();
+    QString name = m_photoName;
+    // Two stamps can read alike (1:11:05 and 11:01:05): a name in use gets a number, so that no
+    // person is shown another's photo.
+    const QFileInfo asGiven(name);
+    for (int n = 1; QFileInfo::exists(ATTCommon::JoinPath(folder, name)); ++n)
+        name = QStringLiteral("%1_%2.%3").arg(asGiven.completeBaseName()).arg(n).arg(asGiven.suffix());
+    if (!QDir().mkpath(folder) || !CopyPhotoFile(m_sourcePhoto, ATTCommon::JoinPath(folder, name))) {
+        ATTCommon::AddTextNotification(tr("Failed to store the photo."));
+        return false;
+    }
+    storedName = name;
+    return true;
 }
 
 }  // namespace Horalux

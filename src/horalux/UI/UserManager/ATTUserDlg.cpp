@@ -47,6 +47,7 @@ ATTUserDlg::ATTUserDlg(QWidget* parent) : RUZAR::KWCustomDialog(parent, kButtons
     connect(this, &RUZAR::KWCustomDialog::SignalOtherButtonClicked, this, &ATTUserDlg::OnClickContinueAddBtn);
     connect(this, &RUZAR::KWCustomDialog::SignalCancelButtonClicked, this, &ATTUserDlg::OnClickCancelBtn);
     connect(m_tabs, &QTabWidget::currentChanged, this, &ATTUserDlg::OnClickTab);
+    connect(m_basic, &ATTUserBasicInfoWidget::SignalGetPersonIDEvent, this, &ATTUserDlg::OnGetPersonIDEvent);
 }
 
 ATTUserDlg::~ATTUserDlg() = default;
@@ -178,6 +179,19 @@ void ATTUserDlg::OnCloseBtmClicked()
 void ATTUserDlg::OnClickTab(int iIndex)
 {
     if (iIndex != 0) m_basic->HideDepartmentTree();
+}
+
+void ATTUserDlg::OnGetPersonIDEvent(QString strCertificateNumber, QString strAddress, QDate dtBirthDay,
+                                    int iSex, QString strNation)
+{
+    CorvModel::_PERSON record;
+    m_detailed->GetPersonInfo(record);
+    record.strCertificateNumber = strCertificateNumber;
+    record.strAddress = strAddress;
+    record.iSex = iSex;
+    if (dtBirthDay.isValid()) record.dtBirthDay = dtBirthDay;
+    if (!strNation.isEmpty()) record.strNation = strNation;
+    m_detailed->ShowPersonInfo(record);
 }
 
 }  // namespace Horalux

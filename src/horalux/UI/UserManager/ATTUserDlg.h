@@ -4,6 +4,7 @@
 // and hand it to the page's SavePerson; a stored person without schedule entries then gets his
 // department's shift for ten years.
 
+#include <QDate>
 #include <memory>
 
 #include "CorvModel/PersonRecords.h"
@@ -53,6 +54,9 @@ public slots:
     void OnClickContinueAddBtn();
     void OnClickCancelBtn();
     void OnClickTab(int iIndex);
+    // Fills the detailed tab from a national ID card read on the basic tab.
+    void OnGetPersonIDEvent(QString strCertificateNumber, QString strAddress, QDate dtBirthDay, int iSex,
+                            QString strNation);
 
 protected slots:
     void OnCloseBtmClicked() override;

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QModelIndex>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,12 @@ class IAlarmManager;
 namespace RUZAR {
 class KWProgressBar;
 }
+namespace Pellix {
+class CardIssuer;
+}
+namespace Lumenkit {
+class AxExcelFunction;
+}
 
 namespace Horalux {
 
@@ -38,6 +45,8 @@ class CResourceRegistry;
 class ATTUserDlg;
 class ATTMassEditWidget;
 class TableListOperateBtn;
+class ATTMassSendCardDlg;
+class SetCardTypeDlg;
 
 class AttUserManagerWidget : public QWidget, public IRegistryClient {
     Q_OBJECT
@@ -63,6 +72,9 @@ public:
     Q_INVOKABLE bool ExportCsv(const QString& filePath);
     // Reads a person list file into the host and shows the result; the number of persons stored.
     Q_INVOKABLE int ImportCsv(const QString& filePath);
+    // The same as spreadsheets (.xls or .xlsx, by the suffix).
+    Q_INVOKABLE bool ExportExcel(const QString& filePath);
+    Q_INVOKABLE int ImportExcel(const QString& filePath);
     // Copies source to target unless they are the same, the source is missing or the target exists.
     static void CopyFileW(const QString& source, QString target);
     // The translated name of a card type; empty for types without a name (6 included).
@@ -73,10 +85,20 @@ public:
     void ApplyMassEdit(CorvModel::_DepartmentnodeInfo department, QDateTime start, QDateTime end,
                        bool applyValidity);
 
+    // The cards mass issuing stored (person code -> card in display form): the rows show them.
+    void UpdateIssuedCards(const std::map<uint32_t, QString>& cards);
+    // The desk issuer's card type (0 ID, 1 IC, 2 CPU, 3 national ID card) with the CPU card
+    // password and PSAM slot: shown on the card type button, stored and handed to the issuer.
+    void SetCardIssuerType(int type, QString password, int psamIndex);
+    Pellix::CardIssuer* CardIssuer() const { return m_cardIssuer; }
+
     uint32_t CurrentDepartment() const { return m_currentDepartment; }
     CorvModel::UserModel* PersonModel() const { return m_personModel; }
 
 public slots:
+    void OnAutoSendCard();
+    void OnClickSetCardType();
+    void OnSetCardIDOk();
     void OnManualSendCard();
     void OnClickExport();
     void OnClickImport();
@@ -130,6 +152,12 @@ private:
     bool StoreMassEdited(CorvModel::_PERSON& person);
     void CopyPhotoForExport(const CorvModel::_PERSON& person, const QString& folder);
     void SetBusy(bool busy);
+    void ShowCardTypeButton(int type);
+    std::map<uint32_t, QString> DepartmentPaths() const;
+    // One person's twelve cells of a person list; fingers counts the named pairs written so far.
+    QStringList ExportRow(const CorvModel::_PERSON& person, const QString& department, int& fingers,
+                          bool blankUnnamed, const QString& folder);
+    bool OpenSheetForExport(Lumenkit::AxExcelFunction& book, const QString& path);
     static QString DepartmentName(const CorvModel::_DepartmentnodeInfo& department);
 
     std::unique_ptr<Ui::AttUserManagerWidget> m_ui;
@@ -143,6 +171,9 @@ private:
     CorvModel::UserProxyModel* m_proxy = nullptr;
     ATTUserDlg* m_personDialog = nullptr;
     ATTMassEditWidget* m_massEditDialog = nullptr;
+    ATTMassSendCardDlg* m_massSendDialog = nullptr;
+    SetCardTypeDlg* m_cardTypeDialog = nullptr;
+    Pellix::CardIssuer* m_cardIssuer = nullptr;
     RUZAR::KWProgressBar* m_progressBar = nullptr;
     uint32_t m_currentDepartment = 0;
     QString m_typedSearch;

@@ -9,6 +9,7 @@
 #include "ATTCommon.h"
 #include "AttUserManagerWidget.h"
 #include "CorvModel/ACSUserDataManager.h"
+#include "Lumenkit/AxExcelFunction.h"
 #include "PersonListCsv.h"
 
 namespace Horalux {
@@ -19,6 +20,20 @@ constexpr int kMaxLevels = 5;
 constexpr uint32_t kCompanyDepartment = 1;
 constexpr int kValidityYears = 10;
 const QChar kLevelSeparator = QLatin1Char('\\');
+const char kDefaultDepartment[] = "Default Department";
+const char kNumberTitle[] = "Num";
+constexpr int kFiveColumns = 5;
+constexpr int kListColumns = 12;
+
+// The five-column sheet: number, name, sex, certificate type, certificate number.
+enum FiveColumnField {
+    FiveNumber = 0,
+    FiveName = 1,
+    FiveSex = 2,
+    FiveCertificateType = 3,
+    FiveCertificate = 4
+};
+constexpr int kOtherCertificate = 4;
 
 enum Field {
     FieldNumber = 0,
@@ -73,6 +88,9 @@ void PersonListImporter::AddError(const QString& text)
 QString PersonListImporter::PersonText(const char* message, const CorvModel::_PERSON& person,
                                        bool andSoOn) const
 {
+    // Sheets name the person straight after the message.
+    if (andSoOn && m_layout != Layout::Text)
+        return QStringLiteral("%1%2(%3)").arg(Tr(message), person.strName, person.strPersonID);
     if (andSoOn)
         return QStringLiteral("%1:%2(%3) %4")
             .arg(Tr(message), person.strName, person.strPersonID, Tr("and so on"));
@@ -87,7 +105,7 @@ int PersonListImporter::ImportCsv(const QString& filePath)
         AddError(Tr("Cannot open file for writing."));
         return 0;
     }
-    m_importFolder = QFileInfo(filePath).absolutePath();
+    Begin(filePath, Layout::Text);
     const QList<QStringList> rows = PersonListCsv::ParseRows(QString::fromUtf8(file.readAll()));
     file.close();
     if (rows.isEmpty()) {
@@ -116,10 +134,70 @@ int PersonListImporter::ImportCsv(const QString& filePath)
     return m_stored;
 }
 
+void PersonListImporter::Begin(const QString& filePath, Layout layout)
+{
+    m_errors.clear();
+    m_importFolder = QFileInfo(filePath).absolutePath();
+    m_layout = layout;
+}
+
+QStringList PersonListImporter::SheetRow(const Lumenkit::AxExcelFunction& book, int row, int firstColumn,
+                                         int count)
+{
+    QStringList fields;
+    fields.reserve(count);
+    for (int c = 0; c < count; ++c) fields << book.GetCellValue(row, firstColumn + c);
+    return fields;
+}
+
+int PersonListImporter::ImportSheet(const Lumenkit::AxExcelFunction& book, const QString& filePath)
+{
+    if (!m_manager) return 0;
+    const bool fiveColumns = book.GetColumnCout() == kFiveColumns;
+    Begin(filePath, fiveColumns ? Layout::SheetFiveColumns : Layout::Sheet);
+    // The export writes the number into column 1 under "Num"; other sheets keep column 1 for
+    // something else and start at column 2.
+    const QString corner = book.GetCellValue(1, 1).trimmed();
+    const int firstColumn =
+        fiveColumns || corner == QLatin1String(kNumberTitle) || corner == Tr(kNumberTitle) ? 1 : 2;
+    const int columns = fiveColumns ? kFiveColumns : kListColumns;
+    const int rows = book.GetRowCout();
+    m_nextCode = m_manager->GetTableAutoIncrementID(0);
+    m_hostCount = m_manager->GetAllPersonCount();
+    LoadStoredNumbersAndCards();
+    for (int row = 2; row <= rows; ++row) {
+        if (m_batch.size() >= kBatchSize) SendBatch();
+        const LineResult result = ReadLine(SheetRow(book, row, firstColumn, columns));
+        if (m_progress) m_progress(row, rows);
+        if (result == LineResult::LimitReached) break;
+    }
+    SendBatch();
+    return m_stored;
+}
+
+bool PersonListImporter::FillFiveColumnRecord(const QStringList& fields, CorvModel::_PERSON& person)
+{
+    if (m_nextCode == 0) return false;
+    const QString number = FieldAt(fields, FiveNumber);
+    bool ok = false;
+    const qulonglong value = number.toULongLong(&ok);
+    if (!ok || value == 0) return false;
+    person.strPersonID = number;
+    person.strName = FieldAt(fields, FiveName);
+    person.iSex = FieldAt(fields, FiveSex) == QLatin1String("0") ? 0 : 1;
+    const QString certificate = FieldAt(fields, FiveCertificateType);
+    person.iCertificateType =
+        certificate == QLatin1String("0") || certificate == QLatin1String("1") ? 0 : kOtherCertificate;
+    person.strCertificateNumber = FieldAt(fields, FiveCertificate);
+    return true;
+}
+
 PersonListImporter::LineResult PersonListImporter::ReadLine(const QStringList& fields)
 {
     CorvModel::_PERSON person;
-    if (!FillRecord(fields, person)) return LineResult::Skipped;
+    const bool fiveColumns = m_layout == Layout::SheetFiveColumns;
+    if (!(fiveColumns ? FillFiveColumnRecord(fields, person) : FillRecord(fields, person)))
+        return LineResult::Skipped;
     if (m_numbers.contains(person.strPersonID)) {
         AddError(PersonText("ID has existted:", person, true));
         return LineResult::Refused;
@@ -134,12 +212,18 @@ PersonListImporter::LineResult PersonListImporter::ReadLine(const QStringList& f
         AddError(Tr("The max count of persons is 20000."));
         return LineResult::LimitReached;
     }
-    person.uDepartmentID = DepartmentOfPath(FieldAt(fields, FieldDepartment));
-    if (person.uDepartmentID == 0) {
-        AddError(PersonText("The department cannot be stored", person, false));
-        return LineResult::Refused;
+    if (!fiveColumns) {
+        QString path = FieldAt(fields, FieldDepartment);
+        if (m_layout == Layout::Sheet && path == QLatin1String(kDefaultDepartment)) path.clear();
+        person.uDepartmentID = DepartmentOfPath(path);
+        if (person.uDepartmentID == 0) {
+            AddError(PersonText("The department cannot be stored", person, false));
+            return LineResult::Refused;
+        }
+        // Sheets always look for the picture; text lines only when they have the field.
+        if (m_layout == Layout::Sheet || fields.size() > FieldPicture)
+            CopyPhoto(FieldAt(fields, FieldPicture), person);
     }
-    if (fields.size() > FieldPicture) CopyPhoto(fields.at(FieldPicture), person);
     person.dtValidStart = QDateTime(QDate::currentDate(), QTime(0, 0, 0));
     person.dtValidEnd = QDateTime(QDate::currentDate().addYears(kValidityYears), QTime(23, 59, 59));
     person.uPersonCode = m_nextCode++;
@@ -152,13 +236,15 @@ PersonListImporter::LineResult PersonListImporter::ReadLine(const QStringList& f
 bool PersonListImporter::FillRecord(const QStringList& fields, CorvModel::_PERSON& person)
 {
     if (m_nextCode == 0) return false;
-    const QString number = FieldAt(fields, FieldNumber).trimmed();
+    // Sheet cells are taken as they are; text fields are trimmed.
+    const bool trim = m_layout == Layout::Text;
+    const QString number = trim ? FieldAt(fields, FieldNumber).trimmed() : FieldAt(fields, FieldNumber);
     bool ok = false;
     const qulonglong value = number.toULongLong(&ok);
     if (!ok || value == 0) return false;
     person.strPersonID = number;
     person.strName = FieldAt(fields, FieldName);
-    const QString card = FieldAt(fields, FieldCard).trimmed();
+    const QString card = trim ? FieldAt(fields, FieldCard).trimmed() : FieldAt(fields, FieldCard);
     person.strCardNumber = card.isEmpty() ? QString() : m_manager->GetActualCardNumber(card);
     person.iCardType = CardTypeOf(FieldAt(fields, FieldCardType));
     person.strFingerPrint1Name = FieldAt(fields, FieldFinger1Name);

@@ -1,5 +1,5 @@
 #pragma once
-// Reads a person list file (the text form the export writes) and stores its persons in the host,
+// Reads a person list file (the text form or a spreadsheet) and stores its persons in the host,
 // 50 a batch, through the data manager's bound inserts. Missing departments of the department
 // paths are created; numbers and cards in use are refused; photos are copied into the photo
 // folder; the host's limit of 20000 persons counts the persons not yet sent too. Problems are
@@ -17,6 +17,9 @@
 namespace CorvModel {
 class ACSUserDataManager;
 }
+namespace Lumenkit {
+class AxExcelFunction;
+}
 
 namespace Horalux {
 
@@ -33,6 +36,11 @@ public:
 
     // Imports the file; the number of persons stored.
     int ImportCsv(const QString& filePath);
+    // Imports the rows of an opened sheet (row 1 is the header): five columns (number, name, sex,
+    // certificate type and number) or the twelve of the export. The twelve are read from column 1
+    // when cell (1, 1) is the export's "Num", else from column 2. The caller has checked the
+    // sheet's size.
+    int ImportSheet(const Lumenkit::AxExcelFunction& book, const QString& filePath);
     const QStringList& Errors() const { return m_errors; }
     // Called after every line, so that the caller can process events and show progress
     // (lines done, lines in all).
@@ -44,9 +52,13 @@ public:
 
 private:
     enum class LineResult { Skipped, Refused, Accepted, LimitReached };
+    enum class Layout { Text, Sheet, SheetFiveColumns };
 
     LineResult ReadLine(const QStringList& fields);
     bool FillRecord(const QStringList& fields, CorvModel::_PERSON& person);
+    bool FillFiveColumnRecord(const QStringList& fields, CorvModel::_PERSON& person);
+    void Begin(const QString& filePath, Layout layout);
+    static QStringList SheetRow(const Lumenkit::AxExcelFunction& book, int row, int firstColumn, int count);
     uint32_t DepartmentOfPath(const QString& path);
     void LoadDepartmentPaths();
     void LoadStoredNumbersAndCards();
@@ -59,6 +71,7 @@ private:
     CorvModel::ACSUserDataManager* m_manager = nullptr;
     QString m_photoFolder;
     QString m_importFolder;
+    Layout m_layout = Layout::Text;
     QStringList m_errors;
     QVector<CorvModel::_PERSON> m_batch;
     QSet<QString> m_numbers;                        // stored or accepted earlier in this import

@@ -68,9 +68,10 @@ void NCReportOutput::LayOut()
     std::vector<int> units;
     units.reserve(m_table.rows.size());
     for (const ReportRow& row : m_table.rows) {
-        m_rowHeights.push_back(row.kind == ReportRow::BlockLabel
-                                   ? MeasureLabelRow(row.cells)
-                                   : MeasureRow(row.cells, row.kind == ReportRow::Detail ? m_bodyFont : m_boldFont));
+        m_rowHeights.push_back(
+            row.kind == ReportRow::BlockLabel
+                ? MeasureLabelRow(row.cells)
+                : MeasureRow(row.cells, row.kind == ReportRow::Detail ? m_bodyFont : m_boldFont));
         units.push_back(row.unit);
     }
     const double body = m_content.height() - HeaderHeight() - FooterHeight();

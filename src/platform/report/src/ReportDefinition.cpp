@@ -32,8 +32,7 @@ QString ReportFieldRef::Resolve(const QStringList& header, const QStringList& fi
 QString ReportFieldRef::Resolve(const QStringList& header, const QStringList& firstDetail,
                                 const QStringList& groupFirst) const
 {
-    const QStringList& fields =
-        source == Header ? header : (source == Group ? groupFirst : firstDetail);
+    const QStringList& fields = source == Header ? header : (source == Group ? groupFirst : firstDetail);
     if (source == None || index >= fields.size()) return QString();
     return fields.at(index);
 }

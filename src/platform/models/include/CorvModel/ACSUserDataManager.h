@@ -100,6 +100,26 @@ public:
     // Forgets the numbers and cards of deleted persons; the store keeps none apart from the rows.
     virtual void DeletePersonID(const std::vector<uint32_t>& personCodes) {}
 
+    // Card issuing. The desk issuer's stored setting: card type (0 ID, 1 IC, 2 CPU, 3 national ID
+    // card), CPU card password and PSAM slot. GetCardIssuerType returns false when it has read
+    // the setting (the defaults 0, "", 0 when none is stored).
+    virtual bool GetCardIssuerType(int& type, QString& password, int& psamIndex) { return true; }
+    virtual bool SetCardIssuerType(int type, const QString& password, int psamIndex) { return false; }
+    // Stores the card display (1 decimal, 0 hexadecimal) that GetCardShowType reads.
+    virtual bool SetCardShowType(int showType) { return false; }
+    // Fills out with the persons without a card whose number or name contains text (letter case
+    // ignored; an empty text: every person without a card), keyed by number. True on success.
+    virtual bool GetNoCardPersonByKeyValue(const QString& text, std::map<QString, _PERSON>& out)
+    {
+        return false;
+    }
+    // Gives the person the card (stored form); 0 on success, non-zero when the person is missing
+    // or another person holds the card.
+    virtual int UpdateCardToDB(uint32_t personCode, const QString& card) { return -1; }
+    // Tell the host's caches of numbers and cards about a card given; the store keeps none.
+    virtual void UpdatePersonIDCardNO(uint32_t personCode, uint32_t newPersonCode, const QString& card) {}
+    virtual void UpdatePersonCardNo(uint32_t personCode, const QString& card) {}
+
 signals:
     void SignalInsertDep(ulong departmentId);
     void SignalDepPersonChange(ulong departmentId);

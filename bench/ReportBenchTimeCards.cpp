@@ -1,0 +1,153 @@
+#include "ReportBenchTimeCards.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "Engine/AttendanceDayResult.h"
+#include "Engine/AttendanceStatistics.h"
+#include "Engine/PunchRecordRow.h"
+#include "UI/Report/AttendanceReport.h"
+
+namespace {
+
+using Horalux::AttendanceReport;
+
+const int kDays = 31;
+const int64_t kHour = 3600000;
+const QDate kFirst(2026, 12, 1);
+const int kDepartments = 10;
+
+QString Department(int person)
+{
+    return QString("Company\\Dept %1").arg(person % kDepartments);
+}
+
+std::vector<Horalux::AttendanceDayResult> DayResults(int persons)
+{
+    std::vector<Horalux::AttendanceDayResult> results;
+    results.reserve(size_t(persons) * kDays * 2);
+    for (int p = 1; p <= persons; ++p) {
+        for (int d = 0; d < kDays; ++d) {
+            for (uint32_t slot = 0; slot < 2; ++slot) {  // a split day: two slots of one period
+                Horalux::AttendanceDayResult r;
+                r.personId = p;
+                r.personNumber = QString::number(p);
+                r.personName = QString("Person %1").arg(p);
+                r.departmentPath = Department(p);
+                r.date = kFirst.addDays(d).toString("yyyy-MM-dd");
+                r.periodId = 3;
+                r.slotIndex = slot;
+                r.checkIn = (slot == 0 ? 9 : 13) * kHour;
+                r.checkOut = (slot == 0 ? 12 : 18) * kHour;
+                r.lateMinutes = d % 7 == 0 ? 10 : 0;
+                results.push_back(r);
+            }
+        }
+    }
+    return results;
+}
+
+std::vector<Horalux::AttendanceStatistics> Statistics(int persons)
+{
+    std::vector<Horalux::AttendanceStatistics> rows(static_cast<size_t>(persons));
+    for (int p = 1; p <= persons; ++p) {
+        Horalux::AttendanceStatistics& s = rows[size_t(p - 1)];
+        s.personId = uint32_t(p);
+        s.personNumber = QString::number(p);
+        s.personName = QString("Person %1").arg(p);
+        s.departmentPath = Department(p);
+        s.standardHours = 176;
+        s.actualHours = 170.5;
+        s.presenceHours = 180.25;
+        s.lateMinutes = 40;
+        s.restDayHours = 192;
+    }
+    return rows;
+}
+
+std::vector<Horalux::PunchRecordRow> Punches(int persons)
+{
+    std::vector<Horalux::PunchRecordRow> rows;
+    rows.reserve(size_t(persons) * kDays * 4);
+    const int hours[4] = {9, 10, 11, 18};
+    for (int p = 1; p <= persons; ++p)
+        for (int d = 0; d < kDays; ++d)
+            for (int k = 0; k < 4; ++k) {
+                Horalux::PunchRecordRow r;
+                r.personId = p;
+                r.time = QDateTime(kFirst.addDays(d), QTime(hours[k], 0)).toMSecsSinceEpoch();
+                r.eventCode = uint32_t(k + 1);  // sign in, go out, come back, sign out
+                r.personName = QString("Person %1").arg(p);
+                r.departmentPath = Department(p);
+                rows.push_back(r);
+            }
+    return rows;
+}
+
+const int kRuns = 3;  // the best of three, so that a busy machine distorts the ratio less
+
+// Seconds of one report's rows: its sort and its detail strings, from rows made beforehand.
+double Time(const std::function<int()>& build, int& lines)
+{
+    double best = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        lines = build();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        if (run == 0 || seconds < best) best = seconds;
+    }
+    return best;
+}
+
+}  // namespace
+
+void RunTimeCardReportBenches(AttendanceReport& page)
+{
+    const int persons[2] = {1000, 10000};
+    const char* const names[] = {"device_state", "time_card", "time_card_list", "total_time_card",
+                                 "time_summary"};
+    const int reportCount = 5;
+    double seconds[reportCount][2];
+    for (int i = 0; i < 2; ++i) {
+        const std::vector<Horalux::AttendanceDayResult> results = DayResults(persons[i]);
+        const std::vector<Horalux::AttendanceStatistics> stats = Statistics(persons[i]);
+        const std::vector<Horalux::PunchRecordRow> punchRows = Punches(persons[i]);
+        const std::function<int()> builds[reportCount] = {
+            [&] {
+                std::vector<Horalux::PunchRecordRow> punches = punchRows;
+                AttendanceReport::SortPunchRowsByPersonAndTime(punches);
+                std::vector<Horalux::DeviceStateRow> rows;
+                page.BuildDeviceStateRows(punches, rows);
+                return page.BuildDeviceStateDetailList(rows).size();
+            },
+            [&] {
+                std::vector<Horalux::AttendanceDayResult> sorted = results;
+                AttendanceReport::SortDayResultsByDepartment(sorted);
+                return page.BuildTimeCardDetailList(sorted).size();
+            },
+            [&] {
+                std::vector<Horalux::AttendanceDayResult> sorted = results;
+                AttendanceReport::SortDayResultsByDepartment(sorted);
+                return page.BuildTimeCardListDetailList(sorted).size();
+            },
+            [&] { return page.BuildTotalTimeCardDetailList(stats).size(); },
+            [&] {
+                std::vector<Horalux::AttendanceStatistics> sorted = stats;
+                std::sort(sorted.begin(), sorted.end(), AttendanceReport::LessStatisticsByDepartment);
+                return page.BuildTimeSummaryDetailList(sorted).size();
+            },
+        };
+        for (int r = 0; r < reportCount; ++r) {
+            int lines = 0;
+            seconds[r][i] = Time(builds[r], lines);
+            std::printf("%s_%d_persons_rows_s: %.3f\n", names[r], persons[i], seconds[r][i]);
+            std::printf("%s_%d_persons_lines: %d\n", names[r], persons[i], lines);
+        }
+    }
+    for (int r = 0; r < reportCount; ++r)
+        std::printf("%s_ten_times_persons_cost_ratio: %.2f\n", names[r], seconds[r][1] / seconds[r][0]);
+}

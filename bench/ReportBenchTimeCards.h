@@ -1,0 +1,8 @@
+#pragma once
+// The device state and time-card reports' rows for 1,000 and 10,000 persons over a month.
+
+namespace Horalux {
+class AttendanceReport;
+}
+
+void RunTimeCardReportBenches(Horalux::AttendanceReport& page);
