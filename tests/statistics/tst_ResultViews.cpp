@@ -1,12 +1,14 @@
 // The result views of the statistics page on small fixtures: which rows each view takes, its
 // cell texts, paging and sorting, and the exports with their messages.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "CorvLogic/IAccessControl.h"
@@ -360,6 +362,38 @@ private slots:
         const QString html = view.BuildHtml();
         QVERIFY(html.contains("&lt;b&gt;Ann&lt;/b&gt;"));
         QVERIFY(!html.contains("<b>Ann"));
+    }
+
+    // The statistics PDF runs behind the wait dialog; cancelling it leaves no file and says so.
+    void statisticsPdfCanBeCancelled()
+    {
+        std::vector<AttendanceStatistics> rows(150);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            rows[i].personNumber = QString::number(i);
+            rows[i].personName = QString("Person %1").arg(i);
+        }
+        PersonAttendanceStatistics view;
+        view.SetData(rows, {});
+        const QString written = m_out.filePath("statistics-whole.pdf");
+        QVERIFY(view.WriteExport(written));
+        QVERIFY(QFileInfo(written).size() > 0);
+
+        RUZAR::KWMessageNotify::ClearNotifications();
+        const QString cancelled = m_out.filePath("statistics-cancelled.pdf");
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&poll] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* cancel = top->findChild<QPushButton*>("KWWaitDialogCancel");
+                if (top->isVisible() && cancel && cancel->isVisible()) {
+                    cancel->click();
+                    poll.stop();
+                }
+            }
+        });
+        poll.start(1);
+        QVERIFY(!view.WriteExport(cancelled));
+        QVERIFY(!QFileInfo::exists(cancelled));
+        QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{"Cancel successfully!"});
     }
 
     // With the platform's automation object the hidden views write .xls too: text cells, and the

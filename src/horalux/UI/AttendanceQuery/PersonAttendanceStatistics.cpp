@@ -1,11 +1,14 @@
 #include "PersonAttendanceStatistics.h"
 
+#include <QFile>
 #include <QHeaderView>
 #include <QTextDocument>
 #include <algorithm>
 
 #include "AxSheetWriter.h"
+#include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
+#include "RUZAR/KWWaitDialogWatcher.h"
 #include "ResultCellText.h"
 #include "Toleron/CXlntExcelAPI.h"
 #include "UI/Model/ATTStandardItemModel.h"
@@ -168,11 +171,23 @@ void PersonAttendanceStatistics::SortPage(Qt::SortOrder order)
 bool PersonAttendanceStatistics::WritePdf(const QString& path)
 {
     m_exportCancelled.storeRelaxed(0);
+    m_pdfWritten = false;
+    RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &PersonAttendanceStatistics::PdfJob, path,
+                                                             SLOT(OnCancelExport()), this);
+    if (!m_exportCancelled.loadRelaxed()) return m_pdfWritten;
+    QFile::remove(path);
+    RUZAR::KWMessageNotify::AddTextNotification(tr("Cancel successfully!"));
+    return false;
+}
+
+// Pool thread: the rows do not change while the wait dialog is up.
+void PersonAttendanceStatistics::PdfJob(QString path)
+{
     const QString html = BuildHtml();
-    if (m_exportCancelled.loadRelaxed()) return false;
+    if (m_exportCancelled.loadRelaxed()) return;
     QTextDocument document;
     document.setHtml(html);
-    return PrintToPdf(document, path);
+    m_pdfWritten = PrintToPdf(document, path);
 }
 
 bool PersonAttendanceStatistics::WriteSpreadsheet(const QString& path)

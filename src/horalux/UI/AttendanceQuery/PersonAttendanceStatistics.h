@@ -49,13 +49,16 @@ protected:
     void AddRow(int index) override;
     QStringList ExportCells(int index) const override;
     QString ExportTitle() const override { return tr("Attendance statistics report"); }
+    // Behind the wait dialog with a cancel button; a cancelled export leaves no file.
     bool WritePdf(const QString& path) override;
+    bool ExportCancelled() const override { return m_exportCancelled.loadRelaxed() != 0; }
     // Two header rows with merged captions, the persons from row 3.
     bool WriteSpreadsheet(const QString& path) override;
 
 private:
     void AddStatistics(const AttendanceStatistics& row);
     void SortPage(Qt::SortOrder order);
+    void PdfJob(QString path);
 
     ::Ui::PersonAttendanceStatistics* m_ui;
     std::vector<AttendanceStatistics> m_rows;
@@ -65,6 +68,7 @@ private:
     int m_sortColumn = 1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QAtomicInt m_exportCancelled;
+    bool m_pdfWritten = false;
 };
 
 }  // namespace Horalux

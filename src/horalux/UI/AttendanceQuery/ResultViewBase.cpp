@@ -158,7 +158,7 @@ void ResultViewBase::Export()
         return;  // no writer for that suffix: nothing written, nothing said
     if (m_exportWritten)
         ShowFileNotification(m_exportPath);
-    else
+    else if (!ExportCancelled())
         RUZAR::KWMessageNotify::AddTextNotification(tr("Failure to open,be sure to close file."));
 }
 

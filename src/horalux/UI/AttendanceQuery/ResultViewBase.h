@@ -86,6 +86,8 @@ protected:
     virtual QString ExportTitle() const = 0;
     // The PDF writer: the title, the caption line and a line of cells per row, as plain text on A3.
     virtual bool WritePdf(const QString& path);
+    // True when the last export was cancelled by the user (it has said so itself).
+    virtual bool ExportCancelled() const { return false; }
     // Prints a document to a PDF file on A3; false when the file could not be written.
     static bool PrintToPdf(QTextDocument& document, const QString& path);
     // The .xlsx writer: the header row, then every row from row 2; a further file (1_name,
