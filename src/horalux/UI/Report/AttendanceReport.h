@@ -17,6 +17,8 @@
 #include "Engine/PunchRecordRow.h"
 #include "IRegistryClient.h"
 #include "ReportDayRow.h"
+#include "ReportDayRowIndex.h"
+#include "ReportSymbolCache.h"
 
 class NCReport;
 class NCReportDef;
@@ -26,6 +28,10 @@ class IAccessControl;
 }
 namespace CorvModel {
 class ACSUserDataManager;
+struct _PERSON;
+}
+namespace Lumenkit {
+class CIniFile;
 }
 namespace Ui {
 class AttendanceReport;
@@ -217,10 +223,96 @@ private:
     bool CheckDayResults(int index, std::vector<AttendanceDayResult>& results);
     void ShowCatalogueReport(int index, const QStringList& header, const QStringList& detail);
 
+public:
+    // Daily Attendance, Monthly Summary and Attendance Card, and the symbols and day cells they print.
+    void CreateDailyAttendanceReport();
+    QStringList BuildDailyAttendanceHeaderList(const QDateTime& begin, const QDateTime& end) const;
+    QStringList BuildDailyAttendanceDetailList(const std::vector<AttendanceStatistics>& statistics,
+                                               const std::vector<AttendanceDayResult>& results) const;
+    void CreateMonthlySummaryReport();
+    // BuildMonthlySummaryHeaderList and BuildMonthlySummaryDetailList are declared with the summaries.
+    void CreateAttendanceCardReport();
+    QStringList BuildAttendanceCardHeaderList(const QDateTime& begin, const QDateTime& end) const;
+    QStringList BuildAttendanceCardDetailList(const std::vector<AttendanceDayResult>& results) const;
+    // The display symbols of a person-day's row; " " for a rest day or a day without symbols.
+    QString FormatDaySymbols(const std::vector<AttendanceDayResult>& results, const ReportDayRow& row) const;
+    // One cell per day of the report range for the person, each followed by ",".
+    QString BuildDayCells(const std::vector<ReportDayRow>& rows,
+                          const std::vector<AttendanceDayResult>& results, const QString& number,
+                          const QString& departmentPath) const;
+    // The names of statistics items 0 to 6, from the event names file or their defaults.
+    void LoadReportEventNames(QStringList& names) const;
+    static QString WeekdayName(const QDate& day);
+    // Test hook: the range a report was calculated for, as the report job leaves it.
+    void SetReportRange(const QDateTime& begin, const QDateTime& end)
+    {
+        m_jobBegin = begin;
+        m_jobEnd = end;
+    }
+
+private:
+    static std::vector<QDate> DaysOfRange(const QDateTime& begin, const QDateTime& end);
+    void ClearReportCaches() const;
+    QString SymbolLegend() const;
+    QString TimetableText(int periodId) const;
+    static QString PunchText(const ReportDayRow& row);
+    QString AttendanceCardDayBlock(const ReportDayRow& row,
+                                   const std::vector<AttendanceDayResult>& results) const;
+    bool StartDayResultReport(int index, std::vector<AttendanceDayResult>& results);
+    mutable ReportSymbolCache m_symbols;        // display symbols, asked once per report
+    mutable QHash<int, QString> m_periodTexts;  // timetable texts by period id, for one report
+    mutable ReportDayRowIndex m_dayRowIndex;    // merged rows by person and day, for one report
+    std::unique_ptr<Lumenkit::CIniFile> m_eventNameFile;
+
 private:
     QString FormatSlotTimes(const ReportDayRow& row, bool checkIn) const;
     QStringList BuildExceptionHeaderList(const char* title, const char* totalCaption) const;
     void CreateLateEarlyReport(int index);
+
+    // Flexible Schedule, Absence, Attendance Process, Overtime Statistics and the employee reports.
+public:
+    void CreateFlexibleScheduleReport();
+    QStringList BuildFlexibleScheduleHeaderList() const;
+    QStringList BuildFlexibleScheduleDetailList(const std::vector<AttendanceDayResult>& results) const;
+    void CreateAbsenceReport();
+    QStringList BuildAbsenceHeaderList() const;
+    QStringList BuildAbsenceDetailList(const std::vector<AttendanceDayResult>& results) const;
+
+    void CreateAttendanceProcessReport();
+    QStringList BuildAttendanceProcessHeaderList() const;
+    QStringList BuildAttendanceProcessDetailList(const std::vector<CorvModel::_PERSON>& persons,
+                                                 const std::vector<ProcessItem>& items) const;
+    // " hh:mm:ss" (with the leading blank) of an instant in ms since the epoch; "0.0" for 0.
+    static QString FormatMsAsTimeText(qint64 ms);
+    QString FormatProcessType(uint32_t category, int subType) const;
+    void CreateOvertimeStatisticsReport();
+    QStringList BuildOvertimeStatisticsHeaderList() const;
+    QStringList BuildOvertimeStatisticsDetailList(const std::vector<AttendanceDayResult>& results) const;
+
+    void CreateEmployeeDetailReport();
+    void CreateEmployeeInformationReport();
+    void CreateEmployeeShiftReport();
+    QStringList BuildEmployeeDetailHeaderList() const;
+    QStringList BuildEmployeeInformationHeaderList() const;
+    QStringList BuildEmployeeShiftHeaderList() const;
+    QStringList BuildEmployeeDetailDetailList(const std::vector<CorvModel::_PERSON>& persons) const;
+    QStringList BuildEmployeeInformationDetailList(const std::vector<CorvModel::_PERSON>& persons) const;
+    QStringList BuildEmployeeShiftDetailList(const std::vector<AttendanceDayResult>& results,
+                                             const std::vector<ProcessItem>& items) const;
+    void GetCheckedPersonIds(std::vector<int64_t>& ids) const;
+    void CollectCheckedPersons(std::vector<CorvModel::_PERSON>& persons) const;
+    QString GetDepartmentNameById(uint32_t departmentId) const;
+    static QString GetProcessCategoryName(uint32_t category);
+    // The page's own period text: slot times two to a line, or "%1 hours" ("8 hours") of a free period.
+    QString GetPeriodText(int64_t periodId) const;
+    static bool LessPersonByDepartment(const CorvModel::_PERSON& a, const CorvModel::_PERSON& b);
+    // The photo's path under the picture folder; the folder alone when the photo text names none.
+    static QString PersonPhotoPath(const QString& photoText);
+
+private:
+    // Leave sub-type names by category, asked of the host once per report.
+    QString LeaveTypeName(uint32_t category, int subType) const;
+    mutable QHash<uint32_t, QHash<int, QString>> m_leaveTypeNames;
 
     std::unique_ptr<Ui::AttendanceReport> m_ui;
     CResourceRegistry* m_registry = nullptr;
