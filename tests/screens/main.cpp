@@ -12,6 +12,7 @@
 #include "RUZAR/KWWaitDialog.h"
 #include "ReportPdfScenes.h"
 #include "ReportScenes.h"
+#include "StatisticsScenes.h"
 #include "ScreenShooter.h"
 #include "app/HostWindow.h"
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
     SaveReportScenes(harness, shooter);
     const int reportsFailed = SaveReportPdfs(harness, QDir(folder.filePath(QStringLiteral("reports"))));
     SavePersonScenes(harness, shooter);
+    SaveStatisticsScenes(harness, shooter);
     std::printf("%d pictures saved, %d failed\n", shooter.Saved(), shooter.Failed());
     harness.Shutdown();
     return shooter.Failed() == 0 && reportsFailed == 0 ? 0 : 3;
