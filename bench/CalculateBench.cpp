@@ -70,9 +70,9 @@ int64_t BareScan(const QString& path, int64_t begin, int64_t end, int64_t* rows)
     return ms;
 }
 
-OvertimeSectionMap Windows(HoraluxHost::StoreAccessControl& access)
+OvertimeLevelMap Windows(HoraluxHost::StoreAccessControl& access)
 {
-    OvertimeSectionMap map;
+    OvertimeLevelMap map;
     for (int w = 0; w < 7; ++w) {
         for (int level = 0; level < 3; ++level) {
             int begin = 120 * level, end = 120 * (level + 1);

@@ -32,7 +32,7 @@ void StoreLeave(EngineFixture& f, const QDate& day, int64_t periodId, double hou
     item.HandleTime = day.toString("yyyy-MM-dd") + " 08:00:00";
     item.PersonId = EngineFixture::kPerson;
     item.Hours = hours;
-    item.Category = ProcessDayOff;
+    item.Category = CategoryDayOff;
     item.SubType = 1;
     item.BeginTime = At(day, 8, 30);
     item.PeriodId = uint32_t(periodId);
@@ -41,9 +41,9 @@ void StoreLeave(EngineFixture& f, const QDate& day, int64_t periodId, double hou
     QVERIFY(f.engine->AddProcessItem(item));
 }
 
-OvertimeSectionMap DefaultWindows()
+OvertimeLevelMap DefaultWindows()
 {
-    OvertimeSectionMap m;
+    OvertimeLevelMap m;
     for (int w = 0; w < 7; ++w)
         for (int l = 0; l < 3; ++l) m[{w, l}] = OvertimeSection{w, l, 120 * l, 120 * (l + 1)};
     return m;
@@ -286,7 +286,7 @@ private slots:
         std::vector<AttendanceDayResult> all;
         f.engine->GetDayResults(all);
         QVERIFY(all.back().handled);
-        QCOMPARE(all.back().handlingCategory, int(ProcessDayOff));
+        QCOMPARE(all.back().handlingCategory, int(CategoryDayOff));
         QCOMPARE(f.statistics.actualHours, 8.0);
         QCOMPARE(f.statistics.absenceHours, 0.0);
         QCOMPARE(f.statistics.absenceCount, 0u);
@@ -347,7 +347,7 @@ private slots:
         ProcessItem item;
         item.HandleTime = QStringLiteral("2024-03-04");
         item.PersonId = EngineFixture::kPerson;
-        item.Category = ProcessGoOut;
+        item.Category = CategoryGoOut;
         item.BeginTime = At(kMonday, 10, 0);
         item.EndTime = At(kMonday, 10, 30);
         item.PeriodId = uint32_t(day);
@@ -384,7 +384,7 @@ private slots:
         item.HandleTime = QStringLiteral("2024-03-01 08:00:00");
         item.PersonId = EngineFixture::kPerson;
         item.Hours = 2.5;
-        item.Category = ProcessTravel;
+        item.Category = CategoryTravel;
         QVERIFY(f.engine->AddProcessItem(item));
         QCOMPARE(f.access.processRecords.size(), size_t(1));
         QCOMPARE(f.access.processRecords[0].begin, At(QDate(2024, 3, 1), 8, 0));

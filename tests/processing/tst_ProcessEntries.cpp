@@ -107,7 +107,7 @@ ProcessInput Correction(uint32_t subType, const QDateTime& when)
     ProcessInput in;
     in.mode = 0;
     in.persons = {42};
-    in.correction.category = ProcessCorrection;
+    in.correction.category = CategoryChangeCheck;
     in.correction.subType = subType;
     in.correction.begin = in.correction.end = when.toMSecsSinceEpoch();
     in.correction.handlingTime = when.toMSecsSinceEpoch();
@@ -120,7 +120,7 @@ ProcessInput Leave(const QDateTime& begin, const QDateTime& end)
     ProcessInput in;
     in.mode = 1;
     in.persons = {42};
-    in.leave.category = ProcessDayOff;
+    in.leave.category = CategoryDayOff;
     in.leave.subType = 1;
     in.leave.begin = begin.toMSecsSinceEpoch();
     in.leave.end = end.toMSecsSinceEpoch();
@@ -269,7 +269,7 @@ private slots:
         QStringList spans;
         for (const ProcessItem& item : built) {
             spans << Span(item);
-            QCOMPARE(item.Category, uint32_t(ProcessDayOff));
+            QCOMPARE(item.Category, uint32_t(CategoryDayOff));
             QCOMPARE(item.Handler, QStringLiteral("admin"));
         }
         QCOMPARE(spans, items);
@@ -302,7 +302,7 @@ private slots:
         item.HandleTime = "2026-03-02 09:00:00";
         item.BeginTime = item.EndTime = QDateTime(kMonday, QTime(9, 0)).toMSecsSinceEpoch();
         QVERIFY(!store.StoreEntry(item));
-        item.Category = ProcessDayOff;
+        item.Category = CategoryDayOff;
         QVERIFY(!store.StoreLeaveEntry(item));
         QCOMPARE(host.punchCalls, 0);
         engine->Init(nullptr, nullptr, static_cast<CorvLogic::IDeviceManager*>(nullptr));

@@ -316,7 +316,7 @@ private slots:
         real[1].time = f->At(day, 11), real[1].eventCode = ComeBack;
         f->h.Access()->AddPunchRecord(real);
         ProcessItem item = Correction(f->ann, real[0].time);
-        item.Category = ProcessGoOut;
+        item.Category = CategoryGoOut;
         item.EndTime = real[1].time;
         QVERIFY(Store(*f).StoreEntry(item));
         f->Search();
@@ -336,7 +336,7 @@ private slots:
         next.PeriodId = uint32_t(f->period) + 1;
         QVERIFY(Store(*f).StoreEntry(next));
         ProcessItem leave = next;
-        leave.Category = ProcessDayOff;
+        leave.Category = CategoryDayOff;
         leave.PeriodId = uint32_t(f->period);
         leave.SlotIndex = 0;
         leave.BeginTime = f->At(day, 8, 30);

@@ -541,6 +541,33 @@ private slots:
         QCOMPARE(chooser.CandidateModel()->rowCount(), 65);
     }
 
+    // A date cell shows its picker; the next click writes the picked date into the cell and hides it.
+    void scheduleDialogWritesPickedDates()
+    {
+        ScheduleDlg dialog;
+        dialog.SetAccessControl(m_access.get());
+        dialog.SetPersons({m_fixture.persons[10]});
+        dialog.OnBtnAddClicked();
+        auto* table = dialog.findChild<QAbstractItemView*>("tableScheduleList");
+        QVERIFY(table);
+        const auto shownPicker = [&dialog]() -> RUZAR::KWDateCalendar* {
+            for (RUZAR::KWDateCalendar* picker : dialog.findChildren<RUZAR::KWDateCalendar*>())
+                if (!picker->isHidden()) return picker;
+            return nullptr;
+        };
+        const QModelIndex shift = dialog.Model()->index(0, ScheduleDlg::ColumnShift);
+        for (int column : {int(ScheduleDlg::ColumnStart), int(ScheduleDlg::ColumnEnd)}) {
+            const QModelIndex cell = dialog.Model()->index(0, column);
+            emit table->clicked(cell);
+            RUZAR::KWDateCalendar* picker = shownPicker();
+            QVERIFY(picker);
+            picker->SetDateTime(QDateTime(QDate(2026, 5, 4 + column), QTime(0, 0)));
+            emit table->clicked(shift);
+            QCOMPARE(cell.data().toString(), QDate(2026, 5, 4 + column).toString("yyyy-MM-dd"));
+            QVERIFY(picker->isHidden());
+        }
+    }
+
     // A refused write keeps the dialog open with a message; a stored one refreshes and closes.
     void scheduleDialogChecksAndReportsRefusals()
     {

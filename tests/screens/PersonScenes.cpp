@@ -2,12 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
 #include <QTimer>
+#include <QTreeWidget>
 #include <memory>
 
 #include "CorvComponent/VaneTableView.h"
@@ -79,6 +81,30 @@ void SavePersonScenes(PluginHarness& harness, ScreenShooter& shooter)
         QMetaObject::invokeMethod(page, "OnAutoSendCard");
     });
     Pellix::DeviceDrivers::InstallCardIssuer(demoIssuer);
+
+    // Mass issuing from the card-reading device's reader, with its tree open.
+    shooter.SaveDialog(QStringLiteral("persons-mass-send-card-controller"), [page] {
+        QTimer::singleShot(0, page, [page] {
+            if (auto* source = FindIn<QComboBox>(page, "ATTMassSendCardDlg", "cmbSendCardType"))
+                source->setCurrentIndex(1);
+            if (auto* dialog = page->findChild<RUZAR::KWCustomDialog*>(QStringLiteral("ATTMassSendCardDlg")))
+                QMetaObject::invokeMethod(dialog, "OnSelectCmbController");
+            if (auto* tree = FindIn<QTreeWidget>(page, "ATTMassSendCardDlg", "treeController"))
+                tree->expandAll();
+        });
+        QMetaObject::invokeMethod(page, "OnAutoSendCard");
+    });
+    // The person dialog's basic tab with the controller reader tree open.
+    shooter.SaveDialog(QStringLiteral("persons-dialog-controller"), [page] {
+        QTimer::singleShot(0, page, [page] {
+            QWidget* basic = FindIn<QWidget>(page, "ATTUserDlg", "tabBasicInfo");
+            if (auto* source = FindIn<QComboBox>(page, "ATTUserDlg", "SelectCardIDType"))
+                source->setCurrentIndex(1);
+            if (basic) QMetaObject::invokeMethod(basic, "OnSelectReadCard", Q_ARG(int, 1));
+            if (auto* tree = FindIn<QTreeWidget>(page, "ATTUserDlg", "treeController")) tree->expandAll();
+        });
+        QMetaObject::invokeMethod(page, "OnManualSendCard");
+    });
 
     shooter.SaveDialog(QStringLiteral("persons-card-type"), [page] {
         QTimer::singleShot(0, page, [page] {

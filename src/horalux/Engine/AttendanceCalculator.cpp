@@ -71,7 +71,7 @@ void AttendanceCalculator::Calculate(const AttendanceQueryParam& query, Attendan
     m_deductBreak = query.bDeductBreak;
 }
 
-void AttendanceCalculator::SetOvertimeLevels(const OvertimeSectionMap& levels)
+void AttendanceCalculator::SetOvertimeLevels(const OvertimeLevelMap& levels)
 {
     if (&levels == &m_overtimeLevels) return;
     m_overtimeLevels = levels;

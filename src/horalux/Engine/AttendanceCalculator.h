@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -63,7 +64,7 @@ public:
               CorvLogic::IDeviceManager* devices);
 
     void Calculate(const AttendanceQueryParam& query, AttendanceQueryPage page);
-    void SetOvertimeLevels(const OvertimeSectionMap& levels);
+    void SetOvertimeLevels(const OvertimeLevelMap& levels);
     double GetSlotHours(uint32_t periodId, uint32_t slotIndex) const;
     bool GetSlotTimes(const uint32_t* periodId, const uint32_t* slotIndex, int64_t& begin,
                       int64_t& end) const;
@@ -99,7 +100,7 @@ public:
     uint32_t GetDayType(uint32_t personId, const QString& date);
 
     CalcAttendanceDate* Stage1() const { return m_calc; }
-    const OvertimeSectionMap& OvertimeLevels() const { return m_overtimeLevels; }
+    const OvertimeLevelMap& OvertimeLevels() const { return m_overtimeLevels; }
 
 private:
     AttendanceCalculator();
@@ -142,6 +143,14 @@ private:
     void InitStatistics();
     AttendanceStatistics* FindStatistics(uint32_t personId);
     void AccumulateFixedRow(PunchPairRow& row, const Toleron::AttendanceConfig& config);
+    // The amounts a judged fixed slot adds to its person's row.
+    void AddLate(AttendanceStatistics& stat, const SlotJudge::Outcome& o);
+    void AddEarly(AttendanceStatistics& stat, const SlotJudge::Outcome& o);
+    void AddOvertime(AttendanceStatistics& stat, const PunchPairRow& row, int32_t dayNumber,
+                     const SlotJudge::Outcome& o, const Toleron::AttendanceConfig& config);
+    // The slot's hours count as worked when it was attended (an empty sign-in window earns nothing).
+    static void AddActualHours(AttendanceStatistics& stat, const CalcPeriodSlot& slot,
+                               const SlotJudge::Outcome& o);
     void AccumulateFreeDay(const PunchPairRow& row, bool lateRemoved);
     void AddAbsentDaysToStatisticsForRange();
     void AddAbsentDaysToStatistics(uint32_t personId, const CalculationCache::ScheduledDay& day);
@@ -158,6 +167,13 @@ private:
     static void ApplyHandling(AttendanceDayResult& result, const ProcessItem& item);
     static void ApplyCorrectionTimes(PunchPairRow& row, const ProcessItem* item);
     bool StoreProcessItem(const ProcessItem& item, bool modify);
+    // Leave amounts keyed by (person, day of begin, category, sub-type, period, slot); when several
+    // leave records share a key the last one wins.
+    using LeaveAmounts = std::map<QString, double>;
+    static QString LeaveAmountKey(int64_t person, const QString& day, uint32_t category, uint32_t subType,
+                                  int64_t period, int64_t slot);
+    // A leave item's hours become the amount of its leave record, when there is one.
+    static void ApplyLeaveAmount(const LeaveAmounts& amounts, ProcessItem& item);
     std::vector<int64_t> CalculatedPersonIds64() const;
     QString DateTextOf(int64_t instant) const;
 
@@ -167,7 +183,7 @@ private:
     std::vector<FirstLastResult> m_firstLastResults;
     std::vector<ProcessItem> m_processItems;
     std::vector<ProcessItem> m_correctionItems;
-    OvertimeSectionMap m_overtimeLevels;
+    OvertimeLevelMap m_overtimeLevels;
     bool m_slotCounts = false;
     bool m_lateEarly = false;
     int64_t m_rangeEnd = 0;

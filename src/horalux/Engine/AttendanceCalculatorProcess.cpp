@@ -15,7 +15,7 @@ constexpr double kHourMs = 3600000.0;
 
 bool IsLeave(uint32_t category)
 {
-    return category >= ProcessDayOff && category <= ProcessPaidLeave;
+    return category >= CategoryDayOff && category <= CategoryPaidLeave;
 }
 
 // The handling time of an item: "yyyy-MM-dd hh:mm:ss", or a date alone (its midnight), as the
@@ -84,6 +84,25 @@ bool AttendanceCalculator::ModifyProcessItem(const ProcessItem& item)
     return StoreProcessItem(item, true);
 }
 
+QString AttendanceCalculator::LeaveAmountKey(int64_t person, const QString& day, uint32_t category,
+                                             uint32_t subType, int64_t period, int64_t slot)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+        .arg(person)
+        .arg(day)
+        .arg(category)
+        .arg(subType)
+        .arg(period)
+        .arg(slot);
+}
+
+void AttendanceCalculator::ApplyLeaveAmount(const LeaveAmounts& amounts, ProcessItem& item)
+{
+    const auto it = amounts.find(LeaveAmountKey(item.PersonId, item.HandleTime, item.Category, item.SubType,
+                                                item.PeriodId, item.SlotIndex));
+    if (it != amounts.end()) item.Hours = it->second;
+}
+
 void AttendanceCalculator::LoadProcessItems(std::vector<ProcessItem>& out)
 {
     const std::vector<int64_t> ids = CalculatedPersonIds64();
@@ -92,22 +111,11 @@ void AttendanceCalculator::LoadProcessItems(std::vector<ProcessItem>& out)
     std::vector<LeaveFormRecord> leaves;
     m_logic->QueryProcessRecord(records, m_rangeStart - kDayMs, m_rangeEnd + kDayMs, ids);
     m_logic->QueryLeaveRecord(leaves, m_rangeStart - kDayMs, m_rangeEnd + kDayMs, ids);
-    // Leave amounts by (person, day of begin, category, sub-type, period, slot); the last one wins.
-    std::map<QString, double> amounts;
-    const auto leaveKey = [](int64_t person, const QString& day, uint32_t category, uint32_t subType,
-                             int64_t period, int64_t slot) {
-        return QStringLiteral("%1|%2|%3|%4|%5|%6")
-            .arg(person)
-            .arg(day)
-            .arg(category)
-            .arg(subType)
-            .arg(period)
-            .arg(slot);
-    };
+    LeaveAmounts amounts;
     for (const LeaveFormRecord& leave : leaves) {
         const QString day = leave.handlingTime > 0 ? DateTextOf(leave.begin) : QString();
-        amounts[leaveKey(leave.personId, day, leave.category, leave.subType, leave.periodId,
-                         leave.slotIndex)] = leave.amount;
+        amounts[LeaveAmountKey(leave.personId, day, leave.category, leave.subType, leave.periodId,
+                               leave.slotIndex)] = leave.amount;
     }
     out.reserve(out.size() + records.size());
     for (const ProcessRecord& record : records) {
@@ -123,11 +131,7 @@ void AttendanceCalculator::LoadProcessItems(std::vector<ProcessItem>& out)
         item.PeriodId = uint32_t(record.periodId);
         item.SlotIndex = static_cast<int32_t>(record.slotIndex);
         item.Handler = QString::fromStdString(record.handler);
-        if (IsLeave(item.Category)) {
-            auto it = amounts.find(leaveKey(item.PersonId, item.HandleTime, item.Category, item.SubType,
-                                            item.PeriodId, item.SlotIndex));
-            if (it != amounts.end()) item.Hours = it->second;
-        }
+        if (IsLeave(item.Category)) ApplyLeaveAmount(amounts, item);
         out.push_back(std::move(item));
     }
 }
@@ -161,15 +165,15 @@ const ProcessItem* AttendanceCalculator::FindProcessItem(const PunchPairRow& row
     const QString day = DateTextOf(row.day);
     for (size_t index : it->second) {
         const ProcessItem& item = m_processItems[index];
-        if (goRow != (item.Category == ProcessGoOut) ||
+        if (goRow != (item.Category == CategoryGoOut) ||
             !SameSlot(item, row.personId, day, row.periodId, row.slotIndex))
             continue;
-        if (item.Category == ProcessGoOut) {
+        if (item.Category == CategoryGoOut) {
             if (item.BeginTime == row.goOut || item.EndTime == row.comeBack) return &item;
             continue;
         }
         if (IsLeave(item.Category)) return &item;
-        if (item.Category != ProcessCorrection) continue;
+        if (item.Category != CategoryChangeCheck) continue;
         bool mustIn = false, mustOut = false;
         if (row.freeAttendance) {
             const CalcPeriodRule* rule = m_calc->FindRule(row.periodId);
@@ -210,14 +214,14 @@ std::vector<ProcessItem> AttendanceCalculator::CollectCorrections(const Attendan
     const ProcessItem* signOut = nullptr;
     for (size_t index : it->second) {
         const ProcessItem& item = m_processItems[index];
-        if (goRow != (item.Category == ProcessGoOut) ||
+        if (goRow != (item.Category == CategoryGoOut) ||
             !SameSlot(item, uint32_t(result.personId), result.date, result.periodId, result.slotIndex))
             continue;
-        if (item.Category == ProcessGoOut) {
+        if (item.Category == CategoryGoOut) {
             if (item.BeginTime == result.goOut || item.EndTime == result.comeBack) out.push_back(item);
             continue;
         }
-        if (item.Category != ProcessCorrection || item.PeriodId == 0) continue;
+        if (item.Category != CategoryChangeCheck || item.PeriodId == 0) continue;
         const PeriodInfo* period = m_calc->FindPeriod(item.PeriodId);
         if (!period) continue;
         const int64_t t = m_calc->Clock().MsOfDay(item.BeginTime) / 1000;
@@ -264,7 +268,7 @@ void AttendanceCalculator::ApplyProcessItem(AttendanceDayResult& result, const P
 {
     if (!item || result.IsGoOutRow()) return;
     ApplyHandling(result, *item);
-    if (result.handlingCategory != ProcessCorrection || result.absenceHours != 0.0) return;
+    if (result.handlingCategory != CategoryChangeCheck || result.absenceHours != 0.0) return;
     const std::vector<ProcessItem> corrections = CollectCorrections(result);
     if (corrections.size() != 2) return;
     result.handlingSubType = 2;
@@ -289,7 +293,7 @@ void AttendanceCalculator::MarkHandled(AttendanceDayResult& result) const
 
 void AttendanceCalculator::ApplyCorrectionTimes(PunchPairRow& row, const ProcessItem* item)
 {
-    if (!item || item->Category != ProcessGoOut || !row.IsGoOutRow()) return;
+    if (!item || item->Category != CategoryGoOut || !row.IsGoOutRow()) return;
     if (row.goOut == item->BeginTime)
         row.comeBack = item->EndTime;
     else if (row.comeBack == item->EndTime)

@@ -132,27 +132,45 @@ void AttendanceCalculator::AccumulateFixedRow(PunchPairRow& row, const Toleron::
     const SlotJudge::Outcome o =
         SlotJudge::Judge(slot, row.periodId, row.checkIn, row.checkOut, row.crossMidnight, lastSlot,
                          SlotJudge::Purpose::Statistics);
-    if (o.lateMinutes > 0) {
-        ++stat->lateCount;
-        stat->lateMinutes += uint32_t(o.lateMinutes);
-        m_lastLateMinutes = o.lateMinutes;
-    }
-    if (o.earlyMinutes > 0) {
-        ++stat->earlyCount;
-        stat->earlyMinutes += uint32_t(o.earlyMinutes);
-    }
+    AddLate(*stat, o);
+    AddEarly(*stat, o);
     if (o.absent)
         CountAbsentSlot(row.personId, m_calc->Clock().DateText(dayNumber), row.periodId, row.slotIndex,
                         slot.hours);
-    if (o.overtimeRuns) {
-        const OvertimeResult ot =
-            ClassifyOvertime(row.personId, dayNumber, row.checkIn, row.checkOut, o.overtimeMinutes, config);
-        if (ot.minutes > 0) {
-            ++stat->overtimeCount;
-            stat->overtimeMinutes += uint32_t(ot.minutes);
-        }
-    }
-    if (o.countsActual) stat->actualHours += slot.hours;
+    AddOvertime(*stat, row, dayNumber, o, config);
+    AddActualHours(*stat, slot, o);
+}
+
+void AttendanceCalculator::AddLate(AttendanceStatistics& stat, const SlotJudge::Outcome& o)
+{
+    if (o.lateMinutes <= 0) return;
+    ++stat.lateCount;
+    stat.lateMinutes += uint32_t(o.lateMinutes);
+    m_lastLateMinutes = o.lateMinutes;
+}
+
+void AttendanceCalculator::AddEarly(AttendanceStatistics& stat, const SlotJudge::Outcome& o)
+{
+    if (o.earlyMinutes <= 0) return;
+    ++stat.earlyCount;
+    stat.earlyMinutes += uint32_t(o.earlyMinutes);
+}
+
+void AttendanceCalculator::AddOvertime(AttendanceStatistics& stat, const PunchPairRow& row, int32_t dayNumber,
+                                       const SlotJudge::Outcome& o, const Toleron::AttendanceConfig& config)
+{
+    if (!o.overtimeRuns) return;
+    const OvertimeResult ot =
+        ClassifyOvertime(row.personId, dayNumber, row.checkIn, row.checkOut, o.overtimeMinutes, config);
+    if (ot.minutes <= 0) return;
+    ++stat.overtimeCount;
+    stat.overtimeMinutes += uint32_t(ot.minutes);
+}
+
+void AttendanceCalculator::AddActualHours(AttendanceStatistics& stat, const CalcPeriodSlot& slot,
+                                          const SlotJudge::Outcome& o)
+{
+    if (o.countsActual) stat.actualHours += slot.hours;
 }
 
 void AttendanceCalculator::AccumulateFreeDay(const PunchPairRow& row, bool lateRemoved)
@@ -286,7 +304,7 @@ void AttendanceCalculator::GetStatistics(std::vector<AttendanceStatistics>& out)
     const int32_t first = clock.DayNumber(m_rangeStart);
     const int32_t last = clock.DayNumber(m_rangeEnd);
     for (const ProcessItem& item : m_processItems) {
-        if (item.Category < ProcessDayOff || item.Category > ProcessPaidLeave) continue;
+        if (item.Category < CategoryDayOff || item.Category > CategoryPaidLeave) continue;
         const QString date = item.HandleTime.left(10);
         const QDate day = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
         if (!day.isValid() || LocalDayClock::DayOfDate(day) < first || LocalDayClock::DayOfDate(day) > last)

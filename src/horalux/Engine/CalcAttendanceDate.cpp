@@ -134,6 +134,7 @@ void CalcAttendanceDate::LoadPeriods()
     std::vector<PeriodInfo> periods;
     AttendanceSetDataManage::GetInstance(this)->GetAllPeriods(periods);
     PeriodInfo rest = AttendanceSetDataManage::RestPeriod();
+    rest.id = RestPeriodId;
     rest.name = tr("Reset Period").toStdString();
     rest.subPeriods.front().name = tr("SubPeriod").toStdString();
     periods.push_back(rest);

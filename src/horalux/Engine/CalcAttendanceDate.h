@@ -76,6 +76,9 @@ public:
     bool GetSlotWindow(int32_t periodId, uint32_t slotIndex, int64_t& begin, int64_t& end,
                        const QDate& date) const;
 
+    // The id of the built-in rest period that LoadPeriods appends to the cached periods.
+    static constexpr int64_t RestPeriodId = kRestPeriodId;
+
     static int MonthsBetween(int64_t first, int64_t second);
     static bool HasOvernightSlot(const std::vector<CalcPeriodSlot>& slotList);
     bool IsOtherDay(int64_t a, int64_t b) const { return m_evaluator->IsOtherDay(a, b); }

@@ -15,6 +15,6 @@ struct OvertimeSection {
     int32_t endMinute = 0;
 };
 
-using OvertimeSectionMap = std::map<std::pair<int32_t, int32_t>, OvertimeSection>;  // (weekday, level)
+using OvertimeLevelMap = std::map<std::pair<int32_t, int32_t>, OvertimeSection>;  // (weekday, level)
 
 }  // namespace Horalux

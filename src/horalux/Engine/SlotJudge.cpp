@@ -38,7 +38,7 @@ struct SlotJudge::State {
         slotCounts = false;
     }
     // The late rule; crossForm counts exactly late-as-absence as absence in the statistics.
-    void Late(int64_t in, bool crossForm)
+    void RecordLate(int64_t in, bool crossForm)
     {
         if (periodId == 0 || in <= s.workBegin) return;
         const int64_t m = WholeMinutes(in - s.workBegin);
@@ -51,7 +51,7 @@ struct SlotJudge::State {
             lateEarly = false;
         }
     }
-    void Early(int64_t out, int64_t workEnd)
+    void RecordEarly(int64_t out, int64_t workEnd)
     {
         if (periodId == 0 || out >= workEnd) return;
         const int64_t m = WholeMinutes(workEnd - out);
@@ -63,7 +63,7 @@ struct SlotJudge::State {
             Absent();
         }
     }
-    void Overtime(int64_t out, int64_t workEnd)
+    void RecordOvertime(int64_t out, int64_t workEnd)
     {
         if (!lastSlot || !slotCounts) return;
         o.overtimeRuns = true;
@@ -82,15 +82,15 @@ struct SlotJudge::State {
     void CrossLate(int64_t in)
     {
         if (!s.CrossesMidnight() && s.workBegin != s.workEnd) {
-            Late(in, false);
+            RecordLate(in, false);
             return;
         }
         if (s.signInBegin > s.signInEnd)
-            Late(in < s.signInEnd ? in + kDayMs : in, true);
+            RecordLate(in < s.signInEnd ? in + kDayMs : in, true);
         else if (s.signInBegin == s.signInEnd)
             emptySignIn = true;
         else
-            Late(in, false);
+            RecordLate(in, false);
     }
 
     void CaseBothPlain(int64_t in, int64_t out)
@@ -101,9 +101,9 @@ struct SlotJudge::State {
             Absent();
             return;
         }
-        Late(in, false);
-        Early(out, s.workEnd);
-        Overtime(out, s.workEnd);
+        RecordLate(in, false);
+        RecordEarly(out, s.workEnd);
+        RecordOvertime(out, s.workEnd);
     }
     void CaseBothCross(int64_t in, int64_t out)
     {
@@ -114,15 +114,15 @@ struct SlotJudge::State {
             return;
         }
         if (s.workBegin < s.workEnd) {
-            Late(in, false);
-            Early(out, s.workEnd);
-            Overtime(out, s.workEnd);
+            RecordLate(in, false);
+            RecordEarly(out, s.workEnd);
+            RecordOvertime(out, s.workEnd);
             return;
         }
         CrossLate(in);
         if (emptySignIn) return;
-        Early(out, WorkEndFor(out));
-        Overtime(out, WorkEndFor(out));
+        RecordEarly(out, WorkEndFor(out));
+        RecordOvertime(out, WorkEndFor(out));
     }
     void CaseOnePlain(int64_t in, int64_t out)
     {
@@ -137,15 +137,15 @@ struct SlotJudge::State {
                 Absent();
                 return;
             }
-            Late(in, false);
+            RecordLate(in, false);
         }
         if (s.mustCheckOut) {
             if (out == 0 || !InPlain(out, s.signOutBegin, s.signOutEnd)) {
                 Absent();
                 return;
             }
-            Early(out, s.workEnd);
-            Overtime(out, s.workEnd);
+            RecordEarly(out, s.workEnd);
+            RecordOvertime(out, s.workEnd);
         }
     }
     void CaseOneCross(int64_t in, int64_t out)
@@ -161,8 +161,8 @@ struct SlotJudge::State {
                 Absent();
                 return;
             }
-            Early(out, WorkEndFor(out));
-            Overtime(out, WorkEndFor(out));
+            RecordEarly(out, WorkEndFor(out));
+            RecordOvertime(out, WorkEndFor(out));
         }
         if (s.mustCheckIn) {
             if (in == 0 || !InCrossing(in, s.signInBegin, s.signInEnd)) {

@@ -7,6 +7,8 @@
 #include "HostOptions.h"
 #include "HostSession.h"
 #include "HostWindow.h"
+#include "devices/SimulatedCardReader.h"
+#include "store/HostServices.h"
 
 namespace {
 constexpr int kExitBadArguments = 1;
@@ -47,6 +49,8 @@ int HostApplication::Run(int argc, char** argv)
         QMessageBox::critical(nullptr, QObject::tr("Horalux"), error);
         return kExitCannotStart;
     }
+    // Cards appear at the demo devices' readers now and then, so that they can be issued.
+    if (options.demo && session.Services()) session.Services()->CardReader().StartDemoFeed();
     HostWindow window(session.Workspace(), options.demo ? QObject::tr("demo") : options.dataDir);
     window.resize(kDefaultWidth, kDefaultHeight);
     window.show();

@@ -11,6 +11,7 @@
 #include "devices/HostAlarmManager.h"
 #include "devices/SimulatedCamera.h"
 #include "devices/SimulatedCardIssuer.h"
+#include "devices/SimulatedCardReader.h"
 #include "devices/SimulatedDeviceManager.h"
 #include "devices/SimulatedFingerCollector.h"
 #include "devices/SimulatedFingerInstrument.h"
@@ -96,6 +97,8 @@ std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const O
         services->m_devices.get(), services->m_alarms.get(),
         [access](const CorvLogic::LogicMessage& answer) { access->PostResponse(answer); });
     access->SetFingerCollector(services->m_fingerCollector.get());
+    services->m_cardReader =
+        std::make_unique<SimulatedCardReader>(services->m_devices.get(), services->m_alarms.get());
     if (options.simulatedDevices) {
         services->m_fingerInstrument = std::make_unique<SimulatedFingerInstrument>();
         NETLH_E::SetFingerModule(services->m_fingerInstrument.get());

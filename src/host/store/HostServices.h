@@ -27,6 +27,7 @@ class HostLoginManager;
 class VanePluginManager;
 class SimulatedFingerCollector;
 class SimulatedFingerInstrument;
+class SimulatedCardReader;
 
 class HostServices {
 public:
@@ -58,6 +59,8 @@ public:
     SimulatedDeviceManager& Devices() const;
     HostAlarmManager& Alarms() const { return *m_alarms; }
     SimulatedFingerCollector& FingerCollector() const { return *m_fingerCollector; }
+    // Cards presented at the devices' readers; its demo feed is off until started.
+    SimulatedCardReader& CardReader() const { return *m_cardReader; }
     // The desk fingerprint instrument of the demo; null in a real store.
     SimulatedFingerInstrument* FingerInstrument() const { return m_fingerInstrument.get(); }
     QString DataDir() const { return m_dataDir; }
@@ -79,6 +82,7 @@ private:
     // Last, so that they go first: their threads call the managers above.
     std::unique_ptr<SimulatedFingerCollector> m_fingerCollector;
     std::unique_ptr<SimulatedFingerInstrument> m_fingerInstrument;
+    std::unique_ptr<SimulatedCardReader> m_cardReader;
 };
 
 }  // namespace HoraluxHost

@@ -127,11 +127,11 @@ void AttendanceExceptionDeal::OnBtnOkClicked()
 {
     ExceptionDateInfo_t info;
     if (ui->radBtPostCard->isChecked()) {
-        info.iCategory = ProcessCorrection;
+        info.iCategory = CategoryChangeCheck;
         info.dHours = 0.0;
         info.iCheckType = ui->radBtnCheckIn->isChecked() ? 0 : 1;
     } else {
-        info.iCategory = ProcessDayOff;
+        info.iCategory = CategoryDayOff;
         info.dHours = ui->cmbLeaveDay->currentText().toDouble();
     }
     info.strRemark = ui->EditInfo->toPlainText();

@@ -163,7 +163,7 @@ void AttendanceLeaveExceptionDeal::OnBtnOkClicked()
         if (g > c && sameDay) m_comeBackDate = m_comeBackDate.addDays(1);
     }
     ExceptionDateInfo_t info;
-    info.iCategory = ProcessGoOut;
+    info.iCategory = CategoryGoOut;
     info.iKind = 0;
     info.iCheckType = 0;
     info.iSubType = 0;

@@ -52,7 +52,7 @@ int64_t ExceptionAssign::EntryInstant() const
 
 void ExceptionAssign::GetRecord(ProcessRecord& record) const
 {
-    record.category = ProcessCorrection;
+    record.category = CategoryChangeCheck;
     record.subType = ui->m_pAssignType->currentData().toUInt();
     record.handlingTime = QDateTime::currentMSecsSinceEpoch();
     record.begin = EntryInstant();

@@ -29,9 +29,9 @@ void LeaveBusinessTrip::SetAccessControl(CorvLogic::IAccessControl* logic)
     ui->m_pCalender->SetTimeEditVisible(false);
     SetTodayRange();
     ui->m_pCalender->SetRestrcitDateRange(kMaxRangeDays);
-    ui->m_pLeaveType->addItem(tr("DayOff"), ProcessDayOff);
-    ui->m_pLeaveType->addItem(tr("Travel"), ProcessTravel);
-    ui->m_pLeaveType->addItem(tr("PaidLeave"), ProcessPaidLeave);
+    ui->m_pLeaveType->addItem(tr("DayOff"), CategoryDayOff);
+    ui->m_pLeaveType->addItem(tr("Travel"), CategoryTravel);
+    ui->m_pLeaveType->addItem(tr("PaidLeave"), CategoryPaidLeave);
     OnCurrentIndexChanged(0);
     ui->m_pBeginTime->setTime(QTime(8, 30));
     ui->m_pEndTime->setTime(QTime(17, 30));

@@ -44,7 +44,7 @@ QString DateTimeText(int64_t instant)
 
 bool IsLeave(uint32_t category)
 {
-    return category >= ProcessDayOff && category <= ProcessPaidLeave;
+    return category >= CategoryDayOff && category <= CategoryPaidLeave;
 }
 }  // namespace
 
@@ -256,7 +256,7 @@ void ProcessDataTable::AddRow(const ProcessItem& item, int row)
 
 QString ProcessDataTable::HandlingTypeText(uint32_t category, uint32_t subType)
 {
-    if (category == ProcessCorrection) {
+    if (category == CategoryChangeCheck) {
         if (subType == 0) return QStringLiteral("%1(%2)").arg(tr("Change Check"), tr("Sign in"));
         if (subType == 1) return QStringLiteral("%1(%2)").arg(tr("Change Check"), tr("Sign out"));
         return QStringLiteral("%1(%2/%3)").arg(tr("Change Check"), tr("Sign in"), tr("Sign out"));
@@ -271,7 +271,7 @@ QString ProcessDataTable::HandlingTypeText(uint32_t category, uint32_t subType)
     const auto name = types->second.find(int(subType));
     if (name == types->second.end()) return tr("Unknown");
     const QString kinds[] = {tr("DayOff"), tr("Travel"), tr("PaidLeave")};
-    return QStringLiteral("%1(%2)").arg(kinds[category - ProcessDayOff], tr(name->second.c_str()));
+    return QStringLiteral("%1(%2)").arg(kinds[category - CategoryDayOff], tr(name->second.c_str()));
 }
 
 void ProcessDataTable::OnTableViewHeaderClicked(int iIndex)

@@ -6,6 +6,7 @@
 
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/PersonRecords.h"
+#include "kwl/DPrintLog.h"
 
 namespace Horalux {
 
@@ -17,6 +18,7 @@ constexpr int64_t kDefaultFreeStartSeconds = 8 * 3600 + 30 * 60;  // 08:30, as t
 constexpr uint32_t kHandMethod = 100;
 constexpr int64_t kProcessingDevice = -1;
 constexpr int kNoSlot = -1;
+constexpr int kLogDebug = 2;
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
 QString Tr(const char* text)
@@ -211,11 +213,22 @@ void ProcessEntryBuilder::BuildLeave(const LeaveFormRecord& record, ProcessItem 
         }
         const PeriodInfo& period = periods.front();
         item.PeriodId = uint32_t(period.id);
+        const size_t before = out.size();
         if (period.type == FixAtten)
             AddFixedDay(period, day, record.begin, record.end, item, out);
         else
             AddFreeDay(period, day, d, days, record, item, out);
+        if (out.size() == before + 1) LogSingleItem(out.back(), record.handlingTime);
     }
+}
+
+// A day that the leave covers with one item only is traced (handling text, handling time in ms).
+void ProcessEntryBuilder::LogSingleItem(const ProcessItem& item, int64_t handlingTime)
+{
+    const std::string text = item.HandleTime.toStdString();
+    kwl::DPrintLog::Log("UI\\AttendanceProcess\\ProcessShiftWidget", __LINE__,
+                        "Horalux::ProcessShiftWidget::GetExceptionDataNew", "", kLogDebug, "%s  %lld",
+                        text.c_str(), static_cast<long long>(handlingTime));
 }
 
 // One item for every slot of the day that the leave overlaps: the overlap, its hours capped at the
@@ -281,13 +294,13 @@ std::vector<PunchRecord> ProcessEntryBuilder::PunchesOf(const ProcessItem& item)
     punch.remark = item.Remark.toStdString();
     punch.deviceId = kProcessingDevice;
     punch.handler = item.Handler.toStdString();
-    if (item.Category == ProcessCorrection) {
+    if (item.Category == CategoryChangeCheck) {
         const bool signIn = item.SubType == 0;
         punch.eventCode = signIn ? SignInCorrection : SignOutCorrection;
         punch.time = signIn ? item.BeginTime : item.EndTime;
         return {punch};
     }
-    if (item.Category < ProcessDayOff || item.Category > ProcessPaidLeave) return {};
+    if (item.Category < CategoryDayOff || item.Category > CategoryPaidLeave) return {};
     const uint32_t beginCode = SignInCorrection + 2 * item.Category;  // 13, 15, 17
     PunchRecord first = punch;
     first.eventCode = beginCode;

@@ -64,6 +64,7 @@ private:
     void BuildLeave(const LeaveFormRecord& record, ProcessItem item, std::vector<ProcessItem>& out);
     void AddFixedDay(const PeriodInfo& period, const QDate& day, int64_t begin, int64_t end, ProcessItem item,
                      std::vector<ProcessItem>& out);
+    static void LogSingleItem(const ProcessItem& item, int64_t handlingTime);
     void AddFreeDay(const PeriodInfo& period, const QDate& day, int dayIndex, int lastDay,
                     const LeaveFormRecord& record, ProcessItem item, std::vector<ProcessItem>& out);
     void NotifyNoSchedule(const QDate& day, const QString& name);

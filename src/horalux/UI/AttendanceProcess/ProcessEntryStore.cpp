@@ -50,10 +50,10 @@ void ProcessEntryStore::DeleteEntry(int64_t personId, uint32_t category, int64_t
 {
     if (!m_logic) return;
     m_logic->DeleteProcessRecord(personId, begin, category);
-    if (category != ProcessCorrection) m_logic->DeleteLeaveRecord(personId, begin);
-    if (category == ProcessGoOut) return;
+    if (category != CategoryChangeCheck) m_logic->DeleteLeaveRecord(personId, begin);
+    if (category == CategoryGoOut) return;
     m_logic->DeletePunchRecord(personId, begin);
-    if (category != ProcessCorrection) m_logic->DeletePunchRecord(personId, end);
+    if (category != CategoryChangeCheck) m_logic->DeletePunchRecord(personId, end);
 }
 
 }  // namespace Horalux

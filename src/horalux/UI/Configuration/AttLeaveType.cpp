@@ -19,8 +19,7 @@ namespace {
 constexpr int kCentred = Qt::AlignCenter;  // 132
 constexpr int kHeaderFlagRole = 367;
 constexpr int kColumnWidths[AttLeaveType::ColumnCount] = {80, 220, 80};  // the placeholder name fits
-const int kCategories[] = {AttLeaveType::CategoryDayOff, AttLeaveType::CategoryTravel,
-                           AttLeaveType::CategoryPaidLeave};
+const int kCategories[] = {CategoryDayOff, CategoryTravel, CategoryPaidLeave};
 }  // namespace
 
 AttLeaveType::AttLeaveType(QWidget* parent) : QWidget(parent), ui(new Ui::AttLeaveType)

@@ -13,6 +13,8 @@
 #include <set>
 #include <utility>
 
+#include "AttendanceRecords.h"  // ProcessCategory
+
 namespace Ui {
 class AttLeaveType;
 }
@@ -32,7 +34,6 @@ class CResourceRegistry;
 class AttLeaveType : public QWidget {
     Q_OBJECT
 public:
-    enum Category { CategoryDayOff = 1, CategoryTravel = 2, CategoryPaidLeave = 3 };
     enum Column { ColumnCheck = 0, ColumnName, ColumnOperation, ColumnCount };
     using Key = std::pair<int, int>;  // (category, id)
 

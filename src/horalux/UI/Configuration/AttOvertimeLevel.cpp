@@ -109,9 +109,9 @@ void AttOvertimeLevel::StoredSection(int weekday, int level, int* begin, int* en
     *end = *begin + kDefaultSectionMinutes;
 }
 
-OvertimeSectionMap AttOvertimeLevel::StoredSections() const
+OvertimeLevelMap AttOvertimeLevel::StoredSections() const
 {
-    OvertimeSectionMap map;
+    OvertimeLevelMap map;
     for (int i = 0; i < kWeekdays * kLevels; ++i) {
         OvertimeSection section;
         section.weekday = i % kWeekdays;
@@ -140,7 +140,7 @@ void AttOvertimeLevel::LoadSettings()
     for (int day = 0; day < kWeekdays; ++day)
         for (int level = 0; level < kLevels; ++level)
             Slider(day)->SetLevelEnabled(level, *EnabledField(config, level) != 0);
-    const OvertimeSectionMap map = StoredSections();
+    const OvertimeLevelMap map = StoredSections();
     for (const auto& entry : map)
         Slider(entry.second.weekday)
             ->SetSection(entry.second.level, entry.second.beginMinute, entry.second.endMinute);
@@ -148,7 +148,7 @@ void AttOvertimeLevel::LoadSettings()
 }
 
 // Stores every slider's sections (all weekdays of level 0 first); false when the host refused one.
-bool AttOvertimeLevel::StoreSliderSections(OvertimeSectionMap& map)
+bool AttOvertimeLevel::StoreSliderSections(OvertimeLevelMap& map)
 {
     bool stored = m_logic != nullptr;
     for (int i = 0; i < kWeekdays * kLevels; ++i) {
@@ -176,7 +176,7 @@ void AttOvertimeLevel::OnBtnOkClicked()
         *RatioField(config, level) = RatioBox(level)->currentText().toInt();
     system->SetATTConfig(config);
     const bool configStored = system->WriteATTConfig();
-    OvertimeSectionMap map;
+    OvertimeLevelMap map;
     const bool sectionsStored = StoreSliderSections(map);
     // A refused section must not reach the engine: it would be gone after a restart. The engine
     // then keeps what the host holds, and the bar stays for another try.

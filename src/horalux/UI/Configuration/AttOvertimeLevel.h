@@ -58,8 +58,8 @@ private:
     void SetLevelOnSliders(int level, bool enabled);
     // The host's section, or the level's default when it has none (or there is no host).
     void StoredSection(int weekday, int level, int* begin, int* end) const;
-    OvertimeSectionMap StoredSections() const;
-    bool StoreSliderSections(OvertimeSectionMap& map);
+    OvertimeLevelMap StoredSections() const;
+    bool StoreSliderSections(OvertimeLevelMap& map);
     void ToggleHelp(QLabel* label, const QString& text);
     SectionWgt* Slider(int weekday) const;
     QComboBox* RatioBox(int level) const;

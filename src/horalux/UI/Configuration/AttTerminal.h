@@ -27,6 +27,10 @@ class ACSGroupTreeModel;
 class AttTerminal : public QWidget, public CorvLogic::ICorvLogicObserver {
     Q_OBJECT
 public:
+    // The tab never registers with a host object; both answer 0 and do nothing.
+    int NotifyResponse(const CorvLogic::LogicMessage* msg) override { return 0; }
+    int NotifyEvent(const CorvLogic::LogicMessage* msg) override { return 0; }
+
     static constexpr int kMaxPoints = 256;
     static constexpr int kTerminalDeviceType = 1;
     static constexpr int kStateRole = Qt::UserRole + 1;  // 257: the state the load gave the node

@@ -1,6 +1,7 @@
 #include "UI/Model/CPersonManagerModel.h"
 
 #include <QStandardItem>
+#include <utility>
 
 #include "AttendanceItemRole.h"
 #include "CorvModel/ACSUserDataManager.h"
@@ -113,6 +114,11 @@ void CPersonManagerModel::SetQueryCondition(const PersonQueryCondition& conditio
 {
     d->m_condition = condition;
     if (!defer) d->AppendCurrentPage();
+}
+
+void CPersonManagerModel::SetFilterText(std::string text)
+{
+    d->m_filterText = std::move(text);
 }
 
 void CPersonManagerModel::SearchPersons(uint32_t departmentId, std::string keyword)

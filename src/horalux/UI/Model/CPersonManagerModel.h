@@ -33,6 +33,8 @@ public:
     // Empties the model and searches the department (0: no search) for the keyword (UTF-8).
     void SearchPersons(uint32_t departmentId, std::string keyword);
     void GetPersonList(std::vector<CorvModel::_PERSON>& out) const;
+    // Stores the text only: searches and pages do not filter by it.
+    void SetFilterText(std::string text);
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;

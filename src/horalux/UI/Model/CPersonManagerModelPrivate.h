@@ -24,6 +24,7 @@ public:
     CorvModel::ACSUserDataManager* m_manager = nullptr;
     uint32_t m_departmentId = 0;
     std::string m_keyword;
+    std::string m_filterText;  // kept for callers; the query does not use it
     PersonQueryCondition m_condition;
     std::vector<CorvModel::_PERSON> m_persons;
     // Department paths of the current search: persons of one department share one host lookup.

@@ -158,8 +158,8 @@ void AttPeriodListMaintenance::OnInitDialog()
     view->setAlternatingRowColors(true);
     view->header()->setSectionResizeMode(kColumnCheck, QHeaderView::Fixed);
     view->setColumnWidth(kColumnCheck, kCheckColumnWidth);
-    view->header()->setSectionResizeMode(kColumnName, QHeaderView::ResizeToContents);
-    view->header()->setSectionResizeMode(kColumnMode, QHeaderView::ResizeToContents);
+    view->SetColumnResizeToContents(kColumnName);
+    view->SetColumnResizeToContents(kColumnMode);
 
     QList<PeriodColorItem> colors;
     CPeriodColor::Instance()->GetColorList(colors);

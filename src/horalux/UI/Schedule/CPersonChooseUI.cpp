@@ -228,10 +228,10 @@ void CPersonChooseUI::OnTimer()
     }
     m_timer->stop();
     m_timerRunning = false;
-    ApplyHeaderState();
+    OnLoadAllData();
 }
 
-void CPersonChooseUI::ApplyHeaderState()
+void CPersonChooseUI::OnLoadAllData()
 {
     if (m_headerState == Qt::Checked && m_candidates) {
         std::vector<CorvModel::_PERSON> all;

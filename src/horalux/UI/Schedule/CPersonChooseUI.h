@@ -81,7 +81,7 @@ private:
     void SetUpTables(bool showCheckColumn, bool showOperationColumn);
     void LoadCandidates(bool reset);
     void ApplyCheckSet();
-    void ApplyHeaderState();
+    void OnLoadAllData();
     void RefreshChosenTable();
 
     Ui::CPersonChooseUI* m_ui = nullptr;

@@ -136,10 +136,26 @@ void ScheduleDlg::HidePickers()
 void ScheduleDlg::CommitEditedCell()
 {
     if (!m_edited.isValid()) return;
-    RUZAR::KWDateCalendar* picker = m_edited.column() == ColumnStart ? m_startPicker
-                                    : m_edited.column() == ColumnEnd ? m_endPicker
-                                                                     : nullptr;
-    if (!picker || picker->text().isEmpty()) return;
+    if (m_edited.column() == ColumnStart)
+        OnCalendarStartDateChanged();
+    else if (m_edited.column() == ColumnEnd)
+        OnCalendarEndDateChanged();
+}
+
+void ScheduleDlg::OnCalendarStartDateChanged()
+{
+    WritePickerDate(m_startPicker);
+}
+
+void ScheduleDlg::OnCalendarEndDateChanged()
+{
+    WritePickerDate(m_endPicker);
+}
+
+// An empty picker leaves the edited cell as it was.
+void ScheduleDlg::WritePickerDate(RUZAR::KWDateCalendar* picker)
+{
+    if (!picker || !m_edited.isValid() || picker->text().isEmpty()) return;
     m_model->setData(m_edited, picker->GetDate().toString(QLatin1String(kDate)));
     picker->hide();
 }

@@ -48,6 +48,9 @@ public slots:
     void OnTableClicked(const QModelIndex& index);
     void OnCmbScheduleChanged(int index);
     void OnSelectAllRows(int, bool all);
+    // Write the start or end picker's date into the edited cell and hide the picker.
+    void OnCalendarStartDateChanged();
+    void OnCalendarEndDateChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +58,7 @@ protected:
 private:
     void AddRow(uint64_t shiftId, const QString& name, const QString& start, const QString& end);
     void CommitEditedCell();
+    void WritePickerDate(RUZAR::KWDateCalendar* picker);
     void HidePickers();
     QString CellText(int row, int column) const;
 

@@ -12,7 +12,9 @@
 #include <QTreeWidget>
 
 #include "ATTCommon.h"
+#include "ATTControllerCardEvent.h"
 #include "ATTListOperationBtn.h"
+#include "ATTReaderTreeBuilder.h"
 #include "AttUserManagerWidget.h"
 #include "CResourceRegistry.h"
 #include "CorvLogic/IDeviceManager.h"
@@ -39,11 +41,8 @@ constexpr int kColumnWidths[] = {90, 90, 90, 30};
 constexpr int kColumns = 4;
 constexpr int kSearchMaxLength = 36;
 constexpr int kTreeGap = 20;
-constexpr int kDeviceWithOwnReader = 16;
 const char kSearchPattern[] = "^[0-9a-zA-Z]*$";
 const char kDateTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
-constexpr int kDeviceRole = Qt::UserRole + 1;  // ReaderTreeDeviceRole
-constexpr int kReaderRole = Qt::UserRole + 3;  // ReaderTreeReaderRole
 constexpr int kMaxLevels = 5;
 
 QString DepartmentName(const CorvModel::_DepartmentnodeInfo& department)
@@ -88,6 +87,8 @@ ATTMassSendCardDlg::ATTMassSendCardDlg(QWidget* parent) : RUZAR::KWCustomDialog(
 ATTMassSendCardDlg::~ATTMassSendCardDlg()
 {
     StopDeskReading();
+    // Waits for a call in flight, so that the host never calls a destroyed dialog.
+    StopObserving();
 }
 
 // --- Form -----------------------------------------------------------------------------------
@@ -195,9 +196,7 @@ void ATTMassSendCardDlg::BuildForm()
     layout->addLayout(body, 1);
     m_readerTree = new QTreeWidget(GetCentralWidget());
     m_readerTree->setObjectName(QStringLiteral("treeController"));
-    m_readerTree->setColumnCount(1);
-    m_readerTree->setHeaderHidden(true);
-    m_readerTree->hide();
+    ATTReaderTreeBuilder::SetupTree(m_readerTree);
 }
 
 // --- Init and the list ----------------------------------------------------------------------
@@ -205,9 +204,11 @@ void ATTMassSendCardDlg::BuildForm()
 void ATTMassSendCardDlg::Init(const std::vector<uint32_t>& personCodes, CResourceRegistry* registry,
                               Pellix::CardIssuer* issuer)
 {
+    CorvLogic::IAlarmManager* alarms = registry ? registry->GetAlarmManager() : nullptr;
+    if (m_alarmManager != alarms) StopObserving();
     m_manager = registry ? registry->GetUserDataManager() : nullptr;
     m_deviceManager = registry ? registry->GetDeviceManager() : nullptr;
-    m_alarmManager = registry ? registry->GetAlarmManager() : nullptr;
+    m_alarmManager = alarms;
     m_treeExpand = registry ? registry->GetTreeModelExpand() : nullptr;
     m_issuer = issuer;
     m_search->setChecked(false);
@@ -235,7 +236,15 @@ void ATTMassSendCardDlg::Init(const std::vector<uint32_t>& personCodes, CResourc
     m_reader->setEditText(QString());
     FillPersonTable();
     m_readerTree->hide();
-    m_readerId = -1;
+    FillReaderTree();
+    m_readerId = kNoReader;
+}
+
+void ATTMassSendCardDlg::FillReaderTree()
+{
+    ATTReaderTreeBuilder builder(m_deviceManager, m_treeExpand, m_manager,
+                                 ATTReaderTreeBuilder::CardSettings());
+    builder.FillReaderTree(m_readerTree);
 }
 
 void ATTMassSendCardDlg::ClearDetails()
@@ -356,7 +365,7 @@ void ATTMassSendCardDlg::OnSelCboItem(int index)
     m_reader->setVisible(index == SourceController);
     if (index == SourceController) m_reader->setEditText(QString());
     StopDeskReading();
-    m_readerId = -1;
+    m_readerId = kNoReader;
     m_deviceId = 0;
 }
 
@@ -364,8 +373,10 @@ void ATTMassSendCardDlg::OnSelectCmbController()
 {
     const QRect combo = m_reader->geometry();
     const QPoint topLeft = m_reader->parentWidget()->mapTo(GetCentralWidget(), combo.topLeft());
-    m_readerTree->setGeometry(topLeft.x(), topLeft.y() + combo.height() + kTreeGap, combo.width() + kTreeGap,
-                              height() / 3);
+    // 20 pixels wider than the combo, or as wide as the longest name, within the dialog.
+    const int width = qMin(qMax(combo.width() + kTreeGap, ATTReaderTreeBuilder::ContentWidth(m_readerTree)),
+                           GetCentralWidget()->width() - topLeft.x());
+    m_readerTree->setGeometry(topLeft.x(), topLeft.y() + combo.height() + kTreeGap, width, height() / 3);
     m_readerTree->show();
     m_readerTree->raise();
 }
@@ -373,12 +384,14 @@ void ATTMassSendCardDlg::OnSelectCmbController()
 void ATTMassSendCardDlg::OnClickControllerTreeItem(QTreeWidgetItem* item, int /*column*/)
 {
     if (!item) return;
-    const int64_t device = item->data(0, kDeviceRole).toLongLong();
-    const int reader = item->data(0, kReaderRole).toInt();
+    const int64_t device = item->data(0, ReaderTreeDeviceRole).toLongLong();
+    const int reader = item->data(0, ReaderTreeReaderRole).toInt();
     // A device (or a door of it) reads cards itself only when it is of the card-reading kind.
     const bool deviceItem = !item->parent() || reader < 1;
     if (deviceItem) {
-        if (!m_deviceManager || m_deviceManager->GetDeviceType(device) != kDeviceWithOwnReader) return;
+        if (!m_deviceManager ||
+            m_deviceManager->GetDeviceType(device) != ATTReaderTreeBuilder::kAttendanceDevice)
+            return;
         m_reader->clear();
     }
     m_deviceId = device;
@@ -407,10 +420,25 @@ void ATTMassSendCardDlg::StopDeskReading()
     m_issuerOpened = false;
 }
 
+void ATTMassSendCardDlg::StopObserving()
+{
+    if (m_alarmManager) m_alarmManager->RemoveObserver(this);
+}
+
+void ATTMassSendCardDlg::EndIssuing()
+{
+    StopDeskReading();
+    StopObserving();
+    m_start->setText(tr("Start Issue Card"));
+}
+
 void ATTMassSendCardDlg::OnClickStartRead()
 {
     if (IsIssuing()) {
-        StopDeskReading();
+        if (m_source->currentIndex() == SourceController)
+            StopObserving();
+        else
+            StopDeskReading();
         m_detailCard->clear();
         m_lastCard.clear();
         m_start->setText(tr("Start Issue Card"));
@@ -421,11 +449,12 @@ void ATTMassSendCardDlg::OnClickStartRead()
         return;
     }
     if (m_source->currentIndex() == SourceController) {
-        // Cards from a controller's reader arrive through SignalCardComing once a reader is chosen.
-        if (m_readerId == -1) {
+        // Cards from a controller's reader arrive through NotifyEvent and SignalCardComing.
+        if (m_readerId == kNoReader) {
             ATTCommon::AddTextNotification(tr("Select Readding."));
             return;
         }
+        if (m_alarmManager) m_alarmManager->AddObserver(this);
     } else {
         m_issuerOpened = false;
         QString port;
@@ -479,8 +508,7 @@ void ATTMassSendCardDlg::MoveToNextPerson()
     UpdateRestCount();
     const int next = CurrentRow() + 1;
     if (next >= m_model->rowCount()) {
-        StopDeskReading();
-        m_start->setText(tr("Start Issue Card"));
+        EndIssuing();
         return;
     }
     m_table->setCurrentIndex(m_proxy->index(next, ColumnName));
@@ -510,9 +538,26 @@ void ATTMassSendCardDlg::OnTimerReadCard()
     }
 }
 
+int ATTMassSendCardDlg::NotifyEvent(const CorvLogic::LogicMessage* msg)
+{
+    const int reader = m_readerId;
+    QString card;
+    // A card that the chosen device read itself carries the chosen reader number, so that it is
+    // taken whatever reader item (or none, on a device that reads cards itself) was chosen.
+    if (ATTControllerCardEvent::Match(msg, m_deviceId, reader, card)) emit SignalCardComing(reader, card);
+    return 0;
+}
+
+int ATTMassSendCardDlg::NotifyResponse(const CorvLogic::LogicMessage* /*msg*/)
+{
+    return 0;
+}
+
 void ATTMassSendCardDlg::OnSlotCardComing(int iReadID, QString strCard)
 {
     if (iReadID != m_readerId || strCard.isEmpty() || !m_manager) return;
+    // A card still on its way when issuing stopped is not given to anyone.
+    if (!IsIssuing() || m_source->currentIndex() != SourceController) return;
     const QString show = m_manager->GetShowCardNumber(strCard);
     if (show == m_lastCard) {
         SetPrompt(show + tr(" Exists."));
@@ -612,13 +657,17 @@ void ATTMassSendCardDlg::OnClickOKBtn()
         it = m_persons.erase(it);
     }
     UpdateRestCount();
-    if (m_model->rowCount() == 0) hide();
+    if (m_model->rowCount() == 0) {
+        StopObserving();
+        hide();
+    }
 }
 
 void ATTMassSendCardDlg::StopIssuing()
 {
     StopDeskReading();
-    m_readerId = -1;
+    StopObserving();
+    m_readerId = kNoReader;
     m_deviceId = 0;
 }
 

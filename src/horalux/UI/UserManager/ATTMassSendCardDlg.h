@@ -1,15 +1,18 @@
 #pragma once
 // Mass card issuing: the checked persons without a card are listed by number (text order) and
 // served one after another with the card numbers read at the desk card issuer or at a
-// controller's reader. OK stores the cards given here and reports them to the person page (the
-// parent); persons whose card the host meanwhile holds stay listed without one.
+// controller's reader (the dialog observes the host's alarm manager while it issues from one). OK stores the
+// cards given here and reports them to the person page (the parent); persons whose card the host meanwhile
+// holds stay listed without one.
 
 #include <QModelIndex>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <vector>
 
+#include "CorvLogic/IDeviceManager.h"
 #include "CorvModel/PersonRecords.h"
 #include "RUZAR/KWCustomDialog.h"
 
@@ -24,10 +27,6 @@ namespace CorvModel {
 class ACSUserDataManager;
 class ACSTreeModelExpand;
 }  // namespace CorvModel
-namespace CorvLogic {
-class IDeviceManager;
-class IAlarmManager;
-}  // namespace CorvLogic
 namespace Pellix {
 class CardIssuer;
 }
@@ -45,13 +44,14 @@ namespace Horalux {
 
 class CResourceRegistry;
 
-class ATTMassSendCardDlg : public RUZAR::KWCustomDialog {
+class ATTMassSendCardDlg : public RUZAR::KWCustomDialog, public CorvLogic::ICorvLogicObserver {
     Q_OBJECT
 public:
     enum Source { SourceDeskIssuer = 0, SourceController = 1 };
     enum Column { ColumnNumber = 0, ColumnName = 1, ColumnCard = 2, ColumnOperation = 3 };
     static constexpr int kPollMs = 100;
     static constexpr int kPromptWaitMs = 1000;
+    static constexpr int kNoReader = -1;
 
     explicit ATTMassSendCardDlg(QWidget* parent);
     ~ATTMassSendCardDlg() override;
@@ -62,6 +62,14 @@ public:
 
     int RowCount() const;
     QString RestText() const;
+    // The chosen controller reader: device id (0 = none) and reader number (kNoReader = none).
+    int64_t ChosenDevice() const { return m_deviceId; }
+    int ChosenReader() const { return m_readerId; }
+
+    // Observer operations (the host may call them on its own thread): a card at the chosen
+    // device's reader (type 1057, kinds 3 and 4) is passed on as SignalCardComing.
+    int NotifyEvent(const CorvLogic::LogicMessage* msg) override;
+    int NotifyResponse(const CorvLogic::LogicMessage* msg) override;
 
 signals:
     void SignalCardComing(int iReadID, QString strCard);
@@ -101,6 +109,10 @@ private:
     int CurrentRow() const;
     void StopIssuing();
     void StopDeskReading();
+    void StopObserving();
+    // Ends issuing from either source; the button reads "Start Issue Card" again.
+    void EndIssuing();
+    void FillReaderTree();
     bool IsIssuing() const;
     void SetPrompt(const QString& text);
     void RemoveRowWithCard(const QString& card);
@@ -114,8 +126,9 @@ private:
     std::map<QString, CorvModel::_PERSON> m_persons;  // by number, in text order
     QStandardItemModel* m_model = nullptr;
     RUZAR::KWSortFilterProxyModel* m_proxy = nullptr;
-    int64_t m_deviceId = 0;
-    int m_readerId = -1;
+    // Written on the GUI thread, read by NotifyEvent on the host's.
+    std::atomic<int64_t> m_deviceId{0};
+    std::atomic<int> m_readerId{kNoReader};
     QString m_lastCard;
     bool m_issuerOpened = false;
     QTimer* m_timer = nullptr;

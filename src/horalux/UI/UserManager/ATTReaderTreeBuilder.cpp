@@ -16,6 +16,7 @@ constexpr int kNoDoor = 0;
 constexpr int kSubControlDoor = -1;
 constexpr int kNoReader = 0;
 constexpr int kFirstReader = 1;
+constexpr int kTextMargin = 16;  // item padding and the room for a vertical scroll bar's edge
 }  // namespace
 
 ATTReaderTreeBuilder::Settings ATTReaderTreeBuilder::CardSettings()
@@ -48,6 +49,17 @@ void ATTReaderTreeBuilder::SetupTree(QTreeWidget* tree)
     tree->setAnimated(true);
     tree->setFocusPolicy(Qt::ClickFocus);
     tree->hide();
+}
+
+int ATTReaderTreeBuilder::ContentWidth(const QTreeWidget* tree)
+{
+    int needed = 0;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it) {
+        int depth = 1;
+        for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
+        needed = qMax(needed, tree->fontMetrics().horizontalAdvance((*it)->text(0)) + depth * tree->indentation());
+    }
+    return needed + 2 * tree->frameWidth() + kTextMargin;
 }
 
 QString ATTReaderTreeBuilder::ReaderName(int number)

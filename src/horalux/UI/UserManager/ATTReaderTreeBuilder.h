@@ -47,6 +47,9 @@ public:
 
     // One column, hidden header sized to its contents, animated, click focus, hidden.
     static void SetupTree(QTreeWidget* tree);
+    // The width (pixels) at which the tree shows its longest item text, indentation and frame
+    // included, without a horizontal scroll bar.
+    static int ContentWidth(const QTreeWidget* tree);
     // Rebuilds the tree; it stays empty without the device manager or the expansion object.
     void FillReaderTree(QTreeWidget* tree);
     void AddDoorDeviceItem(QTreeWidget* tree, int64_t deviceId, const QString& name, int position);

@@ -9,8 +9,11 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
+#include <QTreeWidget>
 
 #include "ATTCommon.h"
+#include "ATTControllerCardEvent.h"
+#include "ATTReaderTreeBuilder.h"
 #include "CCapturePhotoDlg.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/GetConfigPath.h"
@@ -54,6 +57,9 @@ constexpr int kCpuCard = 2;
 constexpr int kSmallCardPhoto = 200;
 constexpr int kCardPhotoScale = 3;
 const QDate kCardBirthdayPreset(1985, 3, 15);
+constexpr int kReportedReader = 1;  // the reader number the tab passes on with every card
+const char kReaderTreeStyle[] =
+    "color : white;background-color: rgb(58, 62, 67);border:1px solid #303439;outline:none;";
 
 QString PhotoFolder()
 {
@@ -125,6 +131,7 @@ void ATTUserBasicInfoWidget::BuildPhotoAndSource()
     m_readCardTimer = new QTimer(this);
     m_probeTimer = new QTimer(this);
     m_ui->EditPersonCardNO->installEventFilter(this);
+    BuildReaderTree();
     connect(m_photo, &Lumenkit::VNPersonImage::SignalClickUploadPicBtn, this,
             &ATTUserBasicInfoWidget::OnClickUploadPicBtn);
     connect(m_photo, &Lumenkit::VNPersonImage::SignalCameraBtnClick, this,
@@ -136,19 +143,38 @@ void ATTUserBasicInfoWidget::BuildPhotoAndSource()
     connect(this, &ATTUserBasicInfoWidget::sgnclickEdit, this, &ATTUserBasicInfoWidget::OnClickEdit);
     connect(m_readCardTimer, &QTimer::timeout, this, &ATTUserBasicInfoWidget::OnTimerReadCard);
     connect(m_probeTimer, &QTimer::timeout, this, &ATTUserBasicInfoWidget::OnUpdateCardReadding);
+    connect(this, &ATTUserBasicInfoWidget::sgnCollerReadCardID, this,
+            &ATTUserBasicInfoWidget::OnCollerReadCardID);
+    connect(this, &ATTUserBasicInfoWidget::SignalCardComing, this, &ATTUserBasicInfoWidget::OnSlotCardComing);
+}
+
+void ATTUserBasicInfoWidget::BuildReaderTree()
+{
+    // Lies over the form, outside the grid, under the card source combo while it is shown.
+    m_readerTree = new QTreeWidget(this);
+    m_readerTree->setObjectName(QStringLiteral("treeController"));
+    ATTReaderTreeBuilder::SetupTree(m_readerTree);
+    m_readerTree->setStyleSheet(QLatin1String(kReaderTreeStyle));
+    connect(m_readerTree, &QTreeWidget::itemClicked, this,
+            &ATTUserBasicInfoWidget::OnClickControllerTreeItem);
 }
 
 void ATTUserBasicInfoWidget::SetDeskDevices(CorvModel::ACSTreeModelExpand* treeExpand,
                                             CorvLogic::IDeviceManager* devices, Pellix::CardIssuer* issuer,
                                             CorvLogic::IAlarmManager* alarms)
 {
+    if (m_alarmManager && m_alarmManager != alarms) StopObserving();
     m_treeExpand = treeExpand;
     m_deviceManager = devices;
     m_issuer = issuer;
     m_alarmManager = alarms;
 }
 
-ATTUserBasicInfoWidget::~ATTUserBasicInfoWidget() = default;
+ATTUserBasicInfoWidget::~ATTUserBasicInfoWidget()
+{
+    // Waits for a call in flight, so that the host never calls a destroyed tab.
+    StopObserving();
+}
 
 QDateTime ATTUserBasicInfoWidget::DefaultValidStart()
 {
@@ -182,6 +208,7 @@ void ATTUserBasicInfoWidget::SetPersonInfo(const CorvModel::_PERSON& person)
 {
     SetCardNumberValidator();
     m_stored = person;
+    HideReaderTree();
     m_ui->treeDepartment->hide();
     m_department = CorvModel::_DepartmentnodeInfo();
     m_ui->dateTimeStartTm->setDateRange(kFirstDate, kLastDate);
@@ -217,6 +244,7 @@ void ATTUserBasicInfoWidget::SetPersonInfo(const CorvModel::_PERSON& person)
     ShowPhoto(person.strPhoto.isEmpty() ? QString() : PhotoFolder() + person.strPhoto);
     m_ui->EditPersonCardPwd->setText(person.strCardPassword);
     UpdateDayCount();
+    FillReaderTree();
 }
 
 void ATTUserBasicInfoWidget::ShowValidity(const QDateTime& start, const QDateTime& end)
@@ -347,6 +375,7 @@ void ATTUserBasicInfoWidget::HideDepartmentTree()
 void ATTUserBasicInfoWidget::mousePressEvent(QMouseEvent* event)
 {
     HideDepartmentTree();
+    HideReaderTree();
     QWidget::mousePressEvent(event);
 }
 
@@ -514,14 +543,98 @@ void ATTUserBasicInfoWidget::OnSelectReadCard(int index)
         if (m_issuer) m_issuer->StopReadCard();
         m_ui->EditPersonCardNO->clear();
         m_ui->EditPersonCardNO->setEnabled(false);
+        ShowReaderTree();
         m_controllerMode = true;
         return;
     }
+    StopObserving();
     m_probeTimer->start(kProbeMs);
     m_openOnNextPress = true;
     m_ui->EditPersonCardNO->clear();
     m_ui->EditPersonCardNO->setEnabled(true);
+    HideReaderTree();
     m_controllerMode = false;
+}
+
+// --- Card number from a controller reader ---------------------------------------------------
+
+void ATTUserBasicInfoWidget::FillReaderTree()
+{
+    ATTReaderTreeBuilder builder(m_deviceManager, m_treeExpand, m_manager,
+                                 ATTReaderTreeBuilder::CardSettings());
+    builder.FillReaderTree(m_readerTree);
+}
+
+void ATTUserBasicInfoWidget::ShowReaderTree()
+{
+    const QPoint below = m_cardSource->mapTo(this, QPoint(0, m_cardSource->height()));
+    // As wide as the combo, or as its longest device or reader name when that is wider.
+    const int width = qMin(qMax(m_cardSource->width(), ATTReaderTreeBuilder::ContentWidth(m_readerTree)),
+                           this->width() - below.x());
+    m_readerTree->setGeometry(below.x(), below.y(), width, height() / 3);
+    m_readerTree->show();
+    m_readerTree->raise();
+}
+
+void ATTUserBasicInfoWidget::HideReaderTree()
+{
+    m_readerTree->hide();
+}
+
+void ATTUserBasicInfoWidget::OnClickControllerTreeItem(QTreeWidgetItem* item, int /*column*/)
+{
+    if (!item) return;
+    const int64_t device = item->data(0, ReaderTreeDeviceRole).toLongLong();
+    const int reader = item->data(0, ReaderTreeReaderRole).toInt();
+    // A device, sub-control or door is a source of its own only on a device that reads cards
+    // itself; any reader can be chosen.
+    if (!item->parent() || reader < 1) {
+        if (!m_deviceManager ||
+            m_deviceManager->GetDeviceType(device) != ATTReaderTreeBuilder::kAttendanceDevice)
+            return;
+    }
+    m_deviceId = device;
+    m_readerId = reader;
+    m_cardSource->setEditText(item->text(0));
+    if (QLineEdit* edit = m_cardSource->lineEdit()) edit->setCursorPosition(0);
+    HideReaderTree();
+    m_cardSource->setFocus();
+    emit sgnCollerReadCardID();
+}
+
+void ATTUserBasicInfoWidget::OnCollerReadCardID()
+{
+    if (m_readerId == kNoReader) {
+        ATTCommon::AddTextNotification(tr("Select Readding."));
+        return;
+    }
+    if (m_alarmManager) m_alarmManager->AddObserver(this);
+}
+
+void ATTUserBasicInfoWidget::StopObserving()
+{
+    if (m_alarmManager) m_alarmManager->RemoveObserver(this);
+}
+
+int ATTUserBasicInfoWidget::NotifyEvent(const CorvLogic::LogicMessage* msg)
+{
+    QString card;
+    if (ATTControllerCardEvent::Match(msg, m_deviceId, m_readerId, card) && !card.isEmpty())
+        emit SignalCardComing(kReportedReader, card);
+    return 0;
+}
+
+int ATTUserBasicInfoWidget::NotifyResponse(const CorvLogic::LogicMessage* /*msg*/)
+{
+    return 0;
+}
+
+void ATTUserBasicInfoWidget::OnSlotCardComing(int /*iReadID*/, QString strCard)
+{
+    // Only for a person without a card, and not for a card that arrives after the source went
+    // back to the desk issuer.
+    if (m_cardSource->isHidden() || !m_controllerMode || !m_manager) return;
+    m_ui->EditPersonCardNO->setText(m_manager->GetShowCardNumber(strCard));
 }
 
 // --- Photo ----------------------------------------------------------------------------------

@@ -2,14 +2,17 @@
 // The "Basic Info" tab of the person dialog: number, name, department, card number, person type,
 // card password, validity and photo of one person. GetPersonInfo validates the fields against the
 // stored persons and writes them into the record. The card number can come from the desk card
-// issuer (a press on the empty card field starts reading) and the photo from a file, the desk
-// camera or a national ID card.
+// issuer (a press on the empty card field starts reading) or from a reader chosen in the tree of
+// the host's controllers and card-reading devices, and the photo from a file, the desk camera or a
+// national ID card. While a controller reader is chosen the tab observes the host's alarm manager.
 
 #include <QDate>
 #include <QDateTime>
 #include <QWidget>
+#include <atomic>
 #include <memory>
 
+#include "CorvLogic/IDeviceManager.h"
 #include "CorvModel/PersonRecords.h"
 
 namespace Ui {
@@ -18,14 +21,12 @@ class ATTUserBasicInfoWidget;
 class QLineEdit;
 class QLabel;
 class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
 namespace CorvModel {
 class ACSUserDataManager;
 class ACSTreeModelExpand;
 }  // namespace CorvModel
-namespace CorvLogic {
-class IDeviceManager;
-class IAlarmManager;
-}  // namespace CorvLogic
 namespace Pellix {
 class CardIssuer;
 class ChinaIDPellix;
@@ -37,7 +38,7 @@ class VNPersonImage;
 
 namespace Horalux {
 
-class ATTUserBasicInfoWidget : public QWidget {
+class ATTUserBasicInfoWidget : public QWidget, public CorvLogic::ICorvLogicObserver {
     Q_OBJECT
 public:
     static constexpr int kNameMaxBytes = 36;
@@ -46,6 +47,7 @@ public:
     static constexpr int kProbeMs = 1000;
     static constexpr int kPromptWaitMs = 1000;
     static constexpr qint64 kMaxPhotoBytes = 122880;  // the tip says 100KB
+    static constexpr int kNoReader = -1;
     enum CardSource { SourceDeskIssuer = 0, SourceController = 1 };
 
     explicit ATTUserBasicInfoWidget(QWidget* parent = nullptr);
@@ -73,10 +75,21 @@ public:
     static QDateTime DefaultValidStart();
     static QDateTime DefaultValidEnd();
 
+    // The chosen controller reader: device id (0 = none) and reader number (kNoReader = none).
+    int64_t ChosenDevice() const { return m_deviceId; }
+    int ChosenReader() const { return m_readerId; }
+
+    // Observer operations (the host may call them on its own thread): a card at the chosen
+    // device's reader (type 1057, kinds 3 and 4) is passed on as SignalCardComing.
+    int NotifyEvent(const CorvLogic::LogicMessage* msg) override;
+    int NotifyResponse(const CorvLogic::LogicMessage* msg) override;
+
 signals:
     void SignalGetPersonIDEvent(QString strCertificateNumber, QString strAddress, QDate dtBirthDay, int iSex,
                                 QString strNation);
     void sgnclickEdit(QString strText);
+    void SignalCardComing(int iReadID, QString strCard);
+    void sgnCollerReadCardID();
 
 public slots:
     void OnClickUploadPicBtn();
@@ -90,6 +103,9 @@ public slots:
     void OnCalendarDateChanged(QDateTime date);
     void OnSelectComboxDepartment();
     void OnClickDepartmentTreeItem(ulong uDepID);
+    void OnClickControllerTreeItem(QTreeWidgetItem* item, int column);
+    void OnCollerReadCardID();
+    void OnSlotCardComing(int iReadID, QString strCard);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -105,6 +121,12 @@ private:
     void FilterNumberField(QLineEdit* field, const QString& text);
     void FilterCardField(const QString& text);
     void BuildPhotoAndSource();
+    void BuildReaderTree();
+    // Rebuilds the tree of online controllers and card-reading devices with their readers.
+    void FillReaderTree();
+    void ShowReaderTree();
+    void HideReaderTree();
+    void StopObserving();
     void ProbeIssuer();
     void StartDesktopCardRead();
     void ShowCardPlaceholder();
@@ -137,6 +159,10 @@ private:
     Lumenkit::VNPersonImage* m_photo = nullptr;
     QLabel* m_photoTip = nullptr;
     Lumenkit::VNComboBox* m_cardSource = nullptr;
+    QTreeWidget* m_readerTree = nullptr;
+    // Written on the GUI thread, read by NotifyEvent on the host's.
+    std::atomic<int64_t> m_deviceId{0};
+    std::atomic<int> m_readerId{kNoReader};
     QTimer* m_readCardTimer = nullptr;
     QTimer* m_probeTimer = nullptr;
     bool m_filtering = false;

@@ -118,7 +118,13 @@ enum ProcessCategory : uint32_t {
     ProcessDayOff = 1,
     ProcessTravel = 2,
     ProcessPaidLeave = 3,
-    ProcessGoOut = 4
+    ProcessGoOut = 4,
+    // The same categories under the names the module's processing and settings pages use.
+    CategoryChangeCheck = ProcessCorrection,
+    CategoryDayOff = ProcessDayOff,
+    CategoryTravel = ProcessTravel,
+    CategoryPaidLeave = ProcessPaidLeave,
+    CategoryGoOut = ProcessGoOut
 };
 
 struct ProcessRecord {

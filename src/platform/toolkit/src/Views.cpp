@@ -27,6 +27,11 @@ KWBaseView::KWBaseView(QWidget* parent) : QTreeView(parent)
 
 KWBaseView::~KWBaseView() = default;
 
+void KWBaseView::SetColumnResizeToContents(int column)
+{
+    header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 QPair<QModelIndex, int> KWBaseView::ButtonAt(const QPoint& viewportPos) const
 {
     const QModelIndex index = indexAt(viewportPos);

@@ -22,6 +22,8 @@ public:
     int ButtonState(const QModelIndex& index, int role) const;
     // Clicks the cell button of index (tests and keyboard use): emits SignalPixmapClicked.
     void ClickCellButton(const QModelIndex& index, RUZAR::struTreeViewData::KWItemDataRole role);
+    // The column follows the width of its contents (header text included) from now on.
+    void SetColumnResizeToContents(int column);
 
 signals:
     void SignalPixmapClicked(const QModelIndex& index, RUZAR::struTreeViewData::KWItemDataRole role);
