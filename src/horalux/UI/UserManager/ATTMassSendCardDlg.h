@@ -5,6 +5,7 @@
 // parent); persons whose card the host meanwhile holds stay listed without one.
 
 #include <QModelIndex>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <map>
@@ -109,7 +110,8 @@ private:
     CorvLogic::IDeviceManager* m_deviceManager = nullptr;
     CorvLogic::IAlarmManager* m_alarmManager = nullptr;
     CorvModel::ACSTreeModelExpand* m_treeExpand = nullptr;
-    Pellix::CardIssuer* m_issuer = nullptr;
+    // The page owns the issuer and may delete it before this dialog, its child.
+    QPointer<Pellix::CardIssuer> m_issuer;
 
     std::map<QString, CorvModel::_PERSON> m_persons;  // by number, in text order
     QStandardItemModel* m_model = nullptr;
