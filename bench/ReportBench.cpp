@@ -8,6 +8,7 @@
 
 #include "Engine/AttendanceDayResult.h"
 #include "NCReport.h"
+#include "ReportBenchDayReports.h"
 #include "ReportBenchTimeCards.h"
 #include "UI/Report/AttendanceReport.h"
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv)
         printf("daily_total_%d_persons_one_page_paint_s: %.4f\n", persons[i], paint[i]);
     }
     printf("daily_total_ten_times_persons_cost_ratio: %.2f\n", (rows[1] + layout[1]) / (rows[0] + layout[0]));
+    RunDayReportBenches(page);
     RunTimeCardReportBenches(page);
     return 0;
 }

@@ -35,7 +35,7 @@ private slots:
             if (!dialog) return;
             shot = dialog->grab().save(folder + "/person-dialog.png");
             if (auto* tabs = dialog->findChild<QTabWidget*>("tabPersonInfo")) {
-                tabs->setCurrentIndex(1);
+                tabs->setCurrentIndex(2);  // the fingerprint tab stands between
                 shot = shot && dialog->grab().save(folder + "/person-dialog-detailed.png");
             }
             dialog->hide();

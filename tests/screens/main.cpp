@@ -5,6 +5,7 @@
 
 #include "Lumenkit/CNavigationBarCtrl.h"
 #include "MonitorScenes.h"
+#include "PersonDeviceScenes.h"
 #include "PersonScenes.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
         window.takeCentralWidget();
     }
     SaveMonitorScenes(harness, shooter);
+    SavePersonDeviceScenes(harness, shooter);
     SaveReportScenes(harness, shooter);
     SavePersonScenes(harness, shooter);
     std::printf("%d pictures saved, %d failed\n", shooter.Saved(), shooter.Failed());

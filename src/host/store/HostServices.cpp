@@ -5,17 +5,21 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "NETLH_E/FingerModule.h"
 #include "Pellix/DeviceDrivers.h"
 #include "Toleron/QSystem.h"
 #include "devices/HostAlarmManager.h"
 #include "devices/SimulatedCamera.h"
 #include "devices/SimulatedCardIssuer.h"
 #include "devices/SimulatedDeviceManager.h"
+#include "devices/SimulatedFingerCollector.h"
+#include "devices/SimulatedFingerInstrument.h"
 #include "devices/SimulatedIDCardReader.h"
 #include "devices/SimulatedSdkManager.h"
 #include "store/HostLoginManager.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
+#include "store/StoreRightDataModule.h"
 #include "store/StoreSettingsBackend.h"
 #include "store/StoreUserDataManager.h"
 #include "store/VanePluginManager.h"
@@ -41,7 +45,7 @@ void InstallDeskDevices(bool simulated, const QString& dataDir)
         std::make_shared<SimulatedIDCardReader>(QDir(dataDir).filePath(QString::fromLatin1(kDeviceFolder))));
     Pellix::DeviceDrivers::InstallCamera(std::make_shared<SimulatedCamera>());
 }
-}
+}  // namespace
 
 QString HostServices::StoreFileName()
 {
@@ -76,9 +80,20 @@ std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const O
     else
         services->m_devices = std::make_unique<SimulatedDeviceManager>(std::vector<CorvLogic::DeviceInfo>(),
                                                                        std::set<int64_t>());
+    services->m_access->SetDrawCardSource(&services->Devices());
     services->m_sdk = std::make_unique<SimulatedSdkManager>();
     services->m_alarms = std::make_unique<HostAlarmManager>();
     services->m_login = std::make_unique<HostLoginManager>();
+    services->m_users->Rights().SetDeviceManager(services->m_devices.get());
+    StoreAccessControl* access = services->m_access.get();
+    services->m_fingerCollector = std::make_unique<SimulatedFingerCollector>(
+        services->m_devices.get(), services->m_alarms.get(),
+        [access](const CorvLogic::LogicMessage& answer) { access->PostResponse(answer); });
+    access->SetFingerCollector(services->m_fingerCollector.get());
+    if (options.simulatedDevices) {
+        services->m_fingerInstrument = std::make_unique<SimulatedFingerInstrument>();
+        NETLH_E::SetFingerModule(services->m_fingerInstrument.get());
+    }
 
     HostObjects objects;
     objects.sdk = services->m_sdk.get();
@@ -94,8 +109,15 @@ std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const O
     return services;
 }
 
+SimulatedDeviceManager& HostServices::Devices() const
+{
+    return static_cast<SimulatedDeviceManager&>(*m_devices);
+}
+
 HostServices::~HostServices()
 {
+    if (m_access) m_access->SetFingerCollector(nullptr);
+    if (m_fingerInstrument) NETLH_E::SetFingerModule(nullptr);
     Toleron::QSystem::GetInstance()->SetBackend(nullptr);
     InstallDeskDevices(false, m_dataDir);
 }

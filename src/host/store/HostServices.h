@@ -20,9 +20,12 @@ class StoreAccessControl;
 class StoreUserDataManager;
 class StoreSettingsBackend;
 class SimulatedSdkManager;
+class SimulatedDeviceManager;
 class HostAlarmManager;
 class HostLoginManager;
 class VanePluginManager;
+class SimulatedFingerCollector;
+class SimulatedFingerInstrument;
 
 class HostServices {
 public:
@@ -50,6 +53,11 @@ public:
     StoreUserDataManager& Users() const { return *m_users; }
     HostLoginManager& Login() const { return *m_login; }
     SimulatedSdkManager& Sdk() const { return *m_sdk; }
+    SimulatedDeviceManager& Devices() const;
+    HostAlarmManager& Alarms() const { return *m_alarms; }
+    SimulatedFingerCollector& FingerCollector() const { return *m_fingerCollector; }
+    // The desk fingerprint instrument of the demo; null in a real store.
+    SimulatedFingerInstrument* FingerInstrument() const { return m_fingerInstrument.get(); }
     QString DataDir() const { return m_dataDir; }
 
 private:
@@ -65,6 +73,9 @@ private:
     std::unique_ptr<HostAlarmManager> m_alarms;
     std::unique_ptr<HostLoginManager> m_login;
     std::unique_ptr<VanePluginManager> m_manager;
+    // Last, so that they go first: their threads call the managers above.
+    std::unique_ptr<SimulatedFingerCollector> m_fingerCollector;
+    std::unique_ptr<SimulatedFingerInstrument> m_fingerInstrument;
 };
 
 }  // namespace HoraluxHost

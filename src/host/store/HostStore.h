@@ -17,7 +17,7 @@ namespace HoraluxHost {
 class HostStore {
 public:
     // The newest schema this build reads and writes (PRAGMA user_version).
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
     // Marks the file as ours (PRAGMA application_id), "HRLX".
     static constexpr int kApplicationId = 0x48524C58;
 

@@ -7,6 +7,8 @@
 #include <limits>
 #include <unordered_set>
 
+#include "devices/DrawCardSource.h"
+#include "devices/SimulatedFingerCollector.h"
 #include "store/HostStore.h"
 #include "store/SqlStatement.h"
 
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int32_t kOk = 0;
 constexpr int32_t kRefused = -1;
+constexpr uint32_t kNoDeviceConnected = 1;  // the answer to a request no device can take
 constexpr int64_t kLargestId = std::numeric_limits<int32_t>::max();
 constexpr int kWeekdays = 7;
 constexpr int kOvertimeLevels = 3;
@@ -1182,6 +1185,45 @@ int StoreAccessControl::ModifyReportSymbol(int item, const std::string& exportNu
                    "INSERT OR REPLACE INTO report_symbol(item, export_number, symbol) VALUES (?,?,?)");
     s.Bind(1, item).Bind(2, exportNumber).Bind(3, symbol);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
+}
+
+// --- Observers and fingerprint collection -------------------------------------------------
+
+void StoreAccessControl::AddObserver(CorvLogic::ICorvLogicObserver* observer)
+{
+    m_observers.Add(observer);
+}
+
+void StoreAccessControl::RemoveObserver(CorvLogic::ICorvLogicObserver* observer)
+{
+    m_observers.Remove(observer);
+}
+
+int StoreAccessControl::StartDrawCardInfo(int64_t deviceId)
+{
+    return m_cardSource ? m_cardSource->StartDrawCard(deviceId, m_observers) : -1;
+}
+
+int StoreAccessControl::StopDrawCardInfo(int64_t deviceId)
+{
+    return m_cardSource ? m_cardSource->StopDrawCard(deviceId, m_observers) : -1;
+}
+
+void StoreAccessControl::PostResponse(const CorvLogic::LogicMessage& message)
+{
+    m_observers.Post(HostObserverList::Response, message.type, message.result, message.deviceId);
+}
+
+int StoreAccessControl::StartCollectFinger(int64_t deviceId, int32_t doorNumber, const char* readerNumber)
+{
+    if (m_fingerCollector)
+        return m_fingerCollector->StartCollectFinger(deviceId, doorNumber, readerNumber ? readerNumber : "");
+    CorvLogic::LogicMessage refusal;
+    refusal.type = CorvLogic::MsgFingerCollected;
+    refusal.result = kNoDeviceConnected;
+    refusal.deviceId = deviceId;
+    PostResponse(refusal);
+    return 0;
 }
 
 }  // namespace HoraluxHost

@@ -8,11 +8,14 @@
 #include <mutex>
 
 #include "CorvLogic/IAccessControl.h"
+#include "devices/HostObserverList.h"
 #include "store/ScheduleCalendar.h"
 
 namespace HoraluxHost {
 
 class HostStore;
+class SimulatedFingerCollector;
+class DrawCardSource;
 
 class StoreAccessControl : public CorvLogic::IAccessControl {
 public:
@@ -113,6 +116,20 @@ public:
     int GetReportSymbol(int item, std::string& exportNumber, std::string& symbol) override;
     int ModifyReportSymbol(int item, const std::string& exportNumber, const std::string& symbol) override;
 
+    void AddObserver(CorvLogic::ICorvLogicObserver* observer) override;
+    void RemoveObserver(CorvLogic::ICorvLogicObserver* observer) override;
+    // Card data come from the devices' source; -1 without one.
+    int StartDrawCardInfo(int64_t deviceId) override;
+    int StopDrawCardInfo(int64_t deviceId) override;
+    void SetDrawCardSource(DrawCardSource* source) { m_cardSource = source; }
+    HostObserverList& Observers() { return m_observers; }
+    // Passes the request to the devices' collector; without one the request is refused (answered
+    // with a non-zero result: no device is connected).
+    int StartCollectFinger(int64_t deviceId, int32_t doorNumber, const char* readerNumber) override;
+    // Answers to requests reach this object's observers (on their thread) through here.
+    void PostResponse(const CorvLogic::LogicMessage& message);
+    void SetFingerCollector(SimulatedFingerCollector* collector) { m_fingerCollector = collector; }
+
 private:
     // Periods and shifts, loaded once and dropped at every change of either.
     // Loads them under the store's lock when the cache is empty.
@@ -122,6 +139,9 @@ private:
     HostStore& m_store;
     std::mutex m_cacheMutex;
     std::shared_ptr<const ScheduleDefinitions> m_cache;
+    DrawCardSource* m_cardSource = nullptr;
+    HostObserverList m_observers;
+    SimulatedFingerCollector* m_fingerCollector = nullptr;
 };
 
 }  // namespace HoraluxHost

@@ -309,7 +309,16 @@ CREATE TABLE displayer_device (
 CREATE INDEX displayer_device_by_device ON displayer_device(device_id, channel);
 )SQL";
 
-const char* const kSteps[] = {kVersion1, kVersion2, kVersion3};
+// Version 3 -> 4: the attendance devices persons are bound to.
+const char kVersion4[] = R"SQL(
+CREATE TABLE person_device_right (
+    person_code INTEGER NOT NULL,
+    device_id INTEGER NOT NULL,
+    PRIMARY KEY (person_code, device_id)
+) WITHOUT ROWID;
+)SQL";
+
+const char* const kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4};
 
 }  // namespace
 

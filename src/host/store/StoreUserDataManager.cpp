@@ -9,6 +9,7 @@
 #include "store/HostStore.h"
 #include "store/SecretCipher.h"
 #include "store/SqlStatement.h"
+#include "store/StoreRightDataModule.h"
 
 namespace HoraluxHost {
 
@@ -269,7 +270,9 @@ bool Contains(const QString& text, const QString& keyword)
 }  // namespace
 
 StoreUserDataManager::StoreUserDataManager(HostStore& store, QObject* parent)
-    : CorvModel::ACSUserDataManager(parent), m_store(store)
+    : CorvModel::ACSUserDataManager(parent),
+      m_store(store),
+      m_rights(std::make_unique<StoreRightDataModule>(store))
 {
     QString error;
     m_cipher = SecretCipher::Open(store.FilePath() + QLatin1String(".key"), &error);
@@ -277,6 +280,16 @@ StoreUserDataManager::StoreUserDataManager(HostStore& store, QObject* parent)
 }
 
 StoreUserDataManager::~StoreUserDataManager() = default;
+
+CorvModel::ATTUserRightDataModule* StoreUserDataManager::GetRightDataModule()
+{
+    return m_rights.get();
+}
+
+void StoreUserDataManager::GetAttendancePoint(uint32_t personCode, std::vector<int64_t>& deviceIds)
+{
+    m_rights->BoundDevices(personCode, deviceIds);
+}
 
 bool StoreUserDataManager::SealSecrets(const _PERSON& person, StoredSecrets* out) const
 {
@@ -514,7 +527,8 @@ int StoreUserDataManager::DeletePersonInfoInDB(const std::vector<uint32_t>& pers
     static const char* const kRemovals[] = {"DELETE FROM ACM_owner WHERE OWNER_CODE = ?",
                                             "DELETE FROM Finger_table WHERE OWNER_CODE = ?",
                                             "DELETE FROM person_schedule WHERE person_id = ?",
-                                            "DELETE FROM temporary_schedule WHERE person_id = ?"};
+                                            "DELETE FROM temporary_schedule WHERE person_id = ?",
+                                            "DELETE FROM person_device_right WHERE person_code = ?"};
     HostStore::Writer writer(m_store);
     for (const char* sql : kRemovals) {
         SqlStatement s(writer.Statements(), sql);

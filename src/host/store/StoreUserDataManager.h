@@ -15,6 +15,7 @@ namespace HoraluxHost {
 
 class HostStore;
 class SecretCipher;
+class StoreRightDataModule;
 struct StoredSecrets;
 
 class StoreUserDataManager : public CorvModel::ACSUserDataManager {
@@ -95,6 +96,9 @@ public:
     QString GetActualCardNumber(const QString& shown) override;
     bool GetNoCardPersonByKeyValue(const QString& text, std::map<QString, CorvModel::_PERSON>& out) override;
     int UpdateCardToDB(uint32_t personCode, const QString& card) override;
+    CorvModel::ATTUserRightDataModule* GetRightDataModule() override;
+    void GetAttendancePoint(uint32_t personCode, std::vector<int64_t>& deviceIds) override;
+    StoreRightDataModule& Rights() const { return *m_rights; }
 
 private:
     struct Department {
@@ -117,6 +121,7 @@ private:
     HostStore& m_store;
     std::unique_ptr<SecretCipher> m_cipher;
     std::atomic<int> m_cardShowType{-1};  // -1 until read from the settings
+    std::unique_ptr<StoreRightDataModule> m_rights;
 };
 
 }  // namespace HoraluxHost

@@ -11,6 +11,7 @@
 #include "CorvLogic/IAccessControl.h"
 #include "GroupTreeCtrl.h"
 #include "RUZAR/KWSkin.h"
+#include "UI/MainControl/AttendancePointSaver.h"
 #include "ui_AttTerminal.h"
 
 namespace Horalux {
@@ -22,7 +23,6 @@ constexpr int kChannelTypes[] = {6, 1};
 constexpr int kChannelListDeviceType = 12;
 constexpr int kDoorChannelType = 6;
 constexpr int kReaderChannelType = 1;
-constexpr uint8_t kPointFlag = 1;
 }  // namespace
 
 AttTerminal::AttTerminal(QWidget* parent) : QWidget(parent), ui(new Ui::AttTerminal)
@@ -196,69 +196,27 @@ bool AttTerminal::PointOf(QStandardItem* item, Point& point) const
     return false;
 }
 
-void AttTerminal::RemovePoints(const QList<QStandardItem*>& nodes, bool& result)
-{
-    for (QStandardItem* node : nodes) {
-        Point point;
-        if (!PointOf(node, point)) continue;
-        if (m_logic->DeleteAttendancePoint(point.device, point.channel) != 0) {
-            ui->wgtDevice->CheckItem(node, true);
-            result = false;
-            continue;
-        }
-        auto it = m_points.find(point.device);
-        if (it == m_points.end()) continue;
-        it->second.erase(point.channel);
-        if (it->second.empty()) m_points.erase(it);
-    }
-}
-
-void AttTerminal::AddPoints(const QList<QStandardItem*>& nodes, int storedCount, bool& result)
-{
-    const int room = std::max(0, kMaxPoints - storedCount);
-    if (nodes.size() > room) {
-        for (int i = room; i < nodes.size(); ++i) ui->wgtDevice->CheckItem(nodes.at(i), false);
-        emit SignalNotification(tr("The max num of attendance device is %1!").arg(kMaxPoints));
-    }
-    for (int i = 0; i < std::min(room, int(nodes.size())); ++i) {
-        Point point;
-        if (!PointOf(nodes.at(i), point)) continue;
-        AttendancePointInfo info;
-        info.deviceId = point.device;
-        info.channel = point.channel;
-        info.flag = kPointFlag;
-        if (m_logic->AddAttendancePoint(info) != 0) {
-            ui->wgtDevice->CheckItem(nodes.at(i), false);
-            result = false;
-            continue;
-        }
-        m_points[point.device].insert(point.channel);
-    }
-}
-
 bool AttTerminal::SaveTerminals()
 {
     if (!m_devices || !m_logic) return false;
-    bool result = true;
     QList<QStandardItem*> checked;
     QList<QStandardItem*> unchecked;
     ui->wgtDevice->GetAllCheckedItem(checked);
     ui->wgtDevice->GetAllUnCheckedItem(unchecked);
-    QList<QStandardItem*> additions;
-    QList<QStandardItem*> removals;
-    for (QStandardItem* node : checked) {
+    // Locked nodes (offline devices) are not checkable, so they are in neither list.
+    QList<AttendancePointSaver::Node> nodes;
+    for (QStandardItem* node : checked + unchecked) {
         Point point;
-        if (PointOf(node, point) && !IsStored(point.device, point.channel)) additions.append(node);
+        if (PointOf(node, point))
+            nodes.append({node, point.device, point.channel, node->checkState() == Qt::Checked});
     }
-    for (QStandardItem* node : unchecked) {
-        Point point;
-        if (PointOf(node, point) && IsStored(point.device, point.channel)) removals.append(node);
-    }
-    RemovePoints(removals, result);
-    std::vector<AttendancePointInfo> stored;
-    if (m_logic->QueryAttendancePoint(stored) != 0) return false;
-    AddPoints(additions, int(stored.size()), result);
-    return result;
+    GroupTreeCtrl* tree = ui->wgtDevice;
+    const AttendancePointSaver saver(m_logic,
+                                     [tree](QStandardItem* item, bool on) { tree->CheckItem(item, on); });
+    const AttendancePointSaver::Result result = saver.Save(nodes, m_points);
+    if (result.limitReached)
+        emit SignalNotification(tr("The max num of attendance device is %1!").arg(kMaxPoints));
+    return result.ok;
 }
 
 void AttTerminal::OnGroupTreeCheck(const QModelIndex& index, bool checked)

@@ -69,8 +69,6 @@ private:
     bool IsStored(int64_t device, int32_t channel) const;
     // The point a node stands for; false for a node that stands for none.
     bool PointOf(QStandardItem* item, Point& point) const;
-    void RemovePoints(const QList<QStandardItem*>& nodes, bool& result);
-    void AddPoints(const QList<QStandardItem*>& nodes, int storedCount, bool& result);
 
     Ui::AttTerminal* ui;
     ACSGroupTreeModel* m_model = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ATTCommon.h"
+#include "AttendancePointSaver.h"
 #include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvLogic/IDeviceManager.h"
@@ -21,7 +22,6 @@ constexpr int kWholeDevice = 0;
 constexpr int kPointAsWhole = 1;
 constexpr int kChannelAttendance = 1;
 constexpr int kChannelCardReader = 6;
-constexpr uint8_t kPointInForce = 1;
 
 bool IsHiddenKind(int kind)
 {
@@ -174,14 +174,6 @@ bool AttendanceNodeManager::InMap(int64_t deviceId, int32_t channel) const
     return it != m_points.end() && it->second.count(channel) > 0;
 }
 
-void AttendanceNodeManager::RemoveFromMap(int64_t deviceId, int32_t channel)
-{
-    const auto it = m_points.find(deviceId);
-    if (it == m_points.end()) return;
-    it->second.erase(channel);
-    if (it->second.empty()) m_points.erase(it);
-}
-
 void AttendanceNodeManager::OnItemChanged(QStandardItem* item)
 {
     if (!m_updating && item && item->isCheckable())
@@ -229,47 +221,21 @@ void AttendanceNodeManager::CollectNodes(std::vector<QStandardItem*>& out) const
 bool AttendanceNodeManager::SaveAttendancePoints()
 {
     if (!m_devices || !m_access) return false;
-    bool ok = true;
-    std::vector<QStandardItem*> nodes;
-    CollectNodes(nodes);
-    std::vector<Point> additions;
-    std::vector<Point> deletions;
-    for (QStandardItem* item : nodes) {
+    std::vector<QStandardItem*> items;
+    CollectNodes(items);
+    QList<AttendancePointSaver::Node> nodes;
+    for (QStandardItem* item : items) {
         Point point{};
         if (!PointOf(item, point)) continue;  // never set up: its stored point stays
-        const bool checked = item->checkState() == Qt::Checked;
-        if (checked && !InMap(point.deviceId, point.channel)) additions.push_back(point);
-        if (!checked && InMap(point.deviceId, point.channel)) deletions.push_back(point);
+        nodes.append({item, point.deviceId, point.channel, item->checkState() == Qt::Checked});
     }
-    for (const Point& point : deletions) {
-        if (m_access->DeleteAttendancePoint(point.deviceId, point.channel) == 0) {
-            RemoveFromMap(point.deviceId, point.channel);
-        } else {
-            point.item->setCheckState(Qt::Checked);
-            ok = false;
-        }
-    }
-    std::vector<AttendancePointInfo> stored;
-    if (m_access->QueryAttendancePoint(stored) != 0) return false;
-    const size_t room = stored.size() >= size_t(kMaxPoints) ? 0 : size_t(kMaxPoints) - stored.size();
-    if (additions.size() > room) {
-        for (size_t i = room; i < additions.size(); ++i) additions[i].item->setCheckState(Qt::Unchecked);
-        additions.resize(room);
+    const AttendancePointSaver saver(m_access, [](QStandardItem* item, bool checked) {
+        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    });
+    const AttendancePointSaver::Result result = saver.Save(nodes, m_points);
+    if (result.limitReached)
         emit SignalNotification(tr("The max num of attendance device is %1!").arg(kMaxPoints));
-    }
-    for (const Point& point : additions) {
-        AttendancePointInfo info;
-        info.deviceId = point.deviceId;
-        info.channel = point.channel;
-        info.flag = kPointInForce;
-        if (m_access->AddAttendancePoint(info) == 0) {
-            m_points[point.deviceId].insert(point.channel);
-        } else {
-            point.item->setCheckState(Qt::Unchecked);
-            ok = false;
-        }
-    }
-    return ok;
+    return result.ok;
 }
 
 void AttendanceNodeManager::OnBtnOkClicked()

@@ -27,7 +27,7 @@ class AttendanceNodeManager : public RUZAR::KWCustomDialog {
     Q_OBJECT
 public:
     using PointMap = std::map<int64_t, std::set<int32_t>>;
-    static constexpr int kMaxPoints = 256;
+    static constexpr int kMaxPoints = 256;  // as AttendancePointSaver::kMaxPoints
     enum Role {
         SavedStateRole = Qt::UserRole + 1,  // int, the check state the stored points gave
         SetUpRole = Qt::UserRole + 3,       // bool, the node was set up from the stored points
@@ -69,7 +69,6 @@ private:
     // The point a set-up node stands for; false for nodes that are none.
     bool PointOf(QStandardItem* item, Point& out) const;
     bool InMap(int64_t deviceId, int32_t channel) const;
-    void RemoveFromMap(int64_t deviceId, int32_t channel);
     void CollectNodes(std::vector<QStandardItem*>& out) const;
     void OnItemChanged(QStandardItem* item);
 

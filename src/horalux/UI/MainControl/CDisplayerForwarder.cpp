@@ -60,6 +60,16 @@ int CDisplayerForwarder::SendToLinkedDisplayers(int64_t deviceId, int32_t channe
     return sent;
 }
 
+bool CDisplayerForwarder::AnyLinkedDisplayerOnline(int64_t deviceId, int32_t channel) const
+{
+    std::set<std::string> displayers;
+    if (!m_access || m_access->QueryDeviceDisplayer(deviceId, channel, displayers) != 0) return false;
+    Brisolo::Vistrel* library = Brisolo::Vistrel::GetInstance();
+    for (const std::string& registerId : displayers)
+        if (library->isDevOnline(registerId)) return true;
+    return false;
+}
+
 bool CDisplayerForwarder::IsStrangerPoint(int64_t deviceId, int32_t channel) const
 {
     if (!m_devices || !m_access) return false;

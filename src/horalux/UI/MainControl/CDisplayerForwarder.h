@@ -25,6 +25,9 @@ public:
     // Puts each linked register ID, in ascending order, at the head of the message and sends it to
     // those online. The number of terminals reached; 0 when the host query fails.
     int SendToLinkedDisplayers(int64_t deviceId, int32_t channel, Brisolo::AttendanceInfo message) const;
+    // Whether a terminal linked to the device and channel is online now; lets callers skip building
+    // a message (pictures are encoded) that nobody would receive.
+    bool AnyLinkedDisplayerOnline(int64_t deviceId, int32_t channel) const;
 
     // A stranger counts only at a device of kind 1, 2, 3 or 5 that is an attendance point in force
     // (for kinds other than 1: that channel of it).

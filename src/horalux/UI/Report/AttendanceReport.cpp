@@ -10,12 +10,15 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/TreeItemRole.h"
 #include "Engine/AttendanceCalculator.h"
+#include "Lumenkit/CIniFile.h"
 #include "Lumenkit/CommonFun.h"
 #include "NCReport.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "Toleron/QSystem.h"
+#include "UI/Configuration/AttEventNames.h"
 #include "UI/Widgets/ATTDeptComboBox.h"
 #include "UI/Widgets/DepTreeWidget.h"
 #include "ui_AttendanceReport.h"
@@ -120,6 +123,7 @@ void AttendanceReport::Init(CResourceRegistry* registry)
     m_userManager = registry->GetUserDataManager();
     m_accessControl = registry->GetAccessControl();
     m_ui->cmbDeptSelect->Init(m_userManager, false);
+    m_eventNameFile = std::make_unique<Lumenkit::CIniFile>(AttEventNames::FilePath());
     InitDefaultEventNames();
     connect(m_ui->cmbDeptSelect, &ATTDeptComboBox::SignalCheckBoxClicked, this,
             &AttendanceReport::OnClickDepTreeItem);
@@ -164,7 +168,12 @@ void AttendanceReport::InitDefaultEventNames()
 
 void AttendanceReport::LoadEventNames()
 {
-    m_eventNames = m_defaultEventNames;
+    m_eventNames.clear();
+    const QString section = QString::fromLatin1(AttEventNames::kEventSection);
+    for (int code = 0; code < kEventCount; ++code)
+        m_eventNames << (m_eventNameFile ? AttEventNames::DisplayName(*m_eventNameFile, section, code,
+                                                                      m_defaultEventNames)
+                                         : m_defaultEventNames.value(code));
 }
 
 void AttendanceReport::showEvent(QShowEvent* event)
@@ -242,6 +251,15 @@ void AttendanceReport::OnShowAttendacneReport(int ReportIndex)
             break;
         case ReportDailyTotal:
             CreateDailyTotalReport();
+            break;
+        case ReportDailyAttendance:
+            CreateDailyAttendanceReport();
+            break;
+        case ReportMonthlySummary:
+            CreateMonthlySummaryReport();
+            break;
+        case ReportAttendanceCard:
+            CreateAttendanceCardReport();
             break;
         case ReportTimeCard:
             CreateTimeCardReport();
@@ -336,12 +354,20 @@ QString AttendanceReport::AppendFieldSeparator(const QString& value)
 
 QString AttendanceReport::FormatReportDate(const QDateTime& dateTime)
 {
-    return dateTime.toString(kDateFormat);
+    return dateTime.toString(Toleron::QSystem::GetInstance()->GetDateFormat());
 }
 
 QString AttendanceReport::FormatReportTime(const QDateTime& dateTime)
 {
-    return dateTime.toString("hh:mm");
+    if (!Toleron::QSystem::GetInstance()->Is12HourClock()) return dateTime.toString("hh:mm");
+    const int kNoon = 12;
+    const int hour = dateTime.time().hour();
+    const int clockHour = hour % kNoon == 0 ? kNoon : hour % kNoon;
+    return QString("%1:%2 %3")
+        .arg(clockHour)
+        .arg(dateTime.time().minute(), 2, 10, QChar('0'))
+        .arg(hour < kNoon ? QCoreApplication::translate("QObject", "AM")
+                          : QCoreApplication::translate("QObject", "PM"));
 }
 
 QString AttendanceReport::FormatReportDateTime(const QDateTime& dateTime)

@@ -17,6 +17,8 @@
 #include "Engine/PunchRecordRow.h"
 #include "IRegistryClient.h"
 #include "ReportDayRow.h"
+#include "ReportDayRowIndex.h"
+#include "ReportSymbolCache.h"
 
 class NCReport;
 class NCReportDef;
@@ -26,6 +28,9 @@ class IAccessControl;
 }
 namespace CorvModel {
 class ACSUserDataManager;
+}
+namespace Lumenkit {
+class CIniFile;
 }
 namespace Ui {
 class AttendanceReport;
@@ -216,6 +221,47 @@ private:
     bool CheckStatisticsRows(int index, std::vector<AttendanceStatistics>& rows);
     bool CheckDayResults(int index, std::vector<AttendanceDayResult>& results);
     void ShowCatalogueReport(int index, const QStringList& header, const QStringList& detail);
+
+public:
+    // Daily Attendance, Monthly Summary and Attendance Card, and the symbols and day cells they print.
+    void CreateDailyAttendanceReport();
+    QStringList BuildDailyAttendanceHeaderList(const QDateTime& begin, const QDateTime& end) const;
+    QStringList BuildDailyAttendanceDetailList(const std::vector<AttendanceStatistics>& statistics,
+                                               const std::vector<AttendanceDayResult>& results) const;
+    void CreateMonthlySummaryReport();
+    // BuildMonthlySummaryHeaderList and BuildMonthlySummaryDetailList are declared with the summaries.
+    void CreateAttendanceCardReport();
+    QStringList BuildAttendanceCardHeaderList(const QDateTime& begin, const QDateTime& end) const;
+    QStringList BuildAttendanceCardDetailList(const std::vector<AttendanceDayResult>& results) const;
+    // The display symbols of a person-day's row; " " for a rest day or a day without symbols.
+    QString FormatDaySymbols(const std::vector<AttendanceDayResult>& results, const ReportDayRow& row) const;
+    // One cell per day of the report range for the person, each followed by ",".
+    QString BuildDayCells(const std::vector<ReportDayRow>& rows,
+                          const std::vector<AttendanceDayResult>& results, const QString& number,
+                          const QString& departmentPath) const;
+    // The names of statistics items 0 to 6, from the event names file or their defaults.
+    void LoadReportEventNames(QStringList& names) const;
+    static QString WeekdayName(const QDate& day);
+    // Test hook: the range a report was calculated for, as the report job leaves it.
+    void SetReportRange(const QDateTime& begin, const QDateTime& end)
+    {
+        m_jobBegin = begin;
+        m_jobEnd = end;
+    }
+
+private:
+    static std::vector<QDate> DaysOfRange(const QDateTime& begin, const QDateTime& end);
+    void ClearReportCaches() const;
+    QString SymbolLegend() const;
+    QString TimetableText(int periodId) const;
+    static QString PunchText(const ReportDayRow& row);
+    QString AttendanceCardDayBlock(const ReportDayRow& row,
+                                   const std::vector<AttendanceDayResult>& results) const;
+    bool StartDayResultReport(int index, std::vector<AttendanceDayResult>& results);
+    mutable ReportSymbolCache m_symbols;        // display symbols, asked once per report
+    mutable QHash<int, QString> m_periodTexts;  // timetable texts by period id, for one report
+    mutable ReportDayRowIndex m_dayRowIndex;    // merged rows by person and day, for one report
+    std::unique_ptr<Lumenkit::CIniFile> m_eventNameFile;
 
 private:
     QString FormatSlotTimes(const ReportDayRow& row, bool checkIn) const;

@@ -19,6 +19,18 @@ const double kMinutesPerHour = 60.0;
 
 enum LeaveCategory { CategoryDayOff = 1, CategoryTravel = 2, CategoryPaidLeave = 3 };
 
+// A person's calendar day ("yyyy-MM-dd"), as a hash key.
+struct PersonDay {
+    int64_t personId;
+    QString date;
+    bool operator==(const PersonDay& other) const { return personId == other.personId && date == other.date; }
+};
+
+uint qHash(const PersonDay& day, uint seed = 0)
+{
+    return ::qHash(day.personId, seed) ^ ::qHash(day.date, seed);
+}
+
 bool SameRow(const ReportDayRow& row, const AttendanceDayResult& result)
 {
     return row.personId == result.personId && row.date == result.date &&
@@ -102,22 +114,27 @@ void AttendanceReport::MergeDayResults(const std::vector<AttendanceDayResult>& r
 
 void AttendanceReport::DistributeLeaveHours(std::vector<ReportDayRow>& rows) const
 {
-    // Each leave item is counted once: on the row of its own period, else on the person-day's first row.
-    QHash<QString, size_t> firstRowOfDay;
-    QHash<QString, size_t> rowOfPeriod;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const QString day = QString::number(rows[i].personId) + '|' + rows[i].date;
-        if (!firstRowOfDay.contains(day)) firstRowOfDay.insert(day, i);
-        rowOfPeriod.insert(day + '|' + QString::number(rows[i].periodId), i);
-    }
+    // Each leave item is counted once: on the (last) row of its own period, else on the person-day's
+    // first row. Only the person-days that have leave are looked at, each by one hash look-up per row,
+    // so the cost stays linear in rows.
+    QHash<PersonDay, std::vector<const ProcessItem*>> leaveOfDay;
     for (const ProcessItem& item : m_processItems) {
         if (item.Category < CategoryDayOff || item.Category > CategoryPaidLeave) continue;
-        const QString day = QString::number(item.PersonId) + '|' + item.HandleTime.left(10);
-        const auto own = rowOfPeriod.find(day + '|' + QString::number(item.PeriodId));
-        if (own != rowOfPeriod.end())
-            rows[own.value()].leaveHours += item.Hours;
-        else if (firstRowOfDay.contains(day))
-            rows[firstRowOfDay.value(day)].leaveHours += item.Hours;
+        leaveOfDay[PersonDay{int64_t(item.PersonId), item.HandleTime.left(10)}].push_back(&item);
+    }
+    if (leaveOfDay.isEmpty()) return;
+    QHash<PersonDay, std::vector<size_t>> rowsOfDay;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const PersonDay day{rows[i].personId, rows[i].date};
+        if (leaveOfDay.contains(day)) rowsOfDay[day].push_back(i);
+    }
+    for (auto day = rowsOfDay.cbegin(); day != rowsOfDay.cend(); ++day) {
+        for (const ProcessItem* item : leaveOfDay.value(day.key())) {
+            size_t target = day.value().front();
+            for (size_t i : day.value())
+                if (int64_t(rows[i].periodId) == int64_t(item->PeriodId)) target = i;
+            rows[target].leaveHours += item->Hours;
+        }
     }
 }
 

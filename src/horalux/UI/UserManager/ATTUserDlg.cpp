@@ -6,6 +6,7 @@
 #include "ATTCommon.h"
 #include "ATTUserBasicInfoWidget.h"
 #include "ATTUserDetailedInfoWidget.h"
+#include "ATTUserFingerPrintInfoWidget.h"
 #include "AttUserManagerWidget.h"
 #include "AttendanceRecords.h"
 #include "CorvLogic/IAccessControl.h"
@@ -22,6 +23,10 @@ constexpr int kHeight = 500;
 constexpr int kBottomMargin = 18;
 constexpr int kScheduleYears = 10;
 constexpr int kMaxLevels = 5;
+// Device events: a fingerprint taken on a device, and its template formats.
+constexpr uint32_t kFingerCollected = 8;
+constexpr uint32_t kUnitFormat = 256;   // fingerCount units of 256 bytes
+constexpr size_t kTemplateBytes = 810;  // every other format
 }  // namespace
 
 ATTUserDlg::ATTUserDlg(QWidget* parent) : RUZAR::KWCustomDialog(parent, kButtons)
@@ -35,6 +40,9 @@ ATTUserDlg::ATTUserDlg(QWidget* parent) : RUZAR::KWCustomDialog(parent, kButtons
     m_basic = new ATTUserBasicInfoWidget(m_tabs);
     m_basic->setObjectName(QStringLiteral("tabBasicInfo"));
     m_tabs->addTab(m_basic, tr("Basic Info"));
+    m_finger = new ATTUserFingerPrintInfoWidget(m_tabs);
+    m_finger->setObjectName(QStringLiteral("tabFingerprintInfo"));
+    m_tabs->addTab(m_finger, tr("Fingerprint Info"));
     m_detailed = new ATTUserDetailedInfoWidget(m_tabs);
     m_detailed->setObjectName(QStringLiteral("tabDetailedInfo"));
     m_tabs->addTab(m_detailed, tr("Detailed Info"));
@@ -48,20 +56,35 @@ ATTUserDlg::ATTUserDlg(QWidget* parent) : RUZAR::KWCustomDialog(parent, kButtons
     connect(this, &RUZAR::KWCustomDialog::SignalCancelButtonClicked, this, &ATTUserDlg::OnClickCancelBtn);
     connect(m_tabs, &QTabWidget::currentChanged, this, &ATTUserDlg::OnClickTab);
     connect(m_basic, &ATTUserBasicInfoWidget::SignalGetPersonIDEvent, this, &ATTUserDlg::OnGetPersonIDEvent);
+    connect(this, &ATTUserDlg::SignalGetFingerInfo, this, &ATTUserDlg::OnGetFingerInfo);
 }
 
-ATTUserDlg::~ATTUserDlg() = default;
+ATTUserDlg::~ATTUserDlg()
+{
+    if (m_alarms) m_alarms->RemoveObserver(this);
+}
 
 void ATTUserDlg::ClearHostObjects()
 {
+    if (m_alarms) m_alarms->RemoveObserver(this);
+    m_alarms = nullptr;
     m_accessControl = nullptr;
+    m_devices = nullptr;
+    m_expand = nullptr;
+    m_finger->ClearHostObjects();
 }
 
 void ATTUserDlg::SetPersonInfo(const CorvModel::_PERSON& person, CorvModel::ACSUserDataManager* manager,
-                               CorvLogic::IAccessControl* accessControl, bool chinese)
+                               CorvModel::ACSTreeModelExpand* expand, CorvLogic::IDeviceManager* devices,
+                               CorvLogic::IAccessControl* accessControl, CorvLogic::IAlarmManager* alarms,
+                               bool chinese)
 {
     m_manager = manager;
+    m_expand = expand;
+    m_devices = devices;
     m_accessControl = accessControl;
+    if (m_alarms && m_alarms != alarms) m_alarms->RemoveObserver(this);
+    m_alarms = alarms;
     m_chinese = chinese;
     const bool adding = person.uPersonCode == 0;
     SetTitle(adding ? tr("Add User") : tr("Edit User"));
@@ -71,7 +94,9 @@ void ATTUserDlg::SetPersonInfo(const CorvModel::_PERSON& person, CorvModel::ACSU
     m_tabs->setCurrentIndex(0);
     m_basic->Init(manager, chinese);
     m_basic->SetPersonInfo(person);
+    m_finger->SetPersonInfo(person, manager, expand, devices, accessControl, alarms, chinese);
     m_detailed->SetPersonInfo(manager, person, chinese);
+    if (m_alarms) m_alarms->AddObserver(this);
 }
 
 bool ATTUserDlg::SavePerson(uint32_t& department)
@@ -79,6 +104,7 @@ bool ATTUserDlg::SavePerson(uint32_t& department)
     CorvModel::_PERSON record;
     if (!m_basic->GetPersonInfo(record)) return false;
     department = record.uDepartmentID;
+    if (!m_finger->GetFingerInfo(record)) return false;
     if (!m_detailed->GetPersonInfo(record)) return false;
     auto* page = qobject_cast<AttUserManagerWidget*>(parentWidget());
     if (!page || !m_edited) return true;
@@ -140,6 +166,7 @@ void ATTUserDlg::AddDefaultSchedule(const CorvModel::_PERSON& person)
 void ATTUserDlg::StopInput()
 {
     m_basic->StopCardRead();
+    m_finger->StopCollect();
 }
 
 void ATTUserDlg::OnClickOKBtn()
@@ -161,7 +188,7 @@ void ATTUserDlg::OnClickContinueAddBtn()
     if (!SavePerson(department)) return;
     CorvModel::_PERSON next;
     next.uDepartmentID = department;
-    SetPersonInfo(next, m_manager, m_accessControl, m_chinese);
+    SetPersonInfo(next, m_manager, m_expand, m_devices, m_accessControl, m_alarms, m_chinese);
 }
 
 void ATTUserDlg::OnClickCancelBtn()
@@ -192,6 +219,47 @@ void ATTUserDlg::OnGetPersonIDEvent(QString strCertificateNumber, QString strAdd
     if (dtBirthDay.isValid()) record.dtBirthDay = dtBirthDay;
     if (!strNation.isEmpty()) record.strNation = strNation;
     m_detailed->ShowPersonInfo(record);
+}
+
+// --- Fingerprints collected on devices --------------------------------------------------------
+
+QString ATTUserDlg::BytesToHexText(const unsigned char* bytes, int count)
+{
+    if (!bytes || count <= 0) return QString();
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), count).toHex().toUpper());
+}
+
+QString ATTUserDlg::FingerTemplateOfEvent(const CorvLogic::LogicEventInfo& event)
+{
+    if (!event.finger) return QString();
+    if (event.fingerFormat == kUnitFormat) {
+        const size_t bytes = static_cast<size_t>(event.fingerCount) * kUnitFormat;
+        if (bytes > event.fingerSize) return QString();
+        return BytesToHexText(event.finger, static_cast<int>(bytes));
+    }
+    if (event.fingerSize < kTemplateBytes) return QString();
+    const QByteArray raw(reinterpret_cast<const char*>(event.finger), kTemplateBytes);
+    return QString::fromLatin1(raw.toBase64());
+}
+
+int ATTUserDlg::NotifyEvent(const CorvLogic::LogicMessage* msg)
+{
+    if (!msg || msg->type != CorvLogic::MsgDeviceEvent || !msg->body) return 0;
+    const auto* event = static_cast<const CorvLogic::LogicEventInfo*>(msg->body);
+    if (event->kind != kFingerCollected) return 0;
+    emit SignalGetFingerInfo(FingerTemplateOfEvent(*event), msg->deviceId);
+    return 0;
+}
+
+int ATTUserDlg::NotifyResponse(const CorvLogic::LogicMessage*)
+{
+    return 0;
+}
+
+void ATTUserDlg::OnGetFingerInfo(QString strTemplate, qint64 deviceId)
+{
+    if (strTemplate.isEmpty()) return;
+    m_finger->AddDeviceFinger(strTemplate, deviceId);
 }
 
 }  // namespace Horalux

@@ -7,12 +7,14 @@
 #include <QDate>
 #include <memory>
 
+#include "CorvLogic/IDeviceManager.h"
 #include "CorvModel/PersonRecords.h"
 #include "RUZAR/KWCustomDialog.h"
 
 namespace CorvModel {
 class ACSUserDataManager;
-}
+class ACSTreeModelExpand;
+}  // namespace CorvModel
 namespace CorvLogic {
 class IAccessControl;
 }
@@ -24,8 +26,10 @@ namespace Horalux {
 
 class ATTUserBasicInfoWidget;
 class ATTUserDetailedInfoWidget;
+class ATTUserFingerPrintInfoWidget;
 
-class ATTUserDlg : public RUZAR::KWCustomDialog {
+// Also an observer of the alarm manager: fingerprints collected on devices reach the fingerprint tab.
+class ATTUserDlg : public RUZAR::KWCustomDialog, public CorvLogic::ICorvLogicObserver {
     Q_OBJECT
 public:
     static constexpr int kMaxPersons = 20000;
@@ -34,7 +38,9 @@ public:
     ~ATTUserDlg() override;
 
     void SetPersonInfo(const CorvModel::_PERSON& person, CorvModel::ACSUserDataManager* manager,
-                       CorvLogic::IAccessControl* accessControl, bool chinese);
+                       CorvModel::ACSTreeModelExpand* expand, CorvLogic::IDeviceManager* devices,
+                       CorvLogic::IAccessControl* accessControl, CorvLogic::IAlarmManager* alarms,
+                       bool chinese);
     // Collects, saves and schedules; department receives the collected department. True when
     // the person was stored.
     bool SavePerson(uint32_t& department);
@@ -45,9 +51,21 @@ public:
     void ClearHostObjects();
 
     ATTUserBasicInfoWidget* BasicTab() const { return m_basic; }
+    ATTUserFingerPrintInfoWidget* FingerTab() const { return m_finger; }
+
+    // Two upper-case hexadecimal digits per byte, no separators.
+    static QString BytesToHexText(const unsigned char* bytes, int count);
+    // The text of a collected template: hexadecimal for format 256 (count units of 256 bytes),
+    // else Base64 of 810 bytes; empty when the event carries fewer bytes than that.
+    static QString FingerTemplateOfEvent(const CorvLogic::LogicEventInfo& event);
+
+    // Observer operations: a fingerprint event (type 1057, kind 8) from the host's thread.
+    int NotifyEvent(const CorvLogic::LogicMessage* msg) override;
+    int NotifyResponse(const CorvLogic::LogicMessage* msg) override;
 
 signals:
     void SignalBtnOk();
+    void SignalGetFingerInfo(QString strTemplate, qint64 deviceId);
 
 public slots:
     void OnClickOKBtn();
@@ -57,6 +75,7 @@ public slots:
     // Fills the detailed tab from a national ID card read on the basic tab.
     void OnGetPersonIDEvent(QString strCertificateNumber, QString strAddress, QDate dtBirthDay, int iSex,
                             QString strNation);
+    void OnGetFingerInfo(QString strTemplate, qint64 deviceId);
 
 protected slots:
     void OnCloseBtmClicked() override;
@@ -68,8 +87,12 @@ private:
     RUZAR::KWTabWidget* m_tabs = nullptr;
     ATTUserBasicInfoWidget* m_basic = nullptr;
     ATTUserDetailedInfoWidget* m_detailed = nullptr;
+    ATTUserFingerPrintInfoWidget* m_finger = nullptr;
     CorvModel::ACSUserDataManager* m_manager = nullptr;
+    CorvModel::ACSTreeModelExpand* m_expand = nullptr;
+    CorvLogic::IDeviceManager* m_devices = nullptr;
     CorvLogic::IAccessControl* m_accessControl = nullptr;
+    CorvLogic::IAlarmManager* m_alarms = nullptr;
     bool m_chinese = false;
     std::unique_ptr<CorvModel::_PERSON> m_edited;
 };

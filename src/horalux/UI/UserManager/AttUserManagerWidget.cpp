@@ -15,6 +15,7 @@
 #include "ATTCommon.h"
 #include "ATTMassEditWidget.h"
 #include "ATTMassSendCardDlg.h"
+#include "ATTRightManager.h"
 #include "ATTUserBasicInfoWidget.h"
 #include "ATTUserDlg.h"
 #include "CResourceRegistry.h"
@@ -105,11 +106,7 @@ AttUserManagerWidget::~AttUserManagerWidget()
     if (m_proxy) DropRowCells();
 }
 
-void AttUserManagerWidget::HideUnavailableTools()
-{
-    // Device rights are not part of this build; their button stays hidden rather than doing nothing.
-    for (QWidget* tool : {static_cast<QWidget*>(m_ui->btnRightSet)}) tool->hide();
-}
+void AttUserManagerWidget::HideUnavailableTools() {}
 
 void AttUserManagerWidget::ConnectControls()
 {
@@ -130,6 +127,15 @@ void AttUserManagerWidget::ConnectControls()
             &AttUserManagerWidget::OnSlotUpdateDep, Qt::QueuedConnection);
     connect(m_ui->m_pPersonTablelist, &CorvComponent::VaneTableView::SignalRowDoubleClicked, this,
             &AttUserManagerWidget::OnRowDoubleClicked);
+    connect(m_ui->btnRightSet, &QPushButton::clicked, this, &AttUserManagerWidget::OnClickRightSet);
+}
+
+void AttUserManagerWidget::OnClickRightSet()
+{
+    // A new dialog for every use.
+    ATTRightManager dialog(this);
+    dialog.Init(m_registry);
+    dialog.exec();
 }
 
 void AttUserManagerWidget::Init(CResourceRegistry* registry)
@@ -487,7 +493,8 @@ void AttUserManagerWidget::OpenPersonDialog(const CorvModel::_PERSON& person)
 {
     if (!m_personDialog) m_personDialog = new ATTUserDlg(this);
     m_personDialog->BasicTab()->SetDeskDevices(m_treeExpand, m_deviceManager, m_cardIssuer, m_alarmManager);
-    m_personDialog->SetPersonInfo(person, m_userManager, m_accessControl, m_chinese);
+    m_personDialog->SetPersonInfo(person, m_userManager, m_treeExpand, m_deviceManager, m_accessControl,
+                                  m_alarmManager, m_chinese);
     m_personDialog->exec();
 }
 

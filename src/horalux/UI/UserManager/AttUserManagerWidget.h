@@ -118,6 +118,7 @@ public slots:
     void OnUpdatePersonSize(ulong iPersonSize);
     void OnRowDoubleClicked(int iRow);
     void OnRefreshPerson(QObject* pUserObject);
+    void OnClickRightSet();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -2,6 +2,7 @@
 // plug-in boundary (dynamic_cast from IAbstractResourceManager to IVaneManager) agree.
 #include "CorvLogic/IAccessControl.h"
 #include "CorvLogic/IDeviceManager.h"
+#include "CorvModel/ATTUserRightDataModule.h"
 #include "KWPluginAPI/IVaneManager.h"
 #include "KWPluginAPI/PluginAPI.h"
 
@@ -20,7 +21,12 @@ IAccessControl::~IAccessControl() = default;
 IDeviceManager::~IDeviceManager() = default;
 IAlarmManager::~IAlarmManager() = default;
 ICorvLogicObserver::~ICorvLogicObserver() = default;
+IDevice::~IDevice() = default;
 }  // namespace CorvLogic
+
+namespace CorvModel {
+ATTUserRightDataModule::~ATTUserRightDataModule() = default;
+}
 
 namespace TklSdk {
 ITKLSDKFuncBase::~ITKLSDKFuncBase() = default;

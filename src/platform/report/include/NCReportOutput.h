@@ -35,6 +35,7 @@ private:
     double PaintLabelRow(QPainter& painter, const QStringList& cells, double top, double height) const;
     static QString LabelLine(const QStringList& cells);
     double HeaderHeight() const;
+    double LegendHeight() const;
     double FooterHeight() const;
     void PaintHeader(QPainter& painter) const;
     double PaintRow(QPainter& painter, const QStringList& cells, double top, double height, const QFont& font,

@@ -47,6 +47,14 @@ struct PLATFORM_REPORT_EXPORT ReportColumnDef {
     Qt::Alignment align = Qt::AlignLeft;
     bool summed = false;   // totals add this column up; the others show "--"
     bool counted = false;  // totals show the number of detail rows
+    // The cell shows this many consecutive fields from value on, one a line; blank ones are left out.
+    int join = 1;
+    // Variable columns: 0 is one column. Otherwise the column stands for up to repeatMax copies, as
+    // many as the data holds: copy k reads its value from value + k * repeatStep and its caption one
+    // field after the previous copy's. With a header caption there is one copy per header field from
+    // the caption on; otherwise as many as the longest detail string holds values for.
+    int repeatMax = 0;
+    int repeatStep = 1;
 };
 
 // A report definition file (JSON): page, the two list names, header fields, columns and grouping.
@@ -54,6 +62,7 @@ struct PLATFORM_REPORT_EXPORT ReportDefinition {
     QPageSize::PageSizeId pageSize = QPageSize::A4;
     bool landscape = false;
     double margin = 28;  // points on every side
+    double fontSize = 8;  // points, of the table's cells
 
     QString headerList;
     QString detailList;

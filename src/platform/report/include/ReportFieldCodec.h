@@ -12,6 +12,8 @@ class PLATFORM_REPORT_EXPORT ReportFieldCodec {
 public:
     // The value as it goes into a report string, without the trailing separator.
     static QString Escape(const QString& value);
+    // Appends the value as a field of a report string: escaped, then ",".
+    static void Append(QString& line, const QString& value);
     // The fields of one string: split at unescaped ",", escapes undone, empty and blank fields kept.
     // A trailing "," ends the last field and adds no empty one.
     static QStringList Split(const QString& line);

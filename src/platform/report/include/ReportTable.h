@@ -21,6 +21,8 @@ struct PLATFORM_REPORT_EXPORT ReportRow {
 struct PLATFORM_REPORT_EXPORT ReportTable {
     QString company, title, period, legend;
     QString checkedBy, approvedBy, printTime;
+    // The printed columns: the definition's, each variable column replaced by its copies.
+    std::vector<ReportColumnDef> columns;
     QStringList captions;
     bool pageHead = true;  // every page repeats the captions above its rows
     std::vector<ReportRow> rows;
@@ -33,6 +35,9 @@ struct PLATFORM_REPORT_EXPORT ReportTable {
     // A cell's number for a sum: "1.50" or "08:30" (hours and minutes); false for other texts.
     static bool ParseSummand(const QString& text, double& value, bool& clock);
     static QString FormatSum(double value, bool clock);
+    // The definition's columns with every variable column expanded for this data (fields split).
+    static std::vector<ReportColumnDef> ExpandColumns(const ReportDefinition& def, const QStringList& header,
+                                                      const std::vector<QStringList>& details);
 
 private:
     static void AddBlock(const ReportDefinition& def, const QStringList& header, const QStringList& fields,

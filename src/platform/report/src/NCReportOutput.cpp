@@ -7,7 +7,6 @@
 
 namespace {
 
-const double kBodyFontSize = 8;  // points
 const double kTitleFontSize = 15;
 const double kCompanyFontSize = 11;
 const double kCellPadding = 2.5;
@@ -17,6 +16,8 @@ const int kWordWrap = Qt::TextWordWrap;
 const QColor kHeadFill(225, 228, 233);
 const QColor kTotalFill(242, 243, 245);
 const QColor kGridColour(120, 120, 120);
+const int kMeasureScale = 8;     // see PrintMetrics
+const double kMeasureSlack = 1;  // points of every cell line kept free when text is measured
 
 QFont MakeFont(double pixelSize, bool bold)
 {
@@ -32,6 +33,23 @@ double LineHeight(const QFont& font)
     return QFontMetricsF(font).height();
 }
 
+// Metrics of the font at kMeasureScale times its size: at a report's small sizes the screen's metrics
+// round each glyph's advance to whole pixels, so a text that fits there can need another line on the
+// printed page, whose last line would then be cut off. Widths and heights read from these metrics are
+// divided by kMeasureScale.
+QFontMetricsF PrintMetrics(const QFont& font)
+{
+    QFont large(font);
+    large.setPixelSize(font.pixelSize() * kMeasureScale);
+    return QFontMetricsF(large);
+}
+
+// The width (points) that measuring and wrapping give a cell line of that room.
+double MeasuredWidth(double room)
+{
+    return qMax(1.0, room - kMeasureSlack) * kMeasureScale;
+}
+
 // Wraps at words; a word wider than the cell is broken anywhere rather than cut off.
 int WrapFlags(const QFontMetricsF& metrics, double width, const QString& text)
 {
@@ -44,8 +62,8 @@ int WrapFlags(const QFontMetricsF& metrics, double width, const QString& text)
 NCReportOutput::NCReportOutput(const ReportDefinition& def, ReportTable table)
     : m_def(def),
       m_table(std::move(table)),
-      m_bodyFont(MakeFont(kBodyFontSize, false)),
-      m_boldFont(MakeFont(kBodyFontSize, true)),
+      m_bodyFont(MakeFont(def.fontSize, false)),
+      m_boldFont(MakeFont(def.fontSize, true)),
       m_titleFont(MakeFont(kTitleFontSize, true)),
       m_companyFont(MakeFont(kCompanyFontSize, false))
 {
@@ -59,8 +77,8 @@ void NCReportOutput::LayOut()
     m_content =
         QRectF(QPointF(m_def.margin, m_def.margin), m_pageSize - QSizeF(2 * m_def.margin, 2 * m_def.margin));
     double weights = 0;
-    for (const ReportColumnDef& column : m_def.columns) weights += column.width;
-    for (const ReportColumnDef& column : m_def.columns)
+    for (const ReportColumnDef& column : m_table.columns) weights += column.width;
+    for (const ReportColumnDef& column : m_table.columns)
         m_columnWidths.push_back(m_content.width() * column.width / weights);
 
     m_headHeight = m_table.pageHead ? MeasureRow(m_table.captions, m_boldFont) : 0.0;
@@ -80,21 +98,29 @@ void NCReportOutput::LayOut()
 
 double NCReportOutput::MeasureRow(const QStringList& cells, const QFont& font) const
 {
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics = PrintMetrics(font);
     QHash<QString, double>& widths = font.bold() ? m_boldWidths : m_bodyWidths;
-    const double lineHeight = metrics.height();
+    const double lineHeight = metrics.height() / kMeasureScale;
     double height = lineHeight;
     for (int c = 0; c < int(m_columnWidths.size()); ++c) {
-        const double width = qMax(1.0, m_columnWidths[c] - 2 * kCellPadding);
+        const double width = MeasuredWidth(m_columnWidths[c] - 2 * kCellPadding);
         const QString text = cells.value(c);
-        // Most cells are one short line: their width, cached by text, settles it without a layout.
-        if (!text.contains('\n')) {
-            auto known = widths.find(text);
-            if (known == widths.end()) known = widths.insert(text, metrics.horizontalAdvance(text));
-            if (known.value() <= width) continue;
+        // Most cells are short lines: their widths, cached by text, settle them without a layout.
+        const QVector<QStringRef> lines = text.splitRef('\n');
+        bool fits = true;
+        for (const QStringRef& line : lines) {
+            auto known = widths.find(line.toString());
+            if (known == widths.end())
+                known = widths.insert(line.toString(), metrics.horizontalAdvance(line.toString()));
+            fits = fits && known.value() <= width;
+        }
+        if (fits) {
+            height = qMax(height, lines.size() * metrics.lineSpacing() / kMeasureScale);
+            continue;
         }
         const QRectF box(0, 0, width, 1e6);
-        height = qMax(height, metrics.boundingRect(box, WrapFlags(metrics, width, text), text).height());
+        height = qMax(height, metrics.boundingRect(box, WrapFlags(metrics, width, text), text).height() /
+                                  kMeasureScale);
     }
     return height + 2 * kCellPadding;
 }
@@ -106,10 +132,11 @@ QString NCReportOutput::LabelLine(const QStringList& cells)
 
 double NCReportOutput::MeasureLabelRow(const QStringList& cells) const
 {
-    const QFontMetricsF metrics(m_boldFont);
+    const QFontMetricsF metrics = PrintMetrics(m_boldFont);
     const QString text = LabelLine(cells);
-    const double width = m_content.width() - 2 * kCellPadding;
-    return metrics.boundingRect(QRectF(0, 0, width, 1e6), WrapFlags(metrics, width, text), text).height() +
+    const double width = MeasuredWidth(m_content.width() - 2 * kCellPadding);
+    return metrics.boundingRect(QRectF(0, 0, width, 1e9), WrapFlags(metrics, width, text), text).height() /
+               kMeasureScale +
            2 * kCellPadding + kBlockGap;
 }
 
@@ -121,7 +148,7 @@ double NCReportOutput::PaintLabelRow(QPainter& painter, const QStringList& cells
     const QString text = LabelLine(cells);
     const QRectF inner(m_content.left() + kCellPadding, top + kBlockGap + kCellPadding,
                        m_content.width() - 2 * kCellPadding, height - kBlockGap - 2 * kCellPadding);
-    const int wrap = WrapFlags(QFontMetricsF(m_boldFont), inner.width(), text);
+    const int wrap = WrapFlags(PrintMetrics(m_boldFont), MeasuredWidth(inner.width()), text);
     painter.drawText(inner, int(Qt::AlignLeft | Qt::AlignBottom) | wrap, text);
     return top + height;
 }
@@ -130,8 +157,18 @@ double NCReportOutput::HeaderHeight() const
 {
     double height =
         LineHeight(m_companyFont) + LineHeight(m_titleFont) + LineHeight(m_bodyFont) + 3 * kLineGap;
-    if (!m_table.legend.isEmpty()) height += LineHeight(m_bodyFont) + kLineGap;
+    if (!m_table.legend.isEmpty()) height += LegendHeight() + kLineGap;
     return height;
+}
+
+double NCReportOutput::LegendHeight() const
+{
+    // A long legend wraps over the page width rather than running off it.
+    const QFontMetricsF metrics = PrintMetrics(m_bodyFont);
+    const double width = MeasuredWidth(m_content.width());
+    const QRectF box(0, 0, width, 1e9);
+    return metrics.boundingRect(box, WrapFlags(metrics, width, m_table.legend), m_table.legend).height() /
+           kMeasureScale;
 }
 
 double NCReportOutput::FooterHeight() const
@@ -152,7 +189,13 @@ void NCReportOutput::PaintHeader(QPainter& painter) const
     line(m_companyFont, m_table.company, Qt::AlignHCenter);
     line(m_titleFont, m_table.title, Qt::AlignHCenter);
     line(m_bodyFont, m_table.period, Qt::AlignHCenter);
-    if (!m_table.legend.isEmpty()) line(m_bodyFont, m_table.legend, Qt::AlignLeft);
+    if (!m_table.legend.isEmpty()) {
+        painter.setFont(m_bodyFont);
+        const int wrap =
+            WrapFlags(PrintMetrics(m_bodyFont), MeasuredWidth(m_content.width()), m_table.legend);
+        painter.drawText(QRectF(m_content.left(), top, m_content.width(), LegendHeight()),
+                         int(Qt::AlignLeft | Qt::AlignTop) | wrap, m_table.legend);
+    }
 }
 
 double NCReportOutput::PaintRow(QPainter& painter, const QStringList& cells, double top, double height,
@@ -170,9 +213,9 @@ double NCReportOutput::PaintRow(QPainter& painter, const QStringList& cells, dou
         painter.drawRect(cell);
         painter.setPen(Qt::black);
         const Qt::Alignment align =
-            head || rowKind == ReportRow::BlockHead ? Qt::AlignHCenter : m_def.columns[c].align;
+            head || rowKind == ReportRow::BlockHead ? Qt::AlignHCenter : m_table.columns[c].align;
         const QRectF inner = cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding);
-        const int wrap = WrapFlags(QFontMetricsF(font), inner.width(), cells.value(c));
+        const int wrap = WrapFlags(PrintMetrics(font), MeasuredWidth(inner.width()), cells.value(c));
         painter.drawText(inner, int(align | Qt::AlignVCenter) | wrap, cells.value(c));
         left += m_columnWidths[c];
     }

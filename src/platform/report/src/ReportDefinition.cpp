@@ -39,6 +39,22 @@ QString ReportFieldRef::Resolve(const QStringList& header, const QStringList& fi
 
 namespace {
 
+const double kMinFontSize = 4;  // points
+const int kMaxRepeat = 366;     // copies of a variable column: a year of day columns at most
+
+bool ReadRepeat(const QJsonObject& object, ReportColumnDef& column, QString& error, size_t index)
+{
+    column.join = object.value("join").toInt(1);
+    const QJsonObject repeat = object.value("repeat").toObject();
+    column.repeatMax = repeat.value("max").toInt(0);
+    column.repeatStep = repeat.value("step").toInt(1);
+    if (column.join < 1 || column.repeatMax < 0 || column.repeatMax > kMaxRepeat || column.repeatStep < 1) {
+        error = QString("bad join or repeat in column %1").arg(index);
+        return false;
+    }
+    return true;
+}
+
 bool ReadPage(const QJsonObject& page, ReportDefinition& def, QString& error)
 {
     const QString size = page.value("size").toString("A4");
@@ -54,6 +70,11 @@ bool ReadPage(const QJsonObject& page, ReportDefinition& def, QString& error)
     }
     def.landscape = page.value("orientation").toString() == "landscape";
     def.margin = page.value("margin").toDouble(def.margin);
+    def.fontSize = page.value("fontSize").toDouble(def.fontSize);
+    if (def.fontSize < kMinFontSize) {
+        error = QString("font size %1 is too small to read").arg(def.fontSize);
+        return false;
+    }
     return true;
 }
 
@@ -94,6 +115,7 @@ bool ReadColumns(const QJsonArray& columns, ReportDefinition& def, QString& erro
         column.align = AlignmentOf(object.value("align").toString());
         column.summed = object.value("sum").toBool(false);
         column.counted = object.value("count").toBool(false);
+        if (!ReadRepeat(object, column, error, def.columns.size())) return false;
         def.columns.push_back(column);
     }
     if (def.columns.empty()) {

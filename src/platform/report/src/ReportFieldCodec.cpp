@@ -7,6 +7,8 @@ const QChar kEscape('\\');
 
 QString ReportFieldCodec::Escape(const QString& value)
 {
+    // Most values hold neither character: they are handed back as they are, without a copy.
+    if (!value.contains(kSeparator) && !value.contains(kEscape)) return value;
     QString out;
     out.reserve(value.size());
     for (int i = 0; i < value.size(); ++i) {
@@ -21,6 +23,12 @@ QString ReportFieldCodec::Escape(const QString& value)
         out += c;
     }
     return out;
+}
+
+void ReportFieldCodec::Append(QString& line, const QString& value)
+{
+    line += Escape(value);
+    line += kSeparator;
 }
 
 QStringList ReportFieldCodec::Split(const QString& line)

@@ -15,21 +15,53 @@ QString FieldAt(const QStringList& fields, int index)
     return index >= 0 && index < fields.size() ? fields.at(index) : QString();
 }
 
+// The text of a column's cell: its field, or its joined fields one a line without the blank ones.
+QString CellText(const QStringList& fields, const ReportColumnDef& column)
+{
+    if (column.join <= 1) return FieldAt(fields, column.value);
+    QStringList lines;
+    for (int i = 0; i < column.join; ++i) {
+        const QString field = FieldAt(fields, column.value + i);
+        if (!field.trimmed().isEmpty()) lines << field;
+    }
+    return lines.join('\n');
+}
+
+// Copies of a variable column that the data holds, at most repeatMax: with a header caption one per
+// header field from the caption on; else as many as the longest detail string has values for.
+int RepeatCount(const ReportColumnDef& column, const QStringList& header,
+                const std::vector<QStringList>& details)
+{
+    int count = 0;
+    if (column.caption.source == ReportFieldRef::Header) {
+        count = header.size() - column.caption.index;
+    } else {
+        int longest = 0;
+        for (const QStringList& fields : details) longest = qMax(longest, fields.size());
+        const int span = longest - column.value;
+        if (span > 0) count = (span + column.repeatStep - 1) / column.repeatStep;
+    }
+    return qBound(0, count, column.repeatMax);
+}
+
 // Running totals of the summed columns.
 class ColumnSums {
 public:
-    explicit ColumnSums(const ReportDefinition& def)
-        : m_def(&def), m_sums(def.columns.size(), 0.0), m_clock(def.columns.size(), false)
+    ColumnSums(const std::vector<ReportColumnDef>& columns, int captionColumn)
+        : m_columns(&columns),
+          m_captionColumn(captionColumn),
+          m_sums(columns.size(), 0.0),
+          m_clock(columns.size(), false)
     {
     }
 
     void Add(const QStringList& cells)
     {
         ++m_count;
-        for (size_t c = 0; c < m_def->columns.size(); ++c) {
+        for (size_t c = 0; c < m_columns->size(); ++c) {
             double value = 0;
             bool clock = false;
-            if (m_def->columns[c].summed && ReportTable::ParseSummand(cells.value(int(c)), value, clock)) {
+            if ((*m_columns)[c].summed && ReportTable::ParseSummand(cells.value(int(c)), value, clock)) {
                 m_sums[c] += value;
                 m_clock[c] = m_clock[c] || clock;
             }
@@ -40,12 +72,12 @@ public:
     {
         ReportRow row;
         row.kind = kind;
-        for (size_t c = 0; c < m_def->columns.size(); ++c) {
-            if (int(c) == m_def->totalCaptionColumn)
+        for (size_t c = 0; c < m_columns->size(); ++c) {
+            if (int(c) == m_captionColumn)
                 row.cells << caption;
-            else if (m_def->columns[c].counted)
+            else if ((*m_columns)[c].counted)
                 row.cells << QString::number(m_count);
-            else if (m_def->columns[c].summed)
+            else if ((*m_columns)[c].summed)
                 row.cells << ReportTable::FormatSum(m_sums[c], m_clock[c]);
             else
                 row.cells << QString::fromLatin1(ReportTable::kUnsummedFiller);
@@ -54,7 +86,8 @@ public:
     }
 
 private:
-    const ReportDefinition* m_def;
+    const std::vector<ReportColumnDef>* m_columns;
+    int m_captionColumn;  // the column that carries the total's caption
     std::vector<double> m_sums;
     std::vector<bool> m_clock;
     int m_count = 0;  // detail rows added
@@ -87,6 +120,28 @@ QString ReportTable::FormatSum(double value, bool clock)
     return QString("%1:%2")
         .arg(minutes / kMinutesPerHour, 2, 10, QChar('0'))
         .arg(minutes % kMinutesPerHour, 2, 10, QChar('0'));
+}
+
+std::vector<ReportColumnDef> ReportTable::ExpandColumns(const ReportDefinition& def,
+                                                        const QStringList& header,
+                                                        const std::vector<QStringList>& details)
+{
+    std::vector<ReportColumnDef> columns;
+    for (const ReportColumnDef& column : def.columns) {
+        if (column.repeatMax == 0) {
+            columns.push_back(column);
+            continue;
+        }
+        const int count = RepeatCount(column, header, details);
+        for (int k = 0; k < count; ++k) {
+            ReportColumnDef copy = column;
+            copy.repeatMax = 0;
+            copy.value = column.value + k * column.repeatStep;
+            if (copy.caption.source != ReportFieldRef::None) copy.caption.index = column.caption.index + k;
+            columns.push_back(copy);
+        }
+    }
+    return columns;
 }
 
 void ReportTable::AddBlock(const ReportDefinition& def, const QStringList& header, const QStringList& fields,
@@ -131,13 +186,16 @@ ReportTable ReportTable::Build(const ReportDefinition& def, const QString& heade
     table.printTime = FieldAt(header, def.printTime);
     if (def.blocks) {
         table.pageHead = false;
+        table.columns = def.columns;
         for (size_t i = 0; i < details.size(); ++i) AddBlock(def, header, details[i], int(i), table);
         return table;
     }
-    for (const ReportColumnDef& column : def.columns) table.captions << column.caption.Resolve(header, first);
+    table.columns = ExpandColumns(def, header, details);
+    const std::vector<ReportColumnDef>& columns = table.columns;
+    for (const ReportColumnDef& column : columns) table.captions << column.caption.Resolve(header, first);
 
     const bool grouped = def.groupField >= 0 && def.groupTotalCaption.source != ReportFieldRef::None;
-    ColumnSums groupSums(def), grandSums(def);
+    ColumnSums groupSums(columns, def.totalCaptionColumn), grandSums(columns, def.totalCaptionColumn);
     QString currentGroup;
     const QStringList* groupFirst = nullptr;  // the first detail string of the open group
     for (const QStringList& fields : details) {
@@ -145,13 +203,13 @@ ReportTable ReportTable::Build(const ReportDefinition& def, const QString& heade
         if (grouped && groupFirst && key != currentGroup) {
             table.rows.push_back(groupSums.Row(ReportRow::GroupTotal,
                                                def.groupTotalCaption.Resolve(header, first, *groupFirst)));
-            groupSums = ColumnSums(def);
+            groupSums = ColumnSums(columns, def.totalCaptionColumn);
             groupFirst = nullptr;
         }
         currentGroup = key;
         if (!groupFirst) groupFirst = &fields;
         ReportRow row;
-        for (const ReportColumnDef& column : def.columns) row.cells << FieldAt(fields, column.value);
+        for (const ReportColumnDef& column : columns) row.cells << CellText(fields, column);
         groupSums.Add(row.cells);
         grandSums.Add(row.cells);
         table.rows.push_back(row);

@@ -7,6 +7,7 @@ namespace Toleron {
 namespace {
 const QString kAttendanceGroup = QStringLiteral("AttendanceConfig");
 const QString kSystemGroup = QStringLiteral("System");
+const char* const kDefaultDateFormat = "yyyy-MM-dd";
 
 int ReadInt(const QVariantMap& map, const QString& key, int fallback)
 {
@@ -34,6 +35,8 @@ void QSystem::SetBackend(ISystemSettingsBackend* backend)
         m_config = AttendanceConfig();
         m_recoverWindowMode = 0;
         m_language = QStringLiteral("en");
+        m_dateFormat = QString::fromLatin1(kDefaultDateFormat);
+        m_12HourClock = false;
     }
     Load();
 }
@@ -58,6 +61,9 @@ void QSystem::Load()
     m_recoverWindowMode = ReadInt(sys, "RecoverWindowMode", 0);
     if (sys.contains("Language"))
         m_language = sys.value("Language").toString();
+    const QString dateFormat = sys.value("DateFormat").toString();
+    if (!dateFormat.trimmed().isEmpty()) m_dateFormat = dateFormat;
+    m_12HourClock = ReadInt(sys, "Clock12Hour", 0) != 0;
 }
 
 AttendanceConfig QSystem::GetATTConfig() const
@@ -111,6 +117,30 @@ void QSystem::SetLanguage(const QString& code)
 {
     QMutexLocker lock(&m_mutex);
     m_language = code;
+}
+
+QString QSystem::GetDateFormat() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_dateFormat;
+}
+
+void QSystem::SetDateFormat(const QString& format)
+{
+    QMutexLocker lock(&m_mutex);
+    m_dateFormat = format.trimmed().isEmpty() ? QString::fromLatin1(kDefaultDateFormat) : format;
+}
+
+bool QSystem::Is12HourClock() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_12HourClock;
+}
+
+void QSystem::Set12HourClock(bool on)
+{
+    QMutexLocker lock(&m_mutex);
+    m_12HourClock = on;
 }
 
 int QSystem::GetSummaryPeriodType() const

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "AttendanceRecords.h"
+#include "CorvLogic/IDeviceManager.h"
 #include "platform_api_export.h"
 
 namespace CorvLogic {
+
+class ICorvLogicObserver;
 
 class PLATFORM_API_EXPORT IAccessControl {
 public:
@@ -45,7 +48,8 @@ public:
                                         std::vector<PunchRecord>& out) = 0;
     virtual int32_t GetPunchRecordCountByTime(int64_t begin, int64_t end) = 0;
     virtual int32_t GetPunchRecordCount() = 0;
-    // Stores all punches in one transaction; exact duplicates of stored punches are skipped.
+    // Stores all punches in one transaction; exact duplicates of stored punches are skipped. The
+    // number stored, negative when the store refused them (then none is stored).
     virtual int32_t AddPunchRecord(std::vector<PunchRecord>& records) = 0;
     // Removes only synthetic punches (events 11 to 18) of the person at that instant.
     virtual int32_t DeletePunchRecord(int64_t personId, int64_t time) = 0;
@@ -161,6 +165,22 @@ public:
     virtual int SaveDisplayerDevice(const DisplayerInfo& info, const DisplayerDeviceMap& devices) { return -1; }
     virtual int QueryDisplayerDevice(const std::string& registerId, DisplayerDeviceMap& out) { return -1; }
     virtual int QueryDeviceDisplayer(int64_t deviceId, int32_t channel, std::set<std::string>& out) { return -1; }
+
+    // Observers get the answers to the requests below (1164 to 1166) and the card data pages (1175,
+    // 1178), on the host's threads.
+    virtual void AddObserver(ICorvLogicObserver* observer) {}
+    virtual void RemoveObserver(ICorvLogicObserver* observer) {}
+    // Asks a device for the cards and users it stores: the response 1165, then pages, until the
+    // data end or StopDrawCardInfo (response 1166). 0 when the request was sent.
+    virtual int StartDrawCardInfo(int64_t deviceId) { return -1; }
+    virtual int StopDrawCardInfo(int64_t deviceId) { return -1; }
+    // Asks the device to take a fingerprint at the door's reader (reader number as decimal text).
+    // The answer (1164) goes to this object's observers; the template follows as a device event
+    // (1057, kind 8) through the alarm manager. 0 when the request was sent.
+    virtual int StartCollectFinger(int64_t deviceId, int32_t doorNumber, const char* readerNumber)
+    {
+        return -1;
+    }
 
     // Export number and display symbol of the report items 0 to 9. Init makes sure the item has an
     // entry and keeps texts already stored; Modify gives 2 when another item holds the symbol.

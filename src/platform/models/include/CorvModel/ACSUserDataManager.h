@@ -15,6 +15,8 @@
 
 namespace CorvModel {
 
+class ATTUserRightDataModule;
+
 class PLATFORM_MODELS_EXPORT ACSUserDataManager : public QObject {
     Q_OBJECT
 public:
@@ -47,12 +49,14 @@ public:
     // form), false when none.
     virtual uint32_t GetPersonCode(const QString& number) { return 0; }
     virtual QString GetPersonID(uint32_t personCode) { return QString(); }
-    virtual bool GetPersonByID(const QString& card, unsigned long& personCode, QString& name) { return false; }
+    virtual bool GetPersonByID(const QString& card, unsigned long& personCode, QString& name)
+    {
+        return false;
+    }
     // Writes the code of every number in the map that a person carries; the others stay 0.
     virtual void GetuPersonID(std::map<QString, unsigned long>& numbers)
     {
-        for (auto& entry : numbers)
-            entry.second = GetPersonCode(entry.first);
+        for (auto& entry : numbers) entry.second = GetPersonCode(entry.first);
     }
 
     // Uniqueness checks. A person with that number (his code written out); a card held by a
@@ -96,7 +100,10 @@ public:
     // Checks a person's department and validity before UpdatePerson; 0 = may be stored.
     virtual int UpdateDepTime(_PERSON& person) { return -1; }
     // Overwrites the stored person (as UpdatePersonInfoToDB); 0 on success.
-    virtual int UpdatePerson(uint32_t personCode, const _PERSON& person) { return UpdatePersonInfoToDB(personCode, person); }
+    virtual int UpdatePerson(uint32_t personCode, const _PERSON& person)
+    {
+        return UpdatePersonInfoToDB(personCode, person);
+    }
     // Forgets the numbers and cards of deleted persons; the store keeps none apart from the rows.
     virtual void DeletePersonID(const std::vector<uint32_t>& personCodes) {}
 
@@ -119,6 +126,12 @@ public:
     // Tell the host's caches of numbers and cards about a card given; the store keeps none.
     virtual void UpdatePersonIDCardNO(uint32_t personCode, uint32_t newPersonCode, const QString& card) {}
     virtual void UpdatePersonCardNo(uint32_t personCode, const QString& card) {}
+    // Attendance-device rights: the module that binds persons to devices (null: none), and the
+    // ids of the devices a person is bound to, ascending.
+    virtual ATTUserRightDataModule* GetRightDataModule() { return nullptr; }
+    virtual void GetAttendancePoint(uint32_t personCode, std::vector<int64_t>& deviceIds) {}
+    // The names the host keeps for the two readers of a door (channel id); false when it keeps none.
+    virtual bool GetDoorReaderByDoorID(int64_t channelId, _AcsReaderInfo& out) { return false; }
 
 signals:
     void SignalInsertDep(ulong departmentId);

@@ -88,6 +88,15 @@ struct _DepartmentnodeInfo {
 };
 using Department_NodeInfo_t = _DepartmentnodeInfo;
 
+// The names of a door's two readers as the host keeps them (GetDoorReaderByDoorID).
+struct _AcsReaderInfo {
+    bool bFirstEnabled = true;
+    bool bSecondEnabled = true;
+    QString strFirstReaderName;
+    QString strSecondReaderName;
+    bool bNamesKept = true;
+};
+
 // Kinds of QueryPersonInfoFromDBEx.
 enum QUERYPERSONDB_TYPE_e {
     QUERY_PERSON_ALL = 0,

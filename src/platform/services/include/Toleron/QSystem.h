@@ -50,6 +50,12 @@ public:
     void SetRecoverWindowMode(int mode);
     QString GetLanguage() const;  // interface language code, e.g. "en"
     void SetLanguage(const QString& code);
+    // How reports write dates and times: a QDateTime format text for dates ("yyyy-MM-dd" when the
+    // store holds none) and whether times read on the 12-hour clock (off by default).
+    QString GetDateFormat() const;
+    void SetDateFormat(const QString& format);
+    bool Is12HourClock() const;
+    void Set12HourClock(bool on);
     // The summary period: 1 = the summaries begin on the same day of the previous month; any other
     // value = on the first day of the current month. Set by the host from its settings (default 0).
     int GetSummaryPeriodType() const;
@@ -68,6 +74,8 @@ private:
     AttendanceConfig m_config;
     int m_recoverWindowMode = 0;
     QString m_language = QStringLiteral("en");
+    QString m_dateFormat = QStringLiteral("yyyy-MM-dd");
+    bool m_12HourClock = false;
     int m_summaryPeriodType = 0;
 };
 

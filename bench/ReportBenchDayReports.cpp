@@ -1,0 +1,132 @@
+#include "ReportBenchDayReports.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "Engine/AttendanceDayResult.h"
+#include "Engine/AttendanceStatistics.h"
+#include "NCReport.h"
+#include "UI/Report/AttendanceReport.h"
+
+namespace {
+
+const int kDays = 31;
+const int64_t kHour = 3600000;
+const int kDepartments = 20;
+const QDate kFirst(2026, 12, 1);
+
+// A month of one-slot days per person, every fifth day late; persons spread over departments.
+void MakeRows(int persons, std::vector<Horalux::AttendanceDayResult>& results,
+              std::vector<Horalux::AttendanceStatistics>& statistics)
+{
+    results.clear();
+    statistics.clear();
+    results.reserve(size_t(persons) * kDays);
+    for (int p = 1; p <= persons; ++p) {
+        const QString department = QString("Company\\Dept%1").arg(p % kDepartments);
+        Horalux::AttendanceStatistics s;
+        s.departmentPath = department;
+        s.personId = uint32_t(p);
+        s.personNumber = QString::number(p);
+        s.personName = QString("Person %1").arg(p);
+        s.standardHours = 8 * kDays;
+        statistics.push_back(s);
+        for (int d = 0; d < kDays; ++d) {
+            Horalux::AttendanceDayResult r;
+            r.personId = p;
+            r.personNumber = s.personNumber;
+            r.personName = s.personName;
+            r.departmentPath = department;
+            r.date = kFirst.addDays(d).toString("yyyy-MM-dd");
+            r.periodId = d % 7 == 6 ? 0 : 1;
+            r.checkIn = 9 * kHour + (d % 5 == 0 ? kHour / 4 : 0);
+            r.checkOut = 18 * kHour;
+            r.lateMinutes = d % 5 == 0 ? 15 : 0;
+            results.push_back(r);
+        }
+    }
+}
+
+struct Report {
+    const char* name;
+    const char* file;
+    const char* detailList;
+    std::function<QStringList(Horalux::AttendanceReport&, const QDateTime&, const QDateTime&)> header;
+    std::function<QStringList(Horalux::AttendanceReport&, std::vector<Horalux::AttendanceDayResult>&,
+                              std::vector<Horalux::AttendanceStatistics>&)>
+        detail;
+};
+
+// Seconds for the rows (sorting included) and for the layout of one report of N persons.
+void Time(Horalux::AttendanceReport& page, const Report& report, int persons, double& rows, double& layout)
+{
+    std::vector<Horalux::AttendanceDayResult> results;
+    std::vector<Horalux::AttendanceStatistics> statistics;
+    MakeRows(persons, results, statistics);
+    const QDateTime begin(kFirst, QTime(0, 0)), end(kFirst.addDays(kDays - 1), QTime(23, 59, 59));
+    page.SetReportRange(begin, end);
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList header = report.header(page, begin, end);
+    const QStringList detail = report.detail(page, results, statistics);
+    rows = timer.nsecsElapsed() / 1e9;
+    timer.restart();
+    NCReport engine;
+    engine.setReportFile(QStringLiteral(HORALUX_REPORT_DIR "/") + report.file, true);
+    engine.addStringList("baseInfo", header);
+    engine.addStringList(report.detailList, detail);
+    engine.runReportToPreview();
+    layout = timer.nsecsElapsed() / 1e9;
+}
+
+}  // namespace
+
+void RunDayReportBenches(Horalux::AttendanceReport& page)
+{
+    using Horalux::AttendanceReport;
+    const Report reports[] = {
+        {"daily_attendance", "dailyAttendance.ncr", "dailyAttendance",
+         [](AttendanceReport& p, const QDateTime& b, const QDateTime& e) {
+             return p.BuildDailyAttendanceHeaderList(b, e);
+         },
+         [](AttendanceReport& p, std::vector<Horalux::AttendanceDayResult>& r,
+            std::vector<Horalux::AttendanceStatistics>& s) {
+             std::sort(s.begin(), s.end(), AttendanceReport::LessStatisticsByDepartment);
+             std::sort(r.begin(), r.end(), AttendanceReport::LessDayResultByDepartment);
+             return p.BuildDailyAttendanceDetailList(s, r);
+         }},
+        {"monthly_summary", "monthlySummary.ncr", "monthlySummary",
+         [](AttendanceReport& p, const QDateTime& b, const QDateTime& e) {
+             return p.BuildMonthlySummaryHeaderList(b, e);
+         },
+         [](AttendanceReport& p, std::vector<Horalux::AttendanceDayResult>& r,
+            std::vector<Horalux::AttendanceStatistics>&) {
+             std::sort(r.begin(), r.end(), AttendanceReport::LessDayResultByDepartment);
+             return p.BuildMonthlySummaryDetailList(r);
+         }},
+        {"attendance_card", "attendanceCard.ncr", "attendanceCard",
+         [](AttendanceReport& p, const QDateTime& b, const QDateTime& e) {
+             return p.BuildAttendanceCardHeaderList(b, e);
+         },
+         [](AttendanceReport& p, std::vector<Horalux::AttendanceDayResult>& r,
+            std::vector<Horalux::AttendanceStatistics>&) {
+             std::sort(r.begin(), r.end(), AttendanceReport::LessDayResultByDepartment);
+             return p.BuildAttendanceCardDetailList(r);
+         }},
+    };
+    const int persons[2] = {1000, 10000};
+    for (const Report& report : reports) {
+        double rows[2], layout[2];
+        for (int i = 0; i < 2; ++i) {
+            Time(page, report, persons[i], rows[i], layout[i]);
+            printf("%s_%d_persons_rows_s: %.3f\n", report.name, persons[i], rows[i]);
+            printf("%s_%d_persons_layout_s: %.3f\n", report.name, persons[i], layout[i]);
+        }
+        printf("%s_ten_times_persons_rows_cost_ratio: %.2f\n", report.name, rows[1] / rows[0]);
+        printf("%s_ten_times_persons_cost_ratio: %.2f\n", report.name,
+               (rows[1] + layout[1]) / (rows[0] + layout[0]));
+        fflush(stdout);
+    }
+}
