@@ -10,7 +10,9 @@
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWWaitDialog.h"
+#include "ReportPdfScenes.h"
 #include "ReportScenes.h"
+#include "StatisticsScenes.h"
 #include "ScreenShooter.h"
 #include "app/HostWindow.h"
 
@@ -62,8 +64,10 @@ int main(int argc, char** argv)
     SaveMonitorScenes(harness, shooter);
     SavePersonDeviceScenes(harness, shooter);
     SaveReportScenes(harness, shooter);
+    const int reportsFailed = SaveReportPdfs(harness, QDir(folder.filePath(QStringLiteral("reports"))));
     SavePersonScenes(harness, shooter);
+    SaveStatisticsScenes(harness, shooter);
     std::printf("%d pictures saved, %d failed\n", shooter.Saved(), shooter.Failed());
     harness.Shutdown();
-    return shooter.Failed() == 0 ? 0 : 3;
+    return shooter.Failed() == 0 && reportsFailed == 0 ? 0 : 3;
 }

@@ -39,13 +39,13 @@ private:
         return book.Save() ? path : QString();
     }
 
-    QStringList Import(const QString& path, int choice)
+    QStringList Import(const QString& path, int choice, bool createPersons = false)
     {
         PunchRecordImport import(m_harness.Access(),
                                  m_harness.Session().Services()->Manager().GetDeviceManager(),
                                  m_harness.Users());
         QSignalSpy texts(&import, &PunchRecordImport::sgnTextNotify);
-        import.Run(path, choice);
+        import.Run(path, choice, createPersons);
         QStringList out;
         for (const QList<QVariant>& args : texts) out << args.at(0).toString();
         return out;
@@ -59,6 +59,25 @@ private:
         persons[0].uDepartmentID = 1;
         m_harness.Users()->AddPersonInfoToDB(persons, false);
         return persons[0].uPersonCode;
+    }
+
+    // The department whose path (names joined by a backslash) is given; 0 when none.
+    uint32_t DepartmentOf(const QString& path)
+    {
+        std::map<uint32_t, CorvModel::_DepartmentnodeInfo> all;
+        m_harness.Users()->GetMapDepartmentInfo(all);
+        for (const auto& entry : all) {
+            if (m_harness.Users()->ChangeDepStuToString(entry.second) == path) return entry.first;
+        }
+        return 0;
+    }
+
+    CorvModel::_PERSON PersonOf(const QString& number)
+    {
+        CorvModel::_PERSON person;
+        const uint32_t code = m_harness.Users()->GetPersonCode(number);
+        if (code) m_harness.Users()->GetPersonByID(code, person);
+        return person;
     }
 
     int PunchesOf(uint32_t person)
@@ -141,6 +160,103 @@ private slots:
                  QString("Import 1 attendance data!\nImport failed 0 attendance data!"));
     }
 
+    // Unknown persons are created in the department their path names, missing levels included;
+    // rows without number or name are skipped, and the rows below them still count.
+    void clientLayoutCreatesPersonsAndDepartments()
+    {
+        CorvModel::_DepartmentnodeInfo top;
+        QVERIFY(m_harness.Users()->GetDepartmentByDepID(1, top));
+        const QString company = top.strLevelName[0];
+        QVERIFY(!company.isEmpty());
+        const QStringList header = {
+            "Time",   "Num", "Name", "Department", "Attendance Name", "Attendance Event", "Attendance Method",
+            "Picture"};
+        const QString path = Write(
+            "clientpersons.xlsx",
+            {header,
+             {"2024-06-03 08:00:00", "2001", "Cid", "Sales\\East", "", "sign in[1]", "Hand[100]", ""},
+             {"2024-06-03 08:05:00", "", "Nobody", "Sales", "", "", "", ""},
+             {"2024-06-03 08:06:00", "2009", "", "Sales", "", "", "", ""},
+             {"2024-06-03 09:00:00", "2002", "Dee", "", "", "", "", ""},
+             {"2024-06-03 17:00:00", "2001", "Cid", company + "\\Sales\\East", "", "sign out[4]", "", ""},
+             {"2024-06-03 18:00:00", "2003", "Eve", "A\\B\\C\\D\\E", "", "", "", ""},
+             {"2024-06-03 18:30:00", "1001", "Ann", "A\\B\\C\\D\\E", "", "", "", ""},
+             {"2024-06-03 19:00:00", "1002", "Bob", "Sales", "", "", "", ""}});
+        QCOMPARE(
+            Import(path, PunchRecordImport::ChoiceClient, true),
+            QStringList{"Import 2 new person!\nImport 4 attendance data!\nImport failed 4 attendance data!"});
+        const uint32_t east = DepartmentOf(company + "\\Sales\\East");
+        QVERIFY(east != 0);
+        QCOMPARE(PersonOf("2001").uDepartmentID, east);
+        QCOMPARE(PersonOf("2001").strName, QString("Cid"));
+        QCOMPARE(PersonOf("2002").uDepartmentID, 1u);  // an empty path is the company
+        QCOMPARE(PunchesOf(PersonOf("2001").uPersonCode), 2);
+        QVERIFY(PersonOf("2003").uPersonCode == 0);  // six levels: nothing created
+        QVERIFY(DepartmentOf(company + "\\A") == 0);
+        QCOMPARE(PersonOf("1002").uDepartmentID, 1u);  // an existing person keeps his department
+        QVERIFY(DepartmentOf(company + "\\Sales") != 0);
+
+        // Again: no new person, no new record, no second tree.
+        QCOMPARE(
+            Import(path, PunchRecordImport::ChoiceClient, true),
+            QStringList{"Import 0 new person!\nImport 0 attendance data!\nImport failed 8 attendance data!"});
+        std::map<uint32_t, CorvModel::_DepartmentnodeInfo> all;
+        m_harness.Users()->GetMapDepartmentInfo(all);
+        int easts = 0;
+        for (const auto& entry : all) easts += entry.second.strLevelName[2] == "East";
+        QCOMPARE(easts, 1);
+    }
+
+    void deviceLayoutsCreatePersonsInTheCompany()
+    {
+        QSignalSpy changes(m_harness.Users(), &CorvModel::ACSUserDataManager::SignalDepPersonChange);
+        const QString device =
+            Write("devicepersons.xlsx", {{"No", "Device", "Num", "Name", "Method", "Time", "x"},
+                                         {"1", "D", "", "Nobody", "FP", "2024-06-04 08:00:00", ""},
+                                         {"2", "D", "3001", "Fay", "FP", "2024-06-04T08:01:02.000", ""},
+                                         {"3", "D", "1001", "Ann", "Card", "2024-06-04 12:00:00", ""}});
+        QCOMPARE(
+            Import(device, PunchRecordImport::ChoiceDevice, true),
+            QStringList{"Import 1 new person!\nImport 2 attendance data!\nImport failed 1 attendance data!"});
+        QCOMPARE(PersonOf("3001").uDepartmentID, 1u);
+        QTRY_COMPARE(changes.count(), 1);
+        // Short layout: an empty name does not end pass 1; an unknown number without name is
+        // not created and its rows are skipped.
+        const QString shortFile =
+            Write("shortpersons.xlsx", {{"Report"},
+                                        {"From", "To"},
+                                        {"No", "Num", "Name", "Time", "Method"},
+                                        {"1", "3002", "", "2024-06-05 08:00:00", "PWD"},
+                                        {"2", "3001", "", "2024-06-05 08:30:00", "PWD"},
+                                        {"3", "3003", "Gil", "2024-06-05 09:00:00", "FP"}});
+        QCOMPARE(
+            Import(shortFile, PunchRecordImport::ChoiceDevice, true),
+            QStringList{"Import 1 new person!\nImport 2 attendance data!\nImport failed 1 attendance data!"});
+        QVERIFY(PersonOf("3002").uPersonCode == 0);
+        QCOMPARE(PunchesOf(PersonOf("3001").uPersonCode), 2);
+    }
+
+    void newPersonValidity_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("lastDay");
+        QTest::newRow("ordinary") << QDate(2024, 5, 10) << QDate(2034, 5, 10);
+        QTest::newRow("29 February") << QDate(2024, 2, 29) << QDate(2034, 2, 28);
+    }
+    void newPersonValidity()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QDate, lastDay);
+        const CorvModel::_PERSON person =
+            PunchRecordImport::NewPerson("9", "N", 4, QDateTime(today, QTime(10, 0)));
+        QCOMPARE(person.dtValidStart, QDateTime(today, QTime(0, 0)));
+        QCOMPARE(person.dtValidEnd, QDateTime(lastDay, QTime(23, 59, 59)));
+        QVERIFY(person.dtValidEnd.isValid());
+        QCOMPARE(person.dtPerformanceTime, QDateTime(today.addDays(-1), QTime(10, 0)));
+        QCOMPARE(person.uDepartmentID, 4u);
+        QCOMPARE(person.uPersonCode, 0u);
+    }
+
     void refusedFiles_data()
     {
         QTest::addColumn<QString>("file");
@@ -190,6 +306,29 @@ private slots:
         const int before = m_harness.Access()->GetPunchRecordCount();
         QCOMPARE(Import(m_dir.filePath(file), choice), QStringList{message});
         QCOMPARE(m_harness.Access()->GetPunchRecordCount(), before);
+    }
+
+    // Last: fills the store up to one below the maximum.
+    void personLimit()
+    {
+        QVector<CorvModel::_PERSON> fill(PunchRecordImport::kMaxPersons - 1 -
+                                         m_harness.Users()->GetAllPersonCount());
+        for (int k = 0; k < fill.size(); ++k) {
+            fill[k].strPersonID = QString("F%1").arg(k);
+            fill[k].strName = "F";
+            fill[k].uDepartmentID = 1;
+        }
+        QCOMPARE(m_harness.Users()->AddPersonInfoToDB(fill, false), 0);
+        const QString device =
+            Write("limit.xlsx", {{"No", "Device", "Num", "Name", "Method", "Time", "x"},
+                                 {"1", "D", "4001", "Hal", "FP", "2024-06-06 08:00:00", ""},
+                                 {"2", "D", "4002", "Ida", "FP", "2024-06-06 08:00:00", ""},
+                                 {"3", "D", "4003", "Jon", "FP", "2024-06-06 08:00:00", ""}});
+        QCOMPARE(Import(device, PunchRecordImport::ChoiceDevice, true),
+                 QStringList{"Import 1 new person!\nImport 1 attendance data!\nImport failed 2 attendance "
+                             "data!\nThe number of personnel has reached the maximum.(10000)"});
+        QVERIFY(PersonOf("4001").uPersonCode != 0);
+        QVERIFY(PersonOf("4002").uPersonCode == 0);
     }
 
     void cleanupTestCase() { m_harness.Shutdown(); }

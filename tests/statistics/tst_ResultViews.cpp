@@ -5,15 +5,20 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/GetConfigPath.h"
 #include "Engine/AttendanceCalculator.h"
+#include "Lumenkit/AxExcelFunction.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
+#include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
+#include "UI/AttendanceProcess/AttendanceLeaveExceptionDeal.h"
 #include "UI/AttendanceQuery/AttendanceQuery.h"
 #include "UI/AttendanceQuery/ExportFileDialog.h"
 #include "UI/AttendanceQuery/ManualDrawDlgEx.h"
@@ -26,6 +31,7 @@
 #include "UI/AttendanceQuery/PersonAttendanceRecord.h"
 #include "UI/AttendanceQuery/PersonAttendanceStatistics.h"
 #include "UI/AttendanceQuery/ResultCellText.h"
+#include "UI/Widgets/AttEditButtonWidget.h"
 
 using namespace Horalux;
 
@@ -356,6 +362,41 @@ private slots:
         QVERIFY(!html.contains("<b>Ann"));
     }
 
+    // With the platform's automation object the hidden views write .xls too: text cells, and the
+    // statistics header's merges. Read back through FreeXL, not the writer.
+    void hiddenViewsWriteXls()
+    {
+        AttendanceStatistics a;
+        a.personNumber = "007";
+        a.personName = "=1+1";
+        a.lateCount = 3;
+        a.lateMinutes = 90;
+        PersonAttendanceStatistics view;
+        view.SetData({a}, {});
+        const QString path = m_out.filePath("statistics.xls");
+        QVERIFY(view.WriteExport(path));
+        Lumenkit::AxExcelFunction book;
+        QVERIFY2(book.OpenExcel(path, false), qPrintable(book.GetErrorMsg()));
+        QCOMPARE(book.GetRowCout(), 3);
+        QCOMPARE(book.GetColumnCout(), 19);
+        QCOMPARE(book.GetCellValue(1, 6), QString("Late-In"));
+        QCOMPARE(book.GetCellValue(2, 6), QString("Times"));
+        QCOMPARE(book.GetCellValue(3, 2), QString("007"));
+        QCOMPARE(book.GetCellValue(3, 3), QString("=1+1"));
+        QCOMPARE(book.GetCellValue(3, 7), QString("1.50"));
+
+        std::vector<AttendanceDayResult> rows = {DayRow("1", "2024-03-01", 0, 0, 2.0)};
+        PersonAttendanceExpection exceptions;
+        exceptions.SetData(rows, QList<int>{2}, {});
+        const QString plain = m_out.filePath("exceptions.xls");
+        QVERIFY(exceptions.WriteExport(plain));
+        QVERIFY(book.OpenExcel(plain, false));
+        QCOMPARE(book.GetRowCout(), 2);
+        QCOMPARE(book.GetColumnCout(), 7);
+        QCOMPARE(book.GetCellValue(1, 7), QString("Expection type"));
+        QCOMPARE(book.GetCellValue(2, 1), QString("2024-03-01"));
+    }
+
     void overtimeRowsAndCount()
     {
         std::vector<AttendanceDayResult> rows = {DayRow("1", "d1"), DayRow("1", "d2"), DayRow("1", "d2"),
@@ -401,6 +442,68 @@ private slots:
         ClearNotes();
         QVERIFY(!view.StoreHandling(0, leave));
         QCOMPARE(Notes(), QStringList{"Leave more than Currently Day."});
+    }
+
+    // The "Operation" button of a row opens the view's handling dialog; what the dialog sends is
+    // stored for that row.
+    void operationButtonsHandleTheirRow()
+    {
+        std::vector<AttendanceDayResult> rows = {DayRow("1", "2024-02-05", 0, 0, 3.5),
+                                                 DayRow("2", "2024-02-05", 0, 0, 2.0)};
+        PersonAttendanceExpection exceptions;
+        exceptions.SetParams(m_harness.Users(), AttendanceCalculator::GetInstance());
+        exceptions.resize(1200, 500);
+        exceptions.show();
+        exceptions.SetData(rows, QList<int>{2}, {});
+        QVERIFY(QTest::qWaitForWindowExposed(&exceptions));
+        auto* button = qobject_cast<AttEditButtonWidget*>(exceptions.Table()->GetTableView()->indexWidget(
+            ModelOf(exceptions)->index(1, PersonAttendanceExpection::kOperationColumn)));
+        QVERIFY(button);
+        bool dialogShown = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = exceptions.findChild<AttendanceExceptionDeal*>();
+            dialogShown = dialog && dialog->isVisible();
+            ExceptionDateInfo_t info;
+            info.iCategory = 0;
+            info.iCheckType = 1;
+            if (dialog) emit dialog->signalExceptionDelInfo(info);
+        });
+        button->m_pBtnEdit->click();
+        QVERIFY(dialogShown);
+        QVERIFY(!exceptions.findChild<AttendanceExceptionDeal*>()->isVisible());
+        QCOMPARE(ColumnTexts(ModelOf(exceptions), 2),
+                 QStringList{m_harness.Users()->GetPersonID(1)});  // the second row is handled
+        std::vector<ProcessRecord> stored;
+        const int64_t day = QDateTime(QDate(2024, 2, 5), QTime(0, 0)).toMSecsSinceEpoch();
+        m_harness.Access()->QueryProcessRecord(stored, day, day + 24 * kHourMs, {2});
+        QCOMPARE(int(stored.size()), 1);
+        QCOMPARE(stored[0].subType, 1u);
+
+        const QDateTime out(QDate(2024, 2, 6), QTime(10, 5));
+        std::vector<AttendanceDayResult> goOuts = {DayRow("3", "2024-02-06")};
+        goOuts[0].goOut = out.toMSecsSinceEpoch();
+        PersonAttendanceLeave leave;
+        leave.SetParams(m_harness.Users(), AttendanceCalculator::GetInstance());
+        leave.resize(1200, 500);
+        leave.show();
+        leave.SetData(goOuts, {});
+        QVERIFY(QTest::qWaitForWindowExposed(&leave));
+        auto* leaveButton = qobject_cast<AttEditButtonWidget*>(leave.Table()->GetTableView()->indexWidget(
+            leave.Table()->GetTableView()->model()->index(0, PersonAttendanceLeave::kOperationColumn)));
+        QVERIFY(leaveButton);
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = leave.findChild<AttendanceLeaveExceptionDeal*>();
+            ExceptionDateInfo_t info;
+            info.iCategory = 4;
+            info.iBeginTime = out.toMSecsSinceEpoch();
+            info.iEndTime = out.addSecs(3600).toMSecsSinceEpoch();
+            info.strRemark = "post";
+            if (dialog && dialog->isVisible()) emit dialog->signalExceptionDelInfo(info);
+        });
+        leaveButton->m_pBtnEdit->click();
+        QVERIFY(leave.Rows()[0].handled);
+        QCOMPARE(ModelOf(leave)->index(0, 4).data().toString(), QString("10:05-11:05"));
+        QCOMPARE(ModelOf(leave)->index(0, 6).data().toString(), QString("post"));
     }
 
     void leaveRangesAndHours()

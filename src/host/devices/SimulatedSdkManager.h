@@ -1,6 +1,6 @@
 #pragma once
 // The platform SDK of this host: module kind 7 takes callback registrations and hands messages
-// to the registered callbacks; no other kind exists.
+// to the registered callbacks; no other kind exists. Face-device searches are the host's (SetIntelligent).
 
 #include <mutex>
 #include <utility>
@@ -32,9 +32,13 @@ public:
     ~SimulatedSdkManager() override;
     TklSdk::ITKLSDKFuncBase* GetFuncBase(int kind) override;
     SimulatedSdkModule& AttendanceModule() { return m_attendance; }
+    // The face-device searches; none until the host sets them.
+    TklSdk::ITKLSDKIntelligent* GetIntelligent() override { return m_intelligent; }
+    void SetIntelligent(TklSdk::ITKLSDKIntelligent* intelligent) { m_intelligent = intelligent; }
 
 private:
     SimulatedSdkModule m_attendance;
+    TklSdk::ITKLSDKIntelligent* m_intelligent = nullptr;
 };
 
 }  // namespace HoraluxHost

@@ -15,6 +15,7 @@
 #include "devices/SimulatedFingerCollector.h"
 #include "devices/SimulatedFingerInstrument.h"
 #include "devices/SimulatedIDCardReader.h"
+#include "devices/SimulatedRecordExtractor.h"
 #include "devices/SimulatedSdkManager.h"
 #include "store/HostLoginManager.h"
 #include "store/HostStore.h"
@@ -80,8 +81,13 @@ std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const O
     else
         services->m_devices = std::make_unique<SimulatedDeviceManager>(std::vector<CorvLogic::DeviceInfo>(),
                                                                        std::set<int64_t>());
+    services->m_extractor = std::make_unique<SimulatedRecordExtractor>(services->m_devices.get());
+    if (options.simulatedDevices) services->m_extractor->AddDemoRecords();
+    services->m_access->SetRecordExtractor(services->m_extractor.get());
     services->m_access->SetDrawCardSource(&services->Devices());
     services->m_sdk = std::make_unique<SimulatedSdkManager>();
+    services->m_extractor->SetSdkModule(&services->m_sdk->AttendanceModule());
+    services->m_sdk->SetIntelligent(services->m_extractor.get());
     services->m_alarms = std::make_unique<HostAlarmManager>();
     services->m_login = std::make_unique<HostLoginManager>();
     services->m_users->Rights().SetDeviceManager(services->m_devices.get());

@@ -20,6 +20,7 @@ class StoreAccessControl;
 class StoreUserDataManager;
 class StoreSettingsBackend;
 class SimulatedSdkManager;
+class SimulatedRecordExtractor;
 class SimulatedDeviceManager;
 class HostAlarmManager;
 class HostLoginManager;
@@ -53,6 +54,7 @@ public:
     StoreUserDataManager& Users() const { return *m_users; }
     HostLoginManager& Login() const { return *m_login; }
     SimulatedSdkManager& Sdk() const { return *m_sdk; }
+    SimulatedRecordExtractor& Extractor() const { return *m_extractor; }
     SimulatedDeviceManager& Devices() const;
     HostAlarmManager& Alarms() const { return *m_alarms; }
     SimulatedFingerCollector& FingerCollector() const { return *m_fingerCollector; }
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<StoreUserDataManager> m_users;
     std::unique_ptr<StoreSettingsBackend> m_settings;
     std::unique_ptr<CorvLogic::IDeviceManager> m_devices;
+    std::unique_ptr<SimulatedRecordExtractor> m_extractor;
     std::unique_ptr<SimulatedSdkManager> m_sdk;
     std::unique_ptr<HostAlarmManager> m_alarms;
     std::unique_ptr<HostLoginManager> m_login;

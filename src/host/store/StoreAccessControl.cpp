@@ -646,6 +646,15 @@ int32_t StoreAccessControl::DeleteProcessRecord(int64_t personId, int64_t begin)
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
 
+int32_t StoreAccessControl::DeleteProcessRecord(int64_t personId, int64_t begin, uint32_t category)
+{
+    HostStore::Writer writer(m_store);
+    SqlStatement s(writer.Statements(),
+                   "DELETE FROM process_record WHERE person_id = ? AND begin_time = ? AND category = ?");
+    s.Bind(1, personId).Bind(2, begin).Bind(3, category);
+    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+}
+
 void StoreAccessControl::QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
                                             const std::vector<int64_t>& personIds)
 {
@@ -996,6 +1005,18 @@ int StoreAccessControl::SetOvertimeSection(int weekday, int level, int begin, in
                    "VALUES (?,?,?,?)");
     s.Bind(1, weekday).Bind(2, level).Bind(3, begin).Bind(4, end);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
+}
+
+// ---- record extraction (the simulated devices') ----
+
+int StoreAccessControl::StartExtractRecord(int64_t deviceId, int64_t begin, int64_t end)
+{
+    return m_extractor ? m_extractor->StartExtractRecord(deviceId, begin, end, m_observers) : kRefused;
+}
+
+int StoreAccessControl::StopExtractRecord(int64_t deviceId)
+{
+    return m_extractor ? m_extractor->StopExtractRecord(deviceId) : kRefused;
 }
 
 // ---- attendance points ----

@@ -17,6 +17,15 @@ class HostStore;
 class SimulatedFingerCollector;
 class DrawCardSource;
 
+// Where the devices' records come from: the host's devices, simulated here.
+class RecordExtraction {
+public:
+    virtual ~RecordExtraction() = default;
+    // 0 when started; pages and failures go to observers.
+    virtual int StartExtractRecord(int64_t deviceId, int64_t begin, int64_t end, HostObserverList& observers) = 0;
+    virtual int StopExtractRecord(int64_t deviceId) = 0;
+};
+
 class StoreAccessControl : public CorvLogic::IAccessControl {
 public:
     explicit StoreAccessControl(HostStore& store);
@@ -61,6 +70,7 @@ public:
     int32_t ModifyProcessRecord(const ProcessRecord& record) override;
     // Removes the person's corrections and leave entries that begin at that instant.
     int32_t DeleteProcessRecord(int64_t personId, int64_t begin) override;
+    int32_t DeleteProcessRecord(int64_t personId, int64_t begin, uint32_t category) override;
     // Records of the persons whose begin lies in [begin, end), by begin.
     void QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
                             const std::vector<int64_t>& personIds) override;
@@ -99,6 +109,10 @@ public:
     int GetOvertimeSection(int weekday, int level, int* begin, int* end) override;
     int SetOvertimeSection(int weekday, int level, int begin, int end) override;
 
+    // The record extraction is the simulated devices' (none set: refused).
+    void SetRecordExtractor(RecordExtraction* extractor) { m_extractor = extractor; }
+    int StartExtractRecord(int64_t deviceId, int64_t begin, int64_t end) override;
+    int StopExtractRecord(int64_t deviceId) override;
     int QueryAttendancePoint(std::vector<AttendancePointInfo>& out) override;
     // Stores the point, replacing one of the same device and channel; refuses a 257th point.
     int AddAttendancePoint(const AttendancePointInfo& point) override;
@@ -137,6 +151,7 @@ private:
     void DropDefinitions();
 
     HostStore& m_store;
+    RecordExtraction* m_extractor = nullptr;
     std::mutex m_cacheMutex;
     std::shared_ptr<const ScheduleDefinitions> m_cache;
     DrawCardSource* m_cardSource = nullptr;

@@ -49,7 +49,7 @@ void ProcessEntryStore::DeleteDayRecords(const ProcessItem& item)
 void ProcessEntryStore::DeleteEntry(int64_t personId, uint32_t category, int64_t begin, int64_t end)
 {
     if (!m_logic) return;
-    m_logic->DeleteProcessRecord(personId, begin);
+    m_logic->DeleteProcessRecord(personId, begin, category);
     if (category != ProcessCorrection) m_logic->DeleteLeaveRecord(personId, begin);
     if (category == ProcessGoOut) return;
     m_logic->DeletePunchRecord(personId, begin);

@@ -2,7 +2,9 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFontInfo>
 #include <QIntValidator>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
@@ -43,6 +45,9 @@ constexpr int kChineseLanguage = 2;
 constexpr int kMinMinutes = 1;
 constexpr int kMaxMinutes = 30;
 constexpr int kButtonGap = 9;
+// The date field's parts beside its text: left and right margins, spacing and the arrow button.
+constexpr int kRangeFieldChrome = 8 + 2 + 2 + 22;
+constexpr int kMinRangeTextPixels = 9;
 constexpr int kModeAll = 0;
 constexpr int kModeDepartment = 1;
 constexpr int kPopupOffsetX = 5;
@@ -369,9 +374,27 @@ void AttendanceQuery::OnClickDepTreeItem(ulong uDepID)
     m_ui->m_cmbDepart->setEditText(DepartmentPath(m_depId));
 }
 
+// A whole range "yyyy-MM-dd - yyyy-MM-dd" must fit the date field's fixed width: its text gets the
+// largest font size, at most the style's own, at which it does.
+void AttendanceQuery::FitRangeText()
+{
+    auto* text = m_ui->dateTimeAttendance->findChild<QLabel*>(QStringLiteral("KWDateTimeCalendarText"));
+    if (!text) return;
+    text->ensurePolished();
+    const QString sample = QStringLiteral("0000-00-00 - 0000-00-00");
+    const int room = m_ui->dateTimeAttendance->maximumWidth() - kRangeFieldChrome;
+    QFont font = text->font();
+    int pixels = QFontInfo(font).pixelSize();
+    font.setPixelSize(pixels);
+    while (pixels > kMinRangeTextPixels && QFontMetrics(font).horizontalAdvance(sample) > room)
+        font.setPixelSize(--pixels);
+    text->setStyleSheet(QStringLiteral("font-size:%1px;").arg(pixels));
+}
+
 void AttendanceQuery::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    FitRangeText();
     if (m_users && m_depId != 0) m_ui->m_cmbDepart->setEditText(DepartmentPath(m_depId));
 }
 
@@ -578,7 +601,7 @@ void AttendanceQuery::ImportDispatcher()
             Qt::DirectConnection);
     connect(&import, &PunchRecordImport::sgnTextNotify, this, &AttendanceQuery::sgnTextNotify,
             Qt::DirectConnection);
-    import.Run(m_importPath, m_importChoice);
+    import.Run(m_importPath, m_importChoice, m_importCreatePersons);
 }
 
 void AttendanceQuery::OnBtnExceptionHandle()

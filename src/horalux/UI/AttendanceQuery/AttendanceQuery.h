@@ -94,6 +94,7 @@ private:
     void InitExceptionFilter();
     void InitPageButtons();
     void SetDefaultRange();
+    void FitRangeText();
     void LayoutPageButtons();
     void ApplyPageControls(int page);
     void EnsureView(int page);
@@ -132,7 +133,7 @@ private:
     bool m_firstPaint = true;
     QString m_importPath;
     int m_importChoice = 0;
-    bool m_importCreatePersons = false;  // persons are not created by this build; unknown ones are reported
+    bool m_importCreatePersons = false;  // unknown persons are created instead of reported
 };
 
 }  // namespace Horalux

@@ -1,13 +1,18 @@
 #include "PersonAttendanceExpection.h"
 
 #include <QDateTime>
+#include <QPushButton>
 #include <limits>
 
+#include "CorvComponent/VaneTableView.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "RUZAR/KWMessageNotify.h"
+#include "RUZAR/KWTableView.h"
 #include "ResultCellText.h"
+#include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
 #include "UI/Model/ATTStandardItemModel.h"
+#include "UI/Widgets/AttEditButtonWidget.h"
 #include "UI/Widgets/QDevNameComboBox.h"
 #include "ui_PersonAttendanceExpection.h"
 
@@ -140,7 +145,61 @@ void PersonAttendanceExpection::AddRow(int index)
 {
     const ExceptionRow& row = m_rows[static_cast<size_t>(index)];
     if (IsHandled(row)) return;
-    AppendCells(ExportCells(index));
+    const int modelRow = AppendCells(ExportCells(index));
+    const QModelIndex data = ItemModel()->index(modelRow, 1);
+    ItemModel()->setData(data, row.personId, RolePersonId);
+    ItemModel()->setData(data, row.absenceHours, RoleAbsenceHours);
+    ItemModel()->setData(data, row.lateMinutes, RoleLateMinutes);
+    ItemModel()->setData(data, row.earlyMinutes, RoleEarlyMinutes);
+    ItemModel()->setData(data, QVariant::fromValue<qlonglong>(row.checkIn), RoleCheckIn);
+    ItemModel()->setData(data, QVariant::fromValue<qlonglong>(row.checkOut), RoleCheckOut);
+    ItemModel()->setData(data, QString::number(row.periodId), RolePeriodId);
+    ItemModel()->setData(data, QString::number(row.slotIndex), RoleSlotIndex);
+    ItemModel()->setData(data, index, RoleRowIndex);
+    auto* widget = new AttEditButtonWidget(this);
+    connect(widget->m_pBtnEdit, &QPushButton::clicked, this,
+            &PersonAttendanceExpection::OnTableItemBtnClicked);
+    Table()->GetTableView()->setIndexWidget(ViewIndex(modelRow, kOperationColumn), widget);
+}
+
+void PersonAttendanceExpection::OnTableItemBtnClicked()
+{
+    auto* button = qobject_cast<QPushButton*>(sender());
+    if (!button || !button->parentWidget()) return;
+    const int modelRow = ModelRowAt(button->parentWidget()->pos());
+    if (modelRow < 0) return;
+    m_clickedRow = ItemModel()->index(modelRow, 1).data(RoleRowIndex).toInt();
+    if (m_clickedRow < 0 || m_clickedRow >= RowCount()) return;
+    const ExceptionRow& row = m_rows[static_cast<size_t>(m_clickedRow)];
+    if (!m_dealDialog) {
+        m_dealDialog = new AttendanceExceptionDeal(this);
+        m_dealDialog->hide();
+        connect(m_dealDialog, &AttendanceExceptionDeal::signalExceptionDelInfo, this,
+                &PersonAttendanceExpection::OnExceptionDelInfo);
+        connect(m_dealDialog, &AttendanceExceptionDeal::signalCanle, this,
+                &PersonAttendanceExpection::OnExceptionCanle);
+    }
+    m_dealDialog->SetExceptionData(row.checkIn, row.checkOut);
+    m_dealDialog->SetLeaveHours(m_engine ? m_engine->GetSlotHours(row.periodId, row.slotIndex) : 0.0);
+    m_dealDialog->MoveToDesktopCenter();
+    m_dealDialog->exec();
+}
+
+void PersonAttendanceExpection::OnExceptionCanle()
+{
+    if (m_dealDialog) m_dealDialog->hide();
+}
+
+void PersonAttendanceExpection::OnExceptionDelInfo(Horalux::ExceptionDateInfo_t info)
+{
+    if (m_dealDialog) m_dealDialog->hide();
+    ExceptionHandlingResult result;
+    result.category = static_cast<uint32_t>(info.iCategory);
+    result.leaveKind = static_cast<uint32_t>(info.iKind);
+    result.signFlag = info.iCheckType == 1 ? 1u : 0u;
+    result.hours = info.dHours;
+    result.remark = info.strRemark;
+    StoreHandling(m_clickedRow, result);
 }
 
 QStringList PersonAttendanceExpection::ExportCells(int index) const

@@ -21,7 +21,9 @@ class PersonAttendanceExpection;
 namespace Horalux {
 
 class AttendanceCalculator;
+class AttendanceExceptionDeal;
 class QDevNameComboBox;
+struct ExceptionDateInfo_t;
 
 struct ExceptionRow {
     QString department;
@@ -60,6 +62,25 @@ public:
     static QString HandlingText(const ExceptionHandlingResult& result);
     const std::vector<ExceptionRow>& Rows() const { return m_rows; }
 
+    // Column 1's item data: the rest of the row, so that a row can be rebuilt from the table.
+    enum RowRole {
+        RolePersonId = Qt::UserRole,
+        RoleAbsenceHours,
+        RoleLateMinutes,
+        RoleEarlyMinutes,
+        RoleCheckIn,
+        RoleCheckOut,
+        RolePeriodId,
+        RoleSlotIndex,
+        RoleRowIndex  // the row's place in the row list
+    };
+    static constexpr int kOperationColumn = 7;
+
+public slots:
+    void OnTableItemBtnClicked();
+    void OnExceptionDelInfo(Horalux::ExceptionDateInfo_t info);
+    void OnExceptionCanle();
+
 signals:
     void SignalSearchFinsh();
 
@@ -77,6 +98,8 @@ private:
     static bool IsCovered(const AttendanceDayResult& result, const std::vector<ProcessItem>& items);
 
     ::Ui::PersonAttendanceExpection* m_ui;
+    AttendanceExceptionDeal* m_dealDialog = nullptr;  // created on the first click
+    int m_clickedRow = -1;                            // in the row list
     std::vector<ExceptionRow> m_rows;
     std::vector<ProcessItem> m_handled;
     CorvModel::ACSUserDataManager* m_users = nullptr;

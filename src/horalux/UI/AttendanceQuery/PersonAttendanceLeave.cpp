@@ -1,11 +1,17 @@
 #include "PersonAttendanceLeave.h"
 
 #include <QDateTime>
+#include <QPushButton>
+#include <algorithm>
 
+#include "CorvComponent/VaneTableView.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "RUZAR/KWMessageNotify.h"
+#include "RUZAR/KWTableView.h"
+#include "UI/AttendanceProcess/AttendanceLeaveExceptionDeal.h"
 #include "UI/Model/ATTStandardItemModel.h"
+#include "UI/Widgets/AttEditButtonWidget.h"
 #include "ui_PersonAttendanceLeave.h"
 
 namespace Horalux {
@@ -108,6 +114,52 @@ void PersonAttendanceLeave::AddRow(int index)
     const int modelRow = AppendCells(ExportCells(index));
     ItemModel()->setData(ItemModel()->index(modelRow, kDateColumn), QVariant::fromValue<qlonglong>(row.key),
                          Qt::UserRole);
+    auto* widget = new AttEditButtonWidget(this);
+    connect(widget->m_pBtnEdit, &QPushButton::clicked, this, &PersonAttendanceLeave::OnTableItemBtnClicked);
+    Table()->GetTableView()->setIndexWidget(ViewIndex(modelRow, kOperationColumn), widget);
+}
+
+void PersonAttendanceLeave::OnTableItemBtnClicked()
+{
+    auto* button = qobject_cast<QPushButton*>(sender());
+    if (!button || !button->parentWidget()) return;
+    const int modelRow = ModelRowAt(button->parentWidget()->pos());
+    if (modelRow < 0) return;
+    m_clickedKey = ItemModel()->index(modelRow, kDateColumn).data(Qt::UserRole).toLongLong();
+    const auto row = std::find_if(m_rows.begin(), m_rows.end(), [this](const LeaveRow& candidate) {
+        return candidate.key == m_clickedKey;
+    });
+    if (row == m_rows.end()) return;
+    if (!m_dealDialog) {
+        m_dealDialog = new AttendanceLeaveExceptionDeal(this);
+        m_dealDialog->hide();
+        m_dealDialog->SetCalculator(m_engine);
+        connect(m_dealDialog, &AttendanceLeaveExceptionDeal::signalExceptionDelInfo, this,
+                &PersonAttendanceLeave::OnExceptionDelInfo);
+        connect(m_dealDialog, &AttendanceLeaveExceptionDeal::signalCanle, this,
+                &PersonAttendanceLeave::OnExceptionCanle);
+    }
+    m_dealDialog->SetExceptionData(row->date, row->goOut, row->comeBack, row->periodId, row->slotIndex,
+                                   row->remark);
+    m_dealDialog->MoveToDesktopCenter();
+    m_dealDialog->exec();
+}
+
+void PersonAttendanceLeave::OnExceptionCanle()
+{
+    if (m_dealDialog) m_dealDialog->hide();
+}
+
+void PersonAttendanceLeave::OnExceptionDelInfo(Horalux::ExceptionDateInfo_t info)
+{
+    if (m_dealDialog) m_dealDialog->hide();
+    ExceptionHandlingResult result;
+    result.category = static_cast<uint32_t>(info.iCategory);
+    result.subType = static_cast<uint32_t>(info.iSubType);
+    result.begin = info.iBeginTime;
+    result.end = info.iEndTime;
+    result.remark = info.strRemark;
+    StoreHandling(m_clickedKey, result);
 }
 
 QStringList PersonAttendanceLeave::ExportCells(int index) const

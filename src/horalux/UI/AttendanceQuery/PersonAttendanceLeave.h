@@ -21,6 +21,8 @@ class PersonAttendanceLeave;
 namespace Horalux {
 
 class AttendanceCalculator;
+class AttendanceLeaveExceptionDeal;
+struct ExceptionDateInfo_t;
 
 struct LeaveRow {
     int64_t key = 0;
@@ -52,6 +54,13 @@ public:
     static QString HoursText(int64_t goOut, int64_t comeBack);
     const std::vector<LeaveRow>& Rows() const { return m_rows; }
 
+    static constexpr int kOperationColumn = 7;
+
+public slots:
+    void OnTableItemBtnClicked();
+    void OnExceptionDelInfo(Horalux::ExceptionDateInfo_t info);
+    void OnExceptionCanle();
+
 signals:
     void SignalSearchFinsh();
 
@@ -65,6 +74,8 @@ protected:
 
 private:
     ::Ui::PersonAttendanceLeave* m_ui;
+    AttendanceLeaveExceptionDeal* m_dealDialog = nullptr;  // created on the first click
+    int64_t m_clickedKey = -1;
     std::vector<LeaveRow> m_rows;
     CorvModel::ACSUserDataManager* m_users = nullptr;
     AttendanceCalculator* m_engine = nullptr;

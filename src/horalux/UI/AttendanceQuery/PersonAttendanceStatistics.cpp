@@ -4,6 +4,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "AxSheetWriter.h"
 #include "RUZAR/KWTableView.h"
 #include "ResultCellText.h"
 #include "Toleron/CXlntExcelAPI.h"
@@ -134,8 +135,7 @@ QStringList PersonAttendanceStatistics::ExportCells(int index) const
 void PersonAttendanceStatistics::OnTableViewHeaderClicked(int column)
 {
     QHeaderView* header = Table()->GetTableView()->header();
-    if (sender() != header)
-        return;
+    if (sender() != header) return;
     header->setSortIndicatorShown(true);
     if (column != kNumColumn) {
         header->setSortIndicator(m_sortColumn, m_sortOrder);
@@ -177,7 +177,7 @@ bool PersonAttendanceStatistics::WritePdf(const QString& path)
 
 bool PersonAttendanceStatistics::WriteSpreadsheet(const QString& path)
 {
-    if (!path.endsWith(QLatin1String(".xlsx"))) return false;  // .xls files are not written by this build
+    if (!path.endsWith(QLatin1String(".xlsx")) && !path.endsWith(QLatin1String(".xls"))) return false;
     const QString empty;
     const QStringList upper = {tr("Department"),
                                tr("Num"),
@@ -201,28 +201,19 @@ bool PersonAttendanceStatistics::WriteSpreadsheet(const QString& path)
     QStringList lower = {empty, empty, empty, empty, empty};
     for (int i = 0; i < 6; ++i) lower << tr("Times") << tr("Hours");
     lower << empty << empty;
-    Toleron::CXlntExcelAPI book;
-    if (!book.OpenExcel(path.toUtf8().toStdString(), true)) return false;
-    book.SetCellHeaderProperty();
+    // Two header rows: a caption alone spans both rows, a pair's caption spans its two columns.
+    std::vector<AxSheetWriter::Merge> merges;
     for (int column = 1; column <= upper.size(); ++column) {
-        const std::string top = upper.at(column - 1).toUtf8().toStdString();
-        if (!top.empty() && lower.at(column - 1).isEmpty()) {
-            book.MergeCells(1, column, 2, column, top);  // one caption over both rows
-            continue;
-        }
-        book.SetCellValue(2, column, lower.at(column - 1).toUtf8().toStdString());
-        if (top.empty()) {
-            book.MergeCells(1, column - 1, 1, column, upper.at(column - 2).toUtf8().toStdString());
-        }
+        const QString& top = upper.at(column - 1);
+        if (!top.isEmpty() && lower.at(column - 1).isEmpty())
+            merges.push_back({1, column, 2, column, top});
+        else if (top.isEmpty())
+            merges.push_back({1, column - 1, 1, column, upper.at(column - 2)});
     }
-    book.SetCellContextProperty();
-    int row = 3;
-    for (const AttendanceStatistics& person : m_rows) {
-        const QStringList cells = ExportCellsOf(person);
-        for (int column = 0; column < cells.size(); ++column)
-            book.SetCellValue(row, column + 1, cells.at(column).toUtf8().toStdString());
-        ++row;
-    }
+    AxSheetWriter book;
+    if (!book.Open(path)) return false;
+    book.AddHeaderRows({upper, lower}, merges);
+    for (const AttendanceStatistics& person : m_rows) book.AddRow(ExportCellsOf(person));
     return book.Save();
 }
 

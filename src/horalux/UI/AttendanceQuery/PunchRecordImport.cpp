@@ -68,7 +68,7 @@ QDateTime PunchRecordImport::DeviceTime(QString text)
     return QDateTime::fromString(text, kTimeFormat);
 }
 
-void PunchRecordImport::Run(const QString& path, int choice)
+void PunchRecordImport::Run(const QString& path, int choice, bool createPersons)
 {
     if (ExportFileDialog::SuffixOf(path) != QLatin1String(".xlsx")) {
         emit sgnTextNotify(Tr("The file error!"));
@@ -86,6 +86,8 @@ void PunchRecordImport::Run(const QString& path, int choice)
             emit sgnTextNotify(Tr("Unrecognized file!"));
         else if (rows < 2)
             emit sgnTextNotify(Tr("There are no data to import!"));
+        else if (createPersons)
+            ImportClientFileWithPersons(book);
         else
             ReadFile(book, Layout::Client);
     } else if (choice == ChoiceDevice) {
@@ -93,12 +95,16 @@ void PunchRecordImport::Run(const QString& path, int choice)
             emit sgnTextNotify(Tr("Unrecognized file!"));
         else if (columns == kDeviceColumns && rows < 2)
             emit sgnTextNotify(Tr("There are no data to import!"));
+        else if (columns == kDeviceColumns && createPersons)
+            ImportDeviceFileWithPersons(book);
         else if (columns == kDeviceColumns)
             ReadFile(book, Layout::Device);
         else if (rows <= kShortHeaderRows)
             emit sgnTextNotify(Tr("There are no data to import!"));
         else if (columns < kShortMinColumns)
             emit sgnTextNotify(Tr("The format of the import file is incorrect!"));
+        else if (createPersons)
+            ImportDeviceFileShortWithPersons(book);
         else
             ReadFile(book, Layout::Short);
     }
@@ -152,8 +158,9 @@ void PunchRecordImport::Flush(std::vector<PunchRecord>& batch)
     batch.clear();
 }
 
+// With persons the name is not needed: the person exists or was created in pass 1.
 PunchRecordImport::RowOutcome PunchRecordImport::ReadRow(const Toleron::CXlntExcelAPI& book, Layout layout,
-                                                         int row, int columns)
+                                                         int row, int columns, bool withPersons)
 {
     RowOutcome outcome;
     QStringList cells;
@@ -178,12 +185,13 @@ PunchRecordImport::RowOutcome PunchRecordImport::ReadRow(const Toleron::CXlntExc
         record.methodCode = static_cast<uint32_t>(MethodCodeFromText(cells.value(4)));
         record.remark = Tr("device import attendance data").toStdString();
     }
-    if (!time.isValid() || outcome.number.isEmpty() || outcome.name.isEmpty()) return outcome;
+    if (!time.isValid() || outcome.number.isEmpty()) return outcome;
+    if (outcome.name.isEmpty() && !withPersons) return outcome;
     record.time = time.toMSecsSinceEpoch();
     const auto found = m_numbers.find(outcome.number);
     const unsigned long personId = found == m_numbers.end() ? 0 : found->second;
     if (personId == 0) {
-        outcome.unknown = true;
+        outcome.unknown = !withPersons;
         return outcome;
     }
     record.personId = static_cast<int64_t>(personId);
@@ -191,38 +199,51 @@ PunchRecordImport::RowOutcome PunchRecordImport::ReadRow(const Toleron::CXlntExc
     return outcome;
 }
 
-void PunchRecordImport::ReadFile(const Toleron::CXlntExcelAPI& book, Layout layout)
+void PunchRecordImport::ReadDevices()
+{
+    std::vector<int64_t> ids;
+    m_devices->QueryDeviceID(ids);
+    for (int64_t id : ids) {
+        CorvLogic::DeviceInfo info;
+        if (m_devices->GetDeviceInfo(id, info) == 0)
+            m_deviceNames.emplace_back(QString::fromStdString(info.name), info.id);
+    }
+}
+
+// Pass 2: builds and stores the rows' records; the number of records the host really stored.
+int PunchRecordImport::StoreRows(const Toleron::CXlntExcelAPI& book, Layout layout, bool withPersons)
 {
     const int headerRows = layout == Layout::Short ? kShortHeaderRows : 1;
     const int rows = book.GetRowCout();
     const int columns = book.GetColumnCout();
-    const int dataRows = rows - headerRows;
-    m_step = qMax((2 * rows - 2 * headerRows) / kProgressParts, 1);
-    m_counter = 0;
-    if (!m_logic || !m_users || (layout != Layout::Short && !m_devices)) return;
-    if (layout == Layout::Client) {
-        std::vector<int64_t> ids;
-        m_devices->QueryDeviceID(ids);
-        for (int64_t id : ids) {
-            CorvLogic::DeviceInfo info;
-            if (m_devices->GetDeviceInfo(id, info) == 0)
-                m_deviceNames.emplace_back(QString::fromStdString(info.name), info.id);
-        }
-    }
-    CollectNumbers(book, headerRows, layout == Layout::Device ? 3 : 2);
+    // The reporting short reader hands everything over at the end; the others in batches.
+    const bool batched = layout != Layout::Short || withPersons;
     const int before = m_logic->GetPunchRecordCount();
     std::vector<PunchRecord> batch;
     for (int row = headerRows + 1; row <= rows; ++row) {
-        RowOutcome outcome = ReadRow(book, layout, row, columns);
+        RowOutcome outcome = ReadRow(book, layout, row, columns, withPersons);
         if (outcome.stored)
             batch.push_back(outcome.record);
         else if (outcome.unknown)
             m_unknown[outcome.number] = outcome.name;
-        const bool batchFull = layout != Layout::Short && int(batch.size()) >= kBatchSize;
+        const bool batchFull = batched && int(batch.size()) >= kBatchSize;
         if (batchFull || row == rows) Flush(batch);
         Progress();
     }
-    const int imported = m_logic->GetPunchRecordCount() - before;
+    return m_logic->GetPunchRecordCount() - before;
+}
+
+void PunchRecordImport::ReadFile(const Toleron::CXlntExcelAPI& book, Layout layout)
+{
+    const int headerRows = layout == Layout::Short ? kShortHeaderRows : 1;
+    const int rows = book.GetRowCout();
+    const int dataRows = rows - headerRows;
+    m_step = qMax((2 * rows - 2 * headerRows) / kProgressParts, 1);
+    m_counter = 0;
+    if (!m_logic || !m_users || (layout != Layout::Short && !m_devices)) return;
+    if (layout == Layout::Client) ReadDevices();
+    CollectNumbers(book, headerRows, layout == Layout::Device ? 3 : 2);
+    const int imported = StoreRows(book, layout, false);
     if (!m_unknown.empty()) {
         QString text = Tr("No User");
         for (const auto& entry : m_unknown)
@@ -231,6 +252,169 @@ void PunchRecordImport::ReadFile(const Toleron::CXlntExcelAPI& book, Layout layo
     }
     emit sgnTextNotify(Tr("Import %1 attendance data!").arg(imported) + QLatin1Char('\n') +
                        Tr("Import failed %1 attendance data!").arg(dataRows - imported));
+}
+
+void PunchRecordImport::ImportClientFileWithPersons(const Toleron::CXlntExcelAPI& book)
+{
+    ReadFileWithPersons(book, Layout::Client);
+}
+
+void PunchRecordImport::ImportDeviceFileWithPersons(const Toleron::CXlntExcelAPI& book)
+{
+    ReadFileWithPersons(book, Layout::Device);
+}
+
+void PunchRecordImport::ImportDeviceFileShortWithPersons(const Toleron::CXlntExcelAPI& book)
+{
+    ReadFileWithPersons(book, Layout::Short);
+}
+
+void PunchRecordImport::ReadFileWithPersons(const Toleron::CXlntExcelAPI& book, Layout layout)
+{
+    const int headerRows = layout == Layout::Short ? kShortHeaderRows : 1;
+    const int rows = book.GetRowCout();
+    const int dataRows = rows - headerRows;
+    m_step = qMax((2 * rows - 2 * headerRows) / kProgressParts, 1);
+    m_counter = 0;
+    if (!m_logic || !m_users || (layout != Layout::Short && !m_devices)) return;
+    if (layout == Layout::Client) ReadDevices();
+    const CreatedPersons created = CreatePersons(CollectPersons(book, layout));
+    const int imported = StoreRows(book, layout, true);
+    if (created.created > 0) {
+        // Raised from this pool thread; receivers on the GUI thread get it queued.
+        qRegisterMetaType<ulong>("ulong");
+        emit m_users->SignalDepPersonChange(0);
+    }
+    QString text = Tr("Import %1 new person!").arg(created.created) + QLatin1Char('\n') +
+                   Tr("Import %1 attendance data!").arg(imported) + QLatin1Char('\n') +
+                   Tr("Import failed %1 attendance data!").arg(dataRows - imported);
+    if (created.limitReached)
+        text += QLatin1Char('\n') + Tr("The number of personnel has reached the maximum.") +
+                QStringLiteral("(%1)").arg(kMaxPersons);
+    emit sgnTextNotify(text);
+}
+
+// Pass 1 with persons: number, name and (client layout) department of every row. A row whose
+// cells cannot be read, whose number (or, except in the short layout, name) is empty, or whose
+// department path cannot be resolved is skipped; the rows below it are still read. The last row
+// of a number wins.
+std::map<QString, PunchRecordImport::PersonEntry> PunchRecordImport::CollectPersons(
+    const Toleron::CXlntExcelAPI& book, Layout layout)
+{
+    const int headerRows = layout == Layout::Short ? kShortHeaderRows : 1;
+    const int numberColumn = layout == Layout::Device ? 3 : 2;
+    std::map<QString, PersonEntry> persons;
+    for (int row = headerRows + 1; row <= book.GetRowCout(); ++row) {
+        std::string number, name, path;
+        if (!book.GetCellValue(row, numberColumn, number) || !book.GetCellValue(row, numberColumn + 1, name))
+            continue;
+        if (layout == Layout::Client && !book.GetCellValue(row, 4, path)) continue;
+        PersonEntry entry;
+        const QString numberText = QString::fromStdString(number).trimmed();
+        entry.name = QString::fromStdString(name).trimmed();
+        if (numberText.isEmpty() || (entry.name.isEmpty() && layout != Layout::Short)) continue;
+        if (layout == Layout::Client) {
+            unsigned long departmentId = 0;
+            if (!FindDepartmentByPath(QString::fromStdString(path).trimmed(), departmentId)) continue;
+            entry.departmentId = static_cast<uint32_t>(departmentId);
+        }
+        persons[numberText] = entry;
+        Progress();
+    }
+    return persons;
+}
+
+// The person step: known numbers are taken as they are, unknown ones are created while the host
+// holds fewer than the maximum and the row gave a name. Fills the number map with the ids.
+PunchRecordImport::CreatedPersons PunchRecordImport::CreatePersons(
+    const std::map<QString, PersonEntry>& persons)
+{
+    CreatedPersons outcome;
+    int personCount = m_users->GetAllPersonCount();
+    const QDateTime now = QDateTime::currentDateTime();
+    QVector<CorvModel::_PERSON> newPersons;
+    for (const auto& entry : persons) {
+        if (m_users->bCheckPersonIDIsExist(entry.first)) {
+            m_numbers[entry.first] = 0;
+            continue;
+        }
+        if (personCount >= kMaxPersons || entry.second.name.isEmpty()) continue;
+        newPersons.push_back(NewPerson(entry.first, entry.second.name, entry.second.departmentId, now));
+        ++personCount;
+        m_numbers[entry.first] = 0;
+    }
+    outcome.limitReached = personCount >= kMaxPersons;
+    m_users->AddPersonInfoToDB(newPersons, false);
+    m_users->GetuPersonID(m_numbers);
+    // Counted from the host's answer: a refused person has no id.
+    for (const CorvModel::_PERSON& person : newPersons) {
+        const auto found = m_numbers.find(person.strPersonID);
+        if (found != m_numbers.end() && found->second != 0) ++outcome.created;
+    }
+    return outcome;
+}
+
+CorvModel::_PERSON PunchRecordImport::NewPerson(const QString& number, const QString& name,
+                                                uint32_t departmentId, const QDateTime& now)
+{
+    CorvModel::_PERSON person;
+    person.strPersonID = number;
+    person.strName = name;
+    person.uDepartmentID = departmentId;
+    const QDate today = now.date();
+    person.dtValidStart = QDateTime(today, QTime(0, 0, 0));
+    person.dtValidEnd = QDateTime(today.addYears(10), QTime(23, 59, 59));
+    person.dtPerformanceTime = now.addDays(-1);
+    person.dtResigningTime = now.addYears(10);
+    return person;
+}
+
+void PunchRecordImport::LoadDepartmentPaths()
+{
+    m_departmentsLoaded = true;
+    std::map<uint32_t, CorvModel::_DepartmentnodeInfo> departments;
+    m_users->GetMapDepartmentInfo(departments);
+    for (const auto& entry : departments) {
+        const CorvModel::_DepartmentnodeInfo& info = entry.second;
+        QStringList names;
+        for (int level = 0; level < qMin(info.iLevel, kMaxDepartmentLevels); ++level)
+            names << info.strLevelName[level];
+        // A name repeated among siblings: the lowest id stands for the path.
+        m_departmentPaths.emplace(names.join(QLatin1Char('\\')), entry.first);
+    }
+}
+
+bool PunchRecordImport::FindDepartmentByPath(const QString& path, unsigned long& departmentId)
+{
+    departmentId = 0;
+    if (!m_users) return false;
+    CorvModel::_DepartmentnodeInfo company;
+    constexpr uint32_t kCompanyDepartment = 1;
+    if (!m_users->GetDepartmentByDepID(kCompanyDepartment, company) || company.iLevel != 1) return false;
+    const QString companyName = company.strLevelName[0];
+    QStringList parts = (path.isEmpty() ? companyName : path).split(QLatin1Char('\\'));
+    if (parts.first() != companyName) parts.prepend(companyName);
+    if (parts.size() > kMaxDepartmentLevels) return false;
+    if (!m_departmentsLoaded) LoadDepartmentPaths();
+    m_departmentPaths[companyName] = kCompanyDepartment;
+    QString accumulated;
+    uint32_t parent = kCompanyDepartment;
+    for (int level = 0; level < parts.size(); ++level) {
+        // Level k's path is the first k parts, beginning with the company.
+        const QString& part = parts[level];
+        accumulated = level == 0 ? part : accumulated + QLatin1Char('\\') + part;
+        const auto found = m_departmentPaths.find(accumulated);
+        if (found != m_departmentPaths.end()) {
+            parent = found->second;
+            continue;
+        }
+        const uint32_t added = m_users->AddDepartment(parent, part);
+        if (added == 0) return false;  // the host refused this level: no department to put persons in
+        m_departmentPaths[accumulated] = added;
+        parent = added;
+    }
+    departmentId = parent;
+    return true;
 }
 
 }  // namespace Horalux

@@ -9,6 +9,7 @@
 #include <QSortFilterProxyModel>
 #include <QTextDocument>
 
+#include "AxSheetWriter.h"
 #include "ExportFileDialog.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWSortFilterProxyModel.h"
@@ -130,8 +131,7 @@ QModelIndex ResultViewBase::ViewIndex(int row, int column) const
 int ResultViewBase::ModelRowAt(const QPoint& viewportPos) const
 {
     const QModelIndex index = m_table->GetTableView()->indexAt(viewportPos);
-    if (!index.isValid() || index.row() < 0)
-        return -1;
+    if (!index.isValid() || index.row() < 0) return -1;
     return m_setup.shown == ModelShown::Proxy ? m_proxy->mapToSource(index).row() : index.row();
 }
 
@@ -206,10 +206,12 @@ bool ResultViewBase::OpenXlsxPart(Toleron::CXlntExcelAPI& book, const QString& p
     return true;
 }
 
+// The views exporting on the GUI thread write both formats through the automation object; the
+// others write .xlsx themselves, on the job's thread.
 bool ResultViewBase::WriteSpreadsheet(const QString& path)
 {
-    if (ExportFileDialog::SuffixOf(path) != kXlsxSuffix)
-        return false;  // .xls files are not written by this build
+    if (m_setup.exportRuns == ExportRuns::OnGuiThread) return WriteThroughAx(path);
+    if (ExportFileDialog::SuffixOf(path) != kXlsxSuffix) return false;
     Toleron::CXlntExcelAPI book;
     if (!OpenXlsxPart(book, path)) return false;
     const int rows = RowCount();
@@ -228,6 +230,20 @@ bool ResultViewBase::WriteSpreadsheet(const QString& path)
             if (!OpenXlsxPart(book, PartPath(path, ++part))) return false;
             sheetRow = 2;
         }
+    }
+    return book.Save();
+}
+
+bool ResultViewBase::WriteThroughAx(const QString& path)
+{
+    AxSheetWriter book;
+    if (!book.Open(path)) return false;
+    book.AddHeaderRows({ExportCaptions()}, {});
+    const int rows = RowCount();
+    const int step = qMax(1, rows / 100);
+    for (int index = 0; index < rows; ++index) {
+        book.AddRow(ExportCells(index));
+        if (index % step == 0) emit SignalWaitRateValue(index / step);
     }
     return book.Save();
 }

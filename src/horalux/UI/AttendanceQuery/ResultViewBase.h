@@ -91,6 +91,8 @@ protected:
     // The .xlsx writer: the header row, then every row from row 2; a further file (1_name,
     // 2_name, ... beside the chosen one) every kRowsPerFile rows. .xls is not written here.
     virtual bool WriteSpreadsheet(const QString& path);
+    // One header row of the captions and a row per entry, through the automation object.
+    bool WriteThroughAx(const QString& path);
     // Runs after a written export, before the success message (the Record view copies pictures).
     virtual void AfterExport(const QString& path) { Q_UNUSED(path); }
 

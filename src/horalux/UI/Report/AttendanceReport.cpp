@@ -279,6 +279,27 @@ void AttendanceReport::OnShowAttendacneReport(int ReportIndex)
         case ReportLateIn:
             CreateLateInReport();
             break;
+        case ReportFlexibleSchedule:
+            CreateFlexibleScheduleReport();
+            break;
+        case ReportAbsence:
+            CreateAbsenceReport();
+            break;
+        case ReportAttendanceProcess:
+            CreateAttendanceProcessReport();
+            break;
+        case ReportOvertimeStatistics:
+            CreateOvertimeStatisticsReport();
+            break;
+        case ReportEmployeeDetail:
+            CreateEmployeeDetailReport();
+            break;
+        case ReportEmployeeInformation:
+            CreateEmployeeInformationReport();
+            break;
+        case ReportEmployeeShift:
+            CreateEmployeeShiftReport();
+            break;
         default:
             break;  // the other generators are not built yet
     }

@@ -28,6 +28,7 @@ class IAccessControl;
 }
 namespace CorvModel {
 class ACSUserDataManager;
+struct _PERSON;
 }
 namespace Lumenkit {
 class CIniFile;
@@ -267,6 +268,51 @@ private:
     QString FormatSlotTimes(const ReportDayRow& row, bool checkIn) const;
     QStringList BuildExceptionHeaderList(const char* title, const char* totalCaption) const;
     void CreateLateEarlyReport(int index);
+
+    // Flexible Schedule, Absence, Attendance Process, Overtime Statistics and the employee reports.
+public:
+    void CreateFlexibleScheduleReport();
+    QStringList BuildFlexibleScheduleHeaderList() const;
+    QStringList BuildFlexibleScheduleDetailList(const std::vector<AttendanceDayResult>& results) const;
+    void CreateAbsenceReport();
+    QStringList BuildAbsenceHeaderList() const;
+    QStringList BuildAbsenceDetailList(const std::vector<AttendanceDayResult>& results) const;
+
+    void CreateAttendanceProcessReport();
+    QStringList BuildAttendanceProcessHeaderList() const;
+    QStringList BuildAttendanceProcessDetailList(const std::vector<CorvModel::_PERSON>& persons,
+                                                 const std::vector<ProcessItem>& items) const;
+    // " hh:mm:ss" (with the leading blank) of an instant in ms since the epoch; "0.0" for 0.
+    static QString FormatMsAsTimeText(qint64 ms);
+    QString FormatProcessType(uint32_t category, int subType) const;
+    void CreateOvertimeStatisticsReport();
+    QStringList BuildOvertimeStatisticsHeaderList() const;
+    QStringList BuildOvertimeStatisticsDetailList(const std::vector<AttendanceDayResult>& results) const;
+
+    void CreateEmployeeDetailReport();
+    void CreateEmployeeInformationReport();
+    void CreateEmployeeShiftReport();
+    QStringList BuildEmployeeDetailHeaderList() const;
+    QStringList BuildEmployeeInformationHeaderList() const;
+    QStringList BuildEmployeeShiftHeaderList() const;
+    QStringList BuildEmployeeDetailDetailList(const std::vector<CorvModel::_PERSON>& persons) const;
+    QStringList BuildEmployeeInformationDetailList(const std::vector<CorvModel::_PERSON>& persons) const;
+    QStringList BuildEmployeeShiftDetailList(const std::vector<AttendanceDayResult>& results,
+                                             const std::vector<ProcessItem>& items) const;
+    void GetCheckedPersonIds(std::vector<int64_t>& ids) const;
+    void CollectCheckedPersons(std::vector<CorvModel::_PERSON>& persons) const;
+    QString GetDepartmentNameById(uint32_t departmentId) const;
+    static QString GetProcessCategoryName(uint32_t category);
+    // The page's own period text: slot times two to a line, or "%1 hours" ("8 hours") of a free period.
+    QString GetPeriodText(int64_t periodId) const;
+    static bool LessPersonByDepartment(const CorvModel::_PERSON& a, const CorvModel::_PERSON& b);
+    // The photo's path under the picture folder; the folder alone when the photo text names none.
+    static QString PersonPhotoPath(const QString& photoText);
+
+private:
+    // Leave sub-type names by category, asked of the host once per report.
+    QString LeaveTypeName(uint32_t category, int subType) const;
+    mutable QHash<uint32_t, QHash<int, QString>> m_leaveTypeNames;
 
     std::unique_ptr<Ui::AttendanceReport> m_ui;
     CResourceRegistry* m_registry = nullptr;

@@ -41,6 +41,10 @@ private:
     double PaintRow(QPainter& painter, const QStringList& cells, double top, double height, const QFont& font,
                     bool head, int rowKind) const;
     void PaintFooter(QPainter& painter, int page) const;
+    // Sheets of label/value pairs with a picture (definition "sheet"), in NCReportOutputSheet.cpp.
+    double BlockPairWidth() const;
+    double MeasureBlock(const ReportRow& row) const;
+    void PaintBlock(QPainter& painter, const ReportRow& row, double top, double height) const;
 
     ReportDefinition m_def;
     ReportTable m_table;

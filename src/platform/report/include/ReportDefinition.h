@@ -55,13 +55,44 @@ struct PLATFORM_REPORT_EXPORT ReportColumnDef {
     // the caption on; otherwise as many as the longest detail string holds values for.
     int repeatMax = 0;
     int repeatStep = 1;
+    // Further detail fields shown below the value, one to a line, blank ones left out.
+    std::vector<int> joined;
+};
+
+// A caption placed in one column of a total row, in place of the "--" filler.
+struct PLATFORM_REPORT_EXPORT ReportTotalLabel {
+    int column = 0;
+    ReportFieldRef caption;
+};
+
+// One level of grouping ("groups", outermost first): a new group starts when its detail field
+// changes, or when an outer level's does; each group ends with a total row that carries the caption
+// in the total caption column. A summary level instead totals each distinct value of its field over
+// the whole report, for rows not sorted by it: one row per value, in order of first appearance, after
+// the last detail row ("g" captions read that value's first detail string).
+struct PLATFORM_REPORT_EXPORT ReportGroupDef {
+    int field = -1;
+    ReportFieldRef caption;
+    std::vector<ReportTotalLabel> labels;
+    bool summary = false;
+};
+
+// A sheet per detail string ("sheet"): a grid of label/value pairs, the columns' captions beside their
+// values, a number of pairs to a line, and optionally a picture whose path is a detail field (a
+// missing or unreadable file draws nothing). Sizes in points.
+struct PLATFORM_REPORT_EXPORT ReportSheetDef {
+    bool enabled = false;
+    int pairsPerLine = 2;
+    int imageField = -1;
+    double imageWidth = 80;
+    double imageHeight = 100;
 };
 
 // A report definition file (JSON): page, the two list names, header fields, columns and grouping.
 struct PLATFORM_REPORT_EXPORT ReportDefinition {
     QPageSize::PageSizeId pageSize = QPageSize::A4;
     bool landscape = false;
-    double margin = 28;  // points on every side
+    double margin = 28;   // points on every side
     double fontSize = 8;  // points, of the table's cells
 
     QString headerList;
@@ -77,6 +108,10 @@ struct PLATFORM_REPORT_EXPORT ReportDefinition {
 
     bool blocks = false;  // detail strings print as label/value blocks (block), not as table rows
     ReportBlockDef block;
+
+    std::vector<ReportGroupDef> groups;              // when set, "group" is not read for totals
+    std::vector<ReportTotalLabel> grandTotalLabels;  // further captions of the grand total row
+    ReportSheetDef sheet;
 
     // Reads a definition; false with a message in error when the file is missing or malformed.
     static bool Load(const QString& path, ReportDefinition& def, QString& error);

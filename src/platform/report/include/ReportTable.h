@@ -14,6 +14,7 @@ struct PLATFORM_REPORT_EXPORT ReportRow {
     Kind kind = Detail;
     QStringList cells;  // one text per column
     int unit = -1;      // rows of one unit (>= 0) stay on one page
+    QString image;      // a sheet's picture path
 };
 
 // The report's table before layout: the header texts, column captions and the body rows with the

@@ -86,10 +86,13 @@ void NCReportOutput::LayOut()
     std::vector<int> units;
     units.reserve(m_table.rows.size());
     for (const ReportRow& row : m_table.rows) {
-        m_rowHeights.push_back(
-            row.kind == ReportRow::BlockLabel
-                ? MeasureLabelRow(row.cells)
-                : MeasureRow(row.cells, row.kind == ReportRow::Detail ? m_bodyFont : m_boldFont));
+        const bool detail = row.kind == ReportRow::Detail;
+        if (row.kind == ReportRow::BlockLabel)
+            m_rowHeights.push_back(MeasureLabelRow(row.cells));
+        else if (m_def.sheet.enabled && detail)
+            m_rowHeights.push_back(MeasureBlock(row));
+        else
+            m_rowHeights.push_back(MeasureRow(row.cells, detail ? m_bodyFont : m_boldFont));
         units.push_back(row.unit);
     }
     const double body = m_content.height() - HeaderHeight() - FooterHeight();
@@ -262,9 +265,12 @@ void NCReportOutput::paintPage(QPainter& painter, int page) const
         top = PaintRow(painter, m_table.captions, bodyTop, m_headHeight, m_boldFont, true, ReportRow::Detail);
     for (int r = slice.first; r < slice.first + slice.count; ++r) {
         const ReportRow& row = m_table.rows[size_t(r)];
-        if (row.kind == ReportRow::BlockLabel)
+        if (row.kind == ReportRow::BlockLabel) {
             top = PaintLabelRow(painter, row.cells, top, m_rowHeights[size_t(r)]);
-        else
+        } else if (m_def.sheet.enabled && row.kind == ReportRow::Detail) {
+            PaintBlock(painter, row, top, m_rowHeights[size_t(r)]);
+            top += m_rowHeights[size_t(r)];
+        } else
             top = PaintRow(painter, row.cells, top, m_rowHeights[size_t(r)],
                            row.kind == ReportRow::Detail ? m_bodyFont : m_boldFont, false, row.kind);
     }

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 bool ReportFieldRef::Parse(const QString& text, ReportFieldRef& ref)
 {
@@ -44,7 +45,10 @@ const int kMaxRepeat = 366;     // copies of a variable column: a year of day co
 
 bool ReadRepeat(const QJsonObject& object, ReportColumnDef& column, QString& error, size_t index)
 {
-    column.join = object.value("join").toInt(1);
+    // "join": a count joins that many consecutive fields; a list names the fields joined below the
+    // value (read with the other column keys).
+    const QJsonValue join = object.value("join");
+    column.join = join.isArray() ? 1 : join.toInt(1);
     const QJsonObject repeat = object.value("repeat").toObject();
     column.repeatMax = repeat.value("max").toInt(0);
     column.repeatStep = repeat.value("step").toInt(1);
@@ -116,6 +120,12 @@ bool ReadColumns(const QJsonArray& columns, ReportDefinition& def, QString& erro
         column.summed = object.value("sum").toBool(false);
         column.counted = object.value("count").toBool(false);
         if (!ReadRepeat(object, column, error, def.columns.size())) return false;
+        for (const QJsonValue& field : object.value("join").toArray())
+            column.joined.push_back(field.toInt(-1));
+        if (std::any_of(column.joined.begin(), column.joined.end(), [](int field) { return field < 0; })) {
+            error = QString("bad joined field in column %1").arg(def.columns.size());
+            return false;
+        }
         def.columns.push_back(column);
     }
     if (def.columns.empty()) {
@@ -146,8 +156,58 @@ bool ReadBlocks(const QJsonObject& root, ReportDefinition& def, QString& error)
     return true;
 }
 
+bool ReadLabels(const QJsonArray& labels, std::vector<ReportTotalLabel>& out, QString& error)
+{
+    for (const QJsonValue& value : labels) {
+        ReportTotalLabel label;
+        label.column = value.toObject().value("column").toInt(-1);
+        if (label.column < 0 ||
+            !ReportFieldRef::Parse(value.toObject().value("caption").toString(), label.caption)) {
+            error = "bad total label";
+            return false;
+        }
+        out.push_back(label);
+    }
+    return true;
+}
+
+bool ReadGroupLevels(const QJsonArray& levels, ReportDefinition& def, QString& error)
+{
+    for (const QJsonValue& value : levels) {
+        const QJsonObject object = value.toObject();
+        ReportGroupDef group;
+        group.field = object.value("field").toInt(-1);
+        if (group.field < 0 || !ReportFieldRef::Parse(object.value("total").toString(), group.caption) ||
+            group.caption.source == ReportFieldRef::None) {
+            error = QString("bad group level %1").arg(def.groups.size());
+            return false;
+        }
+        if (!ReadLabels(object.value("labels").toArray(), group.labels, error)) return false;
+        group.summary = object.value("summary").toBool(false);
+        def.groups.push_back(group);
+    }
+    return true;
+}
+
+void ReadSheet(const QJsonObject& root, ReportDefinition& def)
+{
+    if (!root.contains("sheet")) return;
+    const QJsonObject layout = root.value("sheet").toObject();
+    ReportSheetDef& sheet = def.sheet;
+    sheet.enabled = true;
+    sheet.pairsPerLine = qMax(1, layout.value("pairsPerLine").toInt(sheet.pairsPerLine));
+    const QJsonObject image = layout.value("image").toObject();
+    sheet.imageField = image.value("value").toInt(-1);
+    sheet.imageWidth = qMax(1.0, image.value("width").toDouble(sheet.imageWidth));
+    sheet.imageHeight = qMax(1.0, image.value("height").toDouble(sheet.imageHeight));
+}
+
 bool ReadGroups(const QJsonObject& root, ReportDefinition& def, QString& error)
 {
+    if (!ReadGroupLevels(root.value("groups").toArray(), def, error) ||
+        !ReadLabels(root.value("grandTotalLabels").toArray(), def.grandTotalLabels, error))
+        return false;
+    ReadSheet(root, def);
     const QJsonObject group = root.value("group").toObject();
     def.groupField = group.value("field").toInt(-1);
     def.totalCaptionColumn = group.value("captionColumn").toInt(0);

@@ -1,6 +1,8 @@
 #include "ReportTable.h"
 
+#include <QHash>
 #include <cmath>
+#include <utility>
 
 #include "ReportFieldCodec.h"
 
@@ -13,18 +15,6 @@ const int kMinutesPerHour = 60;
 QString FieldAt(const QStringList& fields, int index)
 {
     return index >= 0 && index < fields.size() ? fields.at(index) : QString();
-}
-
-// The text of a column's cell: its field, or its joined fields one a line without the blank ones.
-QString CellText(const QStringList& fields, const ReportColumnDef& column)
-{
-    if (column.join <= 1) return FieldAt(fields, column.value);
-    QStringList lines;
-    for (int i = 0; i < column.join; ++i) {
-        const QString field = FieldAt(fields, column.value + i);
-        if (!field.trimmed().isEmpty()) lines << field;
-    }
-    return lines.join('\n');
 }
 
 // Copies of a variable column that the data holds, at most repeatMax: with a header caption one per
@@ -68,7 +58,11 @@ public:
         }
     }
 
-    ReportRow Row(ReportRow::Kind kind, const QString& caption) const
+    // A total row: the caption in the total caption column, counts and sums in theirs, "--" in the
+    // others but where a label puts a caption of its own.
+    ReportRow Row(ReportRow::Kind kind, const QString& caption,
+                  const std::vector<ReportTotalLabel>& labels = {}, const QStringList& header = {},
+                  const QStringList& first = {}, const QStringList& groupFirst = {}) const
     {
         ReportRow row;
         row.kind = kind;
@@ -82,6 +76,10 @@ public:
             else
                 row.cells << QString::fromLatin1(ReportTable::kUnsummedFiller);
         }
+        for (const ReportTotalLabel& label : labels) {
+            if (label.column < row.cells.size())
+                row.cells[label.column] = label.caption.Resolve(header, first, groupFirst);
+        }
         return row;
     }
 
@@ -91,6 +89,135 @@ private:
     std::vector<double> m_sums;
     std::vector<bool> m_clock;
     int m_count = 0;  // detail rows added
+};
+
+// The levels of grouping: the definition's list, else its single "group" when it has a total caption.
+std::vector<ReportGroupDef> GroupLevels(const ReportDefinition& def)
+{
+    if (!def.groups.empty()) return def.groups;
+    if (def.groupField < 0 || def.groupTotalCaption.source == ReportFieldRef::None) return {};
+    ReportGroupDef single;
+    single.field = def.groupField;
+    single.caption = def.groupTotalCaption;
+    return {single};
+}
+
+// A column's cell: its value (or its `join` consecutive fields), then its named joined fields; blank
+// ones are left out, one to a line.
+QString CellText(const ReportColumnDef& column, const QStringList& fields)
+{
+    QString text = FieldAt(fields, column.value);
+    if (column.join > 1) {
+        QStringList lines;
+        for (int i = 0; i < column.join; ++i) {
+            const QString field = FieldAt(fields, column.value + i);
+            if (!field.trimmed().isEmpty()) lines << field;
+        }
+        text = lines.join('\n');
+    }
+    for (int field : column.joined) {
+        const QString more = FieldAt(fields, field);
+        if (more.trimmed().isEmpty()) continue;
+        text = text.trimmed().isEmpty() ? more : text + '\n' + more;
+    }
+    return text;
+}
+
+// Running groups: closing a level closes every level inside it first, so totals nest. Summary
+// levels collect their totals by value and print them when the report ends.
+class GroupRun {
+public:
+    GroupRun(const ReportDefinition& def, const std::vector<ReportColumnDef>& columns,
+             const QStringList& header, const QStringList& first, std::vector<ReportRow>& rows)
+        : m_levels(GroupLevels(def)),
+          m_header(header),
+          m_first(first),
+          m_rows(rows),
+          m_sums(m_levels.size(), ColumnSums(columns, def.totalCaptionColumn)),
+          m_groupFirst(m_levels.size(), nullptr),
+          m_summaries(m_levels.size()),
+          m_summaryIndex(m_levels.size()),
+          m_empty(columns, def.totalCaptionColumn)
+    {
+        for (size_t level = 0; level < m_levels.size(); ++level) m_keys << QString();
+    }
+
+    // fields must outlive the run: group captions read a group's first detail string at its end.
+    void Add(const QStringList& fields, const QStringList& cells)
+    {
+        size_t changed = m_levels.size();
+        for (size_t level = 0; level < m_levels.size() && m_open; ++level) {
+            if (m_levels[level].summary) continue;
+            if (FieldAt(fields, m_levels[level].field) != m_keys[level]) {
+                changed = level;
+                break;
+            }
+        }
+        if (m_open) CloseFrom(changed);
+        for (size_t level = 0; level < m_levels.size(); ++level) {
+            m_keys[level] = FieldAt(fields, m_levels[level].field);
+            if (m_levels[level].summary) {
+                SummaryOf(level, fields).second.Add(cells);
+                continue;
+            }
+            if (!m_groupFirst[level]) m_groupFirst[level] = &fields;
+            m_sums[level].Add(cells);
+        }
+        m_open = true;
+    }
+
+    void Finish()
+    {
+        if (m_open) CloseFrom(0);
+        m_open = false;
+        for (size_t level = 0; level < m_levels.size(); ++level) {
+            for (const Summary& summary : m_summaries[level])
+                m_rows.push_back(TotalRow(level, summary.second, *summary.first));
+        }
+    }
+
+private:
+    using Summary = std::pair<const QStringList*, ColumnSums>;  // first detail string, totals
+
+    ReportRow TotalRow(size_t level, const ColumnSums& sums, const QStringList& groupFirst) const
+    {
+        const ReportGroupDef& group = m_levels[level];
+        return sums.Row(ReportRow::GroupTotal, group.caption.Resolve(m_header, m_first, groupFirst),
+                        group.labels, m_header, m_first, groupFirst);
+    }
+
+    Summary& SummaryOf(size_t level, const QStringList& fields)
+    {
+        QHash<QString, size_t>& index = m_summaryIndex[level];
+        auto known = index.find(m_keys[level]);
+        if (known == index.end()) {
+            known = index.insert(m_keys[level], m_summaries[level].size());
+            m_summaries[level].emplace_back(&fields, m_empty);
+        }
+        return m_summaries[level][known.value()];
+    }
+
+    void CloseFrom(size_t outermost)
+    {
+        for (size_t level = m_levels.size(); level-- > outermost;) {
+            if (m_levels[level].summary) continue;
+            m_rows.push_back(TotalRow(level, m_sums[level], *m_groupFirst[level]));
+            m_sums[level] = m_empty;
+            m_groupFirst[level] = nullptr;
+        }
+    }
+
+    std::vector<ReportGroupDef> m_levels;
+    const QStringList& m_header;
+    const QStringList& m_first;
+    std::vector<ReportRow>& m_rows;
+    std::vector<ColumnSums> m_sums;
+    std::vector<const QStringList*> m_groupFirst;  // the first detail string of each open group
+    QStringList m_keys;
+    std::vector<std::vector<Summary>> m_summaries;
+    std::vector<QHash<QString, size_t>> m_summaryIndex;  // where each value's totals stand
+    ColumnSums m_empty;
+    bool m_open = false;
 };
 
 }  // namespace
@@ -122,28 +249,6 @@ QString ReportTable::FormatSum(double value, bool clock)
         .arg(minutes % kMinutesPerHour, 2, 10, QChar('0'));
 }
 
-std::vector<ReportColumnDef> ReportTable::ExpandColumns(const ReportDefinition& def,
-                                                        const QStringList& header,
-                                                        const std::vector<QStringList>& details)
-{
-    std::vector<ReportColumnDef> columns;
-    for (const ReportColumnDef& column : def.columns) {
-        if (column.repeatMax == 0) {
-            columns.push_back(column);
-            continue;
-        }
-        const int count = RepeatCount(column, header, details);
-        for (int k = 0; k < count; ++k) {
-            ReportColumnDef copy = column;
-            copy.repeatMax = 0;
-            copy.value = column.value + k * column.repeatStep;
-            if (copy.caption.source != ReportFieldRef::None) copy.caption.index = column.caption.index + k;
-            columns.push_back(copy);
-        }
-    }
-    return columns;
-}
-
 void ReportTable::AddBlock(const ReportDefinition& def, const QStringList& header, const QStringList& fields,
                            int unit, ReportTable& table)
 {
@@ -165,6 +270,28 @@ void ReportTable::AddBlock(const ReportDefinition& def, const QStringList& heade
         for (const ReportColumnDef& column : def.columns) row.cells << FieldAt(fields, first + column.value);
         table.rows.push_back(row);
     }
+}
+
+std::vector<ReportColumnDef> ReportTable::ExpandColumns(const ReportDefinition& def,
+                                                        const QStringList& header,
+                                                        const std::vector<QStringList>& details)
+{
+    std::vector<ReportColumnDef> columns;
+    for (const ReportColumnDef& column : def.columns) {
+        if (column.repeatMax == 0) {
+            columns.push_back(column);
+            continue;
+        }
+        const int count = RepeatCount(column, header, details);
+        for (int k = 0; k < count; ++k) {
+            ReportColumnDef copy = column;
+            copy.repeatMax = 0;
+            copy.value = column.value + k * column.repeatStep;
+            if (copy.caption.source != ReportFieldRef::None) copy.caption.index = column.caption.index + k;
+            columns.push_back(copy);
+        }
+    }
+    return columns;
 }
 
 ReportTable ReportTable::Build(const ReportDefinition& def, const QString& headerLine,
@@ -193,32 +320,23 @@ ReportTable ReportTable::Build(const ReportDefinition& def, const QString& heade
     table.columns = ExpandColumns(def, header, details);
     const std::vector<ReportColumnDef>& columns = table.columns;
     for (const ReportColumnDef& column : columns) table.captions << column.caption.Resolve(header, first);
+    if (def.sheet.enabled) table.pageHead = false;  // each sheet carries its labels
 
-    const bool grouped = def.groupField >= 0 && def.groupTotalCaption.source != ReportFieldRef::None;
-    ColumnSums groupSums(columns, def.totalCaptionColumn), grandSums(columns, def.totalCaptionColumn);
-    QString currentGroup;
-    const QStringList* groupFirst = nullptr;  // the first detail string of the open group
+    GroupRun groups(def, columns, header, first, table.rows);
+    ColumnSums grandSums(columns, def.totalCaptionColumn);
+    table.rows.reserve(details.size());
     for (const QStringList& fields : details) {
-        const QString key = FieldAt(fields, def.groupField);
-        if (grouped && groupFirst && key != currentGroup) {
-            table.rows.push_back(groupSums.Row(ReportRow::GroupTotal,
-                                               def.groupTotalCaption.Resolve(header, first, *groupFirst)));
-            groupSums = ColumnSums(columns, def.totalCaptionColumn);
-            groupFirst = nullptr;
-        }
-        currentGroup = key;
-        if (!groupFirst) groupFirst = &fields;
         ReportRow row;
-        for (const ReportColumnDef& column : columns) row.cells << CellText(fields, column);
-        groupSums.Add(row.cells);
+        for (const ReportColumnDef& column : columns) row.cells << CellText(column, fields);
+        if (def.sheet.enabled) row.image = FieldAt(fields, def.sheet.imageField);
+        groups.Add(fields, row.cells);
         grandSums.Add(row.cells);
-        table.rows.push_back(row);
+        table.rows.push_back(std::move(row));
     }
-    if (grouped && groupFirst)
-        table.rows.push_back(
-            groupSums.Row(ReportRow::GroupTotal, def.groupTotalCaption.Resolve(header, first, *groupFirst)));
+    groups.Finish();
     if (def.grandTotalCaption.source != ReportFieldRef::None && !details.empty())
-        table.rows.push_back(
-            grandSums.Row(ReportRow::GrandTotal, def.grandTotalCaption.Resolve(header, first)));
+        table.rows.push_back(grandSums.Row(ReportRow::GrandTotal,
+                                           def.grandTotalCaption.Resolve(header, first), def.grandTotalLabels,
+                                           header, first, first));
     return table;
 }

@@ -65,6 +65,9 @@ public:
     virtual int32_t AddProcessRecord(const ProcessRecord& record) = 0;  // fails on an existing key
     virtual int32_t ModifyProcessRecord(const ProcessRecord& record) = 0;
     virtual int32_t DeleteProcessRecord(int64_t personId, int64_t begin) = 0;
+    // Removes only the record of that category at that begin: a correction and a leave entry may
+    // begin at the same instant. 0 also when there is none.
+    virtual int32_t DeleteProcessRecord(int64_t personId, int64_t begin, uint32_t category) { return -1; }
     virtual void QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
                                     const std::vector<int64_t>& personIds) = 0;
 
@@ -149,6 +152,12 @@ public:
 
     // Attendance points, keyed by (device, channel); 0 on success. At most 256 are stored.
     virtual int QueryAttendancePoint(std::vector<AttendancePointInfo>& out) { return -1; }
+    // Starts extracting the records a device holds between begin and end (ms since the epoch,
+    // both included); 0 = started. The observers (AddObserver) get the records as pages (message
+    // 1176, ended by an empty page), a failure as message 1169 with a non-zero result. Stopping an
+    // idle device is harmless.
+    virtual int StartExtractRecord(int64_t deviceId, int64_t begin, int64_t end) { return -1; }
+    virtual int StopExtractRecord(int64_t deviceId) { return -1; }
     virtual int AddAttendancePoint(const AttendancePointInfo& point) { return -1; }
     virtual int DeleteAttendancePoint(int64_t deviceId, int32_t channel) { return -1; }
 

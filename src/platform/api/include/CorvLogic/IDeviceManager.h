@@ -55,6 +55,8 @@ enum LogicMessageType : uint32_t {
     MsgDrawCardStopped = 1166,  // response: the delivery was stopped
     MsgDrawCardPage = 1175,     // event: body is a DrawCardPage (first layout, cards only)
     MsgDrawUserPage = 1178,     // event: body is a DrawCardPage (second layout, users)
+    MsgExtractResponse = 1169,  // response: an extraction of stored records failed (result not 0)
+    MsgExtractRecordPage = 1176,  // event: body is an ExtractRecordPage
 };
 
 struct LogicMessage {
@@ -103,6 +105,23 @@ struct DrawCardPage {
     uint32_t page = 0;
     uint32_t lastPage = 0;
     std::vector<DrawCardRecord> records;
+};
+
+// An attendance record as a device keeps it. An access controller (type 12) reports its times
+// shifted back by the local offset from UTC: the receiver adds the offset.
+struct DeviceRecord {
+    int64_t deviceId = 0;
+    int32_t channel = 0;
+    std::string cardNumber;
+    int64_t timeSeconds = 0;
+    std::string userId;
+    std::string picturePath;  // on the device; the file name is the part after the last "/"
+};
+
+// One page of a device's stored records (message 1176); an empty page ends the extraction.
+struct ExtractRecordPage {
+    int32_t total = 0;  // records the device announces for the whole extraction
+    std::vector<DeviceRecord> records;
 };
 
 class PLATFORM_API_EXPORT ICorvLogicObserver {

@@ -50,6 +50,39 @@ struct FaceAlarmMessage : TKLSDKCBMessage {
 };
 using TKLSDKCallback = int (*)(void* handle, const TKLSDKCBMessage* message, void* user);
 
+// The search of a face device's stored recognition records between two local times, each as
+// year, month, day, hour, minute, second.
+struct FaceFileSearchCondition {
+    uint32_t size = sizeof(FaceFileSearchCondition);
+    int32_t begin[6] = {};
+    int32_t end[6] = {};
+    int32_t recognisedOnly = 1;
+    int32_t listId = -1;
+    int32_t reserved[2] = {};
+};
+// One stored recognition record; valid 0 = an empty slot.
+struct FaceRecognitionEntry {
+    int32_t valid = 0;
+    int32_t channel = 0;
+    int32_t time[6] = {};  // local year, month, day, hour, minute, second
+    char personId[64] = {};
+};
+// The search has begun (message 518): its handle and the number of records found.
+struct StartFindFaceFileMsg : TKLSDKCBMessage {
+    static constexpr int kType = 518;
+    int64_t deviceId = 0;
+    int64_t handle = 0;
+    int32_t total = 0;
+};
+// The next records of a search (message 519); entries hold count records.
+struct DoFindFaceFileMsg : TKLSDKCBMessage {
+    static constexpr int kType = 519;
+    int64_t deviceId = 0;
+    int32_t channel = 0;
+    int32_t count = 0;
+    const FaceRecognitionEntry* entries = nullptr;
+};
+
 class PLATFORM_API_EXPORT ITKLSDKFuncBase {
 public:
     virtual ~ITKLSDKFuncBase();
@@ -58,10 +91,23 @@ public:
 };
 }  // namespace TklSdk
 
+namespace TklSdk {
+// Searches of face devices; answers come as messages 518 and 519 to the callbacks registered
+// with the attendance module (kind 7). 0 = accepted.
+class PLATFORM_API_EXPORT ITKLSDKIntelligent {
+public:
+    virtual ~ITKLSDKIntelligent() = default;
+    virtual int StartFindFaceFile(int64_t deviceId, const FaceFileSearchCondition& condition) = 0;
+    // Asks for the next count records of the search.
+    virtual int DoFindFaceFile(int64_t deviceId, int channel, int64_t handle, int reserved, int count) = 0;
+};
+}  // namespace TklSdk
+
 class PLATFORM_API_EXPORT ITKLSDKManager {
 public:
     virtual ~ITKLSDKManager();
     virtual TklSdk::ITKLSDKFuncBase* GetFuncBase(int kind) = 0;
+    virtual TklSdk::ITKLSDKIntelligent* GetIntelligent() { return nullptr; }
 };
 
 class PLATFORM_API_EXPORT ILoginManager {

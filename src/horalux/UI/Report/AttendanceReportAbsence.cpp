@@ -1,0 +1,160 @@
+// The Flexible Schedule and Absence reports: the days of free-attendance periods, and the
+// person-days with absence hours.
+#include <QCoreApplication>
+#include <QHash>
+#include <algorithm>
+
+#include "AttendanceReport.h"
+#include "AttendanceSetDataManage.h"
+#include "Engine/AttendanceCalculator.h"
+#include "NCReport.h"
+#include "RUZAR/KWMessageNotify.h"
+#include "ReportCatalogue.h"
+#include "ReportFieldCodec.h"
+
+namespace Horalux {
+
+namespace {
+
+const double kMsPerHour = 3600000.0;
+const int64_t kMsPerDay = 86400000;
+
+// Hours between a slot's check-in and check-out; 0 when either is missing.
+QString WorkedHours(const AttendanceDayResult& result)
+{
+    int64_t span = 0;
+    if (result.checkIn != 0 && result.checkOut != 0) {
+        span = result.checkOut - result.checkIn;
+        if (span < 0) span = result.crossMidnight ? span + kMsPerDay : 0;
+    }
+    return QString::number(double(span) / kMsPerHour, 'f', 2);
+}
+
+QString Fields(std::initializer_list<QString> values)
+{
+    QString line;
+    for (const QString& value : values) line += AttendanceReport::AppendFieldSeparator(value);
+    return line;
+}
+
+}  // namespace
+
+QStringList AttendanceReport::BuildFlexibleScheduleHeaderList() const
+{
+    const QString header =
+        AppendFieldSeparator(m_companyName) + AppendFieldSeparator(tr("Flexible Schedule Report")) +
+        AppendFieldSeparator(PeriodText(m_jobBegin, m_jobEnd)) + AppendFieldSeparator(tr("Checked By")) +
+        AppendFieldSeparator(tr("Approved By")) + ReportFieldCodec::Escape(PrintedAtText());
+    return {header};
+}
+
+QStringList AttendanceReport::BuildFlexibleScheduleDetailList(
+    const std::vector<AttendanceDayResult>& results) const
+{
+    const QString captions = Fields({tr("Employee ID"), tr("Full Name"), tr("Department"), tr("Date"),
+                                     tr("Check-In"), tr("Check-Out"), tr("Regular Hours"), tr("Overtime"),
+                                     tr("Absence"), tr("Actual Hours"), tr("Total")});
+    QHash<uint32_t, bool> freePeriods;  // whether the period is a free-attendance one, for this report
+    auto isFree = [this, &freePeriods](uint32_t periodId) {
+        auto known = freePeriods.find(periodId);
+        if (known == freePeriods.end()) {
+            PeriodInfo period;
+            const bool found = m_cache && m_cache->GetPeriod(periodId, period);
+            known = freePeriods.insert(periodId, found && period.type != FixAtten);
+        }
+        return known.value();
+    };
+    QStringList detail;
+    for (const AttendanceDayResult& result : results) {
+        if (!isFree(result.periodId)) continue;
+        if (result.checkIn == 0 && result.checkOut == 0 && result.IsGoOutRow()) continue;
+        const QString regular =
+            result.absenceHours == 0.0 ? FormatPeriodHours(int(result.periodId)) : QStringLiteral("0.00");
+        detail << captions +
+                      Fields({result.personNumber, result.personName,
+                              GetDepartmentLeafName(result.departmentPath), result.date,
+                              FormatMsAsHourMinute(result.checkIn), FormatMsAsHourMinute(result.checkOut),
+                              regular, FormatMinutesAsHours(result.overtimeMinutes),
+                              FormatHours(result.absenceHours), WorkedHours(result)});
+    }
+    return detail;
+}
+
+void AttendanceReport::CreateFlexibleScheduleReport()
+{
+    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(ReportFlexibleSchedule);
+    LoadDefinition(ReportFlexibleSchedule);
+    std::vector<AttendanceDayResult> results;
+    if (m_calculator) m_calculator->GetDayResults(results);
+    if (results.empty()) {
+        RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
+        return;
+    }
+    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    const QStringList detail = BuildFlexibleScheduleDetailList(results);
+    if (detail.isEmpty()) {
+        RUZAR::KWMessageNotify::AddTextNotification(
+            tr("No any flexibleSchedule recode, please check choose data."));
+        return;
+    }
+    m_report->addStringList(entry.headerList, BuildFlexibleScheduleHeaderList());
+    m_report->addStringList(entry.detailList, detail);
+    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+}
+
+QStringList AttendanceReport::BuildAbsenceHeaderList() const
+{
+    return BuildExceptionHeaderList(QT_TR_NOOP("Absence Report"), QT_TR_NOOP("Total Absence"));
+}
+
+QStringList AttendanceReport::BuildAbsenceDetailList(const std::vector<AttendanceDayResult>& results) const
+{
+    const QString captions =
+        Fields({tr("Department"), tr("Full Name"), tr("Card Number"), tr("Employee ID"), tr("Date"),
+                tr("Workday"), tr("Timetable"), tr("Absence"), tr("Quantity"), tr("Gross Absence"),
+                tr("Department Quantity"), tr("Department Absence")});
+    std::vector<ReportDayRow> rows;
+    rows.reserve(results.size());
+    MergeDayResults(results, rows);
+    QHash<int, QString> timetables;  // period text by period id, for this report
+    QHash<int64_t, QString> cards;   // card number by person id, for this report
+    QStringList detail;
+    for (const ReportDayRow& row : rows) {
+        if (row.absenceHours == 0.0) continue;
+        auto timetable = timetables.find(row.periodId);
+        if (timetable == timetables.end()) {
+            QString text;
+            if (m_calculator) m_calculator->GetPeriodText(text, uint32_t(row.periodId), false);
+            timetable = timetables.insert(row.periodId, text);
+        }
+        auto card = cards.find(row.personId);
+        if (card == cards.end()) card = cards.insert(row.personId, GetCardNumberById(row.personId));
+        detail << captions + Fields({GetDepartmentLeafName(row.departmentPath), row.name, card.value(),
+                                     row.number, row.date, WeekdayNameOfDateText(row.date), timetable.value(),
+                                     FormatHours(row.absenceHours)});
+    }
+    return detail;
+}
+
+void AttendanceReport::CreateAbsenceReport()
+{
+    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(ReportAbsence);
+    LoadDefinition(ReportAbsence);
+    std::vector<AttendanceDayResult> results;
+    if (m_calculator) m_calculator->GetDayResults(results);
+    if (results.empty()) {
+        RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
+        return;
+    }
+    m_report->addStringList(entry.headerList, BuildAbsenceHeaderList());
+    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    const QStringList detail = BuildAbsenceDetailList(results);
+    if (detail.isEmpty()) {
+        RUZAR::KWMessageNotify::AddTextNotification(tr("Get any absence recode info."));
+        return;
+    }
+    m_report->addStringList(entry.detailList, detail);
+    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+}
+
+}  // namespace Horalux

@@ -1,0 +1,86 @@
+#include "StatisticsScenes.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+#include "CResourceRegistry.h"
+#include "PluginHarness.h"
+#include "RUZAR/KWWaitDialog.h"
+#include "ScreenShooter.h"
+#include "UI/AttendanceQuery/CImportChoiceDlg.h"
+#include "UI/AttendanceQuery/ManualDrawDlg.h"
+#include "UI/AttendanceQuery/ManualDrawDlgEx.h"
+#include "devices/SimulatedRecordExtractor.h"
+#include "store/HostServices.h"
+
+namespace {
+constexpr int kStatisticsPage = 4;
+constexpr int64_t kController = 102;
+
+// The plug-in's own page, reached through its meta-object: the plug-in is a library of its own.
+// Waits for the search's wait dialog to come and go.
+void Search(QWidget* page)
+{
+    QMetaObject::invokeMethod(page, "OnBtnSearch");
+    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
+    QTest::qWait(200);
+}
+}  // namespace
+
+void SaveStatisticsScenes(PluginHarness& harness, ScreenShooter& shooter)
+{
+    harness.ShowPage(kStatisticsPage);
+    QWidget* page = harness.Page(kStatisticsPage);
+    if (!page || page->metaObject()->indexOfSlot("OnBtnGroupClicked(int)") < 0) {
+        std::printf("FAILED statistics: no page\n");
+        return;
+    }
+    for (int view : {0, 1, 4, 5}) {
+        QMetaObject::invokeMethod(page, "OnBtnGroupClicked", Q_ARG(int, view));
+        Search(page);
+        // The hidden views' last column holds the Operation buttons: a wider window shows it.
+        const QSize size = harness.Workspace()->size();
+        if (view >= 4) {
+            harness.Workspace()->resize(1600, size.height());
+            QTest::qWait(200);
+        }
+        shooter.Save(harness.Workspace(), QStringLiteral("statistics-view-%1").arg(view));
+        harness.Workspace()->resize(size);
+    }
+    QMetaObject::invokeMethod(page, "OnBtnGroupClicked", Q_ARG(int, 0));
+
+    shooter.SaveDialog(QStringLiteral("dialog-import-choice"), [page] {
+        Horalux::CImportChoiceDlg dialog(page);
+        dialog.exec();
+    });
+    static Horalux::CResourceRegistry registry;
+    registry.AddResource(harness.Session().Services()->ResourceManager());
+    shooter.SaveDialog(QStringLiteral("dialog-manual-draw"), [page] {
+        Horalux::ManualDrawDlgEx dialog(page);
+        dialog.Init(&registry);
+        dialog.exec();
+    });
+    shooter.SaveDialog(QStringLiteral("dialog-manual-draw-extracting"), [page] {
+        Horalux::ManualDrawDlgEx dialog(page);
+        dialog.Init(&registry);
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.OnRefreshProgressBar(7); });
+        dialog.exec();
+    });
+    HoraluxHost::SimulatedRecordExtractor& extractor = harness.Session().Services()->Extractor();
+    extractor.SetFailing(kController, true);
+    shooter.SaveDialog(QStringLiteral("dialog-device-extraction-failed"), [page] {
+        Horalux::ManualDrawDlg dialog(page);
+        dialog.Init(&registry);
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.OnBtnOKClicked(); });
+        dialog.exec();
+    });
+    extractor.SetFailing(kController, false);
+    shooter.SaveDialog(QStringLiteral("dialog-device-extraction"), [page] {
+        Horalux::ManualDrawDlg dialog(page);
+        dialog.Init(&registry);
+        dialog.exec();
+    });
+}
