@@ -6,6 +6,7 @@
 // holds stay listed without one.
 
 #include <QModelIndex>
+#include <QPointer>
 #include <QString>
 #include <atomic>
 #include <cstdint>
@@ -121,7 +122,8 @@ private:
     CorvLogic::IDeviceManager* m_deviceManager = nullptr;
     CorvLogic::IAlarmManager* m_alarmManager = nullptr;
     CorvModel::ACSTreeModelExpand* m_treeExpand = nullptr;
-    Pellix::CardIssuer* m_issuer = nullptr;
+    // The page owns the issuer and may delete it before this dialog, its child.
+    QPointer<Pellix::CardIssuer> m_issuer;
 
     std::map<QString, CorvModel::_PERSON> m_persons;  // by number, in text order
     QStandardItemModel* m_model = nullptr;
