@@ -375,9 +375,15 @@ void AttHolidayListMaintenance::mousePressEvent(QMouseEvent* event)
 void AttHolidayListMaintenance::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int w = ui->tvHolidayList->width() / 8;
-    // Wider day and name columns than an even share, so that their captions fit.
-    const int widths[ColumnCount] = {w / 2, 5 * w / 2, 5 * w / 2, 5 * w / 2};
+    // The check column as narrow as the header allows, the other three sharing the rest of the
+    // visible width, name and day the larger parts (inside the frame and scroll bar), so that no caption is
+    // cut.
+    const int visible = ui->tvHolidayList->viewport()->width();
+    const int first = qMax(visible / 16, ui->tvHolidayList->header()->minimumSectionSize());
+    const int rest = qMax(0, visible - first);
+    const int name = rest * 38 / 100;  // the two longest captions
+    const int day = rest * 33 / 100;
+    const int widths[ColumnCount] = {first, name, day, rest - name - day};
     for (int column = 0; column < ColumnCount; ++column)
         ui->tvHolidayList->setColumnWidth(column, widths[column]);
 }
