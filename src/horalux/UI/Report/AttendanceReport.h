@@ -29,7 +29,7 @@ class IAccessControl;
 namespace CorvModel {
 class ACSUserDataManager;
 struct _PERSON;
-}
+}  // namespace CorvModel
 namespace Lumenkit {
 class CIniFile;
 }
@@ -289,6 +289,10 @@ public:
     QStringList BuildOvertimeStatisticsHeaderList() const;
     QStringList BuildOvertimeStatisticsDetailList(const std::vector<AttendanceDayResult>& results) const;
 
+    using PersonHeaderBuilder = QStringList (AttendanceReport::*)() const;
+    using PersonDetailBuilder =
+        QStringList (AttendanceReport::*)(const std::vector<CorvModel::_PERSON>&) const;
+    void CreatePersonListReport(int index, PersonHeaderBuilder header, PersonDetailBuilder detail);
     void CreateEmployeeDetailReport();
     void CreateEmployeeInformationReport();
     void CreateEmployeeShiftReport();

@@ -260,10 +260,12 @@ QStringList AttendanceReport::BuildEmployeeShiftDetailList(const std::vector<Att
     return detail;
 }
 
-void AttendanceReport::CreateEmployeeDetailReport()
+// The two person-list reports: the checked persons by department, one line each.
+void AttendanceReport::CreatePersonListReport(int index, PersonHeaderBuilder header,
+                                              PersonDetailBuilder detail)
 {
-    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(ReportEmployeeDetail);
-    LoadDefinition(ReportEmployeeDetail);
+    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(index);
+    LoadDefinition(index);
     std::vector<CorvModel::_PERSON> persons;
     CollectCheckedPersons(persons);
     if (persons.empty()) {
@@ -271,25 +273,21 @@ void AttendanceReport::CreateEmployeeDetailReport()
         return;
     }
     std::stable_sort(persons.begin(), persons.end(), LessPersonByDepartment);
-    m_report->addStringList(entry.headerList, BuildEmployeeDetailHeaderList());
-    m_report->addStringList(entry.detailList, BuildEmployeeDetailDetailList(persons));
+    m_report->addStringList(entry.headerList, (this->*header)());
+    m_report->addStringList(entry.detailList, (this->*detail)(persons));
     ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+}
+
+void AttendanceReport::CreateEmployeeDetailReport()
+{
+    CreatePersonListReport(ReportEmployeeDetail, &AttendanceReport::BuildEmployeeDetailHeaderList,
+                           &AttendanceReport::BuildEmployeeDetailDetailList);
 }
 
 void AttendanceReport::CreateEmployeeInformationReport()
 {
-    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(ReportEmployeeInformation);
-    LoadDefinition(ReportEmployeeInformation);
-    std::vector<CorvModel::_PERSON> persons;
-    CollectCheckedPersons(persons);
-    if (persons.empty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
-        return;
-    }
-    std::stable_sort(persons.begin(), persons.end(), LessPersonByDepartment);
-    m_report->addStringList(entry.headerList, BuildEmployeeInformationHeaderList());
-    m_report->addStringList(entry.detailList, BuildEmployeeInformationDetailList(persons));
-    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+    CreatePersonListReport(ReportEmployeeInformation, &AttendanceReport::BuildEmployeeInformationHeaderList,
+                           &AttendanceReport::BuildEmployeeInformationDetailList);
 }
 
 void AttendanceReport::CreateEmployeeShiftReport()
