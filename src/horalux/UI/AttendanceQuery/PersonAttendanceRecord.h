@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Engine/PunchRecordRow.h"
-#include "ResultViewBase.h"
+#include "ResultJobViewBase.h"
 
 namespace CorvModel {
 class ACSUserDataManager;
@@ -20,7 +20,7 @@ class PersonAttendanceRecord;
 
 namespace Horalux {
 
-class PersonAttendanceRecord : public ResultViewBase {
+class PersonAttendanceRecord : public ResultJobViewBase {
     Q_OBJECT
 public:
     static constexpr int kEventNameCount = 13;
