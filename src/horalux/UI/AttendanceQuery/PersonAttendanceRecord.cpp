@@ -60,7 +60,8 @@ PersonAttendanceRecord::PersonAttendanceRecord(QWidget* parent)
     : ResultJobViewBase(parent), m_ui(new ::Ui::PersonAttendanceRecord)
 {
     m_ui->setupUi(this);
-    m_eventNameIni = Toleron::QGetUserConfDirPath() + QStringLiteral("/AttendanceEventName.ini");
+    m_eventNameIni = std::make_unique<Lumenkit::CIniFile>(Toleron::QGetUserConfDirPath() +
+                                                          QStringLiteral("/AttendanceEventName.ini"));
     for (const char* name : kDefaultEventNames) m_defaultEventNames << tr(name);
     for (int method = kFirstLowAlarmMethod; method <= kLastLowAlarmMethod; ++method)
         m_methodAlarmTypes.insert(method, method + kLowAlarmOffset);
@@ -104,9 +105,8 @@ void PersonAttendanceRecord::SetData(const std::vector<PunchRecordRow>& rows)
 void PersonAttendanceRecord::ReloadEventNames()
 {
     m_eventNames.clear();
-    const Lumenkit::CIniFile ini(m_eventNameIni);
     for (int code = 0; code < kEventNameCount; ++code) {
-        const QString name = ini.ReadString(kEventSection, QString::number(code));
+        const QString name = m_eventNameIni->ReadString(kEventSection, QString::number(code));
         m_eventNames << (name.isEmpty() ? m_defaultEventNames.at(code) : name);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "Engine/PunchRecordRow.h"
@@ -16,6 +17,10 @@ class ACSUserDataManager;
 
 namespace Ui {
 class PersonAttendanceRecord;
+}
+
+namespace Lumenkit {
+class CIniFile;
 }
 
 namespace Horalux {
@@ -74,7 +79,7 @@ private:
     QStringList m_defaultEventNames;
     QStringList m_eventNames;
     QMap<int, int> m_methodAlarmTypes;  // method code -> host alarm type
-    QString m_eventNameIni;
+    std::unique_ptr<Lumenkit::CIniFile> m_eventNameIni;  // AttendanceEventName.ini, kept for the view's life
 };
 
 }  // namespace Horalux
