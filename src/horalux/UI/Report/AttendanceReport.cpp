@@ -206,8 +206,8 @@ void AttendanceReport::OnExportDirChanged(QString dir)
 void AttendanceReport::OnReportDefChange(NCReportDef* definition)
 {
     if (!definition) return;
-    definition->pageHeader()->setAutoHeight(true);
-    definition->pageFooter()->setAutoHeight(true);
+    if (NCReportSection* header = definition->pageHeader()) header->setAutoHeight(true);
+    if (NCReportSection* footer = definition->pageFooter()) footer->setAutoHeight(true);
     for (NCReportSection* section : definition->groupSections()) section->setAutoHeight(true);
     for (NCReportSection* section : definition->details()) section->setAutoHeight(true);
 }
