@@ -195,6 +195,7 @@ public:
     QStringList BuildLateInHeaderList() const;
     QStringList BuildEarlyOutDetailList(const std::vector<AttendanceDayResult>& results) const;
     QStringList BuildLateInDetailList(const std::vector<AttendanceDayResult>& results) const;
+    // The body of both detail lists: the late person-days when lateIn, else the early ones.
     QStringList BuildLateEarlyDetailList(const std::vector<AttendanceDayResult>& results, bool lateIn) const;
 
     // Device Attendance State Summary, and the time-card reports: Time Card, Total Time Card, Time
