@@ -1,19 +1,14 @@
 #pragma once
-// The host's user configuration folder: the files a user's settings live in (the event names).
-// Here it is the configuration folder itself.
+// The host's user configuration folder: the operator's own settings files (the event names file
+// among them) lie directly in it.
 
 #include <QString>
 
-#include "CorvModel/GetConfigPath.h"
+#include "platform_services_export.h"
 
 namespace Toleron {
 
-// Absolute, without a trailing "/": callers append "/" and the file name.
-inline QString QGetUserConfDirPath()
-{
-    QString folder = CorvModel::GetConfigPath::instance()->GetAbsolutePath(QString());
-    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
-    return folder;
-}
+// The folder, absolute and without a trailing "/": callers append "/" and the file name.
+PLATFORM_SERVICES_EXPORT QString QGetUserConfDirPath();
 
 }  // namespace Toleron
