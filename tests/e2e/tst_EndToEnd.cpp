@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
+#include <algorithm>
 
 #include "AttendanceRecords.h"
 #include "CorvLogic/IAccessControl.h"
@@ -39,6 +40,8 @@ const QString kPeriodName = QStringLiteral("Office day");
 const QString kShiftName = QStringLiteral("Office");
 const QString kDepartment = QStringLiteral("Sales");
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+// The system's interpreter, where the Debian package of openpyxl installs.
+const QString kSystemPython = QStringLiteral("/usr/bin/python3");
 
 // The columns of the day results, as the page shows and exports them.
 enum DayColumn { ColNum = 1, ColAbsence = 10 };
@@ -74,6 +77,41 @@ QList<QStringList> Rows(const QAbstractItemView* view)
             cells << model->index(row, column).data().toString();
         rows << cells;
     }
+    return rows;
+}
+
+// Runs a python script (a file, or "-c" and the code) and returns what it printed; empty on
+// failure.
+QString RunPython(const QString& interpreter, const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess python;
+    python.start(interpreter, arguments);
+    python.write(input);
+    python.closeWriteChannel();
+    if (!python.waitForFinished() || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(python.readAllStandardOutput());
+}
+
+bool HasOpenpyxl()
+{
+    return RunPython(kSystemPython, {QStringLiteral("-c"), QStringLiteral("print('yes')\nimport openpyxl")})
+        .startsWith(QStringLiteral("yes"));
+}
+
+// The tab-separated lines of a reader, below the header; short rows filled up to width, since a
+// sheet does not store trailing empty cells.
+QList<QStringList> SheetRows(const QString& printed, int width)
+{
+    QList<QStringList> rows;
+    const QStringList lines = printed.split(QLatin1Char('\n'));
+    for (const QString& line : lines.mid(1)) {
+        if (line.isEmpty() || line.startsWith(QStringLiteral("merged:"))) continue;
+        QStringList cells = line.split(QLatin1Char('\t'));
+        while (cells.size() < width) cells << QString();
+        rows << cells;
+    }
+    std::sort(rows.begin(), rows.end());
     return rows;
 }
 
@@ -124,28 +162,25 @@ private:
                 row(Punch(m_onTime, 18, 10), "2002", "Bob", out)};
     }
 
-    // Written by another program when python3 has openpyxl, else by the repository's own writer.
+    // Written by another program when the system's python has openpyxl, else by the repository's
+    // own writer.
     QString WritePunchFile() const
     {
         const QString path = m_files.filePath(QStringLiteral("punches.xlsx"));
         const QList<QStringList> sheet = PunchSheet();
-        QProcess probe;
-        probe.start(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral("import openpyxl")});
-        if (probe.waitForFinished() && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0) {
+        if (HasOpenpyxl()) {
             QStringList lines;
             for (const QStringList& row : sheet) lines << row.join(QLatin1Char('\t'));
-            QProcess python;
-            python.start(QStringLiteral("python3"),
-                         {QStringLiteral("-c"),
-                          QStringLiteral("import sys, openpyxl\n"
-                                         "book = openpyxl.Workbook()\n"
-                                         "for line in sys.stdin.read().splitlines():\n"
-                                         "    book.active.append(line.split('\\t'))\n"
-                                         "book.save(sys.argv[1])\n"),
-                          path});
-            python.write(lines.join(QLatin1Char('\n')).toUtf8());
-            python.closeWriteChannel();
-            if (!python.waitForFinished() || python.exitCode() != 0) return QString();
+            const QString script = QStringLiteral(
+                "import sys, openpyxl\n"
+                "book = openpyxl.Workbook()\n"
+                "for line in sys.stdin.read().splitlines():\n"
+                "    book.active.append(line.split('\\t'))\n"
+                "book.save(sys.argv[1])\n"
+                "print('saved')\n");
+            if (RunPython(kSystemPython, {QStringLiteral("-c"), script, path}, lines.join('\n').toUtf8())
+                    .isEmpty())
+                return QString();
             qInfo("punch file written with openpyxl");
             return path;
         }
@@ -276,8 +311,8 @@ private:
         ClearTexts();
         QVERIFY(ClickChild(page, QStringLiteral("m_DepSchduleSet")));
         QVERIFY(!QTest::currentTestFailed());
-        QTRY_VERIFY2(Notifications().contains(QStringLiteral("Apply Success!")),
-                     qPrintable(Notifications().join('|')));
+        const QString applied = QStringLiteral("Apply Success!");
+        QTRY_VERIFY2(Notifications().contains(applied), qPrintable(Notifications().join('|')));
     }
 
     // "Calculate" over the three punch days; returns the rows shown.
@@ -336,7 +371,7 @@ private:
         for (int r = 0; r < rows.size(); ++r) {
             const QStringList& row = rows[r];
             QVERIFY2(row.value(0).endsWith(QLatin1Char('\\') + kDepartment), qPrintable(row.value(0)));
-            QCOMPARE(row.mid(ColNum, ColAbsence), expected[r]);
+            QCOMPARE(row.mid(ColNum, ColAbsence).join(QLatin1Char('|')), expected[r].join(QLatin1Char('|')));
             QCOMPARE(row.mid(ColAbsence + 1).join(QString()), QString());
         }
     }
@@ -349,29 +384,26 @@ private:
         AnswerFileDialog(typed);
         ClearTexts();
         QVERIFY(ClickChild(page, QStringLiteral("m_btnExport")));
-        QTRY_VERIFY2(Notifications().contains(QStringLiteral("Export successfully!")),
-                     qPrintable(Notifications().join('|')));
+        const QString exported = QStringLiteral("Export successfully!");
+        QTRY_VERIFY2(Notifications().contains(exported), qPrintable(Notifications().join('|')));
         const QString file = typed + QStringLiteral(".xlsx");
         QVERIFY2(QFile::exists(file), qPrintable(file));
-        QProcess reader;
-        reader.start(QStringLiteral("python3"), {QStringLiteral(HORALUX_XLSX_READER), file});
-        QVERIFY(reader.waitForFinished());
-        QCOMPARE(reader.exitCode(), 0);
-        QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'));
-        QVERIFY(lines.size() > 1);
-        QVERIFY2(lines.first().startsWith(QStringLiteral("Department\tNum\tName")),
-                 qPrintable(lines.first()));
-        QList<QStringList> written;
-        for (const QString& line : lines.mid(1)) {
-            if (line.isEmpty() || line.startsWith(QStringLiteral("merged:"))) continue;
-            QStringList cells = line.split(QLatin1Char('\t'));
-            while (cells.size() < shown.value(0).size())
-                cells << QString();  // trailing blanks are not stored
-            written << cells;
-        }
-        QCOMPARE(written.size(), shown.size());
-        for (const QStringList& row : shown)
-            QVERIFY2(written.contains(row), qPrintable(row.join('|') + "\n" + Dump(written)));
+        // Read back by the standard library's zip and XML reader, and by openpyxl where installed.
+        const QString printed =
+            RunPython(QStringLiteral("python3"), {QStringLiteral(HORALUX_XLSX_READER), file});
+        QVERIFY2(printed.startsWith(QStringLiteral("Department\tNum\tName\t")), qPrintable(printed));
+        QList<QStringList> expected = shown;
+        std::sort(expected.begin(), expected.end());
+        const int width = shown.value(0).size();
+        QCOMPARE(SheetRows(printed, width), expected);
+        if (!HasOpenpyxl()) return;
+        const QString script = QStringLiteral(
+            "import sys, openpyxl\n"
+            "for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows(values_only=True):\n"
+            "    print('\\t'.join('' if v is None else str(v).replace('\\n', '\\\\n') for v in row))\n");
+        const QString byOpenpyxl = RunPython(kSystemPython, {QStringLiteral("-c"), script, file});
+        QVERIFY2(!byOpenpyxl.isEmpty(), "openpyxl cannot open the export");
+        QCOMPARE(SheetRows(byOpenpyxl, width), expected);
     }
 
     // ---- what the store kept ----
