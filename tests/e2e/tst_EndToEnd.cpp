@@ -5,7 +5,6 @@
 // the store is read only to check what was kept.
 #include <QAbstractItemView>
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -95,7 +94,7 @@ QString RunPython(const QString& interpreter, const QStringList& arguments, cons
 
 bool HasOpenpyxl()
 {
-    return RunPython(kSystemPython, {QStringLiteral("-c"), QStringLiteral("print('yes')\nimport openpyxl")})
+    return RunPython(kSystemPython, {QStringLiteral("-c"), QStringLiteral("import openpyxl; print('yes')")})
         .startsWith(QStringLiteral("yes"));
 }
 
@@ -128,7 +127,7 @@ class tst_EndToEnd : public QObject {
 private:
     QTemporaryDir m_dataDir;
     QTemporaryDir m_files;
-    // Three working days before today: on time, late, and without a check-out.
+    // The three days before today: on time, late, and without a check-out.
     const QDate m_onTime = QDate::currentDate().addDays(-3);
     const QDate m_late = QDate::currentDate().addDays(-2);
     const QDate m_noCheckOut = QDate::currentDate().addDays(-1);
@@ -249,7 +248,8 @@ private:
     }
 
     // "Import" on the punch records, with the persons taken over into the system.
-    void ImportPunches(RunningHost& host, const QString& file)
+    // summary: the import's notification, expected exactly.
+    void ImportPunches(RunningHost& host, const QString& file, const QString& summary)
     {
         QVERIFY(host.ChooseMenu(kView, QStringLiteral("Statistics")));
         QWidget* page = host.Page(kStatisticsPage);
@@ -265,10 +265,8 @@ private:
         AnswerFileDialog(file);
         ClearTexts();
         QVERIFY(ClickChild(page, QStringLiteral("m_btnImport")));
-        QTRY_COMPARE(Notifications(), QStringList{QStringLiteral(
-                                          "Import 2 new person!\nImport 7 attendance data!\nImport failed 0 "
-                                          "attendance data!")});
-        // A search lists them.
+        QTRY_COMPARE(Notifications(), QStringList{summary});
+        // A search lists the punches.
         QVERIFY(ClickChild(page, QStringLiteral("m_btnSearch")));
         QWidget* records = Child(page, QStringLiteral("m_PersonAttendanceRecord"));
         QTRY_COMPARE(Child<QLabel>(records, QStringLiteral("labCount"))->text(),
@@ -487,7 +485,10 @@ private slots:
         if (QTest::currentTestFailed()) return;
         AddShift(host);
         if (QTest::currentTestFailed()) return;
-        ImportPunches(host, file);
+        ImportPunches(
+            host, file,
+            QStringLiteral("Import 2 new person!\nImport 7 attendance data!\nImport failed 0 attendance "
+                           "data!"));
         if (QTest::currentTestFailed()) return;
         ScheduleDepartment(host);
         if (QTest::currentTestFailed()) return;
@@ -514,6 +515,13 @@ private slots:
         QVERIFY(host.ChooseMenu(kView, QStringLiteral("Attendance Period")));
         QVERIFY(Dump(Rows(Child<QAbstractItemView>(host.Page(kPeriodPage), QStringLiteral("tvPeriodList"))))
                     .contains(kPeriodName));
+        // The same file once more adds no person and no punch.
+        ImportPunches(
+            host, m_files.filePath(QStringLiteral("punches.xlsx")),
+            QStringLiteral("Import 0 new person!\nImport 0 attendance data!\nImport failed 7 attendance "
+                           "data!"));
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(host.Access()->GetPunchRecordCount(), kPunches);
         const QList<QStringList> again = Calculate(host);
         if (QTest::currentTestFailed()) return;
         QCOMPARE(Dump(again), Dump(m_results));
