@@ -319,7 +319,12 @@ private:
         QList<QStringList> rows;
         if (!host.ChooseMenu(kView, QStringLiteral("Statistics"))) return rows;
         QWidget* page = host.Page(kStatisticsPage);
-        if (!ClickChild(page, QStringLiteral("m_BtnDetails"))) return rows;
+        auto* tab = VisibleChild<QPushButton>(page, QStringLiteral("m_BtnDetails"));
+        if (!tab || tab->text() != QStringLiteral("Attendance Calculate")) {
+            QTest::qFail("no Attendance Calculate tab", __FILE__, __LINE__);
+            return rows;
+        }
+        if (!Click(tab, "Attendance Calculate")) return rows;
         auto* button = VisibleChild<QPushButton>(page, QStringLiteral("m_btnSearch"));
         if (!button || button->text() != QStringLiteral("Calculate")) {
             QTest::qFail("no Calculate button", __FILE__, __LINE__);
