@@ -36,6 +36,7 @@
 #include "RUZAR/KWTableView.h"
 #include "SetCardTypeDlg.h"
 #include "TableListOperateBtn.h"
+#include "kwl/DPrintLog.h"
 #include "ui_AttUserManagerWidget.h"
 
 namespace Horalux {
@@ -892,6 +893,7 @@ void AttUserManagerWidget::OnClickImport()
 
 int AttUserManagerWidget::ImportCsv(const QString& filePath)
 {
+    m_importErrors.clear();
     if (!m_userManager) return 0;
     PersonListImporter importer(m_userManager,
                                 CorvModel::GetConfigPath::instance()->GetAbsolutePath(kPhotoFolder));
@@ -910,13 +912,24 @@ int AttUserManagerWidget::ImportCsv(const QString& filePath)
         RefreshPersonTable();
         EmitRefresh();
     }
-    ShowImportResult(importer.Errors());
+    for (const QString& error : importer.Errors()) AddImportError(error);
+    ShowImportResult();
     return stored;
 }
 
-void AttUserManagerWidget::ShowImportResult(const QStringList& errors)
+void AttUserManagerWidget::AddImportError(const QString& text)
 {
-    const QString text = PersonListImporter::ErrorText(errors);
+    if (!text.isEmpty()) m_importErrors << text;
+}
+
+QString AttUserManagerWidget::ImportErrorText() const
+{
+    return PersonListImporter::ImportErrorText(m_importErrors);
+}
+
+void AttUserManagerWidget::ShowImportResult()
+{
+    const QString text = ImportErrorText();
     RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"),
                                          text.isEmpty() ? tr("It's successful to import.") : text,
                                          RUZAR::KWMessageBox::Yes);
@@ -937,8 +950,12 @@ void AttUserManagerWidget::CopyFileW(const QString& source, QString target)
 {
     target.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (source == target || !QFileInfo::exists(source) || QFileInfo::exists(target)) return;
+    constexpr int kLogDebug = 2;
     if (!QFile::copy(source, target))
-        qWarning("copy file failed: %s-> %s", qUtf8Printable(source), qUtf8Printable(target));
+        kwl::DPrintLog::Log("UI\\UserManager\\UserManagerWidget", __LINE__,
+                            "Horalux::AttUserManagerWidget::CopyFileW", "", kLogDebug,
+                            "copy file failed: %s-> %s", source.toLocal8Bit().constData(),
+                            target.toLocal8Bit().constData());
 }
 
 }  // namespace Horalux
@@ -1120,6 +1137,7 @@ bool AttUserManagerWidget::ExportExcel(const QString& filePath)
 
 int AttUserManagerWidget::ImportExcel(const QString& filePath)
 {
+    m_importErrors.clear();
     if (!m_userManager) return 0;
     Lumenkit::AxExcelFunction book;
     if (Lumenkit::AxExcelFunction::CheckExcelVersion() == Lumenkit::AxExcelFunction::NoSpreadsheet) {
@@ -1160,7 +1178,8 @@ int AttUserManagerWidget::ImportExcel(const QString& filePath)
         RefreshPersonTable();
         EmitRefresh();
     }
-    ShowImportResult(importer.Errors());
+    for (const QString& error : importer.Errors()) AddImportError(error);
+    ShowImportResult();
     return stored;
 }
 

@@ -75,6 +75,9 @@ public:
     // The same as spreadsheets (.xls or .xlsx, by the suffix).
     Q_INVOKABLE bool ExportExcel(const QString& filePath);
     Q_INVOKABLE int ImportExcel(const QString& filePath);
+    // The errors of the last import: the first five, each followed by ";" and a line break, then
+    // "......" when there are five or more, then "Total Error Counter:" and their number.
+    QString ImportErrorText() const;
     // Copies source to target unless they are the same, the source is missing or the target exists.
     static void CopyFileW(const QString& source, QString target);
     // The translated name of a card type; empty for types without a name (6 included).
@@ -147,7 +150,9 @@ private:
     void RemoveRow(int row);
     void DeleteSchedules(uint32_t personCode);
     QStringList PersonListHeader() const;
-    void ShowImportResult(const QStringList& errors);
+    // The import error list: emptied when an import starts; empty texts are not added.
+    void AddImportError(const QString& text);
+    void ShowImportResult();
     void ApplyValidity(const QDateTime& start, const QDateTime& end);
     // Stores one person of a mass edit; false (with a notification) when the host refuses.
     bool StoreMassEdited(CorvModel::_PERSON& person);
@@ -179,6 +184,7 @@ private:
     uint32_t m_currentDepartment = 0;
     QString m_typedSearch;
     QString m_appliedSearch;
+    QStringList m_importErrors;
     int m_sortColumn = 2;
     int m_sortOrder = 0;
     bool m_chinese = false;
