@@ -22,6 +22,7 @@ constexpr int kValidityYears = 10;
 const QChar kLevelSeparator = QLatin1Char('\\');
 const char kDefaultDepartment[] = "Default Department";
 const char kNumberTitle[] = "Num";
+const char kDateTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 constexpr int kFiveColumns = 5;
 constexpr int kListColumns = 12;
 
@@ -348,10 +349,66 @@ void PersonListImporter::CopyPhotoForImport(const QString& folder, const QString
 
 // --- Storing --------------------------------------------------------------------------------
 
+// One insert statement for the batch: a group of placeholders per person, the values bound in
+// the same order; no value is ever part of the statement's text.
+QString PersonListImporter::InsertStatement(const char* table, const QStringList& columns, int rows)
+{
+    QStringList marks;
+    for (int c = 0; c < columns.size(); ++c) marks << QStringLiteral("?");
+    const QString group = QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    QStringList groups;
+    for (int r = 0; r < rows; ++r) groups << group;
+    return QStringLiteral("INSERT INTO %1(%2) VALUES %3")
+        .arg(QLatin1String(table), columns.join(QStringLiteral(", ")), groups.join(QLatin1Char(',')));
+}
+
+void PersonListImporter::BindPersonRow(const CorvModel::_PERSON& person, QVariantList& values) const
+{
+    values << person.uPersonCode << person.strPersonID << person.strName << person.uDepartmentID;
+    if (m_layout == Layout::SheetFiveColumns) {
+        values << person.iSex << person.iCertificateType << person.strCertificateNumber;
+        return;
+    }
+    values << person.strCardNumber << person.iCardType << person.dtValidStart.toString(kDateTimeFormat)
+           << person.dtValidEnd.toString(kDateTimeFormat) << person.strPhoto;
+}
+
+void PersonListImporter::BindFingerRow(const CorvModel::_PERSON& person, QVariantList& values)
+{
+    // The finger table names each finger before its template.
+    values << person.uPersonCode << person.strFingerPrint1Name << person.strFingerPrint1Property
+           << person.strFingerPrint2Name << person.strFingerPrint2Property << person.strFingerPrint3Name
+           << person.strFingerPrint3Property;
+}
+
+bool PersonListImporter::StoreBatch()
+{
+    static const QStringList kListColumnNames{"OWNER_CODE", "OWNER_ID",    "OWNER_Name",
+                                              "DEPT_ID",    "CARD_NUMBER", "CARD_TYPE",
+                                              "START_DATE", "END_DATE",    "OWNER_PIC"};
+    static const QStringList kFiveColumnNames{"OWNER_CODE", "OWNER_ID",         "OWNER_Name",   "DEPT_ID",
+                                              "OWNER_SEX",  "CERTIFICATE_TYPE", "IDENTITY_CARD"};
+    static const QStringList kFingerColumnNames{
+        "OWNER_CODE",           "FingerPrint1Name", "FingerPrint1Property", "FingerPrint2Name",
+        "FingerPrint2Property", "FingerPrint3Name", "FingerPrint3Property"};
+    const QStringList& personColumns =
+        m_layout == Layout::SheetFiveColumns ? kFiveColumnNames : kListColumnNames;
+    QVariantList personValues;
+    QVariantList fingerValues;
+    for (const CorvModel::_PERSON& person : m_batch) {
+        BindPersonRow(person, personValues);
+        BindFingerRow(person, fingerValues);
+    }
+    const int rows = m_batch.size();
+    return m_manager->AddPersonInfoToDB(InsertStatement("ACM_owner", personColumns, rows), personValues,
+                                        InsertStatement("Finger_table", kFingerColumnNames, rows),
+                                        fingerValues) == 0;
+}
+
 void PersonListImporter::SendBatch()
 {
     if (m_batch.isEmpty()) return;
-    if (m_manager->AddPersonInfoToDB(m_batch, false) == 0) {
+    if (StoreBatch()) {
         m_stored += m_batch.size();
         m_hostCount += m_batch.size();
     } else {

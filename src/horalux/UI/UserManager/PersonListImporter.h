@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
 #include <functional>
 #include <map>
@@ -67,7 +68,13 @@ private:
     // folder as "pic_<number>.jpg" and names it in the record; a picture of the wrong size is
     // reported and not copied.
     void CopyPhotoForImport(const QString& folder, const QString& picture, CorvModel::_PERSON& person);
+    // Sends the batch as the two insert statements (persons, fingers) with their bound values;
+    // true when the host stored them.
     void SendBatch();
+    bool StoreBatch();
+    static QString InsertStatement(const char* table, const QStringList& columns, int rows);
+    void BindPersonRow(const CorvModel::_PERSON& person, QVariantList& values) const;
+    static void BindFingerRow(const CorvModel::_PERSON& person, QVariantList& values);
     void AddImportError(const QString& text);
     QString PersonText(const char* message, const CorvModel::_PERSON& person, bool andSoOn) const;
     static int CardTypeOf(const QString& text);
