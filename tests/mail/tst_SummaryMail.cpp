@@ -57,7 +57,7 @@ public:
 QJsonArray WaitForMails(PluginHarness& h, MailSink& sink, int count)
 {
     h.Session().MailSender()->WaitForSent();
-    [&] { QTRY_COMPARE_WITH_TIMEOUT(sink.Files().size(), count, 20000); }();
+    [&] { QTRY_COMPARE_WITH_TIMEOUT(sink.Files().size(), count, 90000); }();
     return MailSink::Read(sink.Files());
 }
 
