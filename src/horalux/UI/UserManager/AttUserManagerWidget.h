@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "CorvModel/ATTUserRightDataModule.h"
 #include "CorvModel/PersonRecords.h"
 #include "IRegistryClient.h"
 
@@ -150,6 +151,13 @@ private:
     void RemoveRow(int row);
     void DeleteSchedules(uint32_t personCode);
     QStringList PersonListHeader() const;
+    using Rights = CorvModel::ATTUserRightDataModule;
+    // True when a member the attendance devices keep differs (fingerprint names do not count).
+    static bool DeviceDataDiffers(const CorvModel::_PERSON& a, const CorvModel::_PERSON& b);
+    // Downloads the change of these persons to their devices; false (the operator is told) when
+    // a device did not take it. A host without a rights module needs no download.
+    bool DownloadRights(const std::vector<uint32_t>& codes, Rights::RightUserOperatorType_e kind);
+    void DownloadMassEdited(const std::vector<uint32_t>& changed);
     // The import error list: emptied when an import starts; empty texts are not added.
     void AddImportError(const QString& text);
     void ShowImportResult();
