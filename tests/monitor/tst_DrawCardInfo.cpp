@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "CorvModel/ACSUserDataManager.h"
+#include "Lumenkit/AxExcelFunction.h"
 #include "MonitorFixture.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
@@ -199,7 +200,15 @@ void DrawCardInfoTest::exportReportsTheWriterNotAnOldFile()
         old.close();
         Horalux::ExportFileDialog::PushAnswer(old.fileName());
         m_dialog->OnExport();
-        QCOMPARE(LastNotification(), QStringLiteral("Export failed!"));
+        // Suffixes the export does not write fail; an .xls is written over the old file.
+        const bool sheet = QByteArray(name).endsWith(".xls");
+        QCOMPARE(LastNotification(),
+                 sheet ? QStringLiteral("Export successfully!") : QStringLiteral("Export failed!"));
+        if (!sheet) continue;
+        Lumenkit::AxExcelFunction reader;
+        QVERIFY(reader.OpenExcel(old.fileName(), false));
+        QCOMPARE(reader.GetCellValue(1, 1), QStringLiteral("Draw Card Info"));
+        QCOMPARE(reader.GetCellValue(3, 2), QStringLiteral("7"));
     }
     Horalux::ExportFileDialog::PushAnswer(m_out.filePath("missing/folder/cards.xlsx"));
     m_dialog->OnExport();
