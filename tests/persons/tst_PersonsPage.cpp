@@ -319,6 +319,26 @@ private slots:
         QCOMPARE(Model()->item(0, CorvModel::UserModel::ColumnName)->text(), QString("Anna"));
     }
 
+    // A new number must reach the person's devices first; when it cannot, nothing is stored and
+    // the dialog stays open.
+    void renumberingRefusedByDeviceKeepsPerson()
+    {
+        const uint32_t code = AddStored("1", "Ann");
+        m_users->GetRightDataModule()->AddPersonAttendancePoint({code}, {104});  // not connected
+        Reload();
+        bool open = false;
+        WithDialog(
+            CellOf("1")->findChild<QPushButton*>("m_pBtnListEdit"),
+            [&](ATTUserDlg* dialog) {
+                dialog->findChild<QLineEdit*>("EditPersonID")->setText("2");
+                Press(dialog, ATTUserDlg::Ok);
+            },
+            &open);
+        QVERIFY(open);
+        QVERIFY(PluginHarness::Notifications().contains("Down device data failure"));
+        QCOMPARE(m_users->GetPersonID(code), QString("1"));
+    }
+
     void deleteCheckedAsksAndRemoves()
     {
         AddStored("1", "Ann");
