@@ -20,6 +20,15 @@ bool Contains(const QString& text, const QString& keyword)
 ACSUserDataManager::ACSUserDataManager(QObject* parent) : QObject(parent) {}
 ACSUserDataManager::~ACSUserDataManager() = default;
 
+int ACSUserDataManager::QueryAllCompanyInfoFromDB(std::vector<_CompanyInfo>& out)
+{
+    out.clear();
+    _DepartmentnodeInfo company;
+    if (!GetDepartmentByDepID(kCompanyDepartment, company)) return 0;
+    out.push_back({kCompanyDepartment, company.strLevelName[0]});
+    return 0;
+}
+
 int ACSUserDataManager::QueryPersonInfoFromDB(const _PERSON& filter, QUERYPERSONDB_TYPE_e kind,
                                               int /*reserved*/)
 {

@@ -18,6 +18,12 @@ namespace CorvModel {
 
 class ATTUserRightDataModule;
 
+// One company record of the host (QueryAllCompanyInfoFromDB).
+struct _CompanyInfo {
+    uint32_t uCompanyID = 0;
+    QString strCompanyName;
+};
+
 class PLATFORM_MODELS_EXPORT ACSUserDataManager : public QObject {
     Q_OBJECT
 public:
@@ -47,6 +53,10 @@ public:
     // The size of the current list, and a copy of it in listing order.
     int GetPersonCount() const;
     std::vector<_PERSON> GetCurrentPersonList() const;
+
+    // The company records, the main company first. The default gives one record, named after
+    // department 1; none when the host has no department 1. 0 on success.
+    virtual int QueryAllCompanyInfoFromDB(std::vector<_CompanyInfo>& out);
 
     // Departments. Department 1 always exists and carries the company's name.
     virtual bool GetDepartmentByDepID(uint32_t departmentId, _DepartmentnodeInfo& out) = 0;
