@@ -373,10 +373,11 @@ bool PunchRecordImport::FindDepartmentByPath(const QString& path, unsigned long&
 {
     departmentId = 0;
     if (!m_users) return false;
-    CorvModel::_DepartmentnodeInfo company;
-    constexpr uint32_t kCompanyDepartment = 1;
-    if (!m_users->GetDepartmentByDepID(kCompanyDepartment, company) || company.iLevel != 1) return false;
-    const QString companyName = company.strLevelName[0];
+    // Paths begin with the name of the host's first company.
+    std::vector<CorvModel::_CompanyInfo> companies;
+    m_users->QueryAllCompanyInfoFromDB(companies);
+    if (companies.empty()) return false;
+    const QString companyName = companies.front().strCompanyName;
     QStringList parts = (path.isEmpty() ? companyName : path).split(QLatin1Char('\\'));
     if (parts.first() != companyName) parts.prepend(companyName);
     if (parts.size() > kMaxDepartmentLevels) return false;
