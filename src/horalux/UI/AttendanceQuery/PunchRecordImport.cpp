@@ -295,7 +295,10 @@ void PunchRecordImport::ReadFileWithPersons(const Toleron::CXlntExcelAPI& book, 
     if (created.created > 0) {
         // Raised from this pool thread; receivers on the GUI thread get it queued.
         qRegisterMetaType<ulong>("ulong");
-        emit m_users->SignalDepPersonChange(0);
+        if (layout == Layout::Client)
+            m_users->SendSignalDepPersonChange(0);
+        else
+            emit m_users->SignalDepPersonChange(0);
     }
     QString text = Tr("Import %1 new person!").arg(created.created) + QLatin1Char('\n') +
                    Tr("Import %1 attendance data!").arg(imported) + QLatin1Char('\n') +
@@ -342,7 +345,7 @@ PunchRecordImport::CreatedPersons PunchRecordImport::CreatePersons(
     const std::map<QString, PersonEntry>& persons)
 {
     CreatedPersons outcome;
-    int personCount = m_users->GetAllPersonCount();
+    int personCount = m_users->GetAllPersonCountFromDB();
     const QDateTime now = QDateTime::currentDateTime();
     QVector<CorvModel::_PERSON> newPersons;
     for (const auto& entry : persons) {
