@@ -118,7 +118,10 @@ void AttCustomEventMaintenance::resizeEvent(QResizeEvent* event)
     const int share = (width - kReservedWidth) / ColumnCount;
     for (int column = 0; column < ColumnCount - 1; ++column)
         ui->customEventList->setColumnWidth(column, share);
-    ui->customEventList->setColumnWidth(ColumnCount - 1, width - share * (ColumnCount - 1));
+    // The last column takes the rest inside the table's frame, so that the frame's pixels bring no
+    // horizontal scroll bar.
+    const int inside = width - 2 * ui->customEventList->frameWidth();
+    ui->customEventList->setColumnWidth(ColumnCount - 1, inside - share * (ColumnCount - 1));
 }
 
 }  // namespace Horalux
