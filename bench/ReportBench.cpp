@@ -9,8 +9,10 @@
 #include "Engine/AttendanceDayResult.h"
 #include "NCReport.h"
 #include "ReportBenchDayReports.h"
+#include "ReportBenchOptions.h"
 #include "ReportBenchTimeCards.h"
 #include "UI/Report/AttendanceReport.h"
+#include "UI/Report/ReportResultOrder.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ void Run(Horalux::AttendanceReport& page, const QString& definition, int persons
     QElapsedTimer timer;
     timer.start();
     std::vector<Horalux::AttendanceDayResult> results = DayResults(persons);
-    std::sort(results.begin(), results.end(), Horalux::AttendanceReport::LessDayResultByDate);
+    Horalux::ReportResultOrder::SortByDate(results);  // as the page sorts them
     const QStringList detail = page.BuildDailyTotalDetailList(results);
     const QStringList header = page.BuildDailyTotalHeaderList(
         QDateTime(QDate(2026, 12, 1), QTime(0, 0)), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
@@ -73,20 +75,27 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const ReportBenchOptions options = ReportBenchOptions::Parse(argc, argv);
     const QString definition = QStringLiteral(HORALUX_REPORT_DIR "/dailyTotal.ncr");
     Horalux::AttendanceReport page;
-    double rows[2], layout[2], paint[2];
-    int pages[2];
-    const int persons[2] = {1000, 10000};
-    for (int i = 0; i < 2; ++i) {
-        Run(page, definition, persons[i], rows[i], layout[i], paint[i], pages[i]);
-        printf("daily_total_%d_persons_rows_s: %.3f\n", persons[i], rows[i]);
-        printf("daily_total_%d_persons_layout_s: %.3f\n", persons[i], layout[i]);
-        printf("daily_total_%d_persons_pages: %d\n", persons[i], pages[i]);
-        printf("daily_total_%d_persons_one_page_paint_s: %.4f\n", persons[i], paint[i]);
+    if (options.Runs("daily_total")) {
+        std::vector<double> rows(options.sizes.size()), layout(options.sizes.size());
+        for (size_t i = 0; i < options.sizes.size(); ++i) {
+            const int persons = options.sizes[i];
+            double paint = 0;
+            int pages = 0;
+            Run(page, definition, persons, rows[i], layout[i], paint, pages);
+            printf("daily_total_%d_persons_rows_s: %.3f\n", persons, rows[i]);
+            printf("daily_total_%d_persons_layout_s: %.3f\n", persons, layout[i]);
+            printf("daily_total_%d_persons_pages: %d\n", persons, pages);
+            printf("daily_total_%d_persons_one_page_paint_s: %.4f\n", persons, paint);
+        }
+        if (options.HasRatio())
+            printf("daily_total_ten_times_persons_cost_ratio: %.2f\n",
+                   (rows[1] + layout[1]) / (rows[0] + layout[0]));
+        fflush(stdout);
     }
-    printf("daily_total_ten_times_persons_cost_ratio: %.2f\n", (rows[1] + layout[1]) / (rows[0] + layout[0]));
-    RunDayReportBenches(page);
-    RunTimeCardReportBenches(page);
+    RunDayReportBenches(page, options);
+    RunTimeCardReportBenches(page, options);
     return 0;
 }

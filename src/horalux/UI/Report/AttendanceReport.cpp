@@ -13,16 +13,17 @@
 #include "Lumenkit/CIniFile.h"
 #include "Lumenkit/CommonFun.h"
 #include "NCReport.h"
+#include "OwnStyleSheet.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportResultOrder.h"
 #include "Toleron/QSystem.h"
 #include "UI/Configuration/AttEventNames.h"
 #include "UI/Widgets/ATTDeptComboBox.h"
 #include "UI/Widgets/DepTreeWidget.h"
 #include "ui_AttendanceReport.h"
-#include "OwnStyleSheet.h"
 
 namespace Horalux {
 
@@ -479,7 +480,7 @@ void AttendanceReport::CreateDailyTotalReport()
         return;
     }
     m_report->addStringList(entry.headerList, BuildDailyTotalHeaderList(m_jobBegin, m_jobEnd));
-    std::sort(results.begin(), results.end(), LessDayResultByDate);
+    ReportResultOrder::SortByDate(results);
     m_report->addStringList(entry.detailList, BuildDailyTotalDetailList(results));
     ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
 }

@@ -11,6 +11,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportResultOrder.h"
 
 namespace Horalux {
 
@@ -90,7 +91,7 @@ void AttendanceReport::CreateFlexibleScheduleReport()
         RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
         return;
     }
-    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    ReportResultOrder::SortByDepartment(results);
     const QStringList detail = BuildFlexibleScheduleDetailList(results);
     if (detail.isEmpty()) {
         RUZAR::KWMessageNotify::AddTextNotification(
@@ -147,7 +148,7 @@ void AttendanceReport::CreateAbsenceReport()
         return;
     }
     m_report->addStringList(entry.headerList, BuildAbsenceHeaderList());
-    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    ReportResultOrder::SortByDepartment(results);
     const QStringList detail = BuildAbsenceDetailList(results);
     if (detail.isEmpty()) {
         RUZAR::KWMessageNotify::AddTextNotification(tr("Get any absence recode info."));

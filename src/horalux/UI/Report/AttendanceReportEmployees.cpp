@@ -14,6 +14,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportResultOrder.h"
 #include "Toleron/PictureFolder.h"
 
 namespace Horalux {
@@ -300,7 +301,7 @@ void AttendanceReport::CreateEmployeeShiftReport()
         RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
         return;
     }
-    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    ReportResultOrder::SortByDepartment(results);
     m_report->addStringList(entry.headerList, BuildEmployeeShiftHeaderList());
     m_report->addStringList(entry.detailList, BuildEmployeeShiftDetailList(results, m_processItems));
     ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));

@@ -12,6 +12,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportResultOrder.h"
 #include "ReportSlotTimes.h"
 
 namespace Horalux {
@@ -155,7 +156,7 @@ void AttendanceReport::CreateLateEarlyReport(int index)
         entry.headerList,
         lateIn ? BuildExceptionHeaderList(QT_TR_NOOP("Late In Report"), QT_TR_NOOP("Total Late-In"))
                : BuildExceptionHeaderList(QT_TR_NOOP("Early Out Report"), QT_TR_NOOP("Total Early-Out")));
-    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    ReportResultOrder::SortByDepartment(results);
     const QStringList detail = BuildLateEarlyDetailList(results, lateIn);
     if (detail.isEmpty()) {
         RUZAR::KWMessageNotify::AddTextNotification(lateIn ? tr("Get any late-in recode info.")
