@@ -11,6 +11,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportFields.h"
 #include "ReportResultOrder.h"
 
 namespace Horalux {
@@ -33,9 +34,7 @@ QString WorkedHours(const AttendanceDayResult& result)
 
 QString Fields(std::initializer_list<QString> values)
 {
-    QString line;
-    for (const QString& value : values) line += AttendanceReport::AppendFieldSeparator(value);
-    return line;
+    return ReportFields::Join(values);
 }
 
 }  // namespace
@@ -130,9 +129,10 @@ QStringList AttendanceReport::BuildAbsenceDetailList(const std::vector<Attendanc
         }
         auto card = cards.find(row.personId);
         if (card == cards.end()) card = cards.insert(row.personId, GetCardNumberById(row.personId));
-        detail << captions + Fields({GetDepartmentLeafName(row.departmentPath), row.name, card.value(),
-                                     row.number, row.date, WeekdayNameOfDateText(row.date), timetable.value(),
-                                     FormatHours(row.absenceHours)});
+        detail << ReportFields::Join(
+            {GetDepartmentLeafName(row.departmentPath), row.name, card.value(), row.number, row.date,
+             WeekdayNameOfDateText(row.date), timetable.value(), FormatHours(row.absenceHours)},
+            captions);
     }
     return detail;
 }

@@ -14,6 +14,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportFields.h"
 #include "ReportResultOrder.h"
 #include "Toleron/PictureFolder.h"
 
@@ -29,9 +30,7 @@ const int kShiftValuesReserve = 128;  // characters of a line's values, most lin
 
 QString Fields(std::initializer_list<QString> values)
 {
-    QString line;
-    for (const QString& value : values) line += AttendanceReport::AppendFieldSeparator(value);
-    return line;
+    return ReportFields::Join(values);
 }
 
 // A person date as the employee reports print it; unset gives the filler.

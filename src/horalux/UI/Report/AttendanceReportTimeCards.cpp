@@ -210,15 +210,23 @@ QStringList AttendanceReport::BuildTimeSummaryDetailList(const std::vector<Atten
     const QString captions = Fields({tr("Employee ID"), tr("Full Name"), tr("Regular Hours"), tr("Overtime"),
                                      tr("Reset Period"), tr("Absence"), tr("Round Hours"), tr("Late-In"),
                                      tr("Early-Out"), tr("LeaveTrip"), tr("Actual Hours")});
+    QHash<QString, QString> prefixes;  // by department path: its name and the captions, as fields
     QStringList detail;
     detail.reserve(int(rows.size()));
-    for (const AttendanceStatistics& stat : rows)
-        detail << Fields({tr("Department"), GetDepartmentLeafName(stat.departmentPath)}) + captions +
-                      Fields({stat.personNumber, stat.personName, FormatHours(stat.standardHours),
-                              FormatMinutesAsHours(stat.overtimeMinutes), FormatHours(stat.restDayHours),
-                              FormatHours(stat.absenceHours), FormatHours(stat.actualHours),
-                              FormatMinutesAsHours(stat.lateMinutes), FormatMinutesAsHours(stat.earlyMinutes),
-                              FormatHours(stat.leaveHours), FormatHours(stat.presenceHours)});
+    for (const AttendanceStatistics& stat : rows) {
+        auto prefix = prefixes.find(stat.departmentPath);
+        if (prefix == prefixes.end())
+            prefix = prefixes.insert(
+                stat.departmentPath,
+                Fields({tr("Department"), GetDepartmentLeafName(stat.departmentPath)}) + captions);
+        detail << ReportFields::Join(
+            {stat.personNumber, stat.personName, FormatHours(stat.standardHours),
+             FormatMinutesAsHours(stat.overtimeMinutes), FormatHours(stat.restDayHours),
+             FormatHours(stat.absenceHours), FormatHours(stat.actualHours),
+             FormatMinutesAsHours(stat.lateMinutes), FormatMinutesAsHours(stat.earlyMinutes),
+             FormatHours(stat.leaveHours), FormatHours(stat.presenceHours)},
+            prefix.value());
+    }
     return detail;
 }
 

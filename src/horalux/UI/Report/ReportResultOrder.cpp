@@ -54,6 +54,19 @@ std::vector<int64_t> Ranks(const std::vector<Row>& rows, const QString Row::*fie
     return slots;
 }
 
+// The text's first kPrefixUnits UTF-16 code units, high first, a shorter text padded with zeros: where
+// two prefixes differ they order as the texts do; where they are equal the texts must be compared.
+const int kPrefixUnits = 4;
+const int kBitsPerUnit = 16;
+
+uint64_t PackedPrefix(const QString& text)
+{
+    uint64_t packed = 0;
+    for (int i = 0; i < kPrefixUnits; ++i)
+        packed = (packed << kBitsPerUnit) | (i < text.size() ? text.at(i).unicode() : 0u);
+    return packed;
+}
+
 // Sorts the keys and moves every row to its place.
 template <typename Row>
 void Arrange(std::vector<Row>& rows, std::vector<SortKey>& keys)
@@ -97,14 +110,27 @@ void ReportResultOrder::SortByDepartment(std::vector<AttendanceDayResult>& resul
 
 void ReportResultOrder::SortByDepartment(std::vector<AttendanceStatistics>& rows)
 {
+    // One row a person, so numbers seldom repeat: they are compared by their first code units packed
+    // into one integer, and in full only where those are equal.
     const std::vector<int64_t> departments = Ranks(rows, &AttendanceStatistics::departmentPath);
-    const std::vector<int64_t> numbers = Ranks(rows, &AttendanceStatistics::personNumber);
-    std::vector<SortKey> keys(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        keys[i].fields = {departments[i], numbers[i], 0, 0, 0, 0};
-        keys[i].position = i;
-    }
-    Arrange(rows, keys);
+    struct Key {
+        int64_t department;
+        uint64_t numberPrefix;
+        size_t position;
+    };
+    std::vector<Key> keys(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        keys[i] = {departments[i], PackedPrefix(rows[i].personNumber), i};
+    std::sort(keys.begin(), keys.end(), [&rows](const Key& a, const Key& b) {
+        if (a.department != b.department) return a.department < b.department;
+        if (a.numberPrefix != b.numberPrefix) return a.numberPrefix < b.numberPrefix;
+        const int order = rows[a.position].personNumber.compare(rows[b.position].personNumber);
+        return order != 0 ? order < 0 : a.position < b.position;
+    });
+    std::vector<AttendanceStatistics> sorted;
+    sorted.reserve(rows.size());
+    for (const Key& key : keys) sorted.push_back(std::move(rows[key.position]));
+    rows.swap(sorted);
 }
 
 }  // namespace Horalux
