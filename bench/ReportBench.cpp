@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "Engine/AttendanceDayResult.h"
 #include "NCReport.h"
@@ -41,32 +42,40 @@ std::vector<Horalux::AttendanceDayResult> DayResults(int persons)
     return results;
 }
 
-// Seconds for the rows, the layout and one page of N persons.
+// The best of a few runs: the machine is shared, and a run's worst is other work's.
+const int kRuns = 3;
+
+// Seconds for the rows (from the engine's day results, made beforehand, as the page sorts and
+// builds them), the layout and one page of N persons.
 void Run(Horalux::AttendanceReport& page, const QString& definition, int persons, double& rows,
          double& layout, double& paint, int& pages)
 {
-    QElapsedTimer timer;
-    timer.start();
-    std::vector<Horalux::AttendanceDayResult> results = DayResults(persons);
-    Horalux::ReportResultOrder::SortByDate(results);  // as the page sorts them
-    const QStringList detail = page.BuildDailyTotalDetailList(results);
-    const QStringList header = page.BuildDailyTotalHeaderList(
-        QDateTime(QDate(2026, 12, 1), QTime(0, 0)), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
-    rows = timer.nsecsElapsed() / 1e9;
-    timer.restart();
-    NCReport report;
-    report.setReportFile(definition, true);
-    report.addStringList("baseInfo", header);
-    report.addStringList("personnel", detail);
-    report.runReportToPreview();
-    layout = timer.nsecsElapsed() / 1e9;
-    pages = report.output() ? report.output()->pageCount() : 0;
-    timer.restart();
-    QImage image(report.output()->pageSize().toSize() * 2, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.scale(2, 2);
-    report.output()->paintPage(painter, pages / 2);
-    paint = timer.nsecsElapsed() / 1e9;
+    const std::vector<Horalux::AttendanceDayResult> fixture = DayResults(persons);
+    rows = layout = paint = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+        std::vector<Horalux::AttendanceDayResult> results = fixture;
+        QElapsedTimer timer;
+        timer.start();
+        Horalux::ReportResultOrder::SortByDate(results);
+        const QStringList detail = page.BuildDailyTotalDetailList(results);
+        const QStringList header = page.BuildDailyTotalHeaderList(
+            QDateTime(QDate(2026, 12, 1), QTime(0, 0)), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
+        rows = std::min(rows, timer.nsecsElapsed() / 1e9);
+        timer.restart();
+        NCReport report;
+        report.setReportFile(definition, true);
+        report.addStringList("baseInfo", header);
+        report.addStringList("personnel", detail);
+        report.runReportToPreview();
+        layout = std::min(layout, timer.nsecsElapsed() / 1e9);
+        pages = report.output() ? report.output()->pageCount() : 0;
+        timer.restart();
+        QImage image(report.output()->pageSize().toSize() * 2, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.scale(2, 2);
+        report.output()->paintPage(painter, pages / 2);
+        paint = std::min(paint, timer.nsecsElapsed() / 1e9);
+    }
 }
 
 }  // namespace

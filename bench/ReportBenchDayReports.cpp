@@ -61,26 +61,34 @@ struct Report {
         detail;
 };
 
-// Seconds for the rows (sorting included) and for the layout of one report of N persons.
+const int kRuns = 3;  // the best of three, so that a busy machine distorts the ratio less
+
+// Seconds for the rows (sorting included) and for the layout of one report of N persons, from rows
+// made beforehand.
 void Time(Horalux::AttendanceReport& page, const Report& report, int persons, double& rows, double& layout)
 {
-    std::vector<Horalux::AttendanceDayResult> results;
-    std::vector<Horalux::AttendanceStatistics> statistics;
-    MakeRows(persons, results, statistics);
+    std::vector<Horalux::AttendanceDayResult> fixtureResults;
+    std::vector<Horalux::AttendanceStatistics> fixtureStatistics;
+    MakeRows(persons, fixtureResults, fixtureStatistics);
     const QDateTime begin(kFirst, QTime(0, 0)), end(kFirst.addDays(kDays - 1), QTime(23, 59, 59));
     page.SetReportRange(begin, end);
-    QElapsedTimer timer;
-    timer.start();
-    const QStringList header = report.header(page, begin, end);
-    const QStringList detail = report.detail(page, results, statistics);
-    rows = timer.nsecsElapsed() / 1e9;
-    timer.restart();
-    NCReport engine;
-    engine.setReportFile(QStringLiteral(HORALUX_REPORT_DIR "/") + report.file, true);
-    engine.addStringList("baseInfo", header);
-    engine.addStringList(report.detailList, detail);
-    engine.runReportToPreview();
-    layout = timer.nsecsElapsed() / 1e9;
+    rows = layout = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+        std::vector<Horalux::AttendanceDayResult> results = fixtureResults;
+        std::vector<Horalux::AttendanceStatistics> statistics = fixtureStatistics;
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList header = report.header(page, begin, end);
+        const QStringList detail = report.detail(page, results, statistics);
+        rows = std::min(rows, timer.nsecsElapsed() / 1e9);
+        timer.restart();
+        NCReport engine;
+        engine.setReportFile(QStringLiteral(HORALUX_REPORT_DIR "/") + report.file, true);
+        engine.addStringList("baseInfo", header);
+        engine.addStringList(report.detailList, detail);
+        engine.runReportToPreview();
+        layout = std::min(layout, timer.nsecsElapsed() / 1e9);
+    }
 }
 
 }  // namespace
