@@ -67,10 +67,12 @@ uint64_t PackedPrefix(const QString& text)
     return packed;
 }
 
-// Sorts the keys and moves every row to its place.
+// Sorts the keys and moves every row to its place; rows in order already (the keys are made in list
+// order) stay where they are.
 template <typename Row>
 void Arrange(std::vector<Row>& rows, std::vector<SortKey>& keys)
 {
+    if (std::is_sorted(keys.begin(), keys.end())) return;
     std::sort(keys.begin(), keys.end());
     std::vector<Row> sorted;
     sorted.reserve(rows.size());
@@ -131,6 +133,16 @@ void ReportResultOrder::SortByDepartment(std::vector<AttendanceStatistics>& rows
     sorted.reserve(rows.size());
     for (const Key& key : keys) sorted.push_back(std::move(rows[key.position]));
     rows.swap(sorted);
+}
+
+void ReportResultOrder::SortByPersonAndTime(std::vector<PunchRecordRow>& rows)
+{
+    std::vector<SortKey> keys(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        keys[i].fields = {rows[i].personId, rows[i].time, 0, 0, 0, 0};
+        keys[i].position = i;
+    }
+    Arrange(rows, keys);
 }
 
 }  // namespace Horalux

@@ -4,6 +4,7 @@
 
 #include "Engine/AttendanceDayResult.h"
 #include "Engine/AttendanceStatistics.h"
+#include "Engine/PunchRecordRow.h"
 
 namespace Horalux {
 
@@ -20,6 +21,8 @@ public:
     static void SortByDepartment(std::vector<AttendanceDayResult>& results);
     // AttendanceReport::LessStatisticsByDepartment: department path, number.
     static void SortByDepartment(std::vector<AttendanceStatistics>& rows);
+    // Punches by person id, then time.
+    static void SortByPersonAndTime(std::vector<PunchRecordRow>& rows);
 };
 
 }  // namespace Horalux
