@@ -17,6 +17,12 @@ namespace CorvModel {
 
 class ATTUserRightDataModule;
 
+// One company record of the host (QueryAllCompanyInfoFromDB).
+struct _CompanyInfo {
+    uint32_t uCompanyID = 0;
+    QString strCompanyName;
+};
+
 class PLATFORM_MODELS_EXPORT ACSUserDataManager : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +36,10 @@ public:
     virtual bool CheckPersonIsExist(uint32_t departmentId) = 0;  // the department or a descendant
     virtual int GetPersonDepSzie(uint32_t departmentId) = 0;
     virtual int GetAllPersonCount() = 0;
+
+    // The company records, the main company first. The default gives one record, named after
+    // department 1; none when the host has no department 1. 0 on success.
+    virtual int QueryAllCompanyInfoFromDB(std::vector<_CompanyInfo>& out);
 
     // Departments. Department 1 always exists and carries the company's name.
     virtual bool GetDepartmentByDepID(uint32_t departmentId, _DepartmentnodeInfo& out) = 0;
