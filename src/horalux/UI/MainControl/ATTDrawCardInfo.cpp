@@ -22,6 +22,8 @@
 #include "Toleron/CXlntExcelAPI.h"
 #include "UI/AttendanceQuery/ExportFileDialog.h"
 #include "kwl/DPrintLog.h"
+#include "UI/Widgets/ElidedItemToolTips.h"
+#include "UI/Widgets/HeaderColumnFitter.h"
 #include "ui_ATTDrawCardInfo.h"
 
 namespace Horalux {
@@ -33,7 +35,7 @@ constexpr int kButtons =
 constexpr int kDialogFlags = 1;
 constexpr int kWidth = 777;
 constexpr int kHeight = 646;
-constexpr int kColumnWidths[] = {80, 100, 100, 100, 100, 120, 100};
+const QVector<int> kColumnWidths = {80, 100, 100, 100, 100, 120, 100};
 constexpr int kFingerSlots = 3;
 constexpr int kStopWaitMs = 1000;
 constexpr int kLogInfo = 2;
@@ -92,11 +94,15 @@ void ATTDrawCardInfo::InitTable()
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setAlternatingRowColors(true);
-    // At least as wide as the header text, so that no caption is cut.
-    for (int column = 0; column < Columns; ++column)
-        table->setColumnWidth(column,
-                              std::max(kColumnWidths[column], table->header()->sectionSizeHint(column)));
+    // The check box of the header sits at the left of the first section: its caption is centred,
+    // clear of the box, as the numbers under it are.
+    m_model->setHeaderData(ColNo, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
     table->setSortingEnabled(true);
+    // Within the table's width every caption stays whole, the sorted one with room for the sort
+    // indicator; longer values show cut, with the whole text as tooltip.
+    HeaderColumnFitter::UseCompactCaptions(table);
+    HeaderColumnFitter::Keep(table, kColumnWidths);
+    ElidedItemToolTips::Install(table);
     connect(table->header(), &QHeaderView::sectionClicked, this, &ATTDrawCardInfo::OnSectionClicked);
     // The header's box is the toolkit's: its click (handled there first) ends in OnSelectAllRows.
     connect(table->header(), SIGNAL(SignalCheckBoxClicked()), this, SLOT(OnHeaderCheckBoxClicked()));
