@@ -26,25 +26,16 @@ QVector<int> HeaderColumnFitter::Fit(const QVector<int>& given, const QVector<in
         widths[i] = std::max(given[i], i < captions.size() ? captions[i] : 0);
         total += widths[i];
     }
-    int excess = room > 0 ? total - room : 0;
-    while (excess > 0) {
+    // One pixel at a time from the column with the largest surplus (the leftmost of equals), so
+    // that the surpluses even out.
+    for (int excess = room > 0 ? total - room : 0; excess > 0; --excess) {
         int widest = -1;
-        int widestSurplus = 0;
-        for (int i = 0; i < widths.size(); ++i) {
-            if (Surplus(widths, captions, i) > widestSurplus) {
-                widest = i;
-                widestSurplus = Surplus(widths, captions, i);
-            }
-        }
-        if (widest < 0) break;  // every column is at its caption: the view scrolls
-        // Give back down to the next largest surplus, so that the surpluses even out.
-        int nextSurplus = 0;
         for (int i = 0; i < widths.size(); ++i)
-            if (i != widest && Surplus(widths, captions, i) < widestSurplus)
-                nextSurplus = std::max(nextSurplus, Surplus(widths, captions, i));
-        const int step = std::min(excess, std::max(1, widestSurplus - nextSurplus));
-        widths[widest] -= step;
-        excess -= step;
+            if (Surplus(widths, captions, i) > 0 &&
+                (widest < 0 || Surplus(widths, captions, i) > Surplus(widths, captions, widest)))
+                widest = i;
+        if (widest < 0) break;  // every column is at its caption: the view scrolls
+        --widths[widest];
     }
     return widths;
 }
