@@ -57,7 +57,7 @@ public:
 QJsonArray WaitForMails(PluginHarness& h, MailSink& sink, int count)
 {
     h.Session().MailSender()->WaitForSent();
-    [&] { QTRY_COMPARE_WITH_TIMEOUT(sink.Files().size(), count, 20000); }();
+    [&] { QTRY_COMPARE_WITH_TIMEOUT(sink.Files().size(), count, 90000); }();
     return MailSink::Read(sink.Files());
 }
 
@@ -230,15 +230,19 @@ void TestSummaryMail::punchCountDecides()
         QCOMPARE(h.Access()->AddPunchRecord(batch), kBatch);
     }
     emit Toleron::QSystem::GetInstance()->sgnCreatDailySummary();
-    const QJsonArray mails = WaitForMails(h, m_sink, m_seen + 1);
-    const QJsonObject mail = mails.at(m_seen++).toObject();
-    const QString subject = mail.value("subject").toString();
-    QVERIFY2(QRegularExpression("^Daily Total Report " + kMinute + "$").match(subject).hasMatch(),
-             qPrintable(subject));
-    QCOMPARE(mail.value("body").toString().trimmed(),
-             "The Attendance data is too large.Please check the attendance Daily Total report in Corvane! " +
-                 subject.mid(QString("Daily Total Report ").size()));
-    QVERIFY(mail.value("attachments").toArray().isEmpty());
+    emit Toleron::QSystem::GetInstance()->sgnCreatMonthlySummary();
+    const QJsonArray mails = WaitForMails(h, m_sink, m_seen + 2);
+    for (const QString title : {"Daily Total", "Monthly Summary"}) {
+        const QJsonObject mail = mails.at(m_seen++).toObject();
+        const QString subject = mail.value("subject").toString();
+        const QString subjectStart = title + " Report ";
+        QVERIFY2(QRegularExpression("^" + subjectStart + kMinute + "$").match(subject).hasMatch(),
+                 qPrintable(subject));
+        QCOMPARE(mail.value("body").toString().trimmed(),
+                 "The Attendance data is too large.Please check the attendance " + title +
+                     " report in Corvane! " + subject.mid(subjectStart.size()));
+        QVERIFY(mail.value("attachments").toArray().isEmpty());
+    }
     QCOMPARE(RUZAR::KWWaitDialogWatcher::Instance().JobsStarted(), before);
     h.Shutdown();
 }

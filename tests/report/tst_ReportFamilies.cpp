@@ -14,8 +14,10 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "ReportFieldCodec.h"
 #include "Toleron/PictureFolder.h"
+#include "Toleron/ReportFolder.h"
 #include "UI/Report/AtdReportPreviewWindow.h"
 #include "UI/Report/AttendanceReport.h"
+#include "UI/Report/ReportIndex.h"
 
 using namespace Horalux;
 
@@ -42,7 +44,23 @@ public:
         FakeUserDataManager::GetPersonByID(personId, out);
         if (out.uPersonCode == ann) out.strCardNumber = "00A7";
     }
+    uint32_t GetPersonCode(const QString& number) override
+    {
+        for (uint32_t code = 1; code <= 3; ++code) {
+            CorvModel::_PERSON person;
+            FakeUserDataManager::GetPersonByID(code, person);
+            if (person.uPersonCode != 0 && person.strPersonID == number) return code;
+        }
+        return 0;
+    }
+    int QueryAllCompanyInfoFromDB(std::vector<CorvModel::_CompanyInfo>& out) override
+    {
+        if (!companies) return FakeUserDataManager::QueryAllCompanyInfoFromDB(out);
+        out = *companies;
+        return 0;
+    }
     uint32_t ann = 0;
+    const std::vector<CorvModel::_CompanyInfo>* companies = nullptr;  // null: the default records
 };
 
 // Person 7 "Ann" in HQ\Sales, a day period 09:00-18:00 and a free period of 8.5 hours.
@@ -76,6 +94,7 @@ struct Fixture {
         users.AddTestDepartment(10, 0, "HQ");
         users.AddTestDepartment(11, 10, "Sales");
         users.ann = users.AddTestPerson(11, "7", "Ann");
+        Toleron::QSetReportDirPath(REPORT_DEFINITION_DIR);
         vane.access = &store;
         vane.users = &users;
         registry.AddResource(&vane);
@@ -127,6 +146,9 @@ ProcessItem Entry(uint32_t person, const QString& date, uint32_t category, uint3
 class TestReportFamilies : public QObject {
     Q_OBJECT
 private slots:
+    void transactionLinesByNumberText();
+    void lateInAndEarlyOutLines();
+    void companyNameFromTheHost();
     void flexibleScheduleTakesFreeDaysOnly();
     void absenceMergesTheDay();
     void overtimeListsEverySlotInEngineOrder();
@@ -139,6 +161,94 @@ private slots:
     void nothingToReport_data();
     void nothingToReport();
 };
+
+// Every punch gives a line with the person's number; lines go by number text, then time.
+void TestReportFamilies::transactionLinesByNumberText()
+{
+    Fixture f;
+    const uint32_t ten = f.users.AddTestPerson(11, "10", "Ten");
+    const int64_t nine = QDateTime(QDate(2026, 12, 1), QTime(9, 0)).toMSecsSinceEpoch();
+    std::vector<PunchRecordRow> punches(3);
+    punches[0].personId = f.users.ann;
+    punches[0].time = nine;
+    punches[0].eventCode = 999;
+    punches[0].personName = "Ann";
+    punches[1].personId = ten;
+    punches[1].time = nine + kMinute;
+    punches[1].eventCode = 25;
+    punches[1].personName = "Ten";
+    punches[2] = punches[1];
+    punches[2].time = nine;
+    std::vector<TransactionRow> rows;
+    f.page.BuildTransactionRows(punches, rows);
+    QCOMPARE(rows.size(), size_t(3));
+    QCOMPARE((QStringList{rows[0].number, rows[1].number}), (QStringList{"7", "10"}));
+    QCOMPARE(rows[1].time, nine + kMinute);  // input order until sorted
+    std::sort(rows.begin(), rows.end(), LessTransactionRow);
+    const QStringList detail = f.page.BuildTransactionDetailList(rows);
+    QCOMPARE(FieldsOf(detail[0]), (QStringList{"10", "Ten", "2026/12/01 09:00:00", ""}));  // code 25: no name
+    QCOMPARE(FieldsOf(detail[1]).at(2), QString("2026/12/01 09:01:00"));
+    QCOMPARE(FieldsOf(detail[2]), (QStringList{"7", "Ann", "2026/12/01 09:00:00", "Face Recognition"}));
+    const QDateTime begin(QDate(2026, 12, 1), QTime(0, 0)), end(QDate(2026, 12, 31), QTime(23, 59, 59));
+    const QStringList header = FieldsOf(f.page.BuildTransactionHeaderList(begin, end).front());
+    QCOMPARE(header.size(), 10);
+    QCOMPARE(header.mid(3, 6),
+             (QStringList{"Employee ID", "Full Name", "Date", "Recode Type", "Checked By", "Approved By"}));
+}
+
+// Only late or early person-days are listed, each with the times that made it so and the card of
+// the person with that number.
+void TestReportFamilies::lateInAndEarlyOutLines()
+{
+    Fixture f;
+    AttendanceDayResult late = f.Slot(f.day, 0, 9 * kHour + 30 * kMinute, 17 * kHour);
+    late.lateMinutes = 30;
+    late.earlyMinutes = 60;
+    AttendanceDayResult onTime = f.Slot(f.day, 0, 9 * kHour, 18 * kHour);
+    onTime.date = "2026-12-02";
+    const std::vector<AttendanceDayResult> results{late, onTime};
+
+    const QStringList lateIn = f.page.BuildLateInDetailList(results);
+    QCOMPARE(lateIn.size(), 1);
+    QStringList fields = FieldsOf(lateIn.front());
+    QCOMPARE(fields.size(), 13 + 9);
+    QCOMPARE(fields.mid(7, 2), (QStringList{"Check-In", "Late-In"}));
+    QCOMPARE(fields.mid(13, 6), (QStringList{"Sales", "Ann", "00A7", "7", "2026-12-01", "Tue"}));
+    QCOMPARE(fields.mid(20), (QStringList{"09:30", "0.50"}));
+
+    const QStringList earlyOut = f.page.BuildEarlyOutDetailList(results);
+    QCOMPARE(earlyOut.size(), 1);
+    fields = FieldsOf(earlyOut.front());
+    QCOMPARE(fields.mid(7, 2), (QStringList{"Check-Out", "Early-Out"}));
+    QCOMPARE(fields.mid(20), (QStringList{"17:00", "1.00"}));
+
+    QCOMPARE(FieldsOf(f.page.BuildLateInHeaderList().front()).mid(1, 1), QStringList{"Late In Report"});
+    QCOMPARE(FieldsOf(f.page.BuildLateInHeaderList().front()).mid(6),
+             (QStringList{"Total Quantity", "Total Late-In"}));
+    QCOMPARE(FieldsOf(f.page.BuildEarlyOutHeaderList().front()).mid(6),
+             (QStringList{"Total Quantity", "Total Early-Out"}));
+}
+
+// The company of a report is the host's first company record; without any record the name stays.
+void TestReportFamilies::companyNameFromTheHost()
+{
+    Fixture f;
+    auto companyOfReport = [&f]() -> QString {
+        RUZAR::KWMessageNotify::ClearNotifications();
+        f.page.OnShowAttendacneReport(ReportEmployeeInformation);
+        if (!f.page.PreviewWindow())
+            return QString("no preview: ") + RUZAR::KWMessageNotify::NotificationTexts().join("|");
+        return f.page.PreviewWindow()->report()->output()->table().company;
+    };
+    QCOMPARE(companyOfReport(), QString("Company"));  // by default, department 1's name
+    const std::vector<CorvModel::_CompanyInfo> acme{{1, "Acme"}, {2, "Other"}};
+    f.users.companies = &acme;
+    QCOMPARE(companyOfReport(), QString("Acme"));
+    const std::vector<CorvModel::_CompanyInfo> none;
+    f.users.companies = &none;
+    QCOMPARE(companyOfReport(), QString("Acme"));
+    f.page.PreviewWindow()->close();
+}
 
 void TestReportFamilies::flexibleScheduleTakesFreeDaysOnly()
 {

@@ -12,6 +12,7 @@
 #include "NCReport.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
+#include "Toleron/ReportFolder.h"
 #include "UI/Report/AtdReportPreviewWindow.h"
 #include "UI/Report/AttendanceReport.h"
 #include "UI/Report/CReportInputDialog.h"
@@ -101,7 +102,12 @@ void TestReportPreview::exportsSucceedOnlyWhenWritten()
     QCOMPARE(ReadFile(pdf), earlier);
     QCOMPARE(folderChanged.count(), 1);
     QCOMPARE(folderChanged.at(0).at(0).toString(), other.path());
-    QCOMPARE(m_window->ExportReportToXls(other.path() + "/"), QString());
+    const QString reportFolder = Toleron::QGetReportDirPath();
+    Toleron::QSetReportDirPath(other.path());
+    QString written = "unchanged";
+    m_window->ExportReportToXls(written);
+    QVERIFY(written.isNull());
+    Toleron::QSetReportDirPath(reportFolder);
 
     m_window->setDefaultOutputFileName("Employee Detail");
     m_window->activateXls();

@@ -89,7 +89,7 @@ void PunchRecordImport::Run(const QString& path, int choice, bool createPersons)
         else if (createPersons)
             ImportClientFileWithPersons(book);
         else
-            ReadFile(book, Layout::Client);
+            ImportClientFile(book);
     } else if (choice == ChoiceDevice) {
         if (columns > kDeviceColumns)
             emit sgnTextNotify(Tr("Unrecognized file!"));
@@ -98,7 +98,7 @@ void PunchRecordImport::Run(const QString& path, int choice, bool createPersons)
         else if (columns == kDeviceColumns && createPersons)
             ImportDeviceFileWithPersons(book);
         else if (columns == kDeviceColumns)
-            ReadFile(book, Layout::Device);
+            ImportDeviceFile(book);
         else if (rows <= kShortHeaderRows)
             emit sgnTextNotify(Tr("There are no data to import!"));
         else if (columns < kShortMinColumns)
@@ -106,7 +106,7 @@ void PunchRecordImport::Run(const QString& path, int choice, bool createPersons)
         else if (createPersons)
             ImportDeviceFileShortWithPersons(book);
         else
-            ReadFile(book, Layout::Short);
+            ImportDeviceFileShort(book);
     }
 }
 
@@ -201,13 +201,10 @@ PunchRecordImport::RowOutcome PunchRecordImport::ReadRow(const Toleron::CXlntExc
 
 void PunchRecordImport::ReadDevices()
 {
-    std::vector<int64_t> ids;
-    m_devices->QueryDeviceID(ids);
-    for (int64_t id : ids) {
-        CorvLogic::DeviceInfo info;
-        if (m_devices->GetDeviceInfo(id, info) == 0)
-            m_deviceNames.emplace_back(QString::fromStdString(info.name), info.id);
-    }
+    std::vector<CorvLogic::DeviceInfo> devices;
+    m_devices->QueryDeviceInfo(devices);
+    for (const CorvLogic::DeviceInfo& info : devices)
+        m_deviceNames.emplace_back(QString::fromStdString(info.name), info.id);
 }
 
 // Pass 2: builds and stores the rows' records; the number of records the host really stored.
@@ -254,6 +251,21 @@ void PunchRecordImport::ReadFile(const Toleron::CXlntExcelAPI& book, Layout layo
                        Tr("Import failed %1 attendance data!").arg(dataRows - imported));
 }
 
+void PunchRecordImport::ImportClientFile(const Toleron::CXlntExcelAPI& book)
+{
+    ReadFile(book, Layout::Client);
+}
+
+void PunchRecordImport::ImportDeviceFile(const Toleron::CXlntExcelAPI& book)
+{
+    ReadFile(book, Layout::Device);
+}
+
+void PunchRecordImport::ImportDeviceFileShort(const Toleron::CXlntExcelAPI& book)
+{
+    ReadFile(book, Layout::Short);
+}
+
 void PunchRecordImport::ImportClientFileWithPersons(const Toleron::CXlntExcelAPI& book)
 {
     ReadFileWithPersons(book, Layout::Client);
@@ -283,7 +295,10 @@ void PunchRecordImport::ReadFileWithPersons(const Toleron::CXlntExcelAPI& book, 
     if (created.created > 0) {
         // Raised from this pool thread; receivers on the GUI thread get it queued.
         qRegisterMetaType<ulong>("ulong");
-        emit m_users->SignalDepPersonChange(0);
+        if (layout == Layout::Client)
+            m_users->SendSignalDepPersonChange(0);
+        else
+            emit m_users->SignalDepPersonChange(0);
     }
     QString text = Tr("Import %1 new person!").arg(created.created) + QLatin1Char('\n') +
                    Tr("Import %1 attendance data!").arg(imported) + QLatin1Char('\n') +
@@ -330,7 +345,7 @@ PunchRecordImport::CreatedPersons PunchRecordImport::CreatePersons(
     const std::map<QString, PersonEntry>& persons)
 {
     CreatedPersons outcome;
-    int personCount = m_users->GetAllPersonCount();
+    int personCount = m_users->GetAllPersonCountFromDB();
     const QDateTime now = QDateTime::currentDateTime();
     QVector<CorvModel::_PERSON> newPersons;
     for (const auto& entry : persons) {
@@ -369,52 +384,43 @@ CorvModel::_PERSON PunchRecordImport::NewPerson(const QString& number, const QSt
     return person;
 }
 
-void PunchRecordImport::LoadDepartmentPaths()
-{
-    m_departmentsLoaded = true;
-    std::map<uint32_t, CorvModel::_DepartmentnodeInfo> departments;
-    m_users->GetMapDepartmentInfo(departments);
-    for (const auto& entry : departments) {
-        const CorvModel::_DepartmentnodeInfo& info = entry.second;
-        QStringList names;
-        for (int level = 0; level < qMin(info.iLevel, kMaxDepartmentLevels); ++level)
-            names << info.strLevelName[level];
-        // A name repeated among siblings: the lowest id stands for the path.
-        m_departmentPaths.emplace(names.join(QLatin1Char('\\')), entry.first);
-    }
-}
-
 bool PunchRecordImport::FindDepartmentByPath(const QString& path, unsigned long& departmentId)
 {
     departmentId = 0;
     if (!m_users) return false;
-    CorvModel::_DepartmentnodeInfo company;
-    constexpr uint32_t kCompanyDepartment = 1;
-    if (!m_users->GetDepartmentByDepID(kCompanyDepartment, company) || company.iLevel != 1) return false;
-    const QString companyName = company.strLevelName[0];
+    // Paths begin with the name of the host's first company.
+    std::vector<CorvModel::_CompanyInfo> companies;
+    m_users->QueryAllCompanyInfoFromDB(companies);
+    if (companies.empty()) return false;
+    const QString companyName = companies.front().strCompanyName;
     QStringList parts = (path.isEmpty() ? companyName : path).split(QLatin1Char('\\'));
     if (parts.first() != companyName) parts.prepend(companyName);
     if (parts.size() > kMaxDepartmentLevels) return false;
-    if (!m_departmentsLoaded) LoadDepartmentPaths();
-    m_departmentPaths[companyName] = kCompanyDepartment;
+    // Level k's path is the first k parts, beginning with the company. Each path is asked for
+    // once an import; a level the host refuses leaves nothing behind, so no person is put there.
     QString accumulated;
-    uint32_t parent = kCompanyDepartment;
-    for (int level = 0; level < parts.size(); ++level) {
-        // Level k's path is the first k parts, beginning with the company.
-        const QString& part = parts[level];
-        accumulated = level == 0 ? part : accumulated + QLatin1Char('\\') + part;
+    uint32_t id = 0;
+    for (const QString& part : parts) {
+        accumulated += part;
         const auto found = m_departmentPaths.find(accumulated);
         if (found != m_departmentPaths.end()) {
-            parent = found->second;
-            continue;
+            id = found->second;
+        } else {
+            CorvModel::_DepartmentnodeInfo record = m_users->ChangeStringToDepStu(accumulated);
+            if (!m_users->CheckDepIsExist(record)) {
+                const unsigned long newId = m_users->GetNewDepID();
+                record.uDepartmentID = static_cast<uint32_t>(newId);
+                if (newId == 0 || m_users->AddDepartmentInfoToDepDB(newId, record) != 0) return false;
+                m_users->AddDepartmentInfo(record);
+                m_users->UpdateMaxDepID(newId);
+            }
+            id = record.uDepartmentID;
+            m_departmentPaths[accumulated] = id;
         }
-        const uint32_t added = m_users->AddDepartment(parent, part);
-        if (added == 0) return false;  // the host refused this level: no department to put persons in
-        m_departmentPaths[accumulated] = added;
-        parent = added;
+        accumulated += QLatin1Char('\\');
     }
-    departmentId = parent;
-    return true;
+    departmentId = id;
+    return id != 0;
 }
 
 }  // namespace Horalux

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimeZone>
 #include <QTreeView>
 #include <algorithm>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "RegionTreeCtrl.h"
 #include "kwl/DPrintLog.h"
+#include "EventColumnFitter.h"
 #include "ui_AttendanceMainControl.h"
 
 namespace Horalux {
@@ -218,14 +220,30 @@ void AttendanceMainControl::InitTree(CorvComponent::DeviceTreeCtrl* tree,
     tree->SetTopDevice(kTopDeviceKind);
 }
 
+namespace {
+
+// The given widths are the least ones: a caption or a whole time text that needs more gets it, and
+// the spare width of the table widens the attendance point and department columns, whose texts are
+// the long ones (what still does not fit is elided and shown whole in the cell's tooltip).
+void FitEventColumns(QTreeView* table)
+{
+    const QString widestTime = QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58)).toString(kTimeFormat);
+    QVector<EventColumnFitter::Column> columns;
+    for (int column = 0; column < AttendanceMainControl::EventColumns; ++column)
+        columns.append({kColumnWidths[column], column == AttendanceMainControl::ColTime ? widestTime : QString(),
+                        column == AttendanceMainControl::ColPoint ||
+                            column == AttendanceMainControl::ColDepartment});
+    new EventColumnFitter(table, columns);
+}
+
+}  // namespace
+
 void AttendanceMainControl::InitEventTable()
 {
     m_eventModel = new QStandardItemModel(0, EventColumns);
     RUZAR::KWTableView* table = ui->tableEventInfoList;
     table->setModel(m_eventModel);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int column = 0; column < EventColumns; ++column)
-        table->setColumnWidth(column, kColumnWidths[column]);
     table->setIconSize(QSize(kIconWidth, kIconHeight));
     table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setAlternatingRowColors(true);
@@ -236,7 +254,11 @@ void AttendanceMainControl::InitEventTable()
                                  tr("PersonName"),      tr("Department"), tr("Time")};
     for (int column = 0; column < EventColumns; ++column)
         m_eventModel->setHeaderData(column, Qt::Horizontal, headers.at(column));
+    // The cells are centred: so are the captions above them.
+    table->header()->setDefaultAlignment(Qt::AlignCenter);
+    FitEventColumns(table);
 }
+
 
 void AttendanceMainControl::showEvent(QShowEvent* event)
 {
@@ -502,7 +524,7 @@ bool AttendanceMainControl::BuildEventInfo(const ATTAlarmInfo_t& alarm, Attendan
     if (m_users->GetDepartmentByDepID(person.uDepartmentID, department))
         event.department = m_users->ChangeDepStuToString(department);
     const bool shifted = ResolvePoint(alarm, event);
-    const int64_t offset = shifted ? QDateTime::currentDateTime().offsetFromUtc() : 0;
+    const int64_t offset = shifted ? LocalZoneOffset() : 0;
     event.timeText =
         QDateTime::fromSecsSinceEpoch(alarm.time + offset).toString(QString::fromLatin1(kTimeFormat));
     return true;
@@ -537,12 +559,30 @@ bool AttendanceMainControl::ResolvePoint(const ATTAlarmInfo_t& alarm, Attendance
     return false;
 }
 
+// The last three characters of the current time written with milliseconds.
+int AttendanceMainControl::CurrentMilliseconds()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")).right(3).toInt();
+}
+
+// Seconds east of UTC now. Without a usable system zone, the local and the UTC clock are written
+// and read back to the second, and their difference is the offset.
+int64_t AttendanceMainControl::LocalZoneOffset()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    if (QTimeZone::systemTimeZone().isValid()) return now.offsetFromUtc();
+    const QString format = QStringLiteral("yyyyMMdd hhmmss");
+    const QDateTime local = QDateTime::fromString(now.toString(format), format);
+    const QDateTime utc = QDateTime::fromString(now.toUTC().toString(format), format);
+    return (local.isValid() && utc.isValid()) ? utc.secsTo(local) : 0;
+}
+
 void AttendanceMainControl::SaveEventPicture(const ATTAlarmInfo_t& alarm, AttendanceEventInfo& event) const
 {
     if (alarm.picture.isEmpty()) return;
     const QDateTime punch = QDateTime::fromString(event.timeText, QString::fromLatin1(kTimeFormat));
     const QString name = EventPictureStore::EventFileName(
-        event.personNumber, alarm.deviceId, int32_t(alarm.channel), punch, QTime::currentTime().msec());
+        event.personNumber, alarm.deviceId, int32_t(alarm.channel), punch, CurrentMilliseconds());
     event.picturePath =
         EventPictureStore::SaveEventFile(name, alarm.picture.constData(), alarm.picture.size());
 }
@@ -561,6 +601,7 @@ void AttendanceMainControl::AddEventRow(const AttendanceEventInfo& event)
         auto* item = new QStandardItem(text);
         item->setEditable(false);
         item->setTextAlignment(Qt::AlignCenter);
+        item->setToolTip(text);  // the whole text of a cell that is elided
         item->setForeground(kEventTextColour);
         row.append(item);
     }

@@ -11,6 +11,7 @@
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
+#include "Toleron/ReportFolder.h"
 
 namespace Horalux {
 
@@ -132,14 +133,18 @@ void AtdReportPreviewWindow::gotoPage()
     if (accepted) loadPagePrivate(page, PageTop);
 }
 
-QString AtdReportPreviewWindow::ExportReportToXls(const QString& folder)
+void AtdReportPreviewWindow::ExportReportToXls(QString& path)
 {
-    if (IsEmployeeDetail(defaultOutputFileName()) || !report()) return QString();
-    QString path = folder + defaultOutputFileName();
-    if (path.isEmpty()) return QString();
-    path = WithExtension(path, ".xls");
-    if (!Written(report()->runReportToExcelHtml(path), path)) return QString();
-    return QFileInfo(path).absoluteFilePath();
+    path = QString();
+    // Without a report folder from the host nothing is written: a bare name would land in the
+    // working folder.
+    const QString folder = Toleron::QGetReportDirPath();
+    if (IsEmployeeDetail(defaultOutputFileName()) || !report() || folder.isEmpty()) return;
+    QString file = folder + defaultOutputFileName();
+    if (file.isEmpty()) return;
+    file = WithExtension(file, ".xls");
+    if (!Written(report()->runReportToExcelHtml(file), file)) return;
+    path = QFileInfo(file).absoluteFilePath();
 }
 
 }  // namespace Horalux

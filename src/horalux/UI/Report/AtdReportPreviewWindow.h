@@ -13,9 +13,9 @@ public:
     AtdReportPreviewWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags(),
                            const QString& text1 = QString(), const QString& text2 = QString());
 
-    // Silent ".xls" export into folder (ending with a separator) named after the default output file
-    // name; the absolute path of the file written, or a null text.
-    QString ExportReportToXls(const QString& folder);
+    // Silent ".xls" export into the host's report folder, named after the default output file name.
+    // path becomes the absolute path of the file this call wrote, or a null text.
+    void ExportReportToXls(QString& path);
 
     // The path the save dialog returns; tests replace the dialog with a fixed answer.
     static void SetScriptedSavePath(const QString& path);

@@ -11,18 +11,20 @@
 #include "CorvModel/TreeItemRole.h"
 #include "Engine/AttendanceCalculator.h"
 #include "Lumenkit/CIniFile.h"
-#include "Lumenkit/CommonFun.h"
 #include "NCReport.h"
+#include "OwnStyleSheet.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "StatisticsItem.h"
 #include "Toleron/QSystem.h"
+#include "Toleron/ReportFolder.h"
+#include "Toleron/UserConfFolder.h"
 #include "UI/Configuration/AttEventNames.h"
 #include "UI/Widgets/ATTDeptComboBox.h"
 #include "UI/Widgets/DepTreeWidget.h"
 #include "ui_AttendanceReport.h"
-#include "OwnStyleSheet.h"
 
 namespace Horalux {
 
@@ -33,11 +35,10 @@ const int kCheckedState = 2;
 const int kLimitedMinutes = 5;
 const int kEventCount = 19;
 const int kFaceRecognitionCode = 999;
-const uint32_t kCompanyDepartmentId = 1;
 const QColor kScrollBackground(41, 45, 50);
 const char* const kTimeTextFormat = "yyyy-MM-dd hh:mm:ss";
 const char* const kDateFormat = "yyyy-MM-dd";
-const char* const kReportFolder = "/reports/";
+const char* const kEventNameFileName = "AttendanceEventName.ini";
 const char* const kPunchTimeFormat = "yyyy/MM/dd hh:mm:ss";
 
 const char* const kDefaultEventNames[kEventCount] = {
@@ -62,18 +63,19 @@ const char* const kDefaultEventNames[kEventCount] = {
     QT_TRANSLATE_NOOP("QObject", "PaidLeave End"),
 };
 
-struct TransactionRow {
-    QString number;
-    QString name;
-    int64_t time = 0;
-    uint32_t eventCode = 0;
+// The names of the statistics items 0 to 9, translated in the page's context.
+const char* const kDefaultItemNames[ItemCount] = {
+    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "Require Work"),
+    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "Round Work"),
+    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "Actual Work"),
+    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "LeaveTrip"),
+    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "Late-In"),
+    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "Early-Out"),
+    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "Absence"),
+    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "OverLevel1"),
+    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "OverLevel2"),
+    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "OverLevel3"),
 };
-
-bool LessTransactionRow(const TransactionRow& a, const TransactionRow& b)
-{
-    if (a.number != b.number) return a.number < b.number;
-    return a.time < b.time;
-}
 
 }  // namespace
 
@@ -123,7 +125,8 @@ void AttendanceReport::Init(CResourceRegistry* registry)
     m_userManager = registry->GetUserDataManager();
     m_accessControl = registry->GetAccessControl();
     m_ui->cmbDeptSelect->Init(m_userManager, false);
-    m_eventNameFile = std::make_unique<Lumenkit::CIniFile>(AttEventNames::FilePath());
+    m_eventNameFile =
+        std::make_unique<Lumenkit::CIniFile>(Toleron::QGetUserConfDirPath() + "/" + kEventNameFileName);
     InitDefaultEventNames();
     connect(m_ui->cmbDeptSelect, &ATTDeptComboBox::SignalCheckBoxClicked, this,
             &AttendanceReport::OnClickDepTreeItem);
@@ -147,11 +150,6 @@ void AttendanceReport::ClearResourceRegistry()
     m_accessControl = nullptr;
 }
 
-QString AttendanceReport::ReportDirPath()
-{
-    return Lumenkit::CommonFun::FindResourceRoot() + kReportFolder;
-}
-
 void AttendanceReport::DefaultRange(const QDate& today, QDateTime& begin, QDateTime& end)
 {
     end = QDateTime(today, QTime(23, 59, 59));
@@ -164,6 +162,8 @@ void AttendanceReport::InitDefaultEventNames()
     m_defaultEventNames.clear();
     for (const char* name : kDefaultEventNames)
         m_defaultEventNames << QCoreApplication::translate("QObject", name);
+    m_defaultItemNames.clear();
+    for (const char* name : kDefaultItemNames) m_defaultItemNames << tr(name);
 }
 
 void AttendanceReport::LoadEventNames()
@@ -206,8 +206,8 @@ void AttendanceReport::OnExportDirChanged(QString dir)
 void AttendanceReport::OnReportDefChange(NCReportDef* definition)
 {
     if (!definition) return;
-    definition->pageHeader()->setAutoHeight(true);
-    definition->pageFooter()->setAutoHeight(true);
+    if (NCReportSection* header = definition->pageHeader()) header->setAutoHeight(true);
+    if (NCReportSection* footer = definition->pageFooter()) footer->setAutoHeight(true);
     for (NCReportSection* section : definition->groupSections()) section->setAutoHeight(true);
     for (NCReportSection* section : definition->details()) section->setAutoHeight(true);
 }
@@ -331,10 +331,10 @@ void AttendanceReport::RunReportJob()
 void AttendanceReport::ReadCompanyName()
 {
     if (!m_userManager) return;
-    CorvModel::_DepartmentnodeInfo company;
-    if (!m_userManager->GetDepartmentByDepID(kCompanyDepartmentId, company)) return;
-    const QString name = company.strLevelName[0];
-    if (name.isEmpty()) return;
+    std::vector<CorvModel::_CompanyInfo> companies;
+    m_userManager->QueryAllCompanyInfoFromDB(companies);
+    if (companies.empty()) return;  // the name stays as it was
+    const QString& name = companies.front().strCompanyName;
     m_companyName =
         name == "Default Company" ? QCoreApplication::translate("QObject", "Default Company") : name;
 }
@@ -348,12 +348,14 @@ bool AttendanceReport::LoadDefinition(int index)
         m_preview = nullptr;
     }
     m_report->reset(false);
-    m_report->setReportFile(ReportDirPath() + ReportCatalogue::Entry(index).definitionFile, true);
+    m_report->setReportFile(Toleron::QGetReportDirPath() + ReportCatalogue::Entry(index).definitionFile,
+                            true);
     return true;
 }
 
 void AttendanceReport::ShowReportPreview(const QString& title)
 {
+    if (m_preview) m_preview->close();
     delete m_preview;
     m_preview = new AtdReportPreviewWindow(nullptr, Qt::WindowFlags(), QString(), QString());
     connect(m_preview, &AtdReportPreviewWindow::sngExportDirChanged, this,
@@ -431,38 +433,46 @@ void AttendanceReport::CreateTransactionReport()
         RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
         return;
     }
-    m_report->addStringList(entry.headerList, BuildTransactionHeaderList());
-    m_report->addStringList(entry.detailList, BuildTransactionDetailList(punches));
+    std::vector<TransactionRow> rows;
+    BuildTransactionRows(punches, rows);
+    m_report->addStringList(entry.headerList, BuildTransactionHeaderList(m_jobBegin, m_jobEnd));
+    std::sort(rows.begin(), rows.end(), LessTransactionRow);
+    m_report->addStringList(entry.detailList, BuildTransactionDetailList(rows));
     ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
 }
 
-QStringList AttendanceReport::BuildTransactionHeaderList() const
+void AttendanceReport::BuildTransactionRows(const std::vector<PunchRecordRow>& punches,
+                                            std::vector<TransactionRow>& rows) const
 {
-    QString header = AppendFieldSeparator(m_companyName) + AppendFieldSeparator(tr("Record Report")) +
-                     AppendFieldSeparator(PeriodText(m_jobBegin, m_jobEnd)) +
-                     AppendFieldSeparator(tr("Employee ID")) + AppendFieldSeparator(tr("Full Name")) +
-                     AppendFieldSeparator(tr("Date")) + AppendFieldSeparator(tr("Recode Type")) +
-                     AppendFieldSeparator(tr("Checked By")) + AppendFieldSeparator(tr("Approved By")) +
-                     ReportFieldCodec::Escape(PrintedAtText());
-    return {header};
-}
-
-QStringList AttendanceReport::BuildTransactionDetailList(std::vector<PunchRecordRow>& punches) const
-{
-    std::vector<TransactionRow> rows;
-    rows.reserve(punches.size());
+    rows.reserve(rows.size() + punches.size());
     QHash<int64_t, QString> numbers;  // one host look-up per person
     for (const PunchRecordRow& punch : punches) {
         auto found = numbers.find(punch.personId);
         if (found == numbers.end()) found = numbers.insert(punch.personId, GetPersonCodeById(punch.personId));
-        rows.push_back({found.value(), punch.personName, punch.time, punch.eventCode});
+        TransactionRow row;
+        static_cast<PunchRecordRow&>(row) = punch;
+        row.number = found.value();
+        rows.push_back(std::move(row));
     }
-    std::sort(rows.begin(), rows.end(), LessTransactionRow);
+}
+
+QStringList AttendanceReport::BuildTransactionHeaderList(const QDateTime& begin, const QDateTime& end) const
+{
+    QString header = AppendFieldSeparator(m_companyName) + AppendFieldSeparator(tr("Record Report")) +
+                     AppendFieldSeparator(PeriodText(begin, end)) + AppendFieldSeparator(tr("Employee ID")) +
+                     AppendFieldSeparator(tr("Full Name")) + AppendFieldSeparator(tr("Date")) +
+                     AppendFieldSeparator(tr("Recode Type")) + AppendFieldSeparator(tr("Checked By")) +
+                     AppendFieldSeparator(tr("Approved By")) + ReportFieldCodec::Escape(PrintedAtText());
+    return {header};
+}
+
+QStringList AttendanceReport::BuildTransactionDetailList(const std::vector<TransactionRow>& rows) const
+{
     QStringList detail;
     detail.reserve(int(rows.size()));
     for (const TransactionRow& row : rows) {
         const QString time = QDateTime::fromMSecsSinceEpoch(row.time).toString(kPunchTimeFormat);
-        detail << AppendFieldSeparator(row.number) + AppendFieldSeparator(row.name) +
+        detail << AppendFieldSeparator(row.number) + AppendFieldSeparator(row.personName) +
                       AppendFieldSeparator(time) + AppendFieldSeparator(GetEventName(int(row.eventCode)));
     }
     return detail;

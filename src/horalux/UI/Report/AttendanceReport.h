@@ -19,6 +19,7 @@
 #include "ReportDayRow.h"
 #include "ReportDayRowIndex.h"
 #include "ReportSymbolCache.h"
+#include "TransactionRow.h"
 
 class NCReport;
 class NCReportDef;
@@ -58,8 +59,6 @@ public:
 
     // The open preview window, or null.
     AtdReportPreviewWindow* PreviewWindow() const { return m_preview; }
-    // The folder holding the report definitions, ending with "/".
-    static QString ReportDirPath();
     // The default range: the same day of the previous month (lowered to a valid day) 00:00:00 to
     // today 23:59:59.
     static void DefaultRange(const QDate& today, QDateTime& begin, QDateTime& end);
@@ -174,9 +173,15 @@ private:
     QString GetEventName(int code) const;
     QString GetPersonCodeById(int64_t personId) const;
 
+public:
     void CreateTransactionReport();
-    QStringList BuildTransactionHeaderList() const;
-    QStringList BuildTransactionDetailList(std::vector<PunchRecordRow>& rows) const;
+    // One row per punch row, in input order, with the person's number text.
+    void BuildTransactionRows(const std::vector<PunchRecordRow>& punches,
+                              std::vector<TransactionRow>& rows) const;
+    QStringList BuildTransactionHeaderList(const QDateTime& begin, const QDateTime& end) const;
+    QStringList BuildTransactionDetailList(const std::vector<TransactionRow>& rows) const;
+
+private:
     double PeriodHours(int periodId) const;
 
 public:
@@ -186,6 +191,11 @@ public:
 
     void CreateEarlyOutReport();
     void CreateLateInReport();
+    QStringList BuildEarlyOutHeaderList() const;
+    QStringList BuildLateInHeaderList() const;
+    QStringList BuildEarlyOutDetailList(const std::vector<AttendanceDayResult>& results) const;
+    QStringList BuildLateInDetailList(const std::vector<AttendanceDayResult>& results) const;
+    // The body of both detail lists: the late person-days when lateIn, else the early ones.
     QStringList BuildLateEarlyDetailList(const std::vector<AttendanceDayResult>& results, bool lateIn) const;
 
     // Device Attendance State Summary, and the time-card reports: Time Card, Total Time Card, Time
@@ -331,6 +341,7 @@ private:
     std::vector<ProcessItem> m_processItems;
     QStringList m_eventNames;
     QStringList m_defaultEventNames;
+    QStringList m_defaultItemNames;  // statistics items 0 to 9
     QString m_exportDir = QStringLiteral("./");
     AtdReportPreviewWindow* m_preview = nullptr;
     bool m_reportBusy = false;

@@ -117,7 +117,7 @@ QStringList AttendanceReport::BuildAbsenceDetailList(const std::vector<Attendanc
     rows.reserve(results.size());
     MergeDayResults(results, rows);
     QHash<int, QString> timetables;  // period text by period id, for this report
-    QHash<int64_t, QString> cards;   // card number by person id, for this report
+    QHash<QString, QString> cards;   // card number by person number, for this report
     QStringList detail;
     for (const ReportDayRow& row : rows) {
         if (row.absenceHours == 0.0) continue;
@@ -127,8 +127,8 @@ QStringList AttendanceReport::BuildAbsenceDetailList(const std::vector<Attendanc
             if (m_calculator) m_calculator->GetPeriodText(text, uint32_t(row.periodId), false);
             timetable = timetables.insert(row.periodId, text);
         }
-        auto card = cards.find(row.personId);
-        if (card == cards.end()) card = cards.insert(row.personId, GetCardNumberById(row.personId));
+        auto card = cards.find(row.number);
+        if (card == cards.end()) card = cards.insert(row.number, GetCardNumberByCode(row.number));
         detail << captions + Fields({GetDepartmentLeafName(row.departmentPath), row.name, card.value(),
                                      row.number, row.date, WeekdayNameOfDateText(row.date), timetable.value(),
                                      FormatHours(row.absenceHours)});

@@ -22,17 +22,6 @@ const char* const kNoHours = "0.00";
 const char* const kLegendSeparator = ";  ";
 const char* const kDayCaptionSeparator = "  ";
 
-// The default names of the legend's items, translated when they are read.
-const char* const kDefaultItemNames[ItemLegendCount] = {
-    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "Require Work"),
-    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "Round Work"),
-    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "Actual Work"),
-    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "LeaveTrip"),
-    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "Late-In"),
-    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "Early-Out"),
-    QT_TRANSLATE_NOOP("Horalux::AttendanceReport", "Absence"),
-};
-
 }  // namespace
 
 QString AttendanceReport::WeekdayName(const QDate& day)
@@ -64,7 +53,7 @@ void AttendanceReport::LoadReportEventNames(QStringList& names) const
     for (int item = 0; item < ItemLegendCount; ++item) {
         QString name =
             m_eventNameFile ? AttEventNames::StoredName(*m_eventNameFile, section, item) : QString();
-        if (name.isEmpty()) name = QString::fromLatin1(kDefaultItemNames[item]);
+        if (name.isEmpty()) name = m_defaultItemNames.value(item);
         names << tr(name.toUtf8().constData());
     }
 }

@@ -131,7 +131,7 @@ QStringList AttendanceReport::BuildLateEarlyDetailList(const std::vector<Attenda
         }
         QString line = captions;
         for (const QString& value :
-             {GetDepartmentLeafName(row.departmentPath), row.name, GetCardNumberById(row.personId),
+             {GetDepartmentLeafName(row.departmentPath), row.name, GetCardNumberByCode(row.number),
               row.number, row.date, WeekdayNameOfDateText(row.date), timetable.value(),
               lateIn ? FormatCheckInTimes(row) : FormatCheckOutTimes(row), FormatMinutesAsHours(minutes)})
             line += AppendFieldSeparator(value);
@@ -151,12 +151,9 @@ void AttendanceReport::CreateLateEarlyReport(int index)
         RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
         return;
     }
-    m_report->addStringList(
-        entry.headerList,
-        lateIn ? BuildExceptionHeaderList(QT_TR_NOOP("Late In Report"), QT_TR_NOOP("Total Late-In"))
-               : BuildExceptionHeaderList(QT_TR_NOOP("Early Out Report"), QT_TR_NOOP("Total Early-Out")));
+    m_report->addStringList(entry.headerList, lateIn ? BuildLateInHeaderList() : BuildEarlyOutHeaderList());
     std::sort(results.begin(), results.end(), LessDayResultByDepartment);
-    const QStringList detail = BuildLateEarlyDetailList(results, lateIn);
+    const QStringList detail = lateIn ? BuildLateInDetailList(results) : BuildEarlyOutDetailList(results);
     if (detail.isEmpty()) {
         RUZAR::KWMessageNotify::AddTextNotification(lateIn ? tr("Get any late-in recode info.")
                                                            : tr("Get any early-out recode info."));
@@ -164,6 +161,26 @@ void AttendanceReport::CreateLateEarlyReport(int index)
     }
     m_report->addStringList(entry.detailList, detail);
     ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+}
+
+QStringList AttendanceReport::BuildEarlyOutHeaderList() const
+{
+    return BuildExceptionHeaderList(QT_TR_NOOP("Early Out Report"), QT_TR_NOOP("Total Early-Out"));
+}
+
+QStringList AttendanceReport::BuildLateInHeaderList() const
+{
+    return BuildExceptionHeaderList(QT_TR_NOOP("Late In Report"), QT_TR_NOOP("Total Late-In"));
+}
+
+QStringList AttendanceReport::BuildEarlyOutDetailList(const std::vector<AttendanceDayResult>& results) const
+{
+    return BuildLateEarlyDetailList(results, false);
+}
+
+QStringList AttendanceReport::BuildLateInDetailList(const std::vector<AttendanceDayResult>& results) const
+{
+    return BuildLateEarlyDetailList(results, true);
 }
 
 void AttendanceReport::CreateEarlyOutReport()

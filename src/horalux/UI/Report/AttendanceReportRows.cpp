@@ -1,5 +1,6 @@
 // Report rows and value texts of the report page: merging day results, hour figures and the texts
 // the reports print.
+#include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
 #include <cfloat>
@@ -221,7 +222,8 @@ QString AttendanceReport::FormatCafeTimeCell(const AttendanceDayResult& result) 
         pairs << midnight.addMSecs(int(result.breakPunches[i])).toString("hh:mm") + "-" +
                      midnight.addMSecs(int(result.breakPunches[i + 1])).toString("hh:mm");
     QString text = name.isEmpty() ? QString() : name + ":";
-    text += result.breakException ? tr("Exception") : tr("Normal");
+    text += result.breakException ? QCoreApplication::translate("QObject", "Exception")
+                                  : QCoreApplication::translate("QObject", "Normal");
     if (!pairs.isEmpty()) text += "(" + pairs.join("|") + ")";
     return text;
 }

@@ -105,14 +105,15 @@ void AttendanceReport::OnCreatSummary()
         OnCreatDailySummary();
 }
 
+// The "too large" bodies stay on one line each, as the translators see them.
+// clang-format off
 void AttendanceReport::OnCreatDailySummary()
 {
     static const SummarySpec spec{
         ReportDailyTotal,
         QT_TR_NOOP("Daily Total"),
         QT_TR_NOOP("Daily Total Report %1"),
-        QT_TR_NOOP(
-            "The Attendance data is too large.Please check the attendance Daily Total report in Corvane! %1"),
+        QT_TR_NOOP("The Attendance data is too large.Please check the attendance Daily Total report in Corvane! %1"),
         &AttendanceReport::BuildDailyTotalHeaderList,
         &AttendanceReport::BuildDailyTotalDetailList,
         &AttendanceReport::LessDayResultByDate};
@@ -121,16 +122,17 @@ void AttendanceReport::OnCreatDailySummary()
 
 void AttendanceReport::OnCreatMonthlySummary()
 {
-    static const SummarySpec spec{ReportMonthlySummary,
-                                  QT_TR_NOOP("Monthly Summary"),
-                                  QT_TR_NOOP("Monthly Summary Report %1"),
-                                  QT_TR_NOOP("The Attendance data is too large.Please check the attendance "
-                                             "Monthly Summary report in Corvane! %1"),
-                                  &AttendanceReport::BuildMonthlySummaryHeaderList,
-                                  &AttendanceReport::BuildMonthlySummaryDetailList,
-                                  &AttendanceReport::LessDayResultByDepartment};
+    static const SummarySpec spec{
+        ReportMonthlySummary,
+        QT_TR_NOOP("Monthly Summary"),
+        QT_TR_NOOP("Monthly Summary Report %1"),
+        QT_TR_NOOP("The Attendance data is too large.Please check the attendance Monthly Summary report in Corvane! %1"),
+        &AttendanceReport::BuildMonthlySummaryHeaderList,
+        &AttendanceReport::BuildMonthlySummaryDetailList,
+        &AttendanceReport::LessDayResultByDepartment};
     CreatSummary(spec);
 }
+// clang-format on
 
 void AttendanceReport::GetSummaryPeriod(QDateTime& begin, QDateTime& end)
 {
@@ -206,13 +208,12 @@ void AttendanceReport::RunSummaryJob()
 void AttendanceReport::MailSummaryReport(const QString& title)
 {
     QString path;
-    const QString folder = Toleron::QGetReportDirPath();
-    if (!folder.isEmpty()) {
+    {
         AtdReportPreviewWindow window(nullptr, Qt::WindowFlags(), QString(), QString());
         window.setReport(m_summaryReport.get());
         window.setOutput(m_summaryReport->output());
         window.setDefaultOutputFileName(title);
-        path = window.ExportReportToXls(folder);
+        window.ExportReportToXls(path);
         window.close();
     }
     Toleron::AttSummaryMail* mail = Toleron::AttSummaryMail::GetInstance();

@@ -1,5 +1,6 @@
 #include "CReportInputDialog.h"
 
+#include "OwnStyleSheet.h"
 #include "ui_CReportInputDialog.h"
 
 namespace Horalux {
@@ -8,6 +9,7 @@ CReportInputDialog::CReportInputDialog(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), m_ui(std::make_unique<Ui::CReportInputDialog>())
 {
     m_ui->setupUi(this);
+    OwnStyleSheet::Apply(this);
     connect(m_ui->btnOk, &QPushButton::clicked, this, &CReportInputDialog::OnBtnOkClicked);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::close);
 }

@@ -14,6 +14,7 @@ enum StatisticsItem {
     ItemOverLevel1 = 7,
     ItemOverLevel2 = 8,
     ItemOverLevel3 = 9,
+    ItemCount = 10,
     ItemLegendCount = 7  // the symbol legend and the day cells use items 0 to 6
 };
 

@@ -67,6 +67,10 @@ struct FaceRecognitionEntry {
     int32_t time[6] = {};  // local year, month, day, hour, minute, second
     char personId[64] = {};
 };
+}  // namespace TklSdk
+// The SDK's own name of a stored recognition record.
+using MEDIAFILE_FACERECOGNITION_INFO = TklSdk::FaceRecognitionEntry;
+namespace TklSdk {
 // The search has begun (message 518): its handle and the number of records found.
 struct StartFindFaceFileMsg : TKLSDKCBMessage {
     static constexpr int kType = 518;
@@ -92,8 +96,8 @@ public:
 }  // namespace TklSdk
 
 namespace TklSdk {
-// Searches of face devices; answers come as messages 518 and 519 to the callbacks registered
-// with the attendance module (kind 7). 0 = accepted.
+// Searches of face devices, offered by the intelligent module (kind 6, which is also a function
+// module); answers come as messages 518 and 519 to that module's callbacks. 0 = accepted.
 class PLATFORM_API_EXPORT ITKLSDKIntelligent {
 public:
     virtual ~ITKLSDKIntelligent() = default;
