@@ -37,17 +37,29 @@ PluginHarness::Options Demo()
     return options;
 }
 
-CorvLogic::DeviceRecord Record(int64_t device, const QString& user, const QTime& time, int32_t type,
-                               const std::string& picture = std::string())
+CorvLogic::DeviceRecord RecordAt(int64_t device, const QString& user, const QDateTime& local, int32_t type,
+                                 const std::string& picture = std::string())
 {
     CorvLogic::DeviceRecord record;
     record.deviceId = device;
     record.channel = 1;
     record.userId = user.toStdString();
-    const QDateTime local(kDay, time);
     record.timeSeconds = local.toSecsSinceEpoch() - (type == 12 ? local.offsetFromUtc() : 0);
     record.picturePath = picture;
     return record;
+}
+CorvLogic::DeviceRecord Record(int64_t device, const QString& user, const QTime& time, int32_t type,
+                               const std::string& picture = std::string())
+{
+    return RecordAt(device, user, QDateTime(kDay, time), type, picture);
+}
+
+CorvLogic::SubControlInfo SubControl(uint32_t number, const std::string& name)
+{
+    CorvLogic::SubControlInfo sub;
+    sub.number = number;
+    sub.name = name;
+    return sub;
 }
 }  // namespace
 
@@ -64,10 +76,10 @@ private:
         return dynamic_cast<HoraluxHost::SimulatedDeviceManager*>(
             m_harness.Session().Services()->Manager().GetDeviceManager());
     }
-    std::vector<PunchRecord> PunchesOf(int64_t device)
+    std::vector<PunchRecord> PunchesOf(int64_t device, const QDate& day = kDay)
     {
         std::vector<PunchRecord> all, out;
-        const int64_t from = QDateTime(kDay, QTime(0, 0)).toMSecsSinceEpoch();
+        const int64_t from = QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch();
         m_harness.Access()->QueryPunchRecord(from, from + 24LL * 3600 * 1000, all);
         for (const PunchRecord& punch : all)
             if (punch.deviceId == device) out.push_back(punch);
@@ -102,6 +114,8 @@ private slots:
         for (int64_t id : ids) {
             Extractor().SetRecords(id, {});
             Extractor().SetFailing(id, false);
+            Devices()->SetSubControls(id, {});
+            Devices()->SetFirstChip(id, false);
         }
         RUZAR::KWMessageNotify::ClearNotifications();
     }
@@ -267,6 +281,89 @@ private slots:
         QCOMPARE(stored.front().eventCode, 999u);
         QCOMPARE(stored.front().time, QDateTime(kDay, QTime(13, 0)).toMSecsSinceEpoch());
         QCOMPARE(stored.front().personId, int64_t(m_harness.Users()->GetPersonCode("1005")));
+    }
+
+    // During a run the dialog answers the expansion object's news about the controller's
+    // sub-controllers: a failed sub-controller is named, and the finished synchronisation
+    // extracts the controller again, after which the dialog still closes by itself. Afterwards
+    // the expansion object no longer listens to the host.
+    void subControllerSyncDuringARun()
+    {
+        Devices()->SetOnline(kFaceTerminal, false);
+        Devices()->SetSubControls(kController, {SubControl(1, "Sub A"), SubControl(2, "Sub B")});
+        Devices()->SetSubControlSyncFailing(kController, 2, true);
+        Extractor().SetRecords(kController, {Record(kController, "1002", QTime(15, 0), 12)});
+        const size_t before = PunchesOf(kController).size();
+        const int observers = Devices()->Observers().Count();
+        ManualDrawDlg dialog;
+        dialog.Init(&m_registry);
+        dialog.show();
+        SetRange(dialog);
+        QVERIFY(dialog.SyncSubControlRecordFailed(kFaceTerminal));  // it has no sub-controllers
+        dialog.OnBtnOKClicked();
+        QCOMPARE(Devices()->Observers().Count(), observers + 1);
+        QVERIFY(!dialog.SyncSubControlRecordFailed(kController));
+        Devices()->Observers().Flush();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const QStringList texts = RUZAR::KWMessageNotify::NotificationTexts();
+        QVERIFY2(texts.contains("Office Door Controller-Sub B sync offline log failed."),
+                 qPrintable(texts.join('|')));
+        QVERIFY(!texts.join('|').contains("Sub A"));
+        QCOMPARE(texts.count("Device Office Door Controller start to extract"), 2);
+        QCOMPARE(PunchesOf(kController).size(), before + 1);
+        QCOMPARE(Devices()->Observers().Count(), observers);
+    }
+
+    // Cancel lets go of the expansion object: news arriving later start and show nothing.
+    void cancelIgnoresLateSubControllerNews()
+    {
+        Devices()->SetOnline(kFaceTerminal, false);
+        Devices()->SetSubControls(kController, {SubControl(1, "Sub A")});
+        Devices()->SetSubControlSyncFailing(kController, 1, true);
+        Extractor().SetRecords(kController, {Record(kController, "1002", QTime(15, 30), 12)});
+        const int observers = Devices()->Observers().Count();
+        ManualDrawDlg dialog;
+        dialog.Init(&m_registry);
+        dialog.show();
+        SetRange(dialog);
+        dialog.OnBtnOKClicked();
+        dialog.OnClose();
+        QCOMPARE(Devices()->Observers().Count(), observers);
+        RUZAR::KWMessageNotify::ClearNotifications();
+        QCOMPARE(Devices()->SyncSubControlRecord(kController), 0);
+        Devices()->Observers().Flush();
+        QTest::qWait(300);
+        QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList());
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // A first-chip controller hands its records newest first without a lower bound: the
+    // extraction is stopped at the first page that ends before the range, so older pages never
+    // come.
+    void firstChipDeviceStopsBeforeTheRange()
+    {
+        Devices()->SetOnline(kFaceTerminal, false);
+        Devices()->SetFirstChip(kController, true);
+        const QDate before = kDay.addDays(-1);
+        std::vector<CorvLogic::DeviceRecord> records;
+        for (int k = 0; k < 10; ++k)
+            records.push_back(RecordAt(kController, "1002", QDateTime(kDay, QTime(6, k)), 12));
+        for (int k = 0; k < 20; ++k)
+            records.push_back(RecordAt(kController, "1002", QDateTime(before, QTime(6, k)), 12));
+        Extractor().SetRecords(kController, records);
+        const size_t onDay = PunchesOf(kController).size();
+        ManualDrawDlg dialog;
+        dialog.Init(&m_registry);
+        dialog.show();
+        SetRange(dialog);
+        dialog.OnBtnOKClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(PunchesOf(kController).size(), onDay + 10);
+        const std::vector<PunchRecord> older = PunchesOf(kController, before);
+        QCOMPARE(older.size(), size_t(10));  // the page that crossed the begin, not the one after
+        QCOMPARE(older.front().time, QDateTime(before, QTime(6, 10)).toMSecsSinceEpoch());
     }
 
     void cleanupTestCase() { m_harness.Shutdown(); }

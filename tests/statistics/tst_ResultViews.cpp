@@ -103,8 +103,8 @@ private slots:
         QCOMPARE(ResultCellText::TimeText(9000000), QString("02:30"));
         QCOMPARE(ResultCellText::TimeText(25 * kHourMs + 30 * 60000), QString("25:30"));
         QCOMPARE(ResultCellText::TimeOrMissing(0, "Not CheckIn"), QString("Not CheckIn"));
-        QCOMPARE(ResultCellText::MinutesToHours(90), QString("1.50"));
-        QCOMPARE(ResultCellText::MinutesToHours(0), QString());
+        QCOMPARE(ResultCellText::MinutesToHoursText(90), QString("1.50"));
+        QCOMPARE(ResultCellText::MinutesToHoursText(0), QString());
         QCOMPARE(ResultCellText::Hours(1e-17), QString());
         QCOMPARE(ResultCellText::Hours(0.004), QString("0.00"));
         QCOMPARE(ResultCellText::TimesHours(3, "1.50"), QString("3/1.50"));

@@ -395,4 +395,48 @@ void SimulatedDeviceManager::SetSubControls(int64_t id, std::vector<CorvLogic::S
     m_subControls[id] = std::move(subControls);
 }
 
+void SimulatedDeviceManager::SetSubControlSyncFailing(int64_t id, uint32_t subControl, bool failing)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (failing)
+        m_failingSubControls.insert({id, subControl});
+    else
+        m_failingSubControls.erase({id, subControl});
+}
+
+int SimulatedDeviceManager::SyncSubControlRecord(int64_t deviceId)
+{
+    std::vector<std::shared_ptr<CorvLogic::SubControlSyncResult>> results;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto it = m_subControls.find(deviceId);
+        if (it == m_subControls.end() || it->second.empty() || !m_online.count(deviceId)) return -1;
+        for (const CorvLogic::SubControlInfo& sub : it->second) {
+            auto result = std::make_shared<CorvLogic::SubControlSyncResult>();
+            result->subControl = static_cast<int32_t>(sub.number);
+            result->ok = !m_failingSubControls.count({deviceId, sub.number});
+            results.push_back(result);
+        }
+    }
+    for (const auto& result : results)
+        m_observers.Post(HostObserverList::Event, CorvLogic::MsgSubControlSyncStopped, 0, deviceId, result);
+    m_observers.Post(HostObserverList::Event, CorvLogic::MsgSubControlSyncFinished, 0, deviceId);
+    return 0;
+}
+
+void SimulatedDeviceManager::SetFirstChip(int64_t id, bool firstChip)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (firstChip)
+        m_firstChip.insert(id);
+    else
+        m_firstChip.erase(id);
+}
+
+bool SimulatedDeviceManager::IsFirstChipDevice(int64_t deviceId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_firstChip.count(deviceId) > 0;
+}
+
 }  // namespace HoraluxHost

@@ -52,10 +52,16 @@ public:
     void QueryChannelID(int64_t deviceId, std::vector<int64_t>& out) override;
     bool IsBidirectionDevice(int64_t id) override;
     void QuerySubControls(int64_t deviceId, std::vector<CorvLogic::SubControlInfo>& out) override;
+    // A device with sub-controls that is online: 0, then, on the observers' thread, message 1181
+    // for each sub-control (failed for those set to fail) and message 1182.
+    int SyncSubControlRecord(int64_t deviceId) override;
+    bool IsFirstChipDevice(int64_t deviceId) override;
 
     // Doors with two readers, and the sub-controls of a controller.
     void SetBidirectional(int64_t id, bool bidirectional);
     void SetSubControls(int64_t id, std::vector<CorvLogic::SubControlInfo> subControls);
+    void SetSubControlSyncFailing(int64_t id, uint32_t subControl, bool failing);
+    void SetFirstChip(int64_t id, bool firstChip);
 
     void AddObserver(CorvLogic::ICorvLogicObserver* observer) override;
     void RemoveObserver(CorvLogic::ICorvLogicObserver* observer) override;
@@ -105,6 +111,8 @@ private:
     HostObserverList m_observers;
     std::set<int64_t> m_bidirectional;
     std::map<int64_t, std::vector<CorvLogic::SubControlInfo>> m_subControls;
+    std::set<std::pair<int64_t, uint32_t>> m_failingSubControls;
+    std::set<int64_t> m_firstChip;
 };
 
 }  // namespace HoraluxHost

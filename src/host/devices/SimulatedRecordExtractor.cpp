@@ -81,7 +81,9 @@ int SimulatedRecordExtractor::StartExtractRecord(int64_t deviceId, int64_t begin
     if (!m_devices || m_devices->GetDeviceType(deviceId) < 0 || !m_devices->IsDeviceOnline(deviceId))
         return -1;
     const int generation = ++m_generation[deviceId];
-    m_running[deviceId] = RecordsIn(deviceId, begin, end);
+    m_running[deviceId] = m_devices->IsFirstChipDevice(deviceId) ? NewestFirstUpTo(deviceId, end)
+                                                                 : RecordsIn(deviceId, begin, end);
+    m_observersOf[deviceId] = list;
     if (m_failing.count(deviceId))
         QTimer::singleShot(0, this, [this, deviceId, generation, list] { DeliverFailure(deviceId, generation, list); });
     else
@@ -91,9 +93,40 @@ int SimulatedRecordExtractor::StartExtractRecord(int64_t deviceId, int64_t begin
 
 int SimulatedRecordExtractor::StopExtractRecord(int64_t deviceId)
 {
+    const bool closes = m_running.count(deviceId) && m_devices->IsFirstChipDevice(deviceId);
+    const int32_t total = closes ? static_cast<int32_t>(m_running[deviceId].size()) : 0;
     ++m_generation[deviceId];
     m_running.erase(deviceId);
+    if (closes) {
+        auto page = std::make_shared<CorvLogic::ExtractRecordPage>();
+        page->total = total;
+        m_observersOf[deviceId]->Post(HostObserverList::Event, CorvLogic::MsgExtractRecordPage, 0, deviceId,
+                                      page);
+    }
     return 0;
+}
+
+int64_t SimulatedRecordExtractor::LocalMs(int64_t deviceId, const CorvLogic::DeviceRecord& record) const
+{
+    int64_t ms = record.timeSeconds * kMsPerSecond;
+    if (m_devices->GetDeviceType(deviceId) == kAccessController)
+        ms += int64_t(QDateTime::fromSecsSinceEpoch(record.timeSeconds).offsetFromUtc()) * kMsPerSecond;
+    return ms;
+}
+
+std::vector<CorvLogic::DeviceRecord> SimulatedRecordExtractor::NewestFirstUpTo(int64_t deviceId,
+                                                                               int64_t end) const
+{
+    std::vector<CorvLogic::DeviceRecord> out;
+    const auto found = m_records.find(deviceId);
+    if (found == m_records.end()) return out;
+    for (const CorvLogic::DeviceRecord& record : found->second)
+        if (LocalMs(deviceId, record) <= end) out.push_back(record);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const CorvLogic::DeviceRecord& a, const CorvLogic::DeviceRecord& b) {
+                         return a.timeSeconds > b.timeSeconds;
+                     });
+    return out;
 }
 
 std::vector<CorvLogic::DeviceRecord> SimulatedRecordExtractor::RecordsIn(int64_t deviceId, int64_t begin,
@@ -102,11 +135,8 @@ std::vector<CorvLogic::DeviceRecord> SimulatedRecordExtractor::RecordsIn(int64_t
     std::vector<CorvLogic::DeviceRecord> out;
     const auto found = m_records.find(deviceId);
     if (found == m_records.end()) return out;
-    const bool shifted = m_devices->GetDeviceType(deviceId) == kAccessController;
     for (const CorvLogic::DeviceRecord& record : found->second) {
-        int64_t ms = record.timeSeconds * kMsPerSecond;
-        if (shifted)
-            ms += int64_t(QDateTime::fromSecsSinceEpoch(record.timeSeconds).offsetFromUtc()) * kMsPerSecond;
+        const int64_t ms = LocalMs(deviceId, record);
         if (ms >= begin && ms <= end) out.push_back(record);
     }
     return out;
@@ -133,6 +163,9 @@ void SimulatedRecordExtractor::DeliverPage(int64_t deviceId, int generation, siz
         m_running.erase(deviceId);
         return;
     }
+    // A first-chip device sends its next page only once the observers have taken this one, so
+    // that a stop they send in answer arrives before it.
+    if (m_devices->IsFirstChipDevice(deviceId)) observers->Flush();
     QTimer::singleShot(0, this,
                        [this, deviceId, generation, to, observers] { DeliverPage(deviceId, generation, to, observers); });
 }

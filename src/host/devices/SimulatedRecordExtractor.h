@@ -2,7 +2,9 @@
 // The records that the simulated devices keep, and their extraction as the host logic offers it:
 // a started extraction delivers the device's records of the range to every observer in pages
 // (message 1176) from the event loop, ended by an empty page; a device set to fail answers with
-// message 1169 and a non-zero result instead. Face devices are searched through the platform
+// message 1169 and a non-zero result instead. A first-chip device delivers its records newest
+// first, from the end of the range on without a lower bound, until it is stopped; the stop then
+// ends its delivery with the empty page. Face devices are searched through the platform
 // SDK as well: the search's messages 518 and 519 go to the attendance module's callbacks. Lives
 // on the GUI thread.
 
@@ -43,6 +45,8 @@ public:
 
 private:
     std::vector<CorvLogic::DeviceRecord> RecordsIn(int64_t deviceId, int64_t begin, int64_t end) const;
+    std::vector<CorvLogic::DeviceRecord> NewestFirstUpTo(int64_t deviceId, int64_t end) const;
+    int64_t LocalMs(int64_t deviceId, const CorvLogic::DeviceRecord& record) const;
     void DeliverPage(int64_t deviceId, int generation, size_t from, HostObserverList* observers);
     void DeliverFailure(int64_t deviceId, int generation, HostObserverList* observers);
     bool IsCurrent(int64_t deviceId, int generation) const;
@@ -59,6 +63,7 @@ private:
     // the records it delivers.
     std::map<int64_t, int> m_generation;
     std::map<int64_t, std::vector<CorvLogic::DeviceRecord>> m_running;
+    std::map<int64_t, HostObserverList*> m_observersOf;
 };
 
 }  // namespace HoraluxHost

@@ -4,8 +4,8 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QVector>
 #include <cstdint>
-#include <vector>
 
 namespace Horalux {
 
@@ -20,8 +20,6 @@ struct AttendanceCardRec_t {
     QString pictureFile;
 };
 
-using AttendanceCardRecList = std::vector<AttendanceCardRec_t>;
-
 }  // namespace Horalux
 
-Q_DECLARE_METATYPE(Horalux::AttendanceCardRecList)
+Q_DECLARE_METATYPE(Horalux::AttendanceCardRec_t)

@@ -177,7 +177,8 @@ void AttendanceQuery::InitPageButtons()
         if (page >= PageStatistics)
             buttons[page]->hide();  // only the punch records and the day results are offered
     }
-    connect(m_pageButtons, &QButtonGroup::idClicked, this, &AttendanceQuery::OnBtnGroupClicked);
+    connect(m_pageButtons, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            [this](QAbstractButton* button) { OnBtnGroupClicked(m_pageButtons->id(button)); });
 }
 
 void AttendanceQuery::DefaultRangeFor(const QDate& today, QDateTime& begin, QDateTime& end)

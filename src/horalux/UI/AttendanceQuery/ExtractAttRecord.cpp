@@ -47,7 +47,7 @@ void ExtractAttRecord::SetFactory(Factory factory)
     InstalledFactory() = std::move(factory);
 }
 
-void ExtractAttRecord::InitPtrInterfaceManager(CResourceRegistry* registry)
+void ExtractAttRecord::InitPtrInterfaceManager(Toleron::CInterfaceSetManager* registry)
 {
     m_registry = registry;
 }

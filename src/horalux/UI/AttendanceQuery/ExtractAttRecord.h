@@ -24,8 +24,14 @@ class ACSUserDataManager;
 }
 
 namespace Horalux {
-
 class CResourceRegistry;
+}
+namespace Toleron {
+// What hands the extraction object the host's interfaces: the page's registry.
+using CInterfaceSetManager = Horalux::CResourceRegistry;
+}  // namespace Toleron
+
+namespace Horalux {
 
 class ExtractAttRecord : public QObject, public CorvLogic::ICorvLogicObserver {
     Q_OBJECT
@@ -40,7 +46,7 @@ public:
     static ExtractAttRecord* Create();
     static void SetFactory(Factory factory);
 
-    virtual void InitPtrInterfaceManager(CResourceRegistry* registry);
+    virtual void InitPtrInterfaceManager(Toleron::CInterfaceSetManager* registry);
     // Texts as "yyyy-MM-dd hh:mm:ss"; 0 = started. Without an online attendance point the
     // operator is told so and the result is non-zero.
     virtual int StartExtractRecord(QString& begin, QString& end);
@@ -89,3 +95,7 @@ private:
 };
 
 }  // namespace Horalux
+
+namespace Toleron {
+using Horalux::ExtractAttRecord;  // the host's extraction object
+}

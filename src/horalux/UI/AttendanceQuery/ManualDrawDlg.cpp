@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "CorvLogic/IAccessControl.h"
+#include "CorvModel/ACSTreeModelExpand.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "ExtractAttRecord.h"
 #include "Plugin/CResourceRegistry.h"
@@ -13,6 +14,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWProgressBar.h"
 #include "kwl/DPrintLog.h"
+#include "kwl/DTime.h"
 #include "ui_ManualDrawDlgEx.h"
 
 namespace Horalux {
@@ -38,22 +40,34 @@ const QString kProgressStyle = QStringLiteral(
     "QProgressBar{background-color:rgb(35,38,41);border:none;border-radius:6px;}"
     "QProgressBar::chunk{background-color:#0569FF;border-radius:6px;}");
 
-void LogRecord(int line, const char* what, const AttendanceCardRec_t& record)
-{
-    kwl::DPrintLog::Log(
-        kSource, line, "Horalux::ManualDrawDlg::OnDrawCardRec", "", 4,
-        "%s DeviceID [%lld], ChannelID[%d], CardID[%s], UserID [%s], Time[%s]", what,
-        static_cast<long long>(record.deviceId), record.channel, record.cardNumber.toUtf8().constData(),
-        record.userId.toUtf8().constData(),
-        QDateTime::fromMSecsSinceEpoch(record.time).toString(kTimeFormat).toUtf8().constData());
-}
+const char kStoreFunction[] = "Horalux::ManualDrawDlg::OnDrawCardRec";
+constexpr int kLogInfo = 4;
+constexpr int kLogWarning = 5;
+
+// The fields of a record as its log lines print them (device ids are 64-bit).
+struct RecordLogFields {
+    explicit RecordLogFields(const AttendanceCardRec_t& record)
+        : device(static_cast<long long>(record.deviceId)),
+          channel(record.channel),
+          card(record.cardNumber.toUtf8()),
+          user(record.userId.toUtf8()),
+          time(QDateTime::fromMSecsSinceEpoch(record.time).toString(kTimeFormat).toUtf8())
+    {
+    }
+    long long device;
+    int channel;
+    QByteArray card;
+    QByteArray user;
+    QByteArray time;
+};
 }  // namespace
 
 ManualDrawDlg::ManualDrawDlg(QWidget* parent)
     : RUZAR::KWCustomDialog(parent, RUZAR::KWCustomDialog::Ok | RUZAR::KWCustomDialog::Cancel),
       m_ui(new ::Ui::ManualDrawDlgEx)
 {
-    qRegisterMetaType<AttendanceCardRecList>("Horalux::AttendanceCardRecList");
+    qRegisterMetaType<QVector<AttendanceCardRec_t>>("QVector<AttendanceCardRec_t>");
+    qRegisterMetaType<MEDIAFILE_FACERECOGNITION_INFO*>("MEDIAFILE_FACERECOGNITION_INFO*");
     m_ui->setupUi(GetCentralWidget());
     setObjectName(QStringLiteral("ManualDrawDlg"));
     SetTitle(tr("Manual Draw"));
@@ -104,6 +118,7 @@ ManualDrawDlg::ManualDrawDlg(QWidget* parent)
 ManualDrawDlg::~ManualDrawDlg()
 {
     StopCurrent();
+    DisconnectSubControllers();
     if (m_logic) m_logic->RemoveObserver(this);
     if (m_sdk) m_sdk->UnregisterCallback(&ManualDrawDlg::SdkCallback, this);
     delete m_progress;
@@ -112,10 +127,16 @@ ManualDrawDlg::~ManualDrawDlg()
 
 void ManualDrawDlg::Init(CResourceRegistry* registry)
 {
-    if (!registry || m_logic) return;
+    if (!registry) return;
+    if (m_logic) m_logic->RemoveObserver(this);
+    if (m_sdk) m_sdk->UnregisterCallback(&ManualDrawDlg::SdkCallback, this);
+    DisconnectSubControllers();
     m_logic = registry->GetAccessControl();
     m_devices = registry->GetDeviceManager();
     m_users = registry->GetUserDataManager();
+    m_expand = registry->GetTreeModelExpand();
+    m_sdk = nullptr;
+    m_faces = nullptr;
     if (m_logic) m_logic->AddObserver(this);
     if (ITKLSDKManager* sdk = registry->GetSdkManager()) {
         m_sdk = sdk->GetFuncBase(kAttendanceModule);
@@ -181,7 +202,7 @@ void ManualDrawDlg::OnBtnOKClicked()
     m_continue = m_okText == tr("Continue to extract");
     if (!m_continue) {
         m_started = 0;
-        m_begun = 0;
+        m_begunDevices.clear();
         m_stored = 0;
         BuildDeviceSet();
         m_total = static_cast<int>(m_set.size());
@@ -196,6 +217,7 @@ void ManualDrawDlg::OnBtnOKClicked()
     }
     m_begin = begin.toMSecsSinceEpoch();
     m_end = end.toMSecsSinceEpoch();
+    ConnectSubControllers();
     RUZAR::KWMessageNotify::AddTextNotification(tr("Start to extract attendance records."));
     ++m_started;
     StartDevice(m_set.front());
@@ -216,7 +238,8 @@ void ManualDrawDlg::StartDevice(int64_t deviceId)
     m_progress->show();
     m_ui->labPoint->setText(tr("Device %1 extracting").arg(DeviceName(deviceId)));
     m_ui->labPoint->show();
-    ++m_begun;
+    m_firstChip = m_expand && m_expand->IsFirstChipBsc(deviceId);
+    m_begunDevices.insert(deviceId);
     m_set.erase(std::remove(m_set.begin(), m_set.end(), deviceId), m_set.end());
     RUZAR::KWMessageNotify::AddTextNotification(tr("Device %1 start to extract").arg(DeviceName(deviceId)));
     const int type = m_devices ? m_devices->GetDeviceType(deviceId) : -1;
@@ -249,6 +272,54 @@ void ManualDrawDlg::StopCurrent()
     m_extracting = false;
 }
 
+void ManualDrawDlg::ConnectSubControllers()
+{
+    DisconnectSubControllers();
+    if (!m_expand) return;
+    m_syncFinished = connect(m_expand, &CorvModel::ACSTreeModelExpand::SignalSyncSubOfflineLogFinshed, this,
+                             &ManualDrawDlg::OnSyncSubOfflineLogFinshed, Qt::QueuedConnection);
+    m_syncStopped = connect(m_expand, &CorvModel::ACSTreeModelExpand::SignalStopSyncSubOfflineLog, this,
+                            &ManualDrawDlg::OnStopSyncSubOfflineLog, Qt::QueuedConnection);
+    m_expand->AddSubControlListener();
+}
+
+void ManualDrawDlg::DisconnectSubControllers()
+{
+    if (!m_syncFinished) return;
+    disconnect(m_syncFinished);
+    disconnect(m_syncStopped);
+    m_syncFinished = {};
+    m_syncStopped = {};
+    if (m_expand) m_expand->RemoveSubControlListener();
+}
+
+bool ManualDrawDlg::SyncSubControlRecordFailed(int64_t deviceId)
+{
+    return !m_expand || m_expand->SyncSubControlRecord(deviceId) != 0;
+}
+
+// The device's sub-controllers have handed their offline records to it: it is extracted (again),
+// so that they are included. A running extraction of another device is never cut off: the
+// device then comes next.
+void ManualDrawDlg::OnSyncSubOfflineLogFinshed(int64_t deviceId)
+{
+    if (m_extracting && deviceId != m_current) {
+        m_set.erase(std::remove(m_set.begin(), m_set.end(), deviceId), m_set.end());
+        m_set.insert(m_set.begin(), deviceId);
+        return;
+    }
+    m_extracting = false;
+    StartDevice(deviceId);
+}
+
+void ManualDrawDlg::OnStopSyncSubOfflineLog(int64_t deviceId, int subControl, bool ok)
+{
+    CorvModel::ACSTreeModelExpand::tagACSSubControlInfo info;
+    if (ok || !m_expand || !m_expand->GetSubControlInfo(deviceId, subControl, info)) return;
+    RUZAR::KWMessageNotify::AddTextNotification(
+        tr("%1-%2 sync offline log failed.").arg(DeviceName(deviceId), info.strName));
+}
+
 // Host messages come on a host thread: the dialog's state is touched on its own thread only.
 int ManualDrawDlg::NotifyEvent(const CorvLogic::LogicMessage* msg)
 {
@@ -277,7 +348,7 @@ int ManualDrawDlg::NotifyResponse(const CorvLogic::LogicMessage* msg)
 void ManualDrawDlg::OnPage(int64_t deviceId, uint32_t result, const CorvLogic::ExtractRecordPage& page)
 {
     if (deviceId != m_current) {
-        kwl::DPrintLog::Log(kSource, __LINE__, "Horalux::ManualDrawDlg::NotifyEvent", "", 5,
+        kwl::DPrintLog::Log(kSource, __LINE__, "Horalux::ManualDrawDlg::NotifyEvent", "", kLogWarning,
                             "current record devID[%lld], report devID[%lld], ignore notify!",
                             static_cast<long long>(m_current), static_cast<long long>(deviceId));
         return;
@@ -297,7 +368,7 @@ void ManualDrawDlg::OnPage(int64_t deviceId, uint32_t result, const CorvLogic::E
         });
         return;
     }
-    AttendanceCardRecList records;
+    QVector<AttendanceCardRec_t> records;
     for (const CorvLogic::DeviceRecord& record : page.records) {
         const PunchRecord punch = ExtractAttRecord::PunchOf(record, info.type, nullptr);
         AttendanceCardRec_t out;
@@ -313,6 +384,9 @@ void ManualDrawDlg::OnPage(int64_t deviceId, uint32_t result, const CorvLogic::E
     emit SignalDrawCardRec(records);
     RaiseProgress();
     if (m_received == m_announced) emit sgnRefreshProgressBarDone();
+    // Such a device goes back in time from the end of the range: once it is before the range, the
+    // rest is not wanted. It then ends the extraction with the empty page.
+    if (m_firstChip && records.back().time < m_begin && m_logic) m_logic->StopExtractRecord(deviceId);
 }
 
 // A device announcing fewer than 20 records has the step 0: every page raises the index.
@@ -323,13 +397,21 @@ void ManualDrawDlg::RaiseProgress()
     if (m_index <= kProgressSteps) emit sgnRefreshProgressBar(m_index);
 }
 
-void ManualDrawDlg::OnDrawCardRec(Horalux::AttendanceCardRecList records)
+void ManualDrawDlg::OnDrawCardRec(QVector<AttendanceCardRec_t> records)
 {
     std::vector<PunchRecord> punches;
     for (const AttendanceCardRec_t& record : records) {
-        LogRecord(__LINE__, "Extract Attendance:", record);
+        const RecordLogFields log(record);
+        kwl::DPrintLog::Log(
+            kSource, __LINE__, kStoreFunction, "", kLogInfo,
+            "Extract Attendance:DeviceID [%lld], ChannelID[%d], CardID[%s], UserID [%s], Time[%s]",
+            log.device, log.channel, log.card.constData(), log.user.constData(), log.time.constData());
         if (!IsAttendanceDevice(record.deviceId)) {
-            LogRecord(__LINE__, "Extract Attendance continue:not Atteandance, Point", record);
+            kwl::DPrintLog::Log(kSource, __LINE__, kStoreFunction, "", kLogInfo,
+                                "Extract Attendance continue:not Atteandance, Point DeviceID [%lld], "
+                                "ChannelID[%d], CardID[%s], UserID [%s], Time[%s]",
+                                log.device, log.channel, log.card.constData(), log.user.constData(),
+                                log.time.constData());
             continue;
         }
         uint32_t person = 0;
@@ -341,7 +423,11 @@ void ManualDrawDlg::OnDrawCardRec(Horalux::AttendanceCardRecList records)
         if (person == 0 && m_users && !record.userId.isEmpty())
             person = m_users->GetPersonCode(record.userId);
         if (person == 0) {
-            LogRecord(__LINE__, "Extract Attendance continue:PersonID = 0,", record);
+            kwl::DPrintLog::Log(kSource, __LINE__, kStoreFunction, "", kLogInfo,
+                                "Extract Attendance continue:PersonID = 0, DeviceID [%lld], ChannelID[%d], "
+                                "CardID[%s], UserID [%s], Time[%s]",
+                                log.device, log.channel, log.card.constData(), log.user.constData(),
+                                log.time.constData());
             continue;
         }
         PunchRecord punch;
@@ -371,6 +457,7 @@ void ManualDrawDlg::OnStopDrawCardRec(bool done)
         return;
     }
     m_current = 0;
+    DisconnectSubControllers();
     emit SignalRefreshStatus(false);
 }
 
@@ -393,7 +480,7 @@ void ManualDrawDlg::OnRefreshProgressBarDone()
 {
     m_progress->hide();
     m_ui->labPoint->hide();
-    if (m_begun == m_total && m_set.empty() && m_current == 0)
+    if (static_cast<int>(m_begunDevices.size()) == m_total && m_set.empty() && m_current == 0)
         QTimer::singleShot(kCloseWaitMs, this, [this] { accept(); });
 }
 
@@ -402,8 +489,9 @@ void ManualDrawDlg::OnStopExtract()
 {
     if (!m_current) return;
     StopCurrent();
+    DisconnectSubControllers();
     --m_started;
-    --m_begun;
+    m_begunDevices.erase(m_current);
     m_set.insert(m_set.begin(), m_current);
     m_current = 0;
     m_okText = tr("Continue to extract");
@@ -427,16 +515,34 @@ int ManualDrawDlg::SdkCallback(void* handle, const TklSdk::TKLSDKCBMessage* mess
     } else if (message->type == TklSdk::DoFindFaceFileMsg::kType) {
         const auto* batch = static_cast<const TklSdk::DoFindFaceFileMsg*>(message);
         // The entries belong to the SDK: copied before the call returns.
-        const int count = qMax(0, batch->count);
-        QByteArray entries(reinterpret_cast<const char*>(batch->entries),
-                           batch->entries ? int(count * sizeof(TklSdk::FaceRecognitionEntry)) : 0);
-        emit dialog->sgnDoFindRecognition(batch->deviceId, batch->channel, batch->entries ? count : 0,
-                                          entries);
+        const int count = batch->entries ? qMax(0, batch->count) : 0;
+        emit dialog->sgnDoFindRecognition(batch->deviceId, batch->channel, count,
+                                          dialog->KeepFaceBuffer(batch->entries, count));
     }
     return 0;
 }
 
-void ManualDrawDlg::OnFindRecognition(qint64 handle, int total)
+MEDIAFILE_FACERECOGNITION_INFO* ManualDrawDlg::KeepFaceBuffer(const MEDIAFILE_FACERECOGNITION_INFO* entries,
+                                                              int count)
+{
+    std::unique_ptr<MEDIAFILE_FACERECOGNITION_INFO[]> buffer(
+        new MEDIAFILE_FACERECOGNITION_INFO[qMax(1, count)]);
+    std::copy(entries, entries + count, buffer.get());
+    MEDIAFILE_FACERECOGNITION_INFO* kept = buffer.get();
+    QMutexLocker lock(&m_faceBufferMutex);
+    m_faceBuffers.push_back(std::move(buffer));
+    return kept;
+}
+
+void ManualDrawDlg::FreeFaceBuffer(MEDIAFILE_FACERECOGNITION_INFO* entries)
+{
+    QMutexLocker lock(&m_faceBufferMutex);
+    m_faceBuffers.erase(std::remove_if(m_faceBuffers.begin(), m_faceBuffers.end(),
+                                       [entries](const auto& buffer) { return buffer.get() == entries; }),
+                        m_faceBuffers.end());
+}
+
+void ManualDrawDlg::OnFindRecognition(int64_t handle, int total)
 {
     if (!m_extracting || !m_faces) return;
     m_faceHandle = handle;
@@ -451,24 +557,26 @@ void ManualDrawDlg::OnFindRecognition(qint64 handle, int total)
     m_faces->DoFindFaceFile(m_current, 0, handle, 0, kFaceBatch);
 }
 
-void ManualDrawDlg::OnDoFindRecognition(qint64 deviceId, int channel, int count, QByteArray entries)
+void ManualDrawDlg::OnDoFindRecognition(int64_t deviceId, int channel, int count,
+                                        MEDIAFILE_FACERECOGNITION_INFO* entries)
 {
-    if (!m_extracting || deviceId != m_current) return;
-    const auto* entry = reinterpret_cast<const TklSdk::FaceRecognitionEntry*>(entries.constData());
-    AttendanceCardRecList records;
+    Q_UNUSED(channel);  // each entry names its own channel
+    QVector<AttendanceCardRec_t> records;
+    const MEDIAFILE_FACERECOGNITION_INFO* entry = entries;
     for (int k = 0; k < count; ++k, ++entry) {
         if (entry->valid == 0) continue;
         AttendanceCardRec_t record;
         record.deviceId = deviceId;
         record.channel = entry->channel;
-        record.time = QDateTime(QDate(entry->time[0], entry->time[1], entry->time[2]),
-                                QTime(entry->time[3], entry->time[4], entry->time[5]))
-                          .toMSecsSinceEpoch();
+        record.time = kwl::DTime::MakeTime(entry->time[0], entry->time[1], entry->time[2], entry->time[3],
+                                           entry->time[4], entry->time[5]);
         record.userId =
             QString::fromUtf8(entry->personId, int(qstrnlen(entry->personId, sizeof(entry->personId))));
         record.eventCode = kFaceRecognitionEvent;
         records.push_back(record);
     }
+    FreeFaceBuffer(entries);
+    if (!m_extracting || deviceId != m_current) return;
     emit SignalDrawCardRec(records);
     m_received += count;
     if (m_step * m_index < m_received) {
@@ -490,6 +598,7 @@ void ManualDrawDlg::OnDoFindRecognition(qint64 deviceId, int channel, int count,
 void ManualDrawDlg::OnClose()
 {
     StopCurrent();
+    DisconnectSubControllers();
     reject();
 }
 

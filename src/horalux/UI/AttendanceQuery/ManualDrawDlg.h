@@ -3,9 +3,15 @@
 // itself, device by device. It collects the online devices that serve as attendance points, has
 // the host logic extract each device's stored records for the range (face devices: a search of
 // the platform SDK), receives the records page by page, matches each to a person and stores them
-// as punches. A failed device can be resumed with "Continue to extract". No page opens it.
+// as punches. A failed device can be resumed with "Continue to extract". While a run lasts it
+// answers the device-tree expansion object's news about sub-controllers: a finished
+// synchronisation starts that device again, a failed one is shown. No page opens it.
 
 #include <QDateTime>
+#include <QMutex>
+#include <QVector>
+#include <memory>
+#include <set>
 #include <vector>
 
 #include "AttendanceCardRec.h"
@@ -21,6 +27,7 @@ class IAccessControl;
 }
 namespace CorvModel {
 class ACSUserDataManager;
+class ACSTreeModelExpand;
 }
 namespace Ui {
 class ManualDrawDlgEx;
@@ -45,9 +52,13 @@ public:
     explicit ManualDrawDlg(QWidget* parent = nullptr);
     ~ManualDrawDlg() override;
 
-    // Keeps the host objects, registers as observer and as SDK callback.
+    // Keeps the host objects, registers as observer (in place of an earlier registration) and
+    // as SDK callback.
     void Init(CResourceRegistry* registry);
     int StoredCount() const { return m_stored; }
+    // Asks the expansion object to synchronise the offline records of the device's
+    // sub-controllers; true when that request failed.
+    bool SyncSubControlRecordFailed(int64_t deviceId);
 
     int NotifyEvent(const CorvLogic::LogicMessage* msg) override;
     int NotifyResponse(const CorvLogic::LogicMessage* msg) override;
@@ -57,25 +68,30 @@ public slots:
     void OnBtnOKClicked();
     void OnClose();
     void OnBtnAttPointClicked();
-    void OnDrawCardRec(Horalux::AttendanceCardRecList records);
+    void OnDrawCardRec(QVector<AttendanceCardRec_t> records);
     void OnStopDrawCardRec(bool done);
     void OnRefreshStatus(bool running);
     void OnRefreshProgressBar(int value);
     void OnRefreshProgressBarDone();
     void OnStopExtract();
-    void OnFindRecognition(qint64 handle, int total);
-    void OnDoFindRecognition(qint64 deviceId, int channel, int count, QByteArray entries);
+    void OnFindRecognition(int64_t handle, int total);
+    // entries: a buffer of the dialog's that the slot frees.
+    void OnDoFindRecognition(int64_t deviceId, int channel, int count,
+                             MEDIAFILE_FACERECOGNITION_INFO* entries);
+    void OnSyncSubOfflineLogFinshed(int64_t deviceId);
+    void OnStopSyncSubOfflineLog(int64_t deviceId, int subControl, bool ok);
 
 signals:
     void sgnGotoAttPoint();
-    void SignalDrawCardRec(Horalux::AttendanceCardRecList records);
+    void SignalDrawCardRec(QVector<AttendanceCardRec_t> records);
     void SignalStopDrawCardRec(bool done);
     void SignalRefreshStatus(bool running);
     void SignalStopExtract();
     void sgnRefreshProgressBar(int value);
     void sgnRefreshProgressBarDone();
-    void sgnFindRecognition(qint64 handle, int total);
-    void sgnDoFindRecognition(qint64 deviceId, int channel, int count, QByteArray entries);
+    void sgnFindRecognition(int64_t handle, int total);
+    void sgnDoFindRecognition(int64_t deviceId, int channel, int count,
+                              MEDIAFILE_FACERECOGNITION_INFO* entries);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -86,6 +102,10 @@ private:
     void StartDevice(int64_t deviceId);
     void StartFaceSearch(int64_t deviceId);
     void StopCurrent();
+    void ConnectSubControllers();
+    void DisconnectSubControllers();
+    MEDIAFILE_FACERECOGNITION_INFO* KeepFaceBuffer(const MEDIAFILE_FACERECOGNITION_INFO* entries, int count);
+    void FreeFaceBuffer(MEDIAFILE_FACERECOGNITION_INFO* entries);
     void OnPage(int64_t deviceId, uint32_t result, const CorvLogic::ExtractRecordPage& page);
     void OnFaceBatch(const TklSdk::DoFindFaceFileMsg& message);
     void RaiseProgress();
@@ -100,15 +120,22 @@ private:
     CorvModel::ACSUserDataManager* m_users = nullptr;
     TklSdk::ITKLSDKFuncBase* m_sdk = nullptr;
     TklSdk::ITKLSDKIntelligent* m_faces = nullptr;
+    CorvModel::ACSTreeModelExpand* m_expand = nullptr;
+    QMetaObject::Connection m_syncFinished;
+    QMetaObject::Connection m_syncStopped;
+    // Face records copied out of the SDK's messages, until their slot has stored them.
+    QMutex m_faceBufferMutex;
+    std::vector<std::unique_ptr<MEDIAFILE_FACERECOGNITION_INFO[]>> m_faceBuffers;
 
     std::vector<int64_t> m_set;     // devices still to extract, in order
     std::vector<int64_t> m_points;  // devices of the attendance points
     int64_t m_current = 0;
     bool m_extracting = false;  // the current device's extraction runs
     bool m_continue = false;
+    bool m_firstChip = false;  // the current device keeps its records newest first
     int m_total = 0;
     int m_started = 0;
-    int m_begun = 0;
+    std::set<int64_t> m_begunDevices;  // the devices begun in the run
     int m_stored = 0;
     int m_received = 0;
     int m_announced = 0;
@@ -122,3 +149,5 @@ private:
 };
 
 }  // namespace Horalux
+
+Q_DECLARE_METATYPE(MEDIAFILE_FACERECOGNITION_INFO*)

@@ -23,6 +23,7 @@ constexpr uint32_t kCorrection = 0;
 constexpr int kFirstLeaveCategory = 1;
 constexpr int kLastLeaveCategory = 3;
 constexpr double kSecondsPerHour = 3600.0;
+constexpr int64_t kSecondsPerMinute = 60;
 const QString kHourMinute = QStringLiteral("hh:mm");
 
 QString HoursCaption(const QString& caption)
@@ -44,7 +45,7 @@ bool IsLeaveHandled(const AttendanceDayResult& row)
 }  // namespace
 
 PersonAttendanceDetails::PersonAttendanceDetails(QWidget* parent)
-    : ResultViewBase(parent), m_ui(new ::Ui::PersonAttendanceDetails)
+    : ResultJobViewBase(parent), m_ui(new ::Ui::PersonAttendanceDetails)
 {
     AttendanceSetDataManage::GetInstance(this);
     m_ui->setupUi(this);
@@ -180,9 +181,9 @@ QStringList PersonAttendanceDetails::TableCells(const AttendanceDayResult& row) 
             TimePeriodText(row),
             ResultCellText::TimeOrMissing(row.checkIn, tr("Not CheckIn")),
             ResultCellText::TimeOrMissing(row.checkOut, tr("Not CheckOut")),
-            ResultCellText::MinutesToHours(row.lateMinutes),
-            ResultCellText::MinutesToHours(row.earlyMinutes),
-            ResultCellText::MinutesToHours(row.overtimeMinutes),
+            ResultCellText::MinutesToHoursText(row.lateMinutes),
+            ResultCellText::MinutesToHoursText(row.earlyMinutes),
+            ResultCellText::MinutesToHoursText(row.overtimeMinutes),
             ResultCellText::Hours(row.absenceHours),
             correction ? HandlingText(row) : QString(),
             otherHandling ? HandlingText(row) : QString(),
@@ -239,6 +240,35 @@ QString PersonAttendanceDetails::HandlingText(const AttendanceDayResult& row) co
     return tr("Unknown");
 }
 
+void PersonAttendanceDetails::ResortPage()
+{
+    const int size = Table()->GetNumOfOnePage();
+    const int first = (qMax(1, CurrentPage()) - 1) * size;
+    ShowSortedPage(first, qMin(RowCount(), first + size), m_sortOrder);
+}
+
+QString PersonAttendanceDetails::MinutesText(int64_t seconds)
+{
+    const int64_t minutes = seconds == 0 ? 0 : seconds / kSecondsPerMinute + 1;
+    return QString::number(minutes) + tr("Mins");
+}
+
+QString PersonAttendanceDetails::PeriodText(uint32_t periodId) const
+{
+    AttendanceSetDataManage* cache = AttendanceSetDataManage::GetInstance(this);
+    std::unique_ptr<PeriodInfo> period(cache->NewPeriodCopy(periodId));
+    AttendanceSetDataManage::Release(this);
+    if (!period) return QString();
+    if (period->type == FreeAtten) {
+        const double hours = period->freeInfo.workSystemSeconds / kSecondsPerHour;
+        return tr("%1 hours").arg(QString::number(hours, 'f', 2).remove(QRegExp(QStringLiteral("\\.?0+$"))));
+    }
+    QStringList slotTexts;
+    for (const SubPeriod& sub : period->subPeriods)
+        slotTexts << ClockText(sub.workBegin) + QStringLiteral("-") + ClockText(sub.workEnd);
+    return slotTexts.join(QStringLiteral("|"));
+}
+
 void PersonAttendanceDetails::OnTableViewHeaderClicked(int section)
 {
     QHeaderView* header = Table()->GetTableView()->header();
@@ -252,9 +282,7 @@ void PersonAttendanceDetails::OnTableViewHeaderClicked(int section)
     m_sortOrder = header->sortIndicatorOrder();
     m_sortColumn = kNumColumn;
     header->setSortIndicator(kNumColumn, m_sortOrder);
-    const int size = Table()->GetNumOfOnePage();
-    const int first = (qMax(1, CurrentPage()) - 1) * size;
-    ShowSortedPage(first, qMin(RowCount(), first + size), m_sortOrder);
+    ResortPage();
 }
 
 QStringList PersonAttendanceDetails::ExportCells(int index) const

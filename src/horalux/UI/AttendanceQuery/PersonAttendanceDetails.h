@@ -7,7 +7,7 @@
 
 #include "Engine/AttendanceDayResult.h"
 #include "ResultFilter.h"
-#include "ResultViewBase.h"
+#include "ResultJobViewBase.h"
 
 namespace CorvLogic {
 class IAccessControl;
@@ -24,7 +24,7 @@ namespace Horalux {
 
 class AttendanceCalculator;
 
-class PersonAttendanceDetails : public ResultViewBase {
+class PersonAttendanceDetails : public ResultJobViewBase {
     Q_OBJECT
 public:
     explicit PersonAttendanceDetails(QWidget* parent = nullptr);
@@ -40,6 +40,14 @@ public:
     static bool Chooses(const ResultFilter& filter, const AttendanceDayResult& row);
     static QString BreakText(const AttendanceDayResult& row);
     const std::vector<AttendanceDayResult>& ChosenRows() const { return m_rows; }
+
+    // Shows the current page again, ordered by the stored sort column and order.
+    void ResortPage();
+    // Seconds as whole minutes plus one and tr("Mins"); 0 gives "0" and tr("Mins").
+    static QString MinutesText(int64_t seconds);
+    // The cached period's slot times joined by "|", or a free period's working hours; empty for a
+    // period that is not cached.
+    QString PeriodText(uint32_t periodId) const;
 
 public slots:
     void OnTableViewHeaderClicked(int section);

@@ -115,6 +115,13 @@ bool PersonAttendanceExpection::IsHandled(const ExceptionRow& row) const
     return false;
 }
 
+bool PersonAttendanceExpection::HourGapAboveFour(const QString& first, const QString& second)
+{
+    constexpr int kHours = 4;
+    const QString format = QStringLiteral("hh:mm:ss");
+    return QTime::fromString(second, format).hour() - QTime::fromString(first, format).hour() > kHours;
+}
+
 QString PersonAttendanceExpection::ExceptionTypeText(uint32_t late, uint32_t early)
 {
     if (late != 0 && early != 0) return tr("Late and earliertime");

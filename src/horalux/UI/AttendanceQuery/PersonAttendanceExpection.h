@@ -59,6 +59,8 @@ public:
     bool StoreHandling(int rowIndex, const ExceptionHandlingResult& result);
 
     static QString ExceptionTypeText(uint32_t late, uint32_t early);
+    // Whether the hour of the second "hh:mm:ss" time exceeds that of the first by more than 4.
+    static bool HourGapAboveFour(const QString& first, const QString& second);
     static QString HandlingText(const ExceptionHandlingResult& result);
     const std::vector<ExceptionRow>& Rows() const { return m_rows; }
 

@@ -58,7 +58,7 @@ public:
 
 public slots:
     void OnTableItemBtnClicked();
-    void OnExceptionDelInfo(Horalux::ExceptionDateInfo_t info);
+    void OnExceptionDelInfo(Horalux::ExceptionDateInfo_t stuInfo);
     void OnExceptionCanle();
 
 signals:

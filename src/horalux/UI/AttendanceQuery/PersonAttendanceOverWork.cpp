@@ -62,7 +62,7 @@ QStringList PersonAttendanceOverWork::ExportCells(int index) const
 {
     const OverWorkRow& row = m_rows[static_cast<size_t>(index)];
     return {row.date, row.name, m_users ? m_users->GetPersonID(row.personId) : QString(), row.department,
-            ResultCellText::MinutesToHours(row.overtimeMinutes)};
+            ResultCellText::MinutesToHoursText(row.overtimeMinutes)};
 }
 
 }  // namespace Horalux

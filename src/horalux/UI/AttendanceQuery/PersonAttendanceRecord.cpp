@@ -14,7 +14,9 @@
 #include "Lumenkit/CIniFile.h"
 #include "RUZAR/KWTableView.h"
 #include "Toleron/CXlntExcelAPI.h"
+#include "Toleron/QCommon.h"
 #include "Toleron/QSystem.h"
+#include "Toleron/UserConfFolder.h"
 #include "UI/Model/ATTStandardItemModel.h"
 #include "ui_PersonAttendanceRecord.h"
 
@@ -48,42 +50,6 @@ const char* const kDefaultEventNames[] = {
     QT_TRANSLATE_NOOP("Horalux::PersonAttendanceRecord", "Change Check In"),
     QT_TRANSLATE_NOOP("Horalux::PersonAttendanceRecord", "Change Check Out")};
 
-// The host's names of the verification alarm types (no brackets: the export writes the code in
-// brackets after the name, and the import reads it back from there).
-QString AlarmNameByType(int alarmType)
-{
-    static const QMap<int, const char*> names = {{107, "Password"},
-                                                 {108, "Card"},
-                                                 {109, "Fingerprint"},
-                                                 {110, "Card+Password"},
-                                                 {111, "Fingerprint+Password"},
-                                                 {112, "Card+Fingerprint"},
-                                                 {113, "Card+Fingerprint+Password"},
-                                                 {114, "ID Card"},
-                                                 {115, "ID Card+Fingerprint"},
-                                                 {116, "QR Code"},
-                                                 {117, "Remote Open"},
-                                                 {118, "Bluetooth"},
-                                                 {147, "Palm"},
-                                                 {148, "Face"},
-                                                 {149, "Face+Card"},
-                                                 {150, "Face+Password"},
-                                                 {151, "Face+Fingerprint"},
-                                                 {152, "Iris"},
-                                                 {153, "Vein"},
-                                                 {154, "Face+ID Card"},
-                                                 {155, "Face+QR Code"},
-                                                 {156, "Card or Face"},
-                                                 {157, "Fingerprint or Face"},
-                                                 {158, "Multiple Factors"},
-                                                 {159, "Card+Fingerprint+Face"},
-                                                 {160, "Card+Fingerprint+Face+Password"}};
-    const auto found = names.constFind(alarmType);
-    return found == names.constEnd()
-               ? QString()
-               : QCoreApplication::translate("Horalux::PersonAttendanceRecord", found.value());
-}
-
 QString FolderOf(const QString& path)
 {
     return path.left(path.lastIndexOf(QLatin1Char('/')));
@@ -91,11 +57,11 @@ QString FolderOf(const QString& path)
 }  // namespace
 
 PersonAttendanceRecord::PersonAttendanceRecord(QWidget* parent)
-    : ResultViewBase(parent), m_ui(new ::Ui::PersonAttendanceRecord)
+    : ResultJobViewBase(parent), m_ui(new ::Ui::PersonAttendanceRecord)
 {
     m_ui->setupUi(this);
-    m_eventNameIni =
-        CorvModel::GetConfigPath::instance()->GetAbsolutePath(QStringLiteral("AttendanceEventName.ini"));
+    m_eventNameIni = std::make_unique<Lumenkit::CIniFile>(Toleron::QGetUserConfDirPath() +
+                                                          QStringLiteral("/AttendanceEventName.ini"));
     for (const char* name : kDefaultEventNames) m_defaultEventNames << tr(name);
     for (int method = kFirstLowAlarmMethod; method <= kLastLowAlarmMethod; ++method)
         m_methodAlarmTypes.insert(method, method + kLowAlarmOffset);
@@ -139,9 +105,8 @@ void PersonAttendanceRecord::SetData(const std::vector<PunchRecordRow>& rows)
 void PersonAttendanceRecord::ReloadEventNames()
 {
     m_eventNames.clear();
-    const Lumenkit::CIniFile ini(m_eventNameIni);
     for (int code = 0; code < kEventNameCount; ++code) {
-        const QString name = ini.ReadString(kEventSection, QString::number(code));
+        const QString name = m_eventNameIni->ReadString(kEventSection, QString::number(code));
         m_eventNames << (name.isEmpty() ? m_defaultEventNames.at(code) : name);
     }
 }
@@ -159,7 +124,7 @@ QString PersonAttendanceRecord::ConvertAttendanceMethodToString(int method) cons
     if (method == kHandMethod) name = tr("Hand");
     const auto alarm = m_methodAlarmTypes.constFind(method);
     if (alarm != m_methodAlarmTypes.constEnd()) {
-        name = AlarmNameByType(alarm.value());
+        name = Toleron::QCommon::GetAlarmNameByType(alarm.value());
         if (Toleron::QSystem::GetInstance()->GetLanguage() == QLatin1String("zh_cn"))
             name.chop(kChineseSuffixLength);
     }

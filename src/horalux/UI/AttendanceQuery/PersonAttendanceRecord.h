@@ -5,10 +5,11 @@
 
 #include <QMap>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "Engine/PunchRecordRow.h"
-#include "ResultViewBase.h"
+#include "ResultJobViewBase.h"
 
 namespace CorvModel {
 class ACSUserDataManager;
@@ -18,9 +19,13 @@ namespace Ui {
 class PersonAttendanceRecord;
 }
 
+namespace Lumenkit {
+class CIniFile;
+}
+
 namespace Horalux {
 
-class PersonAttendanceRecord : public ResultViewBase {
+class PersonAttendanceRecord : public ResultJobViewBase {
     Q_OBJECT
 public:
     static constexpr int kEventNameCount = 13;
@@ -74,7 +79,7 @@ private:
     QStringList m_defaultEventNames;
     QStringList m_eventNames;
     QMap<int, int> m_methodAlarmTypes;  // method code -> host alarm type
-    QString m_eventNameIni;
+    std::unique_ptr<Lumenkit::CIniFile> m_eventNameIni;  // AttendanceEventName.ini, kept for the view's life
 };
 
 }  // namespace Horalux

@@ -97,12 +97,12 @@ void PersonAttendanceStatistics::AddStatistics(const AttendanceStatistics& s)
 {
     using T = ResultCellText;
     AppendCells({s.departmentPath, s.personNumber, s.personName, T::Hours(s.standardHours),
-                 T::Hours(s.actualHours), T::TimesHours(s.lateCount, T::MinutesToHours(s.lateMinutes)),
-                 T::TimesHours(s.earlyCount, T::MinutesToHours(s.earlyMinutes)),
+                 T::Hours(s.actualHours), T::TimesHours(s.lateCount, T::MinutesToHoursText(s.lateMinutes)),
+                 T::TimesHours(s.earlyCount, T::MinutesToHoursText(s.earlyMinutes)),
                  T::TimesHours(s.breakCount, T::Hours(s.breakHours)),
                  T::TimesHours(s.leaveCount, T::Hours(s.leaveHours)),
                  T::TimesHours(s.absenceCount, T::Hours(s.absenceHours)),
-                 T::TimesHours(s.overtimeCount, T::MinutesToHours(s.overtimeMinutes)),
+                 T::TimesHours(s.overtimeCount, T::MinutesToHoursText(s.overtimeMinutes)),
                  T::TimesHours(s.daysOffCount, T::Hours(s.daysOffHours)), T::Hours(s.holidayDays)});
 }
 
@@ -115,9 +115,9 @@ QStringList PersonAttendanceStatistics::ExportCellsOf(const AttendanceStatistics
             T::Hours(s.standardHours),
             T::Hours(s.actualHours),
             T::Count(s.lateCount),
-            T::MinutesToHours(s.lateMinutes),
+            T::MinutesToHoursText(s.lateMinutes),
             T::Count(s.earlyCount),
-            T::MinutesToHours(s.earlyMinutes),
+            T::MinutesToHoursText(s.earlyMinutes),
             T::Count(s.breakCount),
             T::Hours(s.breakHours),
             T::Count(s.leaveCount),
@@ -125,7 +125,7 @@ QStringList PersonAttendanceStatistics::ExportCellsOf(const AttendanceStatistics
             T::Count(s.absenceCount),
             T::Hours(s.absenceHours),
             T::Count(s.overtimeCount),
-            T::MinutesToHours(s.overtimeMinutes),
+            T::MinutesToHoursText(s.overtimeMinutes),
             T::Hours(s.daysOffHours),
             T::Hours(s.holidayDays)};
 }
@@ -168,7 +168,7 @@ void PersonAttendanceStatistics::SortPage(Qt::SortOrder order)
     for (const AttendanceStatistics& row : m_pageRows) AddStatistics(row);
 }
 
-bool PersonAttendanceStatistics::WritePdf(const QString& path)
+bool PersonAttendanceStatistics::ExportPdf(const QString& path)
 {
     m_exportCancelled.storeRelaxed(0);
     m_pdfWritten = false;
@@ -226,10 +226,15 @@ bool PersonAttendanceStatistics::WriteSpreadsheet(const QString& path)
             merges.push_back({1, column - 1, 1, column, upper.at(column - 2)});
     }
     AxSheetWriter book;
-    if (!book.Open(path)) return false;
+    if (!book.Open(path)) {
+        SetFailure(tr("Failure to open,be sure to close file."));
+        return false;
+    }
     book.AddHeaderRows({upper, lower}, merges);
     for (const AttendanceStatistics& person : m_rows) book.AddRow(ExportCellsOf(person));
-    return book.Save();
+    if (book.Save()) return true;
+    SetFailure(tr("Open excel file failed."), true);
+    return false;
 }
 
 void PersonAttendanceStatistics::OnCancelExport()

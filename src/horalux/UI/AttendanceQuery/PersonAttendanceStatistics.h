@@ -36,6 +36,9 @@ public:
     static QStringList ExportCellsOf(const AttendanceStatistics& row);
     // The HTML of the PDF export (cells escaped).
     QString BuildHtml() const;
+    // The PDF export: behind the wait dialog with a cancel button; a cancelled export leaves no
+    // file and says so. False when nothing was written.
+    bool ExportPdf(const QString& path);
 
 public slots:
     void OnTableViewHeaderClicked(int column);
@@ -49,8 +52,7 @@ protected:
     void AddRow(int index) override;
     QStringList ExportCells(int index) const override;
     QString ExportTitle() const override { return tr("Attendance statistics report"); }
-    // Behind the wait dialog with a cancel button; a cancelled export leaves no file.
-    bool WritePdf(const QString& path) override;
+    bool WritePdf(const QString& path) override { return ExportPdf(path); }
     bool ExportCancelled() const override { return m_exportCancelled.loadRelaxed() != 0; }
     // Two header rows with merged captions, the persons from row 3.
     bool WriteSpreadsheet(const QString& path) override;

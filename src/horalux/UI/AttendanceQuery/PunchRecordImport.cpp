@@ -89,7 +89,7 @@ void PunchRecordImport::Run(const QString& path, int choice, bool createPersons)
         else if (createPersons)
             ImportClientFileWithPersons(book);
         else
-            ReadFile(book, Layout::Client);
+            ImportClientFile(book);
     } else if (choice == ChoiceDevice) {
         if (columns > kDeviceColumns)
             emit sgnTextNotify(Tr("Unrecognized file!"));
@@ -98,7 +98,7 @@ void PunchRecordImport::Run(const QString& path, int choice, bool createPersons)
         else if (columns == kDeviceColumns && createPersons)
             ImportDeviceFileWithPersons(book);
         else if (columns == kDeviceColumns)
-            ReadFile(book, Layout::Device);
+            ImportDeviceFile(book);
         else if (rows <= kShortHeaderRows)
             emit sgnTextNotify(Tr("There are no data to import!"));
         else if (columns < kShortMinColumns)
@@ -106,7 +106,7 @@ void PunchRecordImport::Run(const QString& path, int choice, bool createPersons)
         else if (createPersons)
             ImportDeviceFileShortWithPersons(book);
         else
-            ReadFile(book, Layout::Short);
+            ImportDeviceFileShort(book);
     }
 }
 
@@ -201,13 +201,10 @@ PunchRecordImport::RowOutcome PunchRecordImport::ReadRow(const Toleron::CXlntExc
 
 void PunchRecordImport::ReadDevices()
 {
-    std::vector<int64_t> ids;
-    m_devices->QueryDeviceID(ids);
-    for (int64_t id : ids) {
-        CorvLogic::DeviceInfo info;
-        if (m_devices->GetDeviceInfo(id, info) == 0)
-            m_deviceNames.emplace_back(QString::fromStdString(info.name), info.id);
-    }
+    std::vector<CorvLogic::DeviceInfo> devices;
+    m_devices->QueryDeviceInfo(devices);
+    for (const CorvLogic::DeviceInfo& info : devices)
+        m_deviceNames.emplace_back(QString::fromStdString(info.name), info.id);
 }
 
 // Pass 2: builds and stores the rows' records; the number of records the host really stored.
@@ -252,6 +249,21 @@ void PunchRecordImport::ReadFile(const Toleron::CXlntExcelAPI& book, Layout layo
     }
     emit sgnTextNotify(Tr("Import %1 attendance data!").arg(imported) + QLatin1Char('\n') +
                        Tr("Import failed %1 attendance data!").arg(dataRows - imported));
+}
+
+void PunchRecordImport::ImportClientFile(const Toleron::CXlntExcelAPI& book)
+{
+    ReadFile(book, Layout::Client);
+}
+
+void PunchRecordImport::ImportDeviceFile(const Toleron::CXlntExcelAPI& book)
+{
+    ReadFile(book, Layout::Device);
+}
+
+void PunchRecordImport::ImportDeviceFileShort(const Toleron::CXlntExcelAPI& book)
+{
+    ReadFile(book, Layout::Short);
 }
 
 void PunchRecordImport::ImportClientFileWithPersons(const Toleron::CXlntExcelAPI& book)

@@ -86,6 +86,10 @@ private:
     };
 
     void ReadFile(const Toleron::CXlntExcelAPI& book, Layout layout);
+    // The readers of the three layouts: unknown persons are reported, or (WithPersons) created.
+    void ImportClientFile(const Toleron::CXlntExcelAPI& book);
+    void ImportDeviceFile(const Toleron::CXlntExcelAPI& book);
+    void ImportDeviceFileShort(const Toleron::CXlntExcelAPI& book);
     void ImportClientFileWithPersons(const Toleron::CXlntExcelAPI& book);
     void ImportDeviceFileWithPersons(const Toleron::CXlntExcelAPI& book);
     void ImportDeviceFileShortWithPersons(const Toleron::CXlntExcelAPI& book);

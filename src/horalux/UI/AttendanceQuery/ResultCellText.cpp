@@ -26,7 +26,7 @@ QString ResultCellText::TimeOrMissing(int64_t msOfDay, const QString& missing)
     return msOfDay == 0 ? missing : TimeText(msOfDay);
 }
 
-QString ResultCellText::MinutesToHours(int64_t minutes)
+QString ResultCellText::MinutesToHoursText(int64_t minutes)
 {
     return minutes == 0 ? QString() : QString::number(minutes / kMinutesPerHour, 'f', 2);
 }

@@ -15,7 +15,7 @@ public:
     // TimeText, or the given text for 0 (no time).
     static QString TimeOrMissing(int64_t msOfDay, const QString& missing);
     // Minutes as hours with two decimals; empty for 0.
-    static QString MinutesToHours(int64_t minutes);
+    static QString MinutesToHoursText(int64_t minutes);
     // Hours with two decimals; empty when the value is below the double epsilon.
     static QString Hours(double hours);
     // "n/hours" of a count and an hours text; empty when the hours text is.

@@ -11,6 +11,7 @@
 
 #include "AxSheetWriter.h"
 #include "ExportFileDialog.h"
+#include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWSortFilterProxyModel.h"
 #include "RUZAR/KWTableView.h"
@@ -113,6 +114,12 @@ void ResultViewBase::OnPerPage(int size)
     if (m_setup.setsCount) m_table->SetCount(m_count);
 }
 
+void ResultViewBase::UpdateTotalPage(int count)
+{
+    const int perPage = qMax(1, m_table->GetNumOfOnePage());
+    m_table->SetTotalPage((count + perPage - 1) / perPage);
+}
+
 int ResultViewBase::AppendCells(const QStringList& cells)
 {
     const int row = m_model->rowCount();
@@ -146,6 +153,8 @@ void ResultViewBase::Export()
                  QStringLiteral(";;") + tr("PDF files (*.pdf)");
     const QString proposed = ExportTitle() + QDateTime::currentDateTime().toString(kProposedNameStamp);
     m_exportPath = ExportFileDialog::GetSaveFileName(tr("Save as..."), proposed, filter);
+    m_failureText.clear();
+    m_failureAsBox = false;
     if (m_setup.exportRuns == ExportRuns::OnJob) {
         m_exportWritten = false;
         RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &ResultViewBase::OnExportJob, this);
@@ -158,15 +167,35 @@ void ResultViewBase::Export()
         return;  // no writer for that suffix: nothing written, nothing said
     if (m_exportWritten)
         ShowFileNotification(m_exportPath);
-    else if (!ExportCancelled())
-        RUZAR::KWMessageNotify::AddTextNotification(tr("Failure to open,be sure to close file."));
+    else if (ExportCancelled() || m_failureText.isEmpty())
+        return;
+    else if (m_failureAsBox)
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), m_failureText, RUZAR::KWMessageBox::Yes);
+    else
+        NotifyText(m_failureText);
+}
+
+void ResultViewBase::NotifyText(const QString& text)
+{
+    RUZAR::KWMessageNotify::AddTextNotification(text);
+}
+
+void ResultViewBase::NotifyFile(const QString& text, const QString& path)
+{
+    RUZAR::KWMessageNotify::AddFileNotification(text, path);
+}
+
+void ResultViewBase::SetFailure(const QString& text, bool asBox)
+{
+    m_failureText = text;
+    m_failureAsBox = asBox;
 }
 
 void ResultViewBase::OnExportJob()
 {
-    emit SignalWaitRateValue(0);
+    ReportProgress(0);
     m_exportWritten = WriteByPath(m_exportPath);
-    emit SignalWaitRateValue(100);
+    ReportProgress(100);
 }
 
 bool ResultViewBase::WriteByPath(const QString& path)
@@ -175,9 +204,11 @@ bool ResultViewBase::WriteByPath(const QString& path)
     const QString suffix = ExportFileDialog::SuffixOf(path);
     m_writingPath = path;
     bool written = false;
-    if (suffix == kPdfSuffix)
+    if (suffix == kPdfSuffix) {
         written = WritePdf(path);
-    else if (suffix == kXlsxSuffix || (suffix == kXlsSuffix && m_setup.exportRuns == ExportRuns::OnGuiThread))
+        if (!written && !ExportCancelled()) SetFailure(tr("Failure to open,be sure to close file."));
+    } else if (suffix == kXlsxSuffix ||
+               (suffix == kXlsSuffix && m_setup.exportRuns == ExportRuns::OnGuiThread))
         written = WriteSpreadsheet(path);
     if (written) AfterExport(path);
     return written;
@@ -213,7 +244,10 @@ bool ResultViewBase::WriteSpreadsheet(const QString& path)
     if (m_setup.exportRuns == ExportRuns::OnGuiThread) return WriteThroughAx(path);
     if (ExportFileDialog::SuffixOf(path) != kXlsxSuffix) return false;
     Toleron::CXlntExcelAPI book;
-    if (!OpenXlsxPart(book, path)) return false;
+    if (!OpenXlsxPart(book, path)) {
+        SetFailure(tr("Failure to open,be sure to close file."));
+        return false;
+    }
     const int rows = RowCount();
     const int step = qMax(1, rows / 100);
     int part = 0;
@@ -223,29 +257,42 @@ bool ResultViewBase::WriteSpreadsheet(const QString& path)
         for (int column = 0; column < cells.size(); ++column)
             book.SetCellValue(sheetRow, column + 1, cells.at(column).toUtf8().toStdString());
         ++sheetRow;
-        if (index % step == 0) emit SignalWaitRateValue(index / step);
+        if (index % step == 0) ReportProgress(index / step);
         if (sheetRow - 2 == kRowsPerFile) {
-            if (!book.Save()) return false;
+            if (!book.Save()) {
+                SetFailure(tr("Open excel file failed."));
+                return false;
+            }
             book.Reset();
-            if (!OpenXlsxPart(book, PartPath(path, ++part))) return false;
+            if (!OpenXlsxPart(book, PartPath(path, ++part))) {
+                SetFailure(tr("Failure to open,be sure to close file."));
+                return false;
+            }
             sheetRow = 2;
         }
     }
-    return book.Save();
+    if (book.Save()) return true;
+    SetFailure(tr("Open excel file failed."));
+    return false;
 }
 
 bool ResultViewBase::WriteThroughAx(const QString& path)
 {
     AxSheetWriter book;
-    if (!book.Open(path)) return false;
+    if (!book.Open(path)) {
+        SetFailure(tr("Failure to open,be sure to close file."));
+        return false;
+    }
     book.AddHeaderRows({ExportCaptions()}, {});
     const int rows = RowCount();
     const int step = qMax(1, rows / 100);
     for (int index = 0; index < rows; ++index) {
         book.AddRow(ExportCells(index));
-        if (index % step == 0) emit SignalWaitRateValue(index / step);
+        if (index % step == 0) ReportProgress(index / step);
     }
-    return book.Save();
+    if (book.Save()) return true;
+    SetFailure(tr("Open excel file failed."), true);
+    return false;
 }
 
 bool ResultViewBase::PrintToPdf(QTextDocument& document, const QString& path)
@@ -271,7 +318,7 @@ bool ResultViewBase::WritePdf(const QString& path)
     for (int index = 0; index < rows; ++index) {
         for (const QString& cell : PdfCells(index)) text += cell + kCellSeparator;
         text += QLatin1Char('\n');
-        if (index % step == 0) emit SignalWaitRateValue(index / step);
+        if (index % step == 0) ReportProgress(index / step);
     }
     QTextDocument document;
     document.setPlainText(text);
@@ -280,7 +327,7 @@ bool ResultViewBase::WritePdf(const QString& path)
 
 void ResultViewBase::ShowFileNotification(const QString& path)
 {
-    RUZAR::KWMessageNotify::AddFileNotification(tr("Export successfully!"), path);
+    NotifyFile(tr("Export successfully!"), path);
 }
 
 }  // namespace Horalux

@@ -36,6 +36,11 @@ public:
     // Asks for a file and writes every row of the list (not only the page shown).
     virtual void Export();
 
+    // The table's total page count: the count (or the given record count) divided by the page
+    // size, rounded up.
+    void UpdateTotalPage() { UpdateTotalPage(m_count); }
+    void UpdateTotalPage(int count);
+
     int TotalCount() const { return m_count; }
     int CurrentPage() const { return m_curPage; }
     CorvComponent::VaneTableView* Table() const { return m_table; }
@@ -52,9 +57,6 @@ public:
 public slots:
     void OnPage(int page);
     void OnPerPage(int size);
-
-signals:
-    void SignalWaitRateValue(int value);
 
 protected:
     struct TableSetup {
@@ -97,6 +99,15 @@ protected:
     bool WriteThroughAx(const QString& path);
     // Runs after a written export, before the success message (the Record view copies pictures).
     virtual void AfterExport(const QString& path) { Q_UNUSED(path); }
+    // Progress of a writer, 0 to 100; the views exporting on a job pass it to the wait dialog.
+    virtual void ReportProgress(int value) { Q_UNUSED(value); }
+    // The messages of an export: the GUI-thread views show them at once, the job-running views
+    // send them through their signals.
+    virtual void NotifyText(const QString& text);
+    virtual void NotifyFile(const QString& text, const QString& path);
+    // A writer's failure, shown once the export has ended: a notification, or a box with a
+    // single Yes button.
+    void SetFailure(const QString& text, bool asBox = false);
 
     // Sets the count to n and shows page 1.
     void ResetRows(int count);
@@ -129,6 +140,8 @@ private:
     QString m_exportPath;
     QString m_writingPath;
     bool m_exportWritten = false;
+    QString m_failureText;
+    bool m_failureAsBox = false;
 };
 
 }  // namespace Horalux

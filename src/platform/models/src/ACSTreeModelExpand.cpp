@@ -12,7 +12,10 @@ ACSTreeModelExpand::ACSTreeModelExpand(CorvLogic::IDeviceManager* devices, CorvL
 {
 }
 
-ACSTreeModelExpand::~ACSTreeModelExpand() = default;
+ACSTreeModelExpand::~ACSTreeModelExpand()
+{
+    if (m_listeners > 0 && m_devices) m_devices->RemoveObserver(this);
+}
 
 namespace {
 std::vector<CorvLogic::SubControlInfo> SubControls(CorvLogic::IDeviceManager* devices, int64_t deviceId)
@@ -76,6 +79,54 @@ std::vector<int> ACSTreeModelExpand::GetReadersOfSubControl(int64_t deviceId, in
         for (const std::string& reader : door->readers) readers.push_back(std::atoi(reader.c_str()));
     }
     return readers;
+}
+
+bool ACSTreeModelExpand::GetSubControlInfo(__int64 deviceId, int subControl, tagACSSubControlInfo& out) const
+{
+    QVector<tagACSSubControlInfo> all;
+    GetSubControlInfo(static_cast<int64_t>(deviceId), all);
+    for (const tagACSSubControlInfo& info : all) {
+        if (static_cast<int>(info.uNumber) == subControl) {
+            out = info;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ACSTreeModelExpand::IsFirstChipBsc(const __int64& deviceId) const
+{
+    return m_devices && m_devices->IsFirstChipDevice(deviceId);
+}
+
+int ACSTreeModelExpand::SyncSubControlRecord(const __int64& deviceId)
+{
+    if (!m_devices || !DeviceIsInExpandList(deviceId)) return -1;
+    return m_devices->SyncSubControlRecord(deviceId);
+}
+
+void ACSTreeModelExpand::AddSubControlListener()
+{
+    if (m_listeners++ == 0 && m_devices) m_devices->AddObserver(this);
+}
+
+void ACSTreeModelExpand::RemoveSubControlListener()
+{
+    if (m_listeners == 0) return;
+    if (--m_listeners == 0 && m_devices) m_devices->RemoveObserver(this);
+}
+
+// On the host's thread.
+int ACSTreeModelExpand::NotifyEvent(const CorvLogic::LogicMessage* msg)
+{
+    if (!msg) return 0;
+    if (msg->type == CorvLogic::MsgSubControlSyncFinished) {
+        emit SignalSyncSubOfflineLogFinshed(msg->deviceId);
+    } else if (msg->type == CorvLogic::MsgSubControlSyncStopped && msg->body) {
+        const auto* result = static_cast<const CorvLogic::SubControlSyncResult*>(msg->body);
+        emit SignalStopSyncSubOfflineLog(msg->deviceId, result->subControl, result->ok);
+    }
+    return 0;
 }
 
 }  // namespace CorvModel

@@ -46,17 +46,22 @@ struct GroupInfo {
 // Messages the host sends its observers. Event and response types of the device, alarm and
 // access-control logic; the body's meaning depends on the type and is valid only during the call.
 enum LogicMessageType : uint32_t {
-    MsgGroupChanged = 1019,     // response: a group was added, renamed or removed
-    MsgRegionChanged = 1021,    // response: a region was added, renamed or removed
-    MsgDeviceChanged = 1040,    // event: devices or channels changed
-    MsgDeviceEvent = 1057,      // event: body is a LogicEventInfo
-    MsgFingerCollected = 1164,  // response to a fingerprint collection request
-    MsgDrawCardStarted = 1165,  // response: a device started delivering its card data
-    MsgDrawCardStopped = 1166,  // response: the delivery was stopped
-    MsgDrawCardPage = 1175,     // event: body is a DrawCardPage (first layout, cards only)
-    MsgDrawUserPage = 1178,     // event: body is a DrawCardPage (second layout, users)
-    MsgExtractResponse = 1169,  // response: an extraction of stored records failed (result not 0)
+    MsgGroupChanged = 1019,       // response: a group was added, renamed or removed
+    MsgRegionChanged = 1021,      // response: a region was added, renamed or removed
+    MsgDeviceChanged = 1040,      // event: devices or channels changed
+    MsgDeviceEvent = 1057,        // event: body is a LogicEventInfo
+    MsgFingerCollected = 1164,    // response to a fingerprint collection request
+    MsgDrawCardStarted = 1165,    // response: a device started delivering its card data
+    MsgDrawCardStopped = 1166,    // response: the delivery was stopped
+    MsgDrawCardPage = 1175,       // event: body is a DrawCardPage (first layout, cards only)
+    MsgDrawUserPage = 1178,       // event: body is a DrawCardPage (second layout, users)
+    MsgExtractResponse = 1169,    // response: an extraction of stored records failed (result not 0)
     MsgExtractRecordPage = 1176,  // event: body is an ExtractRecordPage
+    // Synchronising the offline records of a controller's sub-controllers into the controller
+    // (IDeviceManager::SyncSubControlRecord): one event per sub-controller, body a
+    // SubControlSyncResult, then one event when the device's synchronisation has ended.
+    MsgSubControlSyncStopped = 1181,
+    MsgSubControlSyncFinished = 1182,
 };
 
 struct LogicMessage {
@@ -163,12 +168,28 @@ struct SubControlInfo {
     std::vector<SubControlDoor> doors;
 };
 
+// The end of one sub-controller's synchronisation (message 1181).
+struct SubControlSyncResult {
+    int32_t subControl = 0;  // the sub-controller's number
+    bool ok = false;
+};
+
 class PLATFORM_API_EXPORT IDeviceManager {
 public:
     virtual ~IDeviceManager();
     // 0 on success; fails for unknown ids, 0 and -1 included.
     virtual int GetDeviceInfo(int64_t id, DeviceInfo& out) = 0;
     virtual void QueryDeviceID(std::vector<int64_t>& out) = 0;
+    // Every device (appended to out).
+    virtual void QueryDeviceInfo(std::vector<DeviceInfo>& out)
+    {
+        std::vector<int64_t> ids;
+        QueryDeviceID(ids);
+        for (int64_t id : ids) {
+            DeviceInfo info;
+            if (GetDeviceInfo(id, info) == 0) out.push_back(info);
+        }
+    }
     virtual bool IsDeviceOnline(int64_t id) = 0;
     virtual int GetDeviceType(int64_t id) = 0;
     // 0 and the channel; non-zero for an unknown channel id.
@@ -185,6 +206,12 @@ public:
     virtual bool IsBidirectionDevice(int64_t id) { return false; }
     // Appends the device's sub-controls; none for a device that has no sub-controls.
     virtual void QuerySubControls(int64_t deviceId, std::vector<SubControlInfo>& out) {}
+    // Has the device's sub-controllers hand their offline records to it; 0 = started, the
+    // progress reaching the observers as messages 1181 and 1182.
+    virtual int SyncSubControlRecord(int64_t deviceId) { return -1; }
+    // A device that keeps its records newest first and cannot choose them by time: its
+    // extraction delivers everything up to the end of the range until it is stopped.
+    virtual bool IsFirstChipDevice(int64_t deviceId) { return false; }
     virtual int RebootDevice(int64_t id) { return -1; }
     // 0 on success; the change reaches the observers as message 1040.
     virtual int RenameChannel(int64_t channelId, const std::string& name) { return -1; }

@@ -67,6 +67,10 @@ struct FaceRecognitionEntry {
     int32_t time[6] = {};  // local year, month, day, hour, minute, second
     char personId[64] = {};
 };
+}  // namespace TklSdk
+// The SDK's own name of a stored recognition record.
+using MEDIAFILE_FACERECOGNITION_INFO = TklSdk::FaceRecognitionEntry;
+namespace TklSdk {
 // The search has begun (message 518): its handle and the number of records found.
 struct StartFindFaceFileMsg : TKLSDKCBMessage {
     static constexpr int kType = 518;

@@ -1,6 +1,7 @@
 #pragma once
-// The host's device-tree expansion object: which devices and channels the trees show expanded, and
-// the device facts the person manager asks about. Owned by whoever builds it.
+// The host's device-tree expansion object: which devices and channels the trees show expanded, the
+// device facts the person manager asks about, and the synchronisation of the sub-controllers'
+// offline records into their controller. Owned by whoever builds it.
 
 #include <QObject>
 #include <QString>
@@ -9,7 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "CorvLogic/IDeviceManager.h"
 #include "platform_models_export.h"
+
+#if !defined(_MSC_VER)
+// The host's 64-bit id type, built into its Windows compiler.
+using __int64 = int64_t;
+#endif
 
 namespace CorvLogic {
 class IDeviceManager;
@@ -19,7 +26,7 @@ class IAlarmManager;
 
 namespace CorvModel {
 
-class PLATFORM_MODELS_EXPORT ACSTreeModelExpand : public QObject {
+class PLATFORM_MODELS_EXPORT ACSTreeModelExpand : public QObject, private CorvLogic::ICorvLogicObserver {
     Q_OBJECT
 public:
     ACSTreeModelExpand(CorvLogic::IDeviceManager* devices, CorvLogic::IAccessControl* access,
@@ -50,11 +57,34 @@ public:
     // (false and none when no sub-control serves it).
     bool SubControlIsBidirection(int64_t deviceId, int doorNumber) const;
     std::vector<int> GetReadersOfSubControl(int64_t deviceId, int doorNumber) const;
+    // The sub-controller of that number; false when the device has none of it.
+    bool GetSubControlInfo(__int64 deviceId, int subControl, tagACSSubControlInfo& out) const;
+
+    // A device that keeps its records newest first (its extraction is stopped once it reaches
+    // records before the range).
+    bool IsFirstChipBsc(const __int64& deviceId) const;
+    // Asks the host to synchronise the offline records of the device's sub-controllers; 0 when
+    // the request was accepted. The outcome arrives through the two signals below.
+    int SyncSubControlRecord(const __int64& deviceId);
+
+    // Whoever connects to the two signals below says so for as long as it listens: the object
+    // observes the device manager only while someone listens, so that it is never left as an
+    // observer of a manager that has gone. Counted; call each once per listening.
+    void AddSubControlListener();
+    void RemoveSubControlListener();
+
+signals:
+    // Emitted on the host's threads: connect them queued.
+    void SignalSyncSubOfflineLogFinshed(int64_t deviceId);
+    void SignalStopSyncSubOfflineLog(int64_t deviceId, int subControl, bool ok);
 
 private:
+    int NotifyEvent(const CorvLogic::LogicMessage* msg) override;
+
     CorvLogic::IDeviceManager* m_devices;
     CorvLogic::IAccessControl* m_access;
     CorvLogic::IAlarmManager* m_alarms;
+    int m_listeners = 0;
 };
 
 }  // namespace CorvModel
