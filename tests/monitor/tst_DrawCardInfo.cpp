@@ -4,17 +4,41 @@
 #include <QtTest>
 
 #include "CorvModel/ACSUserDataManager.h"
+#include "Lumenkit/AxExcelFunction.h"
 #include "MonitorFixture.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "Toleron/CXlntExcelAPI.h"
 #include "UI/AttendanceQuery/ExportFileDialog.h"
 #include "UI/MainControl/ATTDrawCardInfo.h"
+#include "UI/MainControl/DrawCardPersonWriter.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
 
 using Horalux::ATTDrawCardInfo;
 using Horalux::DrawCardInfo_t;
+
+namespace {
+// A host that lists no department; it stores departments with the result given.
+class NoDepartmentUsers : public HoraluxHost::StoreUserDataManager {
+public:
+    using StoreUserDataManager::StoreUserDataManager;
+    int result = 0;
+    unsigned long storedId = 0;
+    CorvModel::_DepartmentnodeInfo stored;
+    int announced = 0;
+    unsigned long usedId = 0;
+    void GetMapDepartmentInfo(std::map<uint32_t, CorvModel::_DepartmentnodeInfo>&) override {}
+    int AddDepartmentInfoToDepDB(unsigned long id, const CorvModel::_DepartmentnodeInfo& record) override
+    {
+        storedId = id;
+        stored = record;
+        return result;
+    }
+    void AddDepartmentInfo(CorvModel::_DepartmentnodeInfo&) override { ++announced; }
+    void UpdateMaxDepID(unsigned long id) override { usedId = id; }
+};
+}  // namespace
 
 class DrawCardInfoTest : public QObject {
     Q_OBJECT
@@ -28,6 +52,8 @@ private slots:
     void extractAddsAndUpdatesPersons();
     void extractRefusesDoubtfulCards_data();
     void extractRefusesDoubtfulCards();
+    void extractMakesTheDepartmentOnlyWhenTheHostHasNone_data();
+    void extractMakesTheDepartmentOnlyWhenTheHostHasNone();
 
 private:
     void AddCard(const QString& number, const QString& name, const QString& card, int fingers = 0);
@@ -174,7 +200,15 @@ void DrawCardInfoTest::exportReportsTheWriterNotAnOldFile()
         old.close();
         Horalux::ExportFileDialog::PushAnswer(old.fileName());
         m_dialog->OnExport();
-        QCOMPARE(LastNotification(), QStringLiteral("Export failed!"));
+        // Suffixes the export does not write fail; an .xls is written over the old file.
+        const bool sheet = QByteArray(name).endsWith(".xls");
+        QCOMPARE(LastNotification(),
+                 sheet ? QStringLiteral("Export successfully!") : QStringLiteral("Export failed!"));
+        if (!sheet) continue;
+        Lumenkit::AxExcelFunction reader;
+        QVERIFY(reader.OpenExcel(old.fileName(), false));
+        QCOMPARE(reader.GetCellValue(1, 1), QStringLiteral("Draw Card Info"));
+        QCOMPARE(reader.GetCellValue(3, 2), QStringLiteral("7"));
     }
     Horalux::ExportFileDialog::PushAnswer(m_out.filePath("missing/folder/cards.xlsx"));
     m_dialog->OnExport();
@@ -248,6 +282,37 @@ void DrawCardInfoTest::extractRefusesDoubtfulCards()
     QVERIFY(!Extract());
     QCOMPARE(LastNotification(), QStringLiteral("Extract cards failed!"));
     QCOMPARE(m_fixture->Services().Users().GetAllPersonCount(), before + stored);
+}
+
+void DrawCardInfoTest::extractMakesTheDepartmentOnlyWhenTheHostHasNone_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::newRow("stored") << 0;
+    QTest::newRow("refused") << -1;
+}
+
+void DrawCardInfoTest::extractMakesTheDepartmentOnlyWhenTheHostHasNone()
+{
+    QFETCH(int, result);
+    NoDepartmentUsers users(m_fixture->Services().Store());
+    users.result = result;
+    const unsigned long proposed = users.GetNewDepID();
+    DrawCardInfo_t card;
+    card.personNumber = QStringLiteral("41");
+    card.name = QStringLiteral("Ada");
+    card.cardNumber = QStringLiteral("C0FFEE");
+    const Horalux::DrawCardPersonWriter::Outcome outcome =
+        Horalux::DrawCardPersonWriter(&users).Extract({card});
+    QCOMPARE(users.storedId, proposed);
+    QCOMPARE(users.stored.iLevel, 1);
+    QCOMPARE(users.stored.strLevelName[0], QStringLiteral("Default Department"));
+    QCOMPARE(outcome.ok, result == 0);
+    QCOMPARE(users.announced, result == 0 ? 1 : 0);  // a refused department is not announced
+    QCOMPARE(users.usedId, result == 0 ? proposed : 0ul);
+    QCOMPARE(outcome.departmentCreated, result == 0);
+    CorvModel::_PERSON ada;
+    users.GetPersonByID(users.GetPersonCode(QStringLiteral("41")), ada);
+    QCOMPARE(ada.uDepartmentID, result == 0 ? uint32_t(proposed) : 0u);
 }
 
 QTEST_MAIN(DrawCardInfoTest)

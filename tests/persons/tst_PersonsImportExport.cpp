@@ -13,6 +13,8 @@
 #include "RUZAR/KWMessageBox.h"
 #include "UI/UserManager/PersonListCsv.h"
 #include "UI/UserManager/PersonListImporter.h"
+#include "store/HostStore.h"
+#include "store/StoreUserDataManager.h"
 
 using CorvModel::_PERSON;
 using Horalux::PersonListCsv;
@@ -26,8 +28,39 @@ const char kHeader[] =
 // A host that hands out codes but refuses to store anything.
 class RefusingUsers : public FakeUserDataManager {
 public:
+    RefusingUsers() { AddTestDepartment(2, 1, "Default Department"); }
     uint32_t GetTableAutoIncrementID(int) override { return 100; }
     int AddPersonInfoToDB(QVector<_PERSON>&, bool) override { return -1; }
+};
+// A store that counts the department steps and can refuse to store the next departments.
+class CountingUsers : public HoraluxHost::StoreUserDataManager {
+public:
+    using StoreUserDataManager::StoreUserDataManager;
+    int checks = 0;
+    int stores = 0;
+    int refuse = 0;
+    bool CheckDepIsExist(CorvModel::_DepartmentnodeInfo& record) override
+    {
+        ++checks;
+        return StoreUserDataManager::CheckDepIsExist(record);
+    }
+    int AddDepartmentInfoToDepDB(unsigned long id, const CorvModel::_DepartmentnodeInfo& record) override
+    {
+        ++stores;
+        if (refuse > 0) {
+            --refuse;
+            return -1;
+        }
+        return StoreUserDataManager::AddDepartmentInfoToDepDB(id, record);
+    }
+    int Named(const QString& name)
+    {
+        std::map<uint32_t, CorvModel::_DepartmentnodeInfo> all;
+        GetMapDepartmentInfo(all);
+        int count = 0;
+        for (const auto& entry : all) count += entry.second.strLevelName[entry.second.iLevel - 1] == name;
+        return count;
+    }
 };
 }  // namespace
 
@@ -283,6 +316,49 @@ private slots:
                  (QStringList{"The person cannot be stored:A(5)", "The person cannot be stored:B(6)"}));
     }
 
+    // Each level of a path is looked for once and created once; a level the host refuses leaves
+    // nothing behind, so a later line with that path asks again.
+    void departmentPathsAreMadeLevelByLevel()
+    {
+        QString error;
+        const std::unique_ptr<HoraluxHost::HostStore> store =
+            HoraluxHost::HostStore::Open(m_files.filePath("paths.db"), &error);
+        QVERIFY2(store, qPrintable(error));
+        CountingUsers users(*store);
+        PersonListImporter first(&users, m_files.filePath("pics"));
+        QCOMPARE(first.ImportCsv(Write("a.csv", QByteArray(kHeader) +
+                                                    "\n5,A,,,Sales\\East\n"
+                                                    "6,B,,,Sales\\East\n7,C,,,Company\\Sales\n")),
+                 3);
+        QCOMPARE(users.checks, 3);  // Company, Company\Sales, Company\Sales\East
+        QCOMPARE(users.stores, 2);
+        _PERSON a;
+        _PERSON c;
+        users.GetPersonByID(users.GetPersonCode("5"), a);
+        users.GetPersonByID(users.GetPersonCode("7"), c);
+        CorvModel::_DepartmentnodeInfo east;
+        QVERIFY(users.GetDepartmentByDepID(a.uDepartmentID, east));
+        QCOMPARE(users.ChangeDepStuToString(east), QString("Company\\Sales\\East"));
+        CorvModel::_DepartmentnodeInfo sales;
+        QVERIFY(users.GetDepartmentByDepID(c.uDepartmentID, sales));
+        QCOMPARE(users.ChangeDepStuToString(sales), QString("Company\\Sales"));
+
+        // A later import finds the stored path with its id; a refused level takes no person.
+        users.checks = users.stores = 0;
+        users.refuse = 1;
+        PersonListImporter second(&users, m_files.filePath("pics"));
+        QCOMPARE(second.ImportCsv(Write("b.csv", QByteArray(kHeader) + "\n8,D,,,North\n9,E,,,North\n"
+                                                                       "10,F,,,Sales\\East\\\n")),
+                 2);
+        QCOMPARE(second.Errors(), QStringList{"The department cannot be stored:D(8)"});
+        QCOMPARE(users.GetPersonCode("8"), 0u);
+        QCOMPARE(users.stores, 2);  // North refused, then stored for the next line
+        QCOMPARE(users.Named("North"), 1);
+        _PERSON f;
+        users.GetPersonByID(users.GetPersonCode("10"), f);
+        QCOMPARE(f.uDepartmentID, a.uDepartmentID);  // a trailing "\" names the same department
+    }
+
     void errorTextShowsFiveThenCount_data()
     {
         QTest::addColumn<int>("count");
@@ -298,7 +374,7 @@ private slots:
         QFETCH(QString, text);
         QStringList errors;
         for (int i = 1; i <= count; ++i) errors << QString("e%1").arg(i);
-        QCOMPARE(PersonListImporter::ErrorText(errors), text);
+        QCOMPARE(PersonListImporter::ImportErrorText(errors), text);
     }
 };
 

@@ -18,6 +18,7 @@
 #include "CorvComponent/VaneTableView.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
+#include "CorvModel/ATTUserRightDataModule.h"
 #include "CorvModel/UserModel.h"
 #include "Lumenkit/KWLineEditEx.h"
 #include "PluginHarness.h"
@@ -318,6 +319,26 @@ private slots:
         QCOMPARE(Model()->item(0, CorvModel::UserModel::ColumnName)->text(), QString("Anna"));
     }
 
+    // A new number must reach the person's devices first; when it cannot, nothing is stored and
+    // the dialog stays open.
+    void renumberingRefusedByDeviceKeepsPerson()
+    {
+        const uint32_t code = AddStored("1", "Ann");
+        m_users->GetRightDataModule()->AddPersonAttendancePoint({code}, {104});  // not connected
+        Reload();
+        bool open = false;
+        WithDialog(
+            CellOf("1")->findChild<QPushButton*>("m_pBtnListEdit"),
+            [&](ATTUserDlg* dialog) {
+                dialog->findChild<QLineEdit*>("EditPersonID")->setText("2");
+                Press(dialog, ATTUserDlg::Ok);
+            },
+            &open);
+        QVERIFY(open);
+        QVERIFY(PluginHarness::Notifications().contains("Down device data failure"));
+        QCOMPARE(m_users->GetPersonID(code), QString("1"));
+    }
+
     void deleteCheckedAsksAndRemoves()
     {
         AddStored("1", "Ann");
@@ -378,6 +399,40 @@ private slots:
         QVERIFY(!freeze->isEnabled());
         m_users->GetPersonByID(code, stored);
         QCOMPARE(stored.strCardNumber, QString());
+    }
+
+    // A device that cannot take the change stops freezing, reporting a loss and deleting before
+    // the stored person is touched; a person bound to no device needs no download.
+    void refusedRightsDownloadKeepsPersonAndCard_data()
+    {
+        QTest::addColumn<qint64>("device");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("bound to a device not connected") << qint64(104) << true;
+        QTest::newRow("bound to no device") << qint64(0) << false;
+    }
+    void refusedRightsDownloadKeepsPersonAndCard()
+    {
+        QFETCH(qint64, device);
+        QFETCH(bool, refused);
+        const uint32_t code = AddStored("1", "Ann", "ABC1");
+        QVERIFY(m_users->GetRightDataModule());
+        if (device != 0) m_users->GetRightDataModule()->AddPersonAttendancePoint({code}, {device});
+        Reload();
+        auto* freeze = CellOf("1")->findChild<QPushButton*>("m_pBtnListFreeze");
+        PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
+        freeze->click();
+        _PERSON stored;
+        m_users->GetPersonByID(code, stored);
+        QCOMPARE(stored.uCardState & 1u, refused ? 0u : 1u);
+        QCOMPARE(freeze->toolTip(), QString(refused ? "Freeze" : "Unfreeze"));
+        PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
+        CellOf("1")->findChild<QPushButton*>("m_pBtnListLossReport")->click();
+        m_users->GetPersonByID(code, stored);
+        QCOMPARE(stored.strCardNumber, QString(refused ? "ABC1" : ""));
+        PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
+        CellOf("1")->findChild<QPushButton*>("m_pBtnListDelete")->click();
+        QCOMPARE(m_users->GetPersonCode("1") != 0, refused);
+        QCOMPARE(PluginHarness::Notifications().count("Down device data failure"), refused ? 3 : 0);
     }
 
     // A card that cannot be frozen (the person is gone) leaves the button as it was.

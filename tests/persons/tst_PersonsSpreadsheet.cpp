@@ -211,7 +211,8 @@ private slots:
         QVERIFY2(LastBox().startsWith("ID has existted:Bob(8);\r\nID has existted:Ann(7);\r\n"),
                  qPrintable(LastBox()));
         QVERIFY(LastBox().endsWith("Total Error Counter:2"));
-        m_users->DeleteDepartment(sales);
+        RemoveEveryone();  // a department with persons is not deleted
+        QVERIFY(m_users->DeleteDepartment(sales));
     }
 
     void sheetLayouts_data()

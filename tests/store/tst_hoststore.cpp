@@ -418,6 +418,8 @@ void TestHostStore::servicesWireTheObjectManager()
     TklSdk::ITKLSDKFuncBase* module = manager->GetSdkManager()->GetFuncBase(7);
     QVERIFY(module);
     QVERIFY(!manager->GetSdkManager()->GetFuncBase(3));
+    QVERIFY(dynamic_cast<TklSdk::ITKLSDKIntelligent*>(manager->GetSdkManager()->GetFuncBase(6)));
+    QVERIFY(!dynamic_cast<TklSdk::ITKLSDKIntelligent*>(module));
     int calls = 0;
     const TklSdk::TKLSDKCallback count = [](void*, const TklSdk::TKLSDKCBMessage*, void* user) {
         ++*static_cast<int*>(user);

@@ -46,6 +46,10 @@ private slots:
     void rowsWrittenDirectlyShowAtOnce();
     void passwordsAreStoredSealed();
     void importStatementsInsertPersonsOnly();
+    void departmentsFromPathsInSteps();
+    void departmentStoreRefusals_data();
+    void departmentStoreRefusals();
+    void personBatchesAndCurrentList();
 };
 
 void TestStoreUserData::companyDepartmentAlwaysExists()
@@ -419,6 +423,107 @@ void TestStoreUserData::importStatementsInsertPersonsOnly()
     QVERIFY(f.users->AddPersonInfoToDB(shortForm, {30, "30", "Hal", 0, 0, 0, ""}, "DROP TABLE ACM_owner",
                                        {}) != 0);
     QCOMPARE(f.users->GetAllPersonCount(), 3);  // the first statement went back with the second
+}
+
+void TestStoreUserData::departmentsFromPathsInSteps()
+{
+    StoreFixture f;
+    f.users->ModifyDepartment(1, "Acme");
+    _DepartmentnodeInfo company = f.users->ChangeStringToDepStu("Acme\\");
+    QCOMPARE(company.iLevel, 1);
+    QVERIFY(f.users->CheckDepIsExist(company));
+    QCOMPARE(company.uDepartmentID, 1u);
+    QCOMPARE(f.users->ChangeStringToDepStu("a\\b\\c\\d\\e\\f").iLevel, 0);  // six names name nothing
+
+    _DepartmentnodeInfo sales = f.users->ChangeStringToDepStu("Acme\\Sales");
+    QCOMPARE(sales.iLevel, 2);
+    QCOMPARE(sales.strLevelName[1], QString("Sales"));
+    QVERIFY(!f.users->CheckDepIsExist(sales));
+    const unsigned long id = f.users->GetNewDepID();
+    QCOMPARE(f.users->GetNewDepID(), id);  // proposing takes nothing
+    QSignalSpy inserted(f.users.get(), &CorvModel::ACSUserDataManager::SignalInsertDep);
+    QCOMPARE(f.users->AddDepartmentInfoToDepDB(id, sales), 0);
+    sales.uDepartmentID = uint32_t(id);
+    f.users->AddDepartmentInfo(sales);
+    f.users->UpdateMaxDepID(id);
+    QTRY_COMPARE(inserted.count(), 1);
+    QCOMPARE(inserted.at(0).at(0).value<ulong>(), ulong(id));
+
+    _DepartmentnodeInfo found = f.users->ChangeStringToDepStu("Acme\\Sales");
+    QVERIFY(f.users->CheckDepIsExist(found));
+    QCOMPARE(found.uDepartmentID, uint32_t(id));
+    _DepartmentnodeInfo stored;
+    QVERIFY(f.users->GetDepartmentByDepID(uint32_t(id), stored));
+    QCOMPARE(f.users->ChangeDepStuToString(stored), QString("Acme\\Sales"));
+
+    // Ids are never proposed twice: not after a delete, not below one marked as used.
+    QVERIFY(f.users->DeleteDepartment(uint32_t(id)));
+    QCOMPARE(f.users->GetNewDepID(), id + 1);
+    f.users->UpdateMaxDepID(100);
+    QCOMPARE(f.users->GetNewDepID(), 101ul);
+    QCOMPARE(f.users->AddDepartment(1, "Next"), 101u);
+}
+
+void TestStoreUserData::departmentStoreRefusals_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("id");  // 0: a new id
+    QTest::newRow("parent missing") << "Company\\Nowhere\\East" << 0;
+    QTest::newRow("path exists") << "Company\\Sales" << 0;
+    QTest::newRow("second top level") << "Other" << 0;
+    QTest::newRow("id in use") << "Company\\West" << 1;
+    QTest::newRow("no level") << "" << 0;
+}
+
+void TestStoreUserData::departmentStoreRefusals()
+{
+    QFETCH(QString, path);
+    QFETCH(int, id);
+    StoreFixture f;
+    QVERIFY(f.users->AddDepartment(1, "Sales") != 0);
+    std::vector<uint32_t> before;
+    f.users->GetAllDepartmentID(before);
+    const _DepartmentnodeInfo record = f.users->ChangeStringToDepStu(path);
+    QVERIFY(f.users->AddDepartmentInfoToDepDB(id ? ulong(id) : f.users->GetNewDepID(), record) != 0);
+    std::vector<uint32_t> after;
+    f.users->GetAllDepartmentID(after);
+    QCOMPARE(after, before);
+}
+
+void TestStoreUserData::personBatchesAndCurrentList()
+{
+    StoreFixture f;
+    const uint32_t sales = f.users->AddDepartment(1, "Sales");
+    const uint32_t east = f.users->AddDepartment(sales, "East");
+    QVector<_PERSON> persons;
+    for (int i = 0; i < CorvModel::ACSUserDataManager::kQueryBatchSize + 1; ++i)
+        persons.push_back(Person(QString::number(i + 1), QString("P%1").arg(i + 1), 1));
+    persons[0].uDepartmentID = east;
+    persons[0].strCardNumber = "CAFE";
+    persons[1].uDepartmentID = sales;
+    persons[1].strName = "Cafe Owner";
+    QCOMPARE(f.users->AddPersonInfoToDB(persons, false), 0);
+    QCOMPARE(f.users->GetAllPersonCountFromDB(), persons.size());
+
+    std::vector<_PERSON> batch;
+    QCOMPARE(f.users->QueryPersonInfoFromDB(0, batch), CorvModel::ACSUserDataManager::kQueryBatchSize);
+    QCOMPARE(f.users->QueryPersonInfoFromDB(1, batch), 1);
+    QCOMPARE(f.users->QueryPersonInfoFromDB(2, batch), 0);
+    QCOMPARE(int(batch.size()), persons.size());
+    QCOMPARE(batch.back().uPersonCode, persons.back().uPersonCode);  // ascending code
+
+    // A keyword matches number, name or card within the department and below it.
+    _PERSON filter;
+    filter.uDepartmentID = sales;
+    filter.strPersonID = filter.strName = filter.strCardNumber = "cafe";
+    QCOMPARE(f.users->QueryPersonInfoFromDB(filter, CorvModel::QUERY_PERSON_BY_KEYWORD, 0), 2);
+    QCOMPARE(f.users->GetPersonCount(), 2);
+    filter.uDepartmentID = 0;  // everywhere
+    filter.strPersonID = filter.strName = filter.strCardNumber = "1000";
+    QCOMPARE(f.users->QueryPersonInfoFromDB(filter, CorvModel::QUERY_PERSON_BY_KEYWORD, 0), 1);
+    QCOMPARE(f.users->GetCurrentPersonList().at(0).strPersonID, QString("1000"));
+    filter.uDepartmentID = sales;
+    QCOMPARE(f.users->QueryPersonInfoFromDB(filter, CorvModel::QUERY_PERSON_BY_DEPARTMENT, 0), 2);
 }
 
 QTEST_GUILESS_MAIN(TestStoreUserData)

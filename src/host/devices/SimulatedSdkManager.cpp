@@ -37,9 +37,23 @@ int SimulatedSdkModule::Dispatch(const TklSdk::TKLSDKCBMessage& message)
 
 SimulatedSdkManager::~SimulatedSdkManager() = default;
 
+int SimulatedIntelligentModule::StartFindFaceFile(int64_t deviceId,
+                                                  const TklSdk::FaceFileSearchCondition& condition)
+{
+    return m_searcher ? m_searcher->StartFindFaceFile(deviceId, condition) : -1;
+}
+
+int SimulatedIntelligentModule::DoFindFaceFile(int64_t deviceId, int channel, int64_t handle,
+                                               int reserved, int count)
+{
+    return m_searcher ? m_searcher->DoFindFaceFile(deviceId, channel, handle, reserved, count) : -1;
+}
+
 TklSdk::ITKLSDKFuncBase* SimulatedSdkManager::GetFuncBase(int kind)
 {
-    return kind == kAttendanceModule ? &m_attendance : nullptr;
+    if (kind == kAttendanceModule) return &m_attendance;
+    if (kind == kIntelligentModule) return &m_intelligentModule;
+    return nullptr;
 }
 
 }  // namespace HoraluxHost

@@ -1,6 +1,8 @@
 #pragma once
-// The platform SDK of this host: module kind 7 takes callback registrations and hands messages
-// to the registered callbacks; no other kind exists. Face-device searches are the host's (SetIntelligent).
+// The platform SDK of this host: module kind 7 (attendance) and kind 6 (intelligent) take callback
+// registrations and hand messages to the registered callbacks; no other kind exists. The kind-6
+// module is also the face-device search interface: it passes searches on to the host's searcher
+// (SetIntelligent), whose answers (messages 518 and 519) go to the kind-6 callbacks.
 
 #include <mutex>
 #include <utility>
@@ -25,19 +27,37 @@ private:
     std::vector<std::pair<TklSdk::TKLSDKCallback, void*>> m_callbacks;
 };
 
+// Kind 6: callbacks as any module, face searches handed to the host's searcher; -1 without one.
+class SimulatedIntelligentModule : public SimulatedSdkModule, public TklSdk::ITKLSDKIntelligent {
+public:
+    void SetSearcher(TklSdk::ITKLSDKIntelligent* searcher) { m_searcher = searcher; }
+    int StartFindFaceFile(int64_t deviceId, const TklSdk::FaceFileSearchCondition& condition) override;
+    int DoFindFaceFile(int64_t deviceId, int channel, int64_t handle, int reserved, int count) override;
+
+private:
+    TklSdk::ITKLSDKIntelligent* m_searcher = nullptr;
+};
+
 class SimulatedSdkManager : public ITKLSDKManager {
 public:
     static constexpr int kAttendanceModule = 7;
+    static constexpr int kIntelligentModule = 6;
 
     ~SimulatedSdkManager() override;
     TklSdk::ITKLSDKFuncBase* GetFuncBase(int kind) override;
     SimulatedSdkModule& AttendanceModule() { return m_attendance; }
+    SimulatedIntelligentModule& IntelligentModule() { return m_intelligentModule; }
     // The face-device searches; none until the host sets them.
     TklSdk::ITKLSDKIntelligent* GetIntelligent() override { return m_intelligent; }
-    void SetIntelligent(TklSdk::ITKLSDKIntelligent* intelligent) { m_intelligent = intelligent; }
+    void SetIntelligent(TklSdk::ITKLSDKIntelligent* intelligent)
+    {
+        m_intelligent = intelligent;
+        m_intelligentModule.SetSearcher(intelligent);
+    }
 
 private:
     SimulatedSdkModule m_attendance;
+    SimulatedIntelligentModule m_intelligentModule;
     TklSdk::ITKLSDKIntelligent* m_intelligent = nullptr;
 };
 

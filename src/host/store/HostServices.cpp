@@ -87,7 +87,7 @@ std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const O
     services->m_access->SetRecordExtractor(services->m_extractor.get());
     services->m_access->SetDrawCardSource(&services->Devices());
     services->m_sdk = std::make_unique<SimulatedSdkManager>();
-    services->m_extractor->SetSdkModule(&services->m_sdk->AttendanceModule());
+    services->m_extractor->SetSdkModule(&services->m_sdk->IntelligentModule());
     services->m_sdk->SetIntelligent(services->m_extractor.get());
     services->m_alarms = std::make_unique<HostAlarmManager>();
     services->m_login = std::make_unique<HostLoginManager>();

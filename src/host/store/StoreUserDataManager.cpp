@@ -442,7 +442,23 @@ int StoreUserDataManager::GetPersonDepSzie(uint32_t departmentId)
     return CountMembers({departmentId});
 }
 
+int StoreUserDataManager::QueryPersonInfoFromDB(int batch, std::vector<_PERSON>& out)
+{
+    if (batch < 0) return 0;
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Statements(), (SelectPersons("") + " LIMIT ? OFFSET ?").c_str());
+    s.Bind(1, kQueryBatchSize).Bind(2, static_cast<int64_t>(batch) * kQueryBatchSize);
+    int appended = 0;
+    for (; s.Next(); ++appended) out.push_back(Unseal(ReadPerson(s)));
+    return appended;
+}
+
 int StoreUserDataManager::GetAllPersonCount()
+{
+    return GetAllPersonCountFromDB();
+}
+
+int StoreUserDataManager::GetAllPersonCountFromDB()
 {
     HostStore::Reader reader(m_store);
     SqlStatement s(reader.Statements(), "SELECT count(*) FROM ACM_owner");
@@ -703,6 +719,96 @@ bool StoreUserDataManager::DeleteDepartment(uint32_t departmentId)
     return true;
 }
 
+uint32_t StoreUserDataManager::FindPath(const _DepartmentnodeInfo& record, int levels)
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement child(reader.Statements(),
+                       "SELECT min(DEPT_ID) FROM ACM_department WHERE PARENT_ID = ? AND DEPT_NAME = ?");
+    // Department 1 is the only department of level 1; its parent is 0.
+    uint32_t id = 0;
+    for (int level = 0; level < levels; ++level) {
+        child.Reset();
+        const QString& name = record.strLevelName[level];
+        child.Bind(1, id).Bind(2, name.isNull() ? QString("") : name);
+        if (!child.Next() || child.IsNull(0)) return 0;
+        id = static_cast<uint32_t>(child.Int(0));
+    }
+    return id;
+}
+
+bool StoreUserDataManager::CheckDepIsExist(_DepartmentnodeInfo& record)
+{
+    if (record.iLevel < 1 || record.iLevel > kMaxLevels) return false;
+    const uint32_t id = FindPath(record, record.iLevel);
+    if (id == 0) return false;
+    record.uDepartmentID = id;
+    return true;
+}
+
+unsigned long StoreUserDataManager::GetNewDepID()
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Statements(),
+                   "SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = 'ACM_department'), 0), "
+                   "coalesce((SELECT max(DEPT_ID) FROM ACM_department), 0)) + 1");
+    if (!s.Next()) return 0;
+    const int64_t id = s.Int(0);
+    return (id >= 1 && id <= std::numeric_limits<int32_t>::max()) ? static_cast<unsigned long>(id) : 0;
+}
+
+int StoreUserDataManager::AddDepartmentInfoToDepDB(unsigned long id, const _DepartmentnodeInfo& record)
+{
+    constexpr int kRefused = -1;
+    const int level = record.iLevel;
+    if (id == 0 || id > static_cast<unsigned long>(std::numeric_limits<int32_t>::max()) || level < 1 ||
+        level > kMaxLevels)
+        return kRefused;
+    HostStore::Writer writer(m_store);
+    uint32_t parent = 0;
+    if (level == 1) {
+        SqlStatement top(writer.Statements(),
+                         "SELECT EXISTS(SELECT 1 FROM ACM_department WHERE PARENT_ID = 0)");
+        if (!top.Next() || top.Int(0) != 0) return kRefused;
+    } else {
+        parent = FindPath(record, level - 1);
+        if (parent == 0) return kRefused;
+    }
+    if (FindPath(record, level) != 0) return kRefused;
+    const QString& name = record.strLevelName[level - 1];
+    SqlStatement add(
+        writer.Statements(),
+        "INSERT INTO ACM_department(DEPT_ID, PARENT_ID, DEPT_NAME, DEPT_LEVEL) VALUES (?,?,?,?)");
+    add.Bind(1, static_cast<int64_t>(id)).Bind(2, parent).Bind(3, name.isNull() ? QString("") : name);
+    add.Bind(4, level);
+    return (add.Run() && writer.Commit()) ? 0 : kRefused;
+}
+
+void StoreUserDataManager::AddDepartmentInfo(_DepartmentnodeInfo& record)
+{
+    const uint32_t id = record.uDepartmentID;
+    if (id == 0) return;
+    // Later, from the event loop, as for AddDepartment.
+    QMetaObject::invokeMethod(
+        this, [this, id] { emit SignalInsertDep(id); }, Qt::QueuedConnection);
+}
+
+void StoreUserDataManager::UpdateMaxDepID(unsigned long id)
+{
+    if (id == 0 || id > static_cast<unsigned long>(std::numeric_limits<int32_t>::max())) return;
+    HostStore::Writer writer(m_store);
+    SqlStatement update(writer.Statements(),
+                        "UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = 'ACM_department'");
+    update.Bind(1, static_cast<int64_t>(id));
+    if (!update.Run()) return;
+    if (sqlite3_changes(writer.Db()) == 0) {
+        SqlStatement insert(writer.Statements(),
+                            "INSERT INTO sqlite_sequence(name, seq) VALUES ('ACM_department', ?)");
+        insert.Bind(1, static_cast<int64_t>(id));
+        if (!insert.Run()) return;
+    }
+    writer.Commit();
+}
+
 QString StoreUserDataManager::CompanyName()
 {
     HostStore::Reader reader(m_store);
@@ -716,7 +822,8 @@ int StoreUserDataManager::UpdateDepTime(CorvModel::_PERSON& person)
     const uint32_t department = person.uDepartmentID == 0 ? kCompanyDepartment : person.uDepartmentID;
     CorvModel::_DepartmentnodeInfo record;
     if (!GetDepartmentByDepID(department, record)) return kRefused;
-    if (person.dtValidStart.isValid() && person.dtValidEnd.isValid() && person.dtValidStart >= person.dtValidEnd)
+    if (person.dtValidStart.isValid() && person.dtValidEnd.isValid() &&
+        person.dtValidStart >= person.dtValidEnd)
         return kRefused;
     return 0;
 }

@@ -46,9 +46,13 @@ public:
     // or, for department 0, everywhere. Ascending code; returns the number appended.
     int QueryPersonInfoFromDBEx(const CorvModel::_PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind,
                                 int reserved, std::vector<CorvModel::_PERSON>& out) override;
+    // Batch `batch` of all persons, ascending code, read by the batch.
+    int QueryPersonInfoFromDB(int batch, std::vector<CorvModel::_PERSON>& out) override;
+    using CorvModel::ACSUserDataManager::QueryPersonInfoFromDB;
     bool CheckPersonIsExist(uint32_t departmentId) override;
     int GetPersonDepSzie(uint32_t departmentId) override;
     int GetAllPersonCount() override;
+    int GetAllPersonCountFromDB() override;
 
     bool GetDepartmentByDepID(uint32_t departmentId, CorvModel::_DepartmentnodeInfo& out) override;
     QString ChangeDepStuToString(const CorvModel::_DepartmentnodeInfo& record) override;
@@ -62,6 +66,14 @@ public:
     // Refuses department 1 and a department with persons in it or below; removes the
     // department's empty sub-departments and their schedule entries with it.
     bool DeleteDepartment(uint32_t departmentId) override;
+    // The path is walked from department 1 (level 1) down by name, a level at a time.
+    bool CheckDepIsExist(CorvModel::_DepartmentnodeInfo& record) override;
+    // Ids come from the department table's sequence: one above any id ever used.
+    unsigned long GetNewDepID() override;
+    // A level-1 department is accepted only while the store has none (department 1 is the top).
+    int AddDepartmentInfoToDepDB(unsigned long id, const CorvModel::_DepartmentnodeInfo& record) override;
+    void AddDepartmentInfo(CorvModel::_DepartmentnodeInfo& record) override;
+    void UpdateMaxDepID(unsigned long id) override;
 
     int AddPersonInfoToDB(QVector<CorvModel::_PERSON>& persons, bool notify) override;
     // Only INSERT statements into the two person tables are run; anything else is refused
@@ -110,6 +122,8 @@ private:
     std::map<uint32_t, Department> LoadDepartments();
     CorvModel::_DepartmentnodeInfo NodeInfo(const std::map<uint32_t, Department>& all, uint32_t id) const;
     std::vector<uint32_t> Subtree(const std::map<uint32_t, Department>& all, uint32_t id) const;
+    // The id of the department with the first `levels` names of the record's path; 0 when none.
+    uint32_t FindPath(const CorvModel::_DepartmentnodeInfo& record, int levels);
     int CountMembers(const std::vector<uint32_t>& departments);
     // The passwords sealed for storage; false when a password cannot be protected.
     bool SealSecrets(const CorvModel::_PERSON& person, StoredSecrets* out) const;

@@ -30,7 +30,7 @@ const QString kTimeEditStyle = QStringLiteral("QDateTimeEdit{font-size:11px;padd
 constexpr int kFormMargin = 2;
 constexpr int kProgressHeight = 10;
 constexpr int kProgressPosition = 2;
-constexpr int kAttendanceModule = 7;
+constexpr int kIntelligentModule = 6;  // the SDK's face-search function module
 constexpr int kPageWaitMs = 200;
 constexpr int kStatusWaitMs = 500;
 constexpr int kCloseWaitMs = 1000;
@@ -139,8 +139,9 @@ void ManualDrawDlg::Init(CResourceRegistry* registry)
     m_faces = nullptr;
     if (m_logic) m_logic->AddObserver(this);
     if (ITKLSDKManager* sdk = registry->GetSdkManager()) {
-        m_sdk = sdk->GetFuncBase(kAttendanceModule);
-        m_faces = sdk->GetIntelligent();
+        // Only a module that really is the face-search interface takes the callback.
+        m_faces = dynamic_cast<TklSdk::ITKLSDKIntelligent*>(sdk->GetFuncBase(kIntelligentModule));
+        m_sdk = m_faces ? sdk->GetFuncBase(kIntelligentModule) : nullptr;
         if (m_sdk) m_sdk->RegisterCallback(&ManualDrawDlg::SdkCallback, this);
     }
 }

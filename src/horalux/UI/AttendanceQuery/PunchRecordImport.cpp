@@ -295,7 +295,10 @@ void PunchRecordImport::ReadFileWithPersons(const Toleron::CXlntExcelAPI& book, 
     if (created.created > 0) {
         // Raised from this pool thread; receivers on the GUI thread get it queued.
         qRegisterMetaType<ulong>("ulong");
-        emit m_users->SignalDepPersonChange(0);
+        if (layout == Layout::Client)
+            m_users->SendSignalDepPersonChange(0);
+        else
+            emit m_users->SignalDepPersonChange(0);
     }
     QString text = Tr("Import %1 new person!").arg(created.created) + QLatin1Char('\n') +
                    Tr("Import %1 attendance data!").arg(imported) + QLatin1Char('\n') +
@@ -342,7 +345,7 @@ PunchRecordImport::CreatedPersons PunchRecordImport::CreatePersons(
     const std::map<QString, PersonEntry>& persons)
 {
     CreatedPersons outcome;
-    int personCount = m_users->GetAllPersonCount();
+    int personCount = m_users->GetAllPersonCountFromDB();
     const QDateTime now = QDateTime::currentDateTime();
     QVector<CorvModel::_PERSON> newPersons;
     for (const auto& entry : persons) {
@@ -381,52 +384,43 @@ CorvModel::_PERSON PunchRecordImport::NewPerson(const QString& number, const QSt
     return person;
 }
 
-void PunchRecordImport::LoadDepartmentPaths()
-{
-    m_departmentsLoaded = true;
-    std::map<uint32_t, CorvModel::_DepartmentnodeInfo> departments;
-    m_users->GetMapDepartmentInfo(departments);
-    for (const auto& entry : departments) {
-        const CorvModel::_DepartmentnodeInfo& info = entry.second;
-        QStringList names;
-        for (int level = 0; level < qMin(info.iLevel, kMaxDepartmentLevels); ++level)
-            names << info.strLevelName[level];
-        // A name repeated among siblings: the lowest id stands for the path.
-        m_departmentPaths.emplace(names.join(QLatin1Char('\\')), entry.first);
-    }
-}
-
 bool PunchRecordImport::FindDepartmentByPath(const QString& path, unsigned long& departmentId)
 {
     departmentId = 0;
     if (!m_users) return false;
-    CorvModel::_DepartmentnodeInfo company;
-    constexpr uint32_t kCompanyDepartment = 1;
-    if (!m_users->GetDepartmentByDepID(kCompanyDepartment, company) || company.iLevel != 1) return false;
-    const QString companyName = company.strLevelName[0];
+    // Paths begin with the name of the host's first company.
+    std::vector<CorvModel::_CompanyInfo> companies;
+    m_users->QueryAllCompanyInfoFromDB(companies);
+    if (companies.empty()) return false;
+    const QString companyName = companies.front().strCompanyName;
     QStringList parts = (path.isEmpty() ? companyName : path).split(QLatin1Char('\\'));
     if (parts.first() != companyName) parts.prepend(companyName);
     if (parts.size() > kMaxDepartmentLevels) return false;
-    if (!m_departmentsLoaded) LoadDepartmentPaths();
-    m_departmentPaths[companyName] = kCompanyDepartment;
+    // Level k's path is the first k parts, beginning with the company. Each path is asked for
+    // once an import; a level the host refuses leaves nothing behind, so no person is put there.
     QString accumulated;
-    uint32_t parent = kCompanyDepartment;
-    for (int level = 0; level < parts.size(); ++level) {
-        // Level k's path is the first k parts, beginning with the company.
-        const QString& part = parts[level];
-        accumulated = level == 0 ? part : accumulated + QLatin1Char('\\') + part;
+    uint32_t id = 0;
+    for (const QString& part : parts) {
+        accumulated += part;
         const auto found = m_departmentPaths.find(accumulated);
         if (found != m_departmentPaths.end()) {
-            parent = found->second;
-            continue;
+            id = found->second;
+        } else {
+            CorvModel::_DepartmentnodeInfo record = m_users->ChangeStringToDepStu(accumulated);
+            if (!m_users->CheckDepIsExist(record)) {
+                const unsigned long newId = m_users->GetNewDepID();
+                record.uDepartmentID = static_cast<uint32_t>(newId);
+                if (newId == 0 || m_users->AddDepartmentInfoToDepDB(newId, record) != 0) return false;
+                m_users->AddDepartmentInfo(record);
+                m_users->UpdateMaxDepID(newId);
+            }
+            id = record.uDepartmentID;
+            m_departmentPaths[accumulated] = id;
         }
-        const uint32_t added = m_users->AddDepartment(parent, part);
-        if (added == 0) return false;  // the host refused this level: no department to put persons in
-        m_departmentPaths[accumulated] = added;
-        parent = added;
+        accumulated += QLatin1Char('\\');
     }
-    departmentId = parent;
-    return true;
+    departmentId = id;
+    return id != 0;
 }
 
 }  // namespace Horalux

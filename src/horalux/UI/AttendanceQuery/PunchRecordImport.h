@@ -96,7 +96,6 @@ private:
     void ReadFileWithPersons(const Toleron::CXlntExcelAPI& book, Layout layout);
     std::map<QString, PersonEntry> CollectPersons(const Toleron::CXlntExcelAPI& book, Layout layout);
     CreatedPersons CreatePersons(const std::map<QString, PersonEntry>& persons);
-    void LoadDepartmentPaths();
     void ReadDevices();
     int StoreRows(const Toleron::CXlntExcelAPI& book, Layout layout, bool withPersons);
     RowOutcome ReadRow(const Toleron::CXlntExcelAPI& book, Layout layout, int row, int columns,
@@ -114,9 +113,8 @@ private:
     std::map<QString, unsigned long> m_numbers;
     std::map<QString, QString> m_unknown;
     std::vector<std::pair<QString, int64_t>> m_deviceNames;
-    // Department path (level names joined by a backslash) to id; loaded on first use.
+    // Department path (level names joined by a backslash) to id, for the paths met so far.
     std::map<QString, uint32_t> m_departmentPaths;
-    bool m_departmentsLoaded = false;
     int m_counter = 0;
     int m_step = 1;
 };

@@ -16,10 +16,10 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "DrawCardPersonWriter.h"
+#include "Lumenkit/AxExcelFunction.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
-#include "Toleron/CXlntExcelAPI.h"
 #include "UI/AttendanceQuery/ExportFileDialog.h"
 #include "kwl/DPrintLog.h"
 #include "ui_ATTDrawCardInfo.h"
@@ -40,7 +40,10 @@ constexpr int kLogInfo = 2;
 const char kLoadingMovie[] = "./Skin/theme1/common/loading.gif";
 const char kPdfSuffix[] = ".pdf";
 const char kXlsxSuffix[] = ".xlsx";
+const char kXlsSuffix[] = ".xls";
 const char kSheetTitle[] = "Draw Card Info";
+constexpr int kHeaderRow = 2;  // below the merged title
+constexpr int kFirstRecordRow = 3;
 const char kRecordLine[] = "/***********************************************************/";
 
 }  // namespace
@@ -227,14 +230,16 @@ void ATTDrawCardInfo::OnExport()
     if (!CollectCheckedCards()) return;
     const QString proposed = tr("Draw Card Infomation") +
                              QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
-    const QString filter = tr("EXCEL files (*.xlsx)") + QStringLiteral(";;") + tr("PDF files (*.pdf)");
+    const QString sheets = Lumenkit::AxExcelFunction::GetExcelFileFilter(false);
+    const QString filter =
+        sheets.isEmpty() ? tr("PDF files (*.pdf)") : sheets + QStringLiteral(";;") + tr("PDF files (*.pdf)");
     const QString path = ExportFileDialog::GetSaveFileName(tr("Save as..."), proposed, filter);
     if (path.isEmpty()) return;
     const QString suffix = ExportFileDialog::SuffixOf(path);
     bool written = false;
     if (suffix == QLatin1String(kPdfSuffix))
         written = ExportInfoPdf(path);
-    else if (suffix == QLatin1String(kXlsxSuffix))
+    else if (suffix == QLatin1String(kXlsxSuffix) || suffix == QLatin1String(kXlsSuffix))
         written = ExportInfoExcel(path);
     // Only what the writer reports counts: an old file of that name proves nothing.
     ATTCommon::AddTextNotification(written ? tr("Export successfully!") : tr("Export failed!"));
@@ -286,43 +291,40 @@ bool ATTDrawCardInfo::ExportInfoPdf(const QString& path) const
 
 bool ATTDrawCardInfo::ExportInfoExcel(const QString& path) const
 {
-    Toleron::CXlntExcelAPI excel;
-    if (!excel.OpenExcel(path.toUtf8().toStdString(), true)) {
+    Lumenkit::AxExcelFunction excel;
+    if (!excel.OpenExcel(path, true)) {
         kwl::DPrintLog::Log("UI\\MainControl\\ATTDrawCardInfo", __LINE__,
                             "Horalux::ATTDrawCardInfo::ExportInfoExcel", "", kLogInfo,
                             "ExportInfoExcel:: fail to open xls file");
         return false;
     }
+    excel.SetExcelTitleProperty();
+    excel.SetMergeCellValue(1, 1, 1, kSheetColumns, tr(kSheetTitle));
     excel.SetCellHeaderProperty();
-    excel.MergeCells(1, 1, 1, kSheetColumns, tr(kSheetTitle).toStdString());
-    QStringList headers;
+    excel.BeginAddMemory(kSheetColumns, kHeaderRow, 1);
     for (int column = 0; column < Columns; ++column)
-        headers << m_model->headerData(column, Qt::Horizontal, Qt::EditRole).toString();
-    for (int i = 1; i <= kFingerSlots; ++i)
-        headers << tr("Finger Name %1").arg(i) << tr("Finger Property %1").arg(i);
-    for (int column = 0; column < headers.size(); ++column)
-        excel.SetCellValue(2, column + 1, headers.at(column).toStdString());
+        excel.AddCellValue(m_model->headerData(column, Qt::Horizontal, Qt::EditRole).toString());
+    for (int i = 1; i <= kFingerSlots; ++i) {
+        excel.AddCellValue(tr("Finger Name %1").arg(i));
+        excel.AddCellValue(tr("Finger Property %1").arg(i));
+    }
+    excel.EndAddMemoryAndSave();
     excel.SetCellContextProperty();
-    int row = 3;
+    excel.BeginAddMemory(kSheetColumns, kFirstRecordRow, 1);
     int n = 0;
     for (const DrawCardInfo_t& card : m_collected) {
-        QStringList cells = {QString::number(++n),
-                             card.personNumber,
-                             card.name,
-                             card.cardNumber,
-                             card.cardType,
-                             card.department,
-                             QString::number(card.fingerCount)};
+        for (const QString& cell : {QString::number(++n), card.personNumber, card.name, card.cardNumber,
+                                    card.cardType, card.department, QString::number(card.fingerCount)})
+            excel.AddCellValue(cell);
+        // The pairs only when the device sent all three slots; past the count they stay empty.
         for (int i = 1; i <= kFingerSlots; ++i) {
             const bool shown = card.fingerData.size() == kFingerSlots && card.fingerCount >= i;
-            cells << (shown ? tr("Finger Name %1").arg(i) : QString())
-                  << (shown ? card.fingerData.at(i - 1) : QString());
+            excel.AddCellValue(shown ? tr("Finger Name %1").arg(i) : QString());
+            excel.AddCellValue(shown ? card.fingerData.at(i - 1) : QString());
         }
-        for (int column = 0; column < cells.size(); ++column)
-            excel.SetCellValue(row, column + 1, cells.at(column).toStdString());
-        ++row;
     }
-    return excel.Save();
+    excel.EndAddMemoryAndSave();
+    return excel.SaveExcel();
 }
 
 void ATTDrawCardInfo::OnPersonManager()

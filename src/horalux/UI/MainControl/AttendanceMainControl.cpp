@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTimeZone>
 #include <QTreeView>
 #include <algorithm>
 #include <vector>
@@ -502,7 +503,7 @@ bool AttendanceMainControl::BuildEventInfo(const ATTAlarmInfo_t& alarm, Attendan
     if (m_users->GetDepartmentByDepID(person.uDepartmentID, department))
         event.department = m_users->ChangeDepStuToString(department);
     const bool shifted = ResolvePoint(alarm, event);
-    const int64_t offset = shifted ? QDateTime::currentDateTime().offsetFromUtc() : 0;
+    const int64_t offset = shifted ? LocalZoneOffset() : 0;
     event.timeText =
         QDateTime::fromSecsSinceEpoch(alarm.time + offset).toString(QString::fromLatin1(kTimeFormat));
     return true;
@@ -537,12 +538,30 @@ bool AttendanceMainControl::ResolvePoint(const ATTAlarmInfo_t& alarm, Attendance
     return false;
 }
 
+// The last three characters of the current time written with milliseconds.
+int AttendanceMainControl::CurrentMilliseconds()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")).right(3).toInt();
+}
+
+// Seconds east of UTC now. Without a usable system zone, the local and the UTC clock are written
+// and read back to the second, and their difference is the offset.
+int64_t AttendanceMainControl::LocalZoneOffset()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    if (QTimeZone::systemTimeZone().isValid()) return now.offsetFromUtc();
+    const QString format = QStringLiteral("yyyyMMdd hhmmss");
+    const QDateTime local = QDateTime::fromString(now.toString(format), format);
+    const QDateTime utc = QDateTime::fromString(now.toUTC().toString(format), format);
+    return (local.isValid() && utc.isValid()) ? utc.secsTo(local) : 0;
+}
+
 void AttendanceMainControl::SaveEventPicture(const ATTAlarmInfo_t& alarm, AttendanceEventInfo& event) const
 {
     if (alarm.picture.isEmpty()) return;
     const QDateTime punch = QDateTime::fromString(event.timeText, QString::fromLatin1(kTimeFormat));
     const QString name = EventPictureStore::EventFileName(
-        event.personNumber, alarm.deviceId, int32_t(alarm.channel), punch, QTime::currentTime().msec());
+        event.personNumber, alarm.deviceId, int32_t(alarm.channel), punch, CurrentMilliseconds());
     event.picturePath =
         EventPictureStore::SaveEventFile(name, alarm.picture.constData(), alarm.picture.size());
 }

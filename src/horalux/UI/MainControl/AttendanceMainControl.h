@@ -156,6 +156,9 @@ private:
     // access controller (its punch times are shifted by the zone offset).
     bool ResolvePoint(const ATTAlarmInfo_t& alarm, AttendanceEventInfo& event) const;
     void SaveEventPicture(const ATTAlarmInfo_t& alarm, AttendanceEventInfo& event) const;
+    // Seconds east of UTC now; the milliseconds of the current time.
+    static int64_t LocalZoneOffset();
+    static int CurrentMilliseconds();
     void AddEventRow(const AttendanceEventInfo& event);
     void StorePunchRecord(const AttendanceEventInfo& event);
     void SendAttendanceToDisplayers(const AttendanceEventInfo& event);

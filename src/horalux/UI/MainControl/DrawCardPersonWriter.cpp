@@ -13,7 +13,7 @@ constexpr int kValidYears = 10;
 constexpr int kFingerEntries = 3;
 constexpr int kDecimal = 10;
 constexpr int kHexadecimal = 16;
-constexpr uint32_t kUnderTop = 0;
+constexpr int kTopLevel = 1;
 }  // namespace
 
 QString DrawCardPersonWriter::PersonNumber(const DrawCardInfo_t& card)
@@ -31,6 +31,20 @@ uint32_t DrawCardPersonWriter::FindDepartmentByName(const QString& name) const
     for (const auto& [id, department] : departments)
         if (department.strLevelName[0].toUpper() == name.toUpper()) return id;
     return departments.empty() ? 0 : departments.begin()->first;
+}
+
+uint32_t DrawCardPersonWriter::AddTopDepartment(const QString& name) const
+{
+    const unsigned long id = m_users->GetNewDepID();
+    if (id == 0) return 0;
+    CorvModel::_DepartmentnodeInfo record;
+    record.uDepartmentID = static_cast<uint32_t>(id);
+    record.strLevelName[0] = name;
+    record.iLevel = kTopLevel;
+    if (m_users->AddDepartmentInfoToDepDB(id, record) != 0) return 0;
+    m_users->AddDepartmentInfo(record);
+    m_users->UpdateMaxDepID(id);
+    return record.uDepartmentID;
 }
 
 void DrawCardPersonWriter::ApplyDeviceFields(const DrawCardInfo_t& card, CorvModel::_PERSON& person,
@@ -73,7 +87,7 @@ DrawCardPersonWriter::Outcome DrawCardPersonWriter::Extract(const QVector<DrawCa
     if (!m_users) return outcome;
     outcome.departmentId = FindDepartmentByName(tr("Default Department"));
     if (outcome.departmentId == 0) {
-        outcome.departmentId = m_users->AddDepartment(kUnderTop, tr("Default Department"));
+        outcome.departmentId = AddTopDepartment(tr("Default Department"));
         outcome.departmentCreated = outcome.departmentId != 0;
     }
     if (outcome.departmentId == 0) {

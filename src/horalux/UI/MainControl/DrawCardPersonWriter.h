@@ -44,6 +44,8 @@ public:
     uint32_t FindDepartmentByName(const QString& name) const;
 
 private:
+    // Creates a department of level 1 with that name, in the host's steps; its id, 0 when refused.
+    uint32_t AddTopDepartment(const QString& name) const;
     void ApplyDeviceFields(const DrawCardInfo_t& card, CorvModel::_PERSON& person, bool keepEmpty) const;
     bool Flush(QVector<CorvModel::_PERSON>& batch, Outcome& outcome);
 

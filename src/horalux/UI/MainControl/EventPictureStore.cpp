@@ -13,7 +13,7 @@ namespace Horalux {
 
 namespace {
 
-const char kFolderName[] = "AttdenceEventPic";
+const char kFolderPath[] = "/AttdenceEventPic/";  // under the host's configuration folder
 const char kLogSource[] = "UI\\MainControl\\AttendanceMainControl";
 const char kLogFunction[] = "Horalux::AttendanceMainControl::SaveEventFile";
 constexpr int kLogError = 6;
@@ -34,7 +34,7 @@ bool IsDirectlyIn(const QString& path, const QString& folder)
 
 QString EventPictureStore::Folder()
 {
-    return CorvModel::GetConfigPath::instance()->GetAbsolutePath(QStringLiteral("/%1/").arg(kFolderName));
+    return CorvModel::GetConfigPath::instance()->GetAbsolutePath(QString::fromLatin1(kFolderPath));
 }
 
 QString EventPictureStore::EventFileName(const QString& personNumber, int64_t deviceId, int32_t channel,

@@ -5,32 +5,30 @@
 #include <functional>
 #include <vector>
 
-#include "CorvLogic/IDeviceManager.h"
 #include "CorvModel/TreeItemRole.h"
 
 namespace Horalux {
 
 namespace {
 constexpr int kNodeIdRole = CorvModel::TreeNodeIdRole;
-constexpr int kNodeKindRole = CorvModel::TreeNodeTypeRole;
-constexpr int kDeviceKindRole = CorvModel::TreeDeviceTypeRole;
 }  // namespace
 
-ATTRightDeviceTree::ATTRightDeviceTree(QWidget* parent)
-    : QTreeView(parent), m_model(new QStandardItemModel(this))
+ATTRightDeviceTree::ATTRightDeviceTree(QWidget* parent) : QTreeView(parent)
 {
-    setModel(m_model);
     setHeaderHidden(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(m_model, &QStandardItemModel::itemChanged, this, &ATTRightDeviceTree::OnItemChanged);
+}
+
+void ATTRightDeviceTree::SetModel(CorvModel::GroupTreeModel* model)
+{
+    if (m_model) disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    setModel(model);
+    if (model) connect(model, &QStandardItemModel::itemChanged, this, &ATTRightDeviceTree::OnItemChanged);
 }
 
 ATTRightDeviceTree::~ATTRightDeviceTree() = default;
 
-void ATTRightDeviceTree::SetDeviceManager(CorvLogic::IDeviceManager* devices)
-{
-    m_devices = devices;
-}
 void ATTRightDeviceTree::SetDeviceBlackList(const QSet<int>& kinds)
 {
     m_blackList = kinds;
@@ -56,49 +54,13 @@ bool ATTRightDeviceTree::Listed(int kind) const
 
 void ATTRightDeviceTree::Reload()
 {
+    if (!m_model) return;
     m_updating = true;
-    m_model->clear();
-    auto* group = new QStandardItem(tr("All Devices"));
-    group->setData(0, kNodeIdRole);
-    group->setData(kGroupNode, kNodeKindRole);
-    group->setData(0, kDeviceKindRole);
-    group->setData(Qt::Unchecked, kKeptCheckRole);
-    m_model->appendRow(group);
-    std::vector<int64_t> ids;
-    if (m_devices) m_devices->QueryDeviceID(ids);
-    for (const int64_t id : ids) {
-        CorvLogic::DeviceInfo info;
-        if (m_devices->GetDeviceInfo(id, info) != 0 || !Listed(info.type)) continue;
-        auto* device = new QStandardItem(QString::fromStdString(info.name));
-        device->setToolTip(device->text());  // the tree is narrow: long names are cut
-        device->setData(QVariant::fromValue<qlonglong>(id), kNodeIdRole);
-        device->setData(kDeviceNode, kNodeKindRole);
-        device->setData(info.type, kDeviceKindRole);
-        device->setData(Qt::Unchecked, kKeptCheckRole);
-        group->appendRow(device);
-        if (!m_channelsHidden) AddChannels(device, id);
-    }
+    m_model->Reload([this](int kind) { return Listed(kind); }, !m_channelsHidden, m_channelWhiteList);
     m_updating = false;
     SetCheckable(m_checkable);
     expandAll();
     ApplyHidden();
-}
-
-void ATTRightDeviceTree::AddChannels(QStandardItem* deviceItem, int64_t deviceId)
-{
-    std::vector<int64_t> channels;
-    m_devices->QueryChannelID(deviceId, channels);
-    for (const int64_t channelId : channels) {
-        CorvLogic::ChannelInfo channel;
-        if (m_devices->GetChannelInfo(channelId, channel) != 0) continue;
-        if (!m_channelWhiteList.isEmpty() && !m_channelWhiteList.contains(channel.type)) continue;
-        auto* item = new QStandardItem(QString::fromStdString(channel.name));
-        item->setData(QVariant::fromValue<qlonglong>(channelId), kNodeIdRole);
-        item->setData(kChannelNode, kNodeKindRole);
-        item->setData(deviceItem->data(kDeviceKindRole), kDeviceKindRole);
-        item->setData(Qt::Unchecked, kKeptCheckRole);
-        deviceItem->appendRow(item);
-    }
 }
 
 void ATTRightDeviceTree::ForEach(QStandardItem* item, const std::function<void(QStandardItem*)>& visit) const
@@ -110,6 +72,7 @@ void ATTRightDeviceTree::ForEach(QStandardItem* item, const std::function<void(Q
 void ATTRightDeviceTree::SetCheckable(bool checkable)
 {
     m_checkable = checkable;
+    if (!m_model) return;
     m_updating = true;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         ForEach(m_model->item(row), [checkable](QStandardItem* item) {
@@ -132,6 +95,7 @@ void ATTRightDeviceTree::HideNodeDevice(const std::set<int64_t>& deviceIds)
 
 void ATTRightDeviceTree::ApplyHidden()
 {
+    if (!m_model) return;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         QStandardItem* group = m_model->item(row);
         for (int child = 0; child < group->rowCount(); ++child) {
@@ -143,7 +107,7 @@ void ATTRightDeviceTree::ApplyHidden()
 
 QStandardItem* ATTRightDeviceTree::GetItem(const QModelIndex& index) const
 {
-    return m_model->itemFromIndex(index);
+    return m_model ? m_model->itemFromIndex(index) : nullptr;
 }
 
 void ATTRightDeviceTree::UpdateSelectedState(QStandardItem* item, bool check)
@@ -167,6 +131,7 @@ void ATTRightDeviceTree::CollectChecked(QStandardItem* item, QList<QStandardItem
 QList<QStandardItem*> ATTRightDeviceTree::GetAllCheckedItem() const
 {
     QList<QStandardItem*> checked;
+    if (!m_model) return checked;
     for (int row = 0; row < m_model->rowCount(); ++row) CollectChecked(m_model->item(row), checked);
     return checked;
 }

@@ -87,7 +87,11 @@ void ATTRightManager::Init(CResourceRegistry* registry)
 void ATTRightManager::InitDeviceTree()
 {
     ATTRightDeviceTree* tree = m_ui->tvDevice;
-    tree->SetDeviceManager(m_devices);
+    // A new model for each Init: the tree lists the devices of the device manager taken now.
+    tree->SetModel(nullptr);
+    delete m_deviceModel;
+    m_deviceModel = new CorvModel::GroupTreeModel(m_devices, CorvModel::GroupTreeModel::kWithChannels, this);
+    tree->SetModel(m_deviceModel);
     QSet<int> black;
     for (int kind : kBlackListKinds) black.insert(kind);
     tree->SetDeviceBlackList(black);
@@ -131,7 +135,7 @@ void ATTRightManager::InitPersonList()
     SetButtonVisible(Ok, false);
     SetButtonVisible(Other, false);
     disconnect(m_ui->btnEditEnable, &QAbstractButton::toggled, this, &ATTRightManager::OnEditModelClick);
-    m_ui->btnEditEnable->SetSwitchOn(false);
+    m_ui->btnEditEnable->setToggle(false);
     connect(m_ui->btnEditEnable, &QAbstractButton::toggled, this, &ATTRightManager::OnEditModelClick);
 }
 
@@ -163,7 +167,8 @@ void ATTRightManager::LoadPage(int page)
 void ATTRightManager::UpdatePageCount()
 {
     const int pageSize = qMax(1, m_ui->UserTablelist->GetNumOfOnePage());
-    const int count = m_personModel->GetPersonCount();
+    // The data manager's current list: the department or the search last asked for.
+    const int count = m_users ? m_users->GetPersonCount() : 0;
     m_ui->UserTablelist->SetTotalPage((count + pageSize - 1) / pageSize);
 }
 
@@ -196,6 +201,7 @@ void ATTRightManager::OnClickPersonListSeartchBtn(QString& strKeyword)
     filter.strPersonID = strKeyword;
     filter.strName = strKeyword;
     if (m_editMode) CollectShownChecks();
+    // The host's keyword query (QueryPersonInfoFromDB, kind 5) becomes the list to page.
     m_personModel->InitUserByKeyword(filter);
     LoadPage(1);
     UpdatePageCount();

@@ -19,6 +19,7 @@ class IDeviceManager;
 namespace CorvModel {
 class ACSUserDataManager;
 class ATTUserRightDataModule;
+class GroupTreeModel;
 class UserModel;
 class UserProxyModel;
 }  // namespace CorvModel
@@ -75,6 +76,7 @@ private:
     CorvLogic::IDeviceManager* m_devices = nullptr;
     CorvModel::ACSUserDataManager* m_users = nullptr;
     CorvModel::ATTUserRightDataModule* m_rights = nullptr;
+    CorvModel::GroupTreeModel* m_deviceModel = nullptr;  // owned (Qt parent), replaced by Init
     CorvModel::UserModel* m_personModel = nullptr;
     CorvModel::UserProxyModel* m_proxy = nullptr;
     uint32_t m_department = 0;

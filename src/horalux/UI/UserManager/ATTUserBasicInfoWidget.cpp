@@ -92,6 +92,8 @@ ATTUserBasicInfoWidget::ATTUserBasicInfoWidget(QWidget* parent)
             &ATTUserBasicInfoWidget::OnCalendarDateChanged);
     connect(m_ui->cboPersonDeps, &Lumenkit::VNComboBox::SignalMousePress, this,
             &ATTUserBasicInfoWidget::OnSelectComboxDepartment);
+    connect(m_ui->cboPersonType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ATTUserBasicInfoWidget::OnSelUserTypeCboItem);
     connect(m_ui->treeDepartment, &DepTreeWidget::sgnClickDepItem, this,
             &ATTUserBasicInfoWidget::OnClickDepartmentTreeItem);
     m_ui->treeDepartment->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -340,6 +342,9 @@ void ATTUserBasicInfoWidget::UpdateDayCount()
 }
 
 // --- Department picker ----------------------------------------------------------------------
+
+// The person type is read when the person is saved; a change needs nothing now.
+void ATTUserBasicInfoWidget::OnSelUserTypeCboItem(int /*index*/) {}
 
 void ATTUserBasicInfoWidget::OnSelectComboxDepartment()
 {

@@ -101,6 +101,7 @@ public slots:
     void OnUpdateCardReadding();
     void OnEditChanged(QString text);
     void OnCalendarDateChanged(QDateTime date);
+    void OnSelUserTypeCboItem(int index);
     void OnSelectComboxDepartment();
     void OnClickDepartmentTreeItem(ulong uDepID);
     void OnClickControllerTreeItem(QTreeWidgetItem* item, int column);

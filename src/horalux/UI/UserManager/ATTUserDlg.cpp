@@ -12,6 +12,7 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "RUZAR/KWTabWidget.h"
+#include "kwl/DBase64.h"
 
 namespace Horalux {
 
@@ -27,6 +28,7 @@ constexpr int kMaxLevels = 5;
 constexpr uint32_t kFingerCollected = 8;
 constexpr uint32_t kUnitFormat = 256;   // fingerCount units of 256 bytes
 constexpr size_t kTemplateBytes = 810;  // every other format
+constexpr int kBase64BufferBytes = 1256;
 }  // namespace
 
 ATTUserDlg::ATTUserDlg(QWidget* parent) : RUZAR::KWCustomDialog(parent, kButtons)
@@ -229,6 +231,14 @@ QString ATTUserDlg::BytesToHexText(const unsigned char* bytes, int count)
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bytes), count).toHex().toUpper());
 }
 
+QString ATTUserDlg::Base64TemplateText(const unsigned char* bytes, int count)
+{
+    // The encoder writes into a zeroed buffer; the characters it reports are the text.
+    QByteArray encoded(kBase64BufferBytes, '\0');
+    const int length = kwl::DBase64::Encode(bytes, count, encoded.data(), encoded.size());
+    return QString::fromLatin1(encoded.constData(), length);
+}
+
 QString ATTUserDlg::FingerTemplateOfEvent(const CorvLogic::LogicEventInfo& event)
 {
     if (!event.finger) return QString();
@@ -238,8 +248,7 @@ QString ATTUserDlg::FingerTemplateOfEvent(const CorvLogic::LogicEventInfo& event
         return BytesToHexText(event.finger, static_cast<int>(bytes));
     }
     if (event.fingerSize < kTemplateBytes) return QString();
-    const QByteArray raw(reinterpret_cast<const char*>(event.finger), kTemplateBytes);
-    return QString::fromLatin1(raw.toBase64());
+    return Base64TemplateText(event.finger, static_cast<int>(kTemplateBytes));
 }
 
 int ATTUserDlg::NotifyEvent(const CorvLogic::LogicMessage* msg)

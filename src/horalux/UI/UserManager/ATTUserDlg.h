@@ -55,6 +55,9 @@ public:
 
     // Two upper-case hexadecimal digits per byte, no separators.
     static QString BytesToHexText(const unsigned char* bytes, int count);
+    // The Base64 text of count template bytes (810 bytes give 1080 characters), as the host
+    // keeps fingerprint templates; empty when there are none.
+    static QString Base64TemplateText(const unsigned char* bytes, int count);
     // The text of a collected template: hexadecimal for format 256 (count units of 256 bytes),
     // else Base64 of 810 bytes; empty when the event carries fewer bytes than that.
     static QString FingerTemplateOfEvent(const CorvLogic::LogicEventInfo& event);

@@ -18,6 +18,7 @@
 #include "ATTFingerWait.h"
 #include "ATTListOperationBtn.h"
 #include "ATTReaderTreeBuilder.h"
+#include "ATTUserDlg.h"
 #include "ATTreeItemDelegate.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/GetConfigPath.h"
@@ -226,8 +227,7 @@ void ATTUserFingerPrintInfoWidget::AddFingerRow(const QString& name, const Finge
     item->setData(name, Qt::EditRole);
     item->setData(text, Qt::UserRole);
     auto* cell = new ATTListOperationBtn(this, ATTListOperationBtn::DeleteKind);
-    connect(cell->m_pBtn, &QPushButton::clicked, this,
-            &ATTUserFingerPrintInfoWidget::OnClickListDeleteBtn);
+    connect(cell->m_pBtn, &QPushButton::clicked, this, &ATTUserFingerPrintInfoWidget::OnClickListDeleteBtn);
     m_ui->tableViewFinger->setIndexWidget(m_proxy->index(row, kButtonColumn), cell);
 }
 
@@ -661,7 +661,8 @@ bool ATTUserFingerPrintInfoWidget::MergeAndStoreTemplate()
     if (NETLH_E::CmdReadCharDirect_xAlg(kFeatureBuffer, reinterpret_cast<unsigned char*>(buffer.data()),
                                         &b) == 0)
         return false;
-    const QString text = QString::fromLatin1(buffer.left(NETLH_E::kTemplateBytes).toBase64());
+    const QString text = ATTUserDlg::Base64TemplateText(
+        reinterpret_cast<const unsigned char*>(buffer.constData()), NETLH_E::kTemplateBytes);
     const QString name = NewFingerName();
     const int row = m_model->rowCount();
     if (row < kMaxFingers) m_keptNames[row] = name;
@@ -748,8 +749,7 @@ void ATTUserFingerPrintInfoWidget::ClearPendingRequest()
 
 int ATTUserFingerPrintInfoWidget::NotifyResponse(const CorvLogic::LogicMessage* msg)
 {
-    if (msg && msg->type == CorvLogic::MsgFingerCollected)
-        emit signalsCapturefinger(msg->result == 0);
+    if (msg && msg->type == CorvLogic::MsgFingerCollected) emit signalsCapturefinger(msg->result == 0);
     return 0;
 }
 

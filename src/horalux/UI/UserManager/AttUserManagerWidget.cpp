@@ -22,6 +22,7 @@
 #include "CorvComponent/VaneTableView.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
+#include "CorvModel/ATTUserRightDataModule.h"
 #include "CorvModel/GetConfigPath.h"
 #include "CorvModel/TreeItemRole.h"
 #include "CorvModel/UserModel.h"
@@ -36,6 +37,7 @@
 #include "RUZAR/KWTableView.h"
 #include "SetCardTypeDlg.h"
 #include "TableListOperateBtn.h"
+#include "kwl/DPrintLog.h"
 #include "ui_AttUserManagerWidget.h"
 
 namespace Horalux {
@@ -557,12 +559,19 @@ bool AttUserManagerWidget::SavePerson(uint32_t personCode, CorvModel::_PERSON& r
     }
     CorvModel::_PERSON old;
     m_userManager->GetPersonByID(personCode, old);
+    // A new number: the devices drop the old one first; if they cannot, nothing is changed.
+    const bool renumbered = record.strPersonID != old.strPersonID;
+    if (renumbered && !DownloadRights({record.uPersonCode}, Rights::RightUserCardLost)) return false;
     if (!m_personModel->ModifyPerson(personCode, record)) {
         ATTCommon::AddTextNotification(tr("Failed to save the person."));
         EmitRefresh();
         return false;
     }
     UpdateRowCardButtons(record);
+    // The stored person has changed either way; the devices learn of it when they can.
+    if (DeviceDataDiffers(old, record))
+        DownloadRights({record.uPersonCode},
+                       renumbered ? Rights::RightUserRenumbered : Rights::RightUserChanged);
     m_ui->m_pAcsDepTreeWidget->OnDepPersonChange(m_currentDepartment);
     if (record.uDepartmentID != m_currentDepartment) {
         m_ui->m_pAcsDepTreeWidget->OnDepPersonChange(record.uDepartmentID);
@@ -570,6 +579,28 @@ bool AttUserManagerWidget::SavePerson(uint32_t personCode, CorvModel::_PERSON& r
     }
     EmitRefresh();
     return true;
+}
+
+// --- Rights downloads -----------------------------------------------------------------------
+
+bool AttUserManagerWidget::DeviceDataDiffers(const CorvModel::_PERSON& a, const CorvModel::_PERSON& b)
+{
+    return a.strPersonID != b.strPersonID || a.strName != b.strName || a.strCardNumber != b.strCardNumber ||
+           a.strCardPassword != b.strCardPassword || a.strFingerPrint1Property != b.strFingerPrint1Property ||
+           a.strFingerPrint2Property != b.strFingerPrint2Property ||
+           a.strFingerPrint3Property != b.strFingerPrint3Property || a.strPassword2 != b.strPassword2 ||
+           a.reserved2 != b.reserved2 || a.iCardType != b.iCardType || a.dtValidStart != b.dtValidStart ||
+           a.dtValidEnd != b.dtValidEnd || a.iPersonType != b.iPersonType;
+}
+
+bool AttUserManagerWidget::DownloadRights(const std::vector<uint32_t>& codes,
+                                          Rights::RightUserOperatorType_e kind)
+{
+    // A host without a rights module binds nobody to a device: there is nothing to download.
+    Rights* rights = m_userManager ? m_userManager->GetRightDataModule() : nullptr;
+    if (!rights || codes.empty() || rights->DownPersonRightDataChange(codes, kind, this)) return true;
+    ATTCommon::AddTextNotification(tr("Down device data failure"));
+    return false;
 }
 
 // --- Deleting -------------------------------------------------------------------------------
@@ -588,7 +619,8 @@ void AttUserManagerWidget::OnBtnClickListDelete()
     const uint32_t code = PersonCodeOfRow(row);
     if (code == 0 || !m_userManager) return;
     if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete?"))) return;
-    // The person's schedules go only once the person itself can go.
+    // The devices drop the person first; the person and his schedules go only then.
+    if (!DownloadRights({code}, Rights::RightUserDeleted)) return;
     if (m_userManager->DeletePersonInfoInDB({code}) != 0) {
         ATTCommon::AddTextNotification(tr("Failed to delete the person."));
         return;
@@ -618,6 +650,7 @@ void AttUserManagerWidget::OnClickDelete()
         if (code == 0) continue;
         codes.insert(codes.begin(), code);
     }
+    if (!DownloadRights(codes, Rights::RightUserDeleted)) return;
     if (m_userManager->DeletePersonInfoInDB(codes) != 0) {
         ATTCommon::AddTextNotification(tr("Failed to delete the person."));
         return;
@@ -646,6 +679,7 @@ void AttUserManagerWidget::OnBtnClickListLabelBtn(int iBtnType)
             CorvModel::_PERSON stored;
             m_userManager->GetPersonByID(code, stored);
             if (stored.uPersonCode != code) return;
+            if (!DownloadRights({code}, Rights::RightUserCardLost)) return;
             if (!m_personModel->LossCard(code)) {
                 ATTCommon::AddTextNotification(tr("Failed to report the card lost."));
                 return;
@@ -656,6 +690,7 @@ void AttUserManagerWidget::OnBtnClickListLabelBtn(int iBtnType)
         }
         case TableListOperateBtn::Freeze:
             if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to freeze?"))) return;
+            if (!DownloadRights({code}, Rights::RightUserFrozen)) return;
             // FreezeCard's flag is false to freeze.
             if (!m_personModel->FreezeCard(code, false)) {
                 ATTCommon::AddTextNotification(tr("Failed to freeze the card."));
@@ -665,6 +700,7 @@ void AttUserManagerWidget::OnBtnClickListLabelBtn(int iBtnType)
             return;
         case TableListOperateBtn::Unfreeze:
             if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to unfreeze?"))) return;
+            if (!DownloadRights({code}, Rights::RightUserUnfrozen)) return;
             if (!m_personModel->FreezeCard(code, true)) {
                 ATTCommon::AddTextNotification(tr("Failed to unfreeze the card."));
                 return;
@@ -733,6 +769,7 @@ void AttUserManagerWidget::ApplyMassEdit(CorvModel::_DepartmentnodeInfo departme
     }
     const bool inCurrent = IsInCurrentDepartment(department);
     bool refused = false;
+    std::vector<uint32_t> changed;  // stored with another validity: the devices must learn of it
     // Bottom-up, so that removing a row leaves the rows still to visit in place.
     for (int row = m_proxy->rowCount() - 1; row >= 0; --row) {
         const int source = m_proxy->mapToSource(m_proxy->index(row, 0)).row();
@@ -742,6 +779,8 @@ void AttUserManagerWidget::ApplyMassEdit(CorvModel::_DepartmentnodeInfo departme
         m_userManager->GetPersonByID(code, person);
         if (person.uPersonCode != code) continue;
         person.uDepartmentID = department.uDepartmentID;
+        const bool validityChanged =
+            applyValidity && (person.dtValidStart != start || person.dtValidEnd != end);
         if (applyValidity) {
             person.dtValidStart = start;
             person.dtValidEnd = end;
@@ -751,6 +790,7 @@ void AttUserManagerWidget::ApplyMassEdit(CorvModel::_DepartmentnodeInfo departme
             refused = true;
             continue;
         }
+        if (validityChanged) changed.insert(changed.begin(), code);
         if (!inCurrent) {
             RemoveRow(row);
             continue;
@@ -760,6 +800,7 @@ void AttUserManagerWidget::ApplyMassEdit(CorvModel::_DepartmentnodeInfo departme
         cell->setData(static_cast<qulonglong>(department.uDepartmentID), CorvModel::TreeNodeIdRole);
     }
     if (!inCurrent || refused) ReloadAfterRemoval();
+    DownloadMassEdited(changed);
     m_ui->m_pAcsDepTreeWidget->OnDepPersonChange(m_currentDepartment);
     if (department.uDepartmentID != m_currentDepartment)
         m_ui->m_pAcsDepTreeWidget->OnDepPersonChange(department.uDepartmentID);
@@ -769,15 +810,30 @@ void AttUserManagerWidget::ApplyMassEdit(CorvModel::_DepartmentnodeInfo departme
 void AttUserManagerWidget::ApplyValidity(const QDateTime& start, const QDateTime& end)
 {
     bool refused = false;
+    std::vector<uint32_t> changed;
     for (const uint32_t code : CheckedPersonCodes()) {
         CorvModel::_PERSON person;
         m_userManager->GetPersonByID(code, person);
         if (person.uPersonCode != code) continue;
+        const bool validityChanged = person.dtValidStart != start || person.dtValidEnd != end;
         person.dtValidStart = start;
         person.dtValidEnd = end;
-        if (!StoreMassEdited(person)) refused = true;
+        if (!StoreMassEdited(person)) {
+            refused = true;
+            continue;
+        }
+        if (validityChanged) changed.push_back(code);
     }
     if (refused) ReloadAfterRemoval();
+    DownloadMassEdited(changed);
+}
+
+// The mass edit dialog closes before the download; its result is not waited for.
+void AttUserManagerWidget::DownloadMassEdited(const std::vector<uint32_t>& changed)
+{
+    if (changed.empty()) return;
+    if (m_massEditDialog) m_massEditDialog->hide();
+    DownloadRights(changed, Rights::RightUserChanged);
 }
 
 // --- Person list export ---------------------------------------------------------------------
@@ -892,6 +948,7 @@ void AttUserManagerWidget::OnClickImport()
 
 int AttUserManagerWidget::ImportCsv(const QString& filePath)
 {
+    m_importErrors.clear();
     if (!m_userManager) return 0;
     PersonListImporter importer(m_userManager,
                                 CorvModel::GetConfigPath::instance()->GetAbsolutePath(kPhotoFolder));
@@ -910,13 +967,24 @@ int AttUserManagerWidget::ImportCsv(const QString& filePath)
         RefreshPersonTable();
         EmitRefresh();
     }
-    ShowImportResult(importer.Errors());
+    for (const QString& error : importer.Errors()) AddImportError(error);
+    ShowImportResult();
     return stored;
 }
 
-void AttUserManagerWidget::ShowImportResult(const QStringList& errors)
+void AttUserManagerWidget::AddImportError(const QString& text)
 {
-    const QString text = PersonListImporter::ErrorText(errors);
+    if (!text.isEmpty()) m_importErrors << text;
+}
+
+QString AttUserManagerWidget::ImportErrorText() const
+{
+    return PersonListImporter::ImportErrorText(m_importErrors);
+}
+
+void AttUserManagerWidget::ShowImportResult()
+{
+    const QString text = ImportErrorText();
     RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"),
                                          text.isEmpty() ? tr("It's successful to import.") : text,
                                          RUZAR::KWMessageBox::Yes);
@@ -937,8 +1005,12 @@ void AttUserManagerWidget::CopyFileW(const QString& source, QString target)
 {
     target.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (source == target || !QFileInfo::exists(source) || QFileInfo::exists(target)) return;
+    constexpr int kLogDebug = 2;
     if (!QFile::copy(source, target))
-        qWarning("copy file failed: %s-> %s", qUtf8Printable(source), qUtf8Printable(target));
+        kwl::DPrintLog::Log("UI\\UserManager\\UserManagerWidget", __LINE__,
+                            "Horalux::AttUserManagerWidget::CopyFileW", "", kLogDebug,
+                            "copy file failed: %s-> %s", source.toLocal8Bit().constData(),
+                            target.toLocal8Bit().constData());
 }
 
 }  // namespace Horalux
@@ -1120,6 +1192,7 @@ bool AttUserManagerWidget::ExportExcel(const QString& filePath)
 
 int AttUserManagerWidget::ImportExcel(const QString& filePath)
 {
+    m_importErrors.clear();
     if (!m_userManager) return 0;
     Lumenkit::AxExcelFunction book;
     if (Lumenkit::AxExcelFunction::CheckExcelVersion() == Lumenkit::AxExcelFunction::NoSpreadsheet) {
@@ -1160,7 +1233,8 @@ int AttUserManagerWidget::ImportExcel(const QString& filePath)
         RefreshPersonTable();
         EmitRefresh();
     }
-    ShowImportResult(importer.Errors());
+    for (const QString& error : importer.Errors()) AddImportError(error);
+    ShowImportResult();
     return stored;
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "CorvModel/ATTUserRightDataModule.h"
 #include "CorvModel/PersonRecords.h"
 #include "IRegistryClient.h"
 
@@ -75,6 +76,9 @@ public:
     // The same as spreadsheets (.xls or .xlsx, by the suffix).
     Q_INVOKABLE bool ExportExcel(const QString& filePath);
     Q_INVOKABLE int ImportExcel(const QString& filePath);
+    // The errors of the last import: the first five, each followed by ";" and a line break, then
+    // "......" when there are five or more, then "Total Error Counter:" and their number.
+    QString ImportErrorText() const;
     // Copies source to target unless they are the same, the source is missing or the target exists.
     static void CopyFileW(const QString& source, QString target);
     // The translated name of a card type; empty for types without a name (6 included).
@@ -147,7 +151,16 @@ private:
     void RemoveRow(int row);
     void DeleteSchedules(uint32_t personCode);
     QStringList PersonListHeader() const;
-    void ShowImportResult(const QStringList& errors);
+    using Rights = CorvModel::ATTUserRightDataModule;
+    // True when a member the attendance devices keep differs (fingerprint names do not count).
+    static bool DeviceDataDiffers(const CorvModel::_PERSON& a, const CorvModel::_PERSON& b);
+    // Downloads the change of these persons to their devices; false (the operator is told) when
+    // a device did not take it. A host without a rights module needs no download.
+    bool DownloadRights(const std::vector<uint32_t>& codes, Rights::RightUserOperatorType_e kind);
+    void DownloadMassEdited(const std::vector<uint32_t>& changed);
+    // The import error list: emptied when an import starts; empty texts are not added.
+    void AddImportError(const QString& text);
+    void ShowImportResult();
     void ApplyValidity(const QDateTime& start, const QDateTime& end);
     // Stores one person of a mass edit; false (with a notification) when the host refuses.
     bool StoreMassEdited(CorvModel::_PERSON& person);
@@ -179,6 +192,7 @@ private:
     uint32_t m_currentDepartment = 0;
     QString m_typedSearch;
     QString m_appliedSearch;
+    QStringList m_importErrors;
     int m_sortColumn = 2;
     int m_sortOrder = 0;
     bool m_chinese = false;

@@ -22,6 +22,7 @@ constexpr int kValidityYears = 10;
 const QChar kLevelSeparator = QLatin1Char('\\');
 const char kDefaultDepartment[] = "Default Department";
 const char kNumberTitle[] = "Num";
+const char kDateTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 constexpr int kFiveColumns = 5;
 constexpr int kListColumns = 12;
 
@@ -66,7 +67,7 @@ PersonListImporter::PersonListImporter(CorvModel::ACSUserDataManager* manager, c
 {
 }
 
-QString PersonListImporter::ErrorText(const QStringList& errors)
+QString PersonListImporter::ImportErrorText(const QStringList& errors)
 {
     QString text;
     for (int i = 0; i < errors.size(); ++i) {
@@ -80,7 +81,7 @@ QString PersonListImporter::ErrorText(const QStringList& errors)
     return text;
 }
 
-void PersonListImporter::AddError(const QString& text)
+void PersonListImporter::AddImportError(const QString& text)
 {
     if (!text.isEmpty()) m_errors << text;
 }
@@ -102,23 +103,23 @@ int PersonListImporter::ImportCsv(const QString& filePath)
     m_errors.clear();
     QFile file(filePath);
     if (!m_manager || !file.open(QIODevice::ReadOnly)) {
-        AddError(Tr("Cannot open file for writing."));
+        AddImportError(Tr("Cannot open file for writing."));
         return 0;
     }
     Begin(filePath, Layout::Text);
     const QList<QStringList> rows = PersonListCsv::ParseRows(QString::fromUtf8(file.readAll()));
     file.close();
     if (rows.isEmpty()) {
-        AddError(Tr("There are no data to import!"));
+        AddImportError(Tr("There are no data to import!"));
         return 0;
     }
     if (rows.first().size() < kMinHeaderFields) {
-        AddError(Tr("The format of the import file is incorrect!"));
+        AddImportError(Tr("The format of the import file is incorrect!"));
         return 0;
     }
     const int lines = rows.size() - 1;
     if (lines < 1) {
-        AddError(Tr("There are no data to import!"));
+        AddImportError(Tr("There are no data to import!"));
         return 0;
     }
     m_nextCode = m_manager->GetTableAutoIncrementID(0);
@@ -199,17 +200,17 @@ PersonListImporter::LineResult PersonListImporter::ReadLine(const QStringList& f
     if (!(fiveColumns ? FillFiveColumnRecord(fields, person) : FillRecord(fields, person)))
         return LineResult::Skipped;
     if (m_numbers.contains(person.strPersonID)) {
-        AddError(PersonText("ID has existted:", person, true));
+        AddImportError(PersonText("ID has existted:", person, true));
         return LineResult::Refused;
     }
     const QString card = person.strCardNumber.toUpper();
     if (!card.isEmpty() && m_cards.contains(card)) {
-        AddError(PersonText("Number of card has existted:", person, true));
+        AddImportError(PersonText("Number of card has existted:", person, true));
         return LineResult::Refused;
     }
     // The persons waiting in the batch count as stored.
     if (m_hostCount + m_batch.size() >= kMaxPersons) {
-        AddError(Tr("The max count of persons is 20000."));
+        AddImportError(Tr("The max count of persons is 20000."));
         return LineResult::LimitReached;
     }
     if (!fiveColumns) {
@@ -217,16 +218,17 @@ PersonListImporter::LineResult PersonListImporter::ReadLine(const QStringList& f
         if (m_layout == Layout::Sheet && path == QLatin1String(kDefaultDepartment)) path.clear();
         person.uDepartmentID = DepartmentOfPath(path);
         if (person.uDepartmentID == 0) {
-            AddError(PersonText("The department cannot be stored", person, false));
+            AddImportError(PersonText("The department cannot be stored", person, false));
             return LineResult::Refused;
         }
         // Sheets always look for the picture; text lines only when they have the field.
         if (m_layout == Layout::Sheet || fields.size() > FieldPicture)
-            CopyPhoto(FieldAt(fields, FieldPicture), person);
+            CopyPhotoForImport(m_importFolder, FieldAt(fields, FieldPicture), person);
     }
     person.dtValidStart = QDateTime(QDate::currentDate(), QTime(0, 0, 0));
     person.dtValidEnd = QDateTime(QDate::currentDate().addYears(kValidityYears), QTime(23, 59, 59));
     person.uPersonCode = m_nextCode++;
+    m_manager->AddPersonID(person.uPersonCode, person.strCardNumber);
     m_numbers.insert(person.strPersonID);
     if (!card.isEmpty()) m_cards.insert(card);
     m_batch.push_back(person);
@@ -279,60 +281,64 @@ void PersonListImporter::LoadStoredNumbersAndCards()
 
 // --- Departments ----------------------------------------------------------------------------
 
-void PersonListImporter::LoadDepartmentPaths()
-{
-    m_pathsLoaded = true;
-    std::map<uint32_t, CorvModel::_DepartmentnodeInfo> all;
-    m_manager->GetMapDepartmentInfo(all);
-    for (const auto& entry : all)
-        m_departmentPaths[m_manager->ChangeDepStuToString(entry.second)] = entry.first;
-    const auto company = all.find(kCompanyDepartment);
-    if (company != all.end()) m_companyName = company->second.strLevelName[0];
-}
-
 // The path's levels from the top, joined by "\" (a trailing one is ignored). A path that does not
-// start with the company's name lies below the company. Levels that do not exist yet are created;
-// 0 when one cannot be (refused, or below the fifth level).
+// start with the company's name lies below the company. Each level is looked for and, when
+// missing, created in the host's steps; 0 when one cannot be (refused, or below the fifth level).
+// Only levels that exist are remembered, so a refused level is asked for again by a later line.
 uint32_t PersonListImporter::DepartmentOfPath(const QString& path)
 {
-    if (!m_pathsLoaded) LoadDepartmentPaths();
+    if (m_companyName.isNull()) {
+        CorvModel::_DepartmentnodeInfo company;
+        m_companyName = m_manager->GetDepartmentByDepID(kCompanyDepartment, company)
+                            ? company.strLevelName[0]
+                            : QString(QLatin1String(""));
+    }
     QString text = path.isEmpty() ? Tr("Default Department") : path;
     if (text.endsWith(kLevelSeparator)) text.chop(1);
     QStringList levels = text.split(kLevelSeparator);
     if (levels.first() == m_companyName) levels.removeFirst();
     levels.prepend(m_companyName);
     if (levels.size() > kMaxLevels) return 0;
-    QString prefix = levels.first();
-    uint32_t parent = kCompanyDepartment;
-    for (int i = 1; i < levels.size(); ++i) {
-        prefix += kLevelSeparator + levels.at(i);
+    QString prefix;
+    uint32_t id = 0;
+    for (const QString& level : levels) {
+        prefix += level;
         const auto found = m_departmentPaths.find(prefix);
-        if (found != m_departmentPaths.end()) {
-            parent = found->second;
-            continue;
-        }
-        const uint32_t id = m_manager->AddDepartment(parent, levels.at(i));
+        id = found != m_departmentPaths.end() ? found->second : StoreDepartment(prefix);
         if (id == 0) return 0;
         m_departmentPaths[prefix] = id;
-        parent = id;
+        prefix += kLevelSeparator;
     }
-    return parent;
+    return id;
+}
+
+uint32_t PersonListImporter::StoreDepartment(const QString& path)
+{
+    CorvModel::_DepartmentnodeInfo record = m_manager->ChangeStringToDepStu(path);
+    if (m_manager->CheckDepIsExist(record)) return record.uDepartmentID;
+    const unsigned long id = m_manager->GetNewDepID();
+    record.uDepartmentID = static_cast<uint32_t>(id);
+    if (id == 0 || m_manager->AddDepartmentInfoToDepDB(id, record) != 0) return 0;
+    m_manager->AddDepartmentInfo(record);
+    m_manager->UpdateMaxDepID(id);
+    return record.uDepartmentID;
 }
 
 // --- Photos ---------------------------------------------------------------------------------
 
-void PersonListImporter::CopyPhoto(const QString& picture, CorvModel::_PERSON& person)
+void PersonListImporter::CopyPhotoForImport(const QString& folder, const QString& picture,
+                                            CorvModel::_PERSON& person)
 {
     // Picture names are file names inside the import file's folder; nothing else is read.
     const QString name =
         picture.isEmpty() ? QStringLiteral("%1.%2").arg(person.strPersonID, QStringLiteral("jpg")) : picture;
     if (QFileInfo(name).fileName() != name || name == QLatin1String("..") || name.contains(kLevelSeparator))
         return;
-    const QString source = ATTCommon::JoinPath(m_importFolder, name);
+    const QString source = ATTCommon::JoinPath(folder, name);
     QFileInfo info(source);
     if (!info.isFile()) return;
     if (info.size() < kMinPhotoBytes || info.size() > kMaxPhotoBytes) {
-        AddError(PersonText("Image size error", person, false));
+        AddImportError(PersonText("Image size error", person, false));
         return;
     }
     if (!QDir().mkpath(m_photoFolder)) return;
@@ -343,15 +349,71 @@ void PersonListImporter::CopyPhoto(const QString& picture, CorvModel::_PERSON& p
 
 // --- Storing --------------------------------------------------------------------------------
 
+// One insert statement for the batch: a group of placeholders per person, the values bound in
+// the same order; no value is ever part of the statement's text.
+QString PersonListImporter::InsertStatement(const char* table, const QStringList& columns, int rows)
+{
+    QStringList marks;
+    for (int c = 0; c < columns.size(); ++c) marks << QStringLiteral("?");
+    const QString group = QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    QStringList groups;
+    for (int r = 0; r < rows; ++r) groups << group;
+    return QStringLiteral("INSERT INTO %1(%2) VALUES %3")
+        .arg(QLatin1String(table), columns.join(QStringLiteral(", ")), groups.join(QLatin1Char(',')));
+}
+
+void PersonListImporter::BindPersonRow(const CorvModel::_PERSON& person, QVariantList& values) const
+{
+    values << person.uPersonCode << person.strPersonID << person.strName << person.uDepartmentID;
+    if (m_layout == Layout::SheetFiveColumns) {
+        values << person.iSex << person.iCertificateType << person.strCertificateNumber;
+        return;
+    }
+    values << person.strCardNumber << person.iCardType << person.dtValidStart.toString(kDateTimeFormat)
+           << person.dtValidEnd.toString(kDateTimeFormat) << person.strPhoto;
+}
+
+void PersonListImporter::BindFingerRow(const CorvModel::_PERSON& person, QVariantList& values)
+{
+    // The finger table names each finger before its template.
+    values << person.uPersonCode << person.strFingerPrint1Name << person.strFingerPrint1Property
+           << person.strFingerPrint2Name << person.strFingerPrint2Property << person.strFingerPrint3Name
+           << person.strFingerPrint3Property;
+}
+
+bool PersonListImporter::StoreBatch()
+{
+    static const QStringList kListColumnNames{"OWNER_CODE", "OWNER_ID",    "OWNER_Name",
+                                              "DEPT_ID",    "CARD_NUMBER", "CARD_TYPE",
+                                              "START_DATE", "END_DATE",    "OWNER_PIC"};
+    static const QStringList kFiveColumnNames{"OWNER_CODE", "OWNER_ID",         "OWNER_Name",   "DEPT_ID",
+                                              "OWNER_SEX",  "CERTIFICATE_TYPE", "IDENTITY_CARD"};
+    static const QStringList kFingerColumnNames{
+        "OWNER_CODE",           "FingerPrint1Name", "FingerPrint1Property", "FingerPrint2Name",
+        "FingerPrint2Property", "FingerPrint3Name", "FingerPrint3Property"};
+    const QStringList& personColumns =
+        m_layout == Layout::SheetFiveColumns ? kFiveColumnNames : kListColumnNames;
+    QVariantList personValues;
+    QVariantList fingerValues;
+    for (const CorvModel::_PERSON& person : m_batch) {
+        BindPersonRow(person, personValues);
+        BindFingerRow(person, fingerValues);
+    }
+    const int rows = m_batch.size();
+    return m_manager->AddPersonInfoToDB(InsertStatement("ACM_owner", personColumns, rows), personValues,
+                                        InsertStatement("Finger_table", kFingerColumnNames, rows),
+                                        fingerValues) == 0;
+}
+
 void PersonListImporter::SendBatch()
 {
     if (m_batch.isEmpty()) return;
-    if (m_manager->AddPersonInfoToDB(m_batch, false) == 0) {
+    if (StoreBatch()) {
         m_stored += m_batch.size();
         m_hostCount += m_batch.size();
     } else {
         for (const CorvModel::_PERSON& person : m_batch)
-            AddError(PersonText("The person cannot be stored", person, false));
+            AddImportError(PersonText("The person cannot be stored", person, false));
     }
     m_manager->SetTableAutoIncrementID(0, m_nextCode);
     m_batch.clear();

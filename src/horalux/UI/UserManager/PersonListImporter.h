@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
 #include <functional>
 #include <map>
@@ -48,7 +49,7 @@ public:
 
     // The first five errors, each followed by ";" and a line break, then "......" when there
     // are five or more, then "Total Error Counter:" and their number; empty without errors.
-    static QString ErrorText(const QStringList& errors);
+    static QString ImportErrorText(const QStringList& errors);
 
 private:
     enum class LineResult { Skipped, Refused, Accepted, LimitReached };
@@ -60,11 +61,21 @@ private:
     void Begin(const QString& filePath, Layout layout);
     static QStringList SheetRow(const Lumenkit::AxExcelFunction& book, int row, int firstColumn, int count);
     uint32_t DepartmentOfPath(const QString& path);
-    void LoadDepartmentPaths();
+    // The department of a path met for the first time: found, or created; 0 when refused.
+    uint32_t StoreDepartment(const QString& path);
     void LoadStoredNumbersAndCards();
-    void CopyPhoto(const QString& picture, CorvModel::_PERSON& person);
+    // Copies the person's picture (a file name in folder; empty: "<number>.jpg") into the photo
+    // folder as "pic_<number>.jpg" and names it in the record; a picture of the wrong size is
+    // reported and not copied.
+    void CopyPhotoForImport(const QString& folder, const QString& picture, CorvModel::_PERSON& person);
+    // Sends the batch as the two insert statements (persons, fingers) with their bound values;
+    // true when the host stored them.
     void SendBatch();
-    void AddError(const QString& text);
+    bool StoreBatch();
+    static QString InsertStatement(const char* table, const QStringList& columns, int rows);
+    void BindPersonRow(const CorvModel::_PERSON& person, QVariantList& values) const;
+    static void BindFingerRow(const CorvModel::_PERSON& person, QVariantList& values);
+    void AddImportError(const QString& text);
     QString PersonText(const char* message, const CorvModel::_PERSON& person, bool andSoOn) const;
     static int CardTypeOf(const QString& text);
 
@@ -77,8 +88,7 @@ private:
     QSet<QString> m_numbers;                        // stored or accepted earlier in this import
     QSet<QString> m_cards;                          // the same, upper case
     std::map<QString, uint32_t> m_departmentPaths;  // path without trailing "\" -> id
-    bool m_pathsLoaded = false;
-    QString m_companyName;
+    QString m_companyName;                          // null until read
     uint32_t m_nextCode = 0;
     int m_hostCount = 0;
     int m_stored = 0;

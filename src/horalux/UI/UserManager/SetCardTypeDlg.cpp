@@ -25,7 +25,6 @@ constexpr int kImageWidth = 18;
 constexpr int kTextMinWidth = 90;
 constexpr int kTextMinHeight = 20;
 constexpr int kToggleSize = 18;
-constexpr int kDecimalDisplay = 1;
 const char kPasswordPattern[] = "^[0-9a-zA-Z]*$";
 
 }  // namespace
@@ -137,7 +136,7 @@ void SetCardTypeDlg::ShowCpuOptions(bool visible)
 
 void SetCardTypeDlg::ShowCardShowType()
 {
-    const bool decimal = m_showType != 0;
+    const bool decimal = m_showType != CorvModel::ACSUserDataManager::CardShowHex;
     m_showTypeButton->setChecked(decimal);
     m_showTypeButton->setToolTip(decimal ? tr("Decimal display Card No.") : tr("Hex display Card No."));
 }
@@ -161,7 +160,10 @@ void SetCardTypeDlg::SetCardTypeInfo(Pellix::CHECKIN_CARD_TYPE_e type, QString /
 {
     m_manager = manager;
     m_chinese = chinese;
-    m_showType = manager ? manager->GetCardShowType() : 0;
+    // Any value but 0 is shown as the decimal display.
+    m_showType = manager && manager->GetCardShowType() != CorvModel::ACSUserDataManager::CardShowHex
+                     ? CorvModel::ACSUserDataManager::CardShowDecimal
+                     : CorvModel::ACSUserDataManager::CardShowHex;
     ShowCardShowType();
     switch (type) {
         case Pellix::CHECKIN_IC_CARD:
@@ -211,7 +213,9 @@ void SetCardTypeDlg::OnClickChinaIDCard()
 
 void SetCardTypeDlg::OnClickCardTypeChange()
 {
-    m_showType = m_showType == 0 ? kDecimalDisplay : 0;
+    m_showType = m_showType == CorvModel::ACSUserDataManager::CardShowHex
+                     ? CorvModel::ACSUserDataManager::CardShowDecimal
+                     : CorvModel::ACSUserDataManager::CardShowHex;
     ShowCardShowType();
 }
 

@@ -3,15 +3,13 @@
 // CPU card password and PSAM slot, and whether card numbers show in hexadecimal or decimal.
 // OK hands the setting to the person page (its parent) and stores the display in the host.
 
+#include "CorvModel/ACSUserDataManager.h"
 #include "Pellix/PellixTypes.h"
 #include "RUZAR/KWCustomDialog.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-namespace CorvModel {
-class ACSUserDataManager;
-}
 namespace RUZAR {
 class KWRadioButton;
 class KWComboBox;
@@ -60,7 +58,8 @@ private:
     void ShowCpuPanel(bool visible);
 
     CorvModel::ACSUserDataManager* m_manager = nullptr;
-    int m_showType = 0;
+    CorvModel::ACSUserDataManager::tagPersonModuleCardShowType m_showType =
+        CorvModel::ACSUserDataManager::CardShowHex;
     bool m_chinese = false;
     bool m_cpuOptions = true;
     bool m_cpuPanelShown = true;

@@ -18,10 +18,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CorvModel::UserModel", text);
 }
 
-bool Contains(const QString& text, const QString& keyword)
-{
-    return !keyword.isEmpty() && text.contains(keyword, Qt::CaseInsensitive);
-}
 }  // namespace
 
 UserModel::UserModel(ACSUserDataManager* manager, QObject* parent, int /*modelType*/, bool checkable)
@@ -39,23 +35,14 @@ void UserModel::SetHeaders()
     setHorizontalHeaderLabels(headers);
 }
 
-std::vector<uint32_t> UserModel::Subtree(uint32_t departmentId) const
-{
-    std::vector<uint32_t> ids{departmentId};
-    m_manager->GetChildDepIDByDepID(departmentId, ids);
-    return ids;
-}
-
 void UserModel::InitUser(uint32_t departmentId, int /*block*/)
 {
     m_list.clear();
     if (!m_manager || departmentId == 0) return;
-    for (const uint32_t id : Subtree(departmentId)) {
-        _PERSON filter;
-        filter.uDepartmentID = id;
-        // The host lists persons without a department under the company.
-        m_manager->QueryPersonInfoFromDBEx(filter, QUERY_PERSON_BY_DEPARTMENT, 0, m_list);
-    }
+    _PERSON filter;
+    filter.uDepartmentID = departmentId;
+    m_manager->QueryPersonInfoFromDB(filter, QUERY_PERSON_BY_DEPARTMENT, 0);
+    m_list = m_manager->GetCurrentPersonList();
     SortList();
 }
 
@@ -63,17 +50,8 @@ void UserModel::InitUserByKeyword(const _PERSON& filter)
 {
     m_list.clear();
     if (!m_manager) return;
-    std::vector<_PERSON> all;
-    InitUser(filter.uDepartmentID == 0 ? kCompanyDepartment : filter.uDepartmentID, 0);
-    all.swap(m_list);
-    const QString number = filter.strPersonID.trimmed();
-    const QString name = filter.strName.trimmed();
-    const QString card = filter.strCardNumber.trimmed();
-    for (_PERSON& person : all) {
-        if (Contains(person.strPersonID, number) || Contains(person.strName, name) ||
-            Contains(person.strCardNumber, card))
-            m_list.push_back(std::move(person));
-    }
+    m_manager->QueryPersonInfoFromDB(filter, QUERY_PERSON_BY_KEYWORD, 0);
+    m_list = m_manager->GetCurrentPersonList();
     SortList();
 }
 

@@ -96,8 +96,8 @@ public:
 }  // namespace TklSdk
 
 namespace TklSdk {
-// Searches of face devices; answers come as messages 518 and 519 to the callbacks registered
-// with the attendance module (kind 7). 0 = accepted.
+// Searches of face devices, offered by the intelligent module (kind 6, which is also a function
+// module); answers come as messages 518 and 519 to that module's callbacks. 0 = accepted.
 class PLATFORM_API_EXPORT ITKLSDKIntelligent {
 public:
     virtual ~ITKLSDKIntelligent() = default;

@@ -3,6 +3,7 @@
 // class; the module calls it only through these operations and listens to its signals.
 // Person and department ids are 32-bit; signals keep `ulong` literally (string connections).
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -36,6 +37,22 @@ public:
     virtual bool CheckPersonIsExist(uint32_t departmentId) = 0;  // the department or a descendant
     virtual int GetPersonDepSzie(uint32_t departmentId) = 0;
     virtual int GetAllPersonCount() = 0;
+    // The number of persons stored, read from the store itself.
+    virtual int GetAllPersonCountFromDB() { return GetAllPersonCount(); }
+
+    // The current person list, which the person screens count and page through. Makes the
+    // persons of the query the current list and returns their number. Kind 5: the persons of the
+    // filter's department and every department below it (0: all persons) whose number, name or
+    // card contains the filter's number, name or card text (letter case ignored; an empty text
+    // matches nothing). Kind 3: every person of the department and below. Kind 0: everyone.
+    virtual int QueryPersonInfoFromDB(const _PERSON& filter, QUERYPERSONDB_TYPE_e kind, int reserved);
+    // Batch `batch` (from 0) of all persons, kQueryBatchSize a batch in ascending code, with
+    // their fingerprints, appended to out; the number appended (0 past the last batch).
+    static constexpr int kQueryBatchSize = 1000;
+    virtual int QueryPersonInfoFromDB(int batch, std::vector<_PERSON>& out);
+    // The size of the current list, and a copy of it in listing order.
+    int GetPersonCount() const;
+    std::vector<_PERSON> GetCurrentPersonList() const;
 
     // The company records, the main company first. The default gives one record, named after
     // department 1; none when the host has no department 1. 0 on success.
@@ -53,6 +70,29 @@ public:
     virtual uint32_t AddDepartment(uint32_t parentId, const QString& name) = 0;
     virtual bool ModifyDepartment(uint32_t departmentId, const QString& name) = 0;
     virtual bool DeleteDepartment(uint32_t departmentId) = 0;
+
+    // A department made from its path, in these steps: ChangeStringToDepStu names the record,
+    // CheckDepIsExist looks for it; when it is missing, GetNewDepID proposes an id,
+    // AddDepartmentInfoToDepDB(id, record) stores it and, only when that returned 0,
+    // AddDepartmentInfo(record) announces it and UpdateMaxDepID(id) marks the id as used.
+    // Paths are level names from the top joined by "\"; a trailing "\" is ignored.
+    //
+    // The record a path text names: its level names and level (the number of names), id 0. A
+    // path of more than five names gives a record of level 0, which names no department.
+    virtual _DepartmentnodeInfo ChangeStringToDepStu(const QString& pathText);
+    // True when a department has the record's path (among equal names the lowest id); its id is
+    // then written into the record. The default looks through GetMapDepartmentInfo.
+    virtual bool CheckDepIsExist(_DepartmentnodeInfo& record);
+    // An id that no department has had; it stays free until UpdateMaxDepID takes it. 0: none.
+    virtual unsigned long GetNewDepID() { return 0; }
+    // Stores the department under id, below the department of its path without the last name;
+    // 0 when stored, non-zero (nothing stored) when that parent is missing, the path exists, the
+    // level is outside 1 to 5 or the id is in use.
+    virtual int AddDepartmentInfoToDepDB(unsigned long id, const _DepartmentnodeInfo& record) { return -1; }
+    // Tells the department trees of a department stored (SignalInsertDep, from the event loop).
+    virtual void AddDepartmentInfo(_DepartmentnodeInfo& record) {}
+    // No department id up to id is proposed again.
+    virtual void UpdateMaxDepID(unsigned long id) {}
 
     // Look-ups by number and card. The code of the person with that number, 0 when none; the
     // number of the person with that code, empty when none; the person holding the card (stored
@@ -98,6 +138,9 @@ public:
     // Moves the next free code up to nextCode (never down).
     virtual bool SetTableAutoIncrementID(int tableType, uint32_t nextCode) { return false; }
 
+    // How card numbers are shown (GetCardShowType, SetCardShowType).
+    enum tagPersonModuleCardShowType { CardShowHex = 0, CardShowDecimal = 1 };
+
     // Person manager services. Defaults stand for a host that offers none of them.
     // "zh_cn" selects the Chinese layouts of the person screens.
     virtual QString GetLanguage() { return QStringLiteral("en"); }
@@ -116,6 +159,9 @@ public:
     }
     // Forgets the numbers and cards of deleted persons; the store keeps none apart from the rows.
     virtual void DeletePersonID(const std::vector<uint32_t>& personCodes) {}
+    // Tells the host's caches of numbers and cards of a person about to be stored (the row does
+    // not exist yet and is not made here); the store keeps none apart from the rows.
+    virtual void AddPersonID(uint32_t personCode, const QString& card) {}
 
     // Card issuing. The desk issuer's stored setting: card type (0 ID, 1 IC, 2 CPU, 3 national ID
     // card), CPU card password and PSAM slot. GetCardIssuerType returns false when it has read
@@ -143,6 +189,9 @@ public:
     // The names the host keeps for the two readers of a door (channel id); false when it keeps none.
     virtual bool GetDoorReaderByDoorID(int64_t channelId, _AcsReaderInfo& out) { return false; }
 
+    // Emits SignalDepPersonChange: the persons of the department (0: of any) changed.
+    void SendSignalDepPersonChange(unsigned long departmentId);
+
 signals:
     void SignalInsertDep(ulong departmentId);
     void SignalDepPersonChange(ulong departmentId);
@@ -151,6 +200,10 @@ signals:
     void SignalRefreshPerson();
     // A change of persons made by sender (the person page passes itself).
     void SignalRefreshPerson(QObject* sender);
+
+private:
+    mutable QMutex m_currentListLock;
+    std::vector<_PERSON> m_currentList;
 };
 
 }  // namespace CorvModel

@@ -37,11 +37,13 @@ public:
     UserModel(ACSUserDataManager* manager, QObject* parent, int modelType, bool checkable);
     ~UserModel() override;
 
-    // Makes the department (with everything below it) the current list; block counts blocks of
-    // 1000 persons and is kept for callers, the whole list being held.
+    // Makes the department (with everything below it) the current list, through the data
+    // manager's QueryPersonInfoFromDB; block counts blocks of 1000 persons and is kept for
+    // callers, the whole list being held.
     void InitUser(uint32_t departmentId, int block);
-    // Makes the persons of the department (and below; 0 = everywhere) whose number, name or card
-    // contains the filter's texts the current list (an empty filter matches nobody).
+    // Makes the data manager's keyword query (QueryPersonInfoFromDB with kind 5: the persons of
+    // the department and below, 0 = everywhere, whose number, name or card contains the filter's
+    // texts; an empty filter matches nobody) the current list.
     void InitUserByKeyword(const _PERSON& filter);
     // Shows page `page` (from 1) of the current list, pageSize rows a page.
     void InitPersonData(int pageSize, int page, uint32_t departmentId);
@@ -72,7 +74,6 @@ private:
     void FillRow(int row, const _PERSON& person);
     void SortList();
     QString DepartmentName(uint32_t departmentId) const;
-    std::vector<uint32_t> Subtree(uint32_t departmentId) const;
     int ListIndex(uint32_t personCode) const;
 
     ACSUserDataManager* m_manager = nullptr;

@@ -14,6 +14,8 @@ public:
     ~KWSwitchButton() override;
 
     void SetSwitchOn(bool on);
+    // The same as SetSwitchOn: turns the switch on or off (toggled follows a change).
+    void setToggle(bool on) { SetSwitchOn(on); }
     bool IsSwitchOn() const;
     QSize sizeHint() const override;
 
