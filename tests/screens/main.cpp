@@ -3,6 +3,7 @@
 #include <QDir>
 #include <cstdio>
 
+#include "ChooserScenes.h"
 #include "Lumenkit/CNavigationBarCtrl.h"
 #include "MonitorScenes.h"
 #include "PersonDeviceScenes.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     const int reportsFailed = SaveReportPdfs(harness, QDir(folder.filePath(QStringLiteral("reports"))));
     SavePersonScenes(harness, shooter);
     SaveStatisticsScenes(harness, shooter);
+    SaveChooserScenes(harness, shooter);
     std::printf("%d pictures saved, %d failed\n", shooter.Saved(), shooter.Failed());
     harness.Shutdown();
     return shooter.Failed() == 0 && reportsFailed == 0 ? 0 : 3;

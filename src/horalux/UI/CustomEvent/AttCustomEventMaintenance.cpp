@@ -76,6 +76,7 @@ void AttCustomEventMaintenance::FillTable()
             new QStandardItem(AttEventNames::DisplayName(*m_names, section, code, m_defaults)),
             new QStandardItem()};
         for (QStandardItem* item : row) item->setEditable(false);
+        row.at(ColumnName)->setToolTip(row.at(ColumnName)->text());  // a long name is elided
         m_model->appendRow(row);
         ACSTableOperateItemWidget* cell = ACSTableOperateItemWidget::CreateEditWidget(nullptr);
         connect(cell->GetButton(OperateButtonEdit), &QPushButton::clicked, this,
@@ -105,16 +106,22 @@ void AttCustomEventMaintenance::OnChangeDisplayInfo(const QString& name)
 {
     if (m_editRow < 0 || m_editRow >= m_model->rowCount()) return;
     m_model->setData(m_model->index(m_editRow, ColumnName), name, Qt::DisplayRole);
+    m_model->setData(m_model->index(m_editRow, ColumnName), name, Qt::ToolTipRole);
 }
 
 void AttCustomEventMaintenance::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int width = ui->customEventList->viewport()->width();
+    // The table's own width: it is set with the page's, while the viewport of a page that is not
+    // shown keeps its old width until the page is shown.
+    const int width = ui->customEventList->width();
     const int share = (width - kReservedWidth) / ColumnCount;
     for (int column = 0; column < ColumnCount - 1; ++column)
         ui->customEventList->setColumnWidth(column, share);
-    ui->customEventList->setColumnWidth(ColumnCount - 1, width - share * (ColumnCount - 1));
+    // The last column takes the rest inside the table's frame, so that the frame's pixels bring no
+    // horizontal scroll bar.
+    const int inside = width - 2 * ui->customEventList->frameWidth();
+    ui->customEventList->setColumnWidth(ColumnCount - 1, inside - share * (ColumnCount - 1));
 }
 
 }  // namespace Horalux

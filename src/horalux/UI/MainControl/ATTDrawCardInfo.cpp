@@ -95,6 +95,8 @@ void ATTDrawCardInfo::InitTable()
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setAlternatingRowColors(true);
+    // The cells are centred, and so are the captions: "No." then clears the header's check box.
+    table->header()->setDefaultAlignment(Qt::AlignCenter);
     // At least as wide as the header text, so that no caption is cut.
     for (int column = 0; column < Columns; ++column)
         table->setColumnWidth(column,

@@ -35,6 +35,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "RegionTreeCtrl.h"
 #include "kwl/DPrintLog.h"
+#include "EventColumnFitter.h"
 #include "ui_AttendanceMainControl.h"
 
 namespace Horalux {
@@ -219,14 +220,30 @@ void AttendanceMainControl::InitTree(CorvComponent::DeviceTreeCtrl* tree,
     tree->SetTopDevice(kTopDeviceKind);
 }
 
+namespace {
+
+// The given widths are the least ones: a caption or a whole time text that needs more gets it, and
+// the spare width of the table widens the attendance point and department columns, whose texts are
+// the long ones (what still does not fit is elided and shown whole in the cell's tooltip).
+void FitEventColumns(QTreeView* table)
+{
+    const QString widestTime = QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58)).toString(kTimeFormat);
+    QVector<EventColumnFitter::Column> columns;
+    for (int column = 0; column < AttendanceMainControl::EventColumns; ++column)
+        columns.append({kColumnWidths[column], column == AttendanceMainControl::ColTime ? widestTime : QString(),
+                        column == AttendanceMainControl::ColPoint ||
+                            column == AttendanceMainControl::ColDepartment});
+    new EventColumnFitter(table, columns);
+}
+
+}  // namespace
+
 void AttendanceMainControl::InitEventTable()
 {
     m_eventModel = new QStandardItemModel(0, EventColumns);
     RUZAR::KWTableView* table = ui->tableEventInfoList;
     table->setModel(m_eventModel);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int column = 0; column < EventColumns; ++column)
-        table->setColumnWidth(column, kColumnWidths[column]);
     table->setIconSize(QSize(kIconWidth, kIconHeight));
     table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->setAlternatingRowColors(true);
@@ -237,7 +254,11 @@ void AttendanceMainControl::InitEventTable()
                                  tr("PersonName"),      tr("Department"), tr("Time")};
     for (int column = 0; column < EventColumns; ++column)
         m_eventModel->setHeaderData(column, Qt::Horizontal, headers.at(column));
+    // The cells are centred: so are the captions above them.
+    table->header()->setDefaultAlignment(Qt::AlignCenter);
+    FitEventColumns(table);
 }
+
 
 void AttendanceMainControl::showEvent(QShowEvent* event)
 {
@@ -580,6 +601,7 @@ void AttendanceMainControl::AddEventRow(const AttendanceEventInfo& event)
         auto* item = new QStandardItem(text);
         item->setEditable(false);
         item->setTextAlignment(Qt::AlignCenter);
+        item->setToolTip(text);  // the whole text of a cell that is elided
         item->setForeground(kEventTextColour);
         row.append(item);
     }

@@ -89,6 +89,8 @@ void CATDDisplayerMgr::SetUpForm()
     m_ui->btnAdd->setIcon(TopLeftIcon(kAddIcon));
     m_ui->btnDel->setIcon(TopLeftIcon(kDeleteIcon));
     m_ui->m_pSearchListBar->setPlaceholderText(tr("Displayer Name/Displayer Model/Register ID"));
+    // The box is 200 pixels wide and elides the hint: the tooltip gives it whole.
+    m_ui->m_pSearchListBar->setToolTip(m_ui->m_pSearchListBar->placeholderText());
     m_ui->editID->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-zA-Z0-9]*$")), m_ui->editID));
     m_ui->editID->setMaxLength(kIdMaxLength);

@@ -36,6 +36,7 @@ QStandardItem* DeviceTreeModel::NewNode(const QString& name, int64_t id, int kin
     item->setData(kind, kNodeKindRole);
     item->setData(deviceKind, kDeviceKindRole);
     item->setData(name, kNameRole);
+    item->setToolTip(name);  // the tree is narrow: a long name is elided there
     item->setEditable(editable);
     // Nodes move only when the host moves them: a drop would change the tree, not the host.
     item->setDragEnabled(false);
@@ -61,6 +62,7 @@ void DeviceTreeModel::OnItemChanged(QStandardItem* item)
     if (!name.isEmpty() && Rename(item, name) == 0) {
         item->setData(name, kNameRole);
         item->setText(name);
+        item->setToolTip(name);
     } else {
         item->setText(stored);
     }

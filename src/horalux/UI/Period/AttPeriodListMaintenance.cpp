@@ -26,6 +26,7 @@
 #include "SubPeriodFormData.h"
 #include "Toleron/UserExperienceCtrl.h"
 #include "kwl/DPrintLog.h"
+#include "ScrollAreaHeightCap.h"
 #include "ui_AttPeriodListMaintenance.h"
 
 namespace Horalux {
@@ -116,6 +117,11 @@ AttPeriodListMaintenance::~AttPeriodListMaintenance()
 void AttPeriodListMaintenance::OnInitDialog()
 {
     ui->setupUi(this);
+    // The editors lie on the page's white: the scroll area's own fill would show grey around them.
+    ui->scrollArea->viewport()->setAutoFillBackground(false);
+    ui->scrollAreaWidgetContents->setAutoFillBackground(false);
+    // The rule rows follow the editors directly; the page's spare height stays below them.
+    new ScrollAreaHeightCap(ui->scrollArea);
     ui->linePeriodName->SetType(AttEditName);
     m_timeSets = {ui->tsTimeSet1, ui->tsTimeSet2, ui->tsTimeSet3, ui->tsTimeSet4,
                   ui->tsTimeSet5, ui->tsTimeSet6, ui->tsTimeSet7, ui->tsTimeSet8};

@@ -389,15 +389,29 @@ bool CClassSelectWidget::CheckRows()
 }
 
 // Columns share the table's width in the ratio 110:110:100:100:70, each at least as wide as its
-// header text.
+// header text; what a caption takes beyond its share comes off the columns that have room to spare,
+// so that the columns still fit the table and the last one is not cut.
 void CClassSelectWidget::ResizeColumns()
 {
     const double f = (m_ui->m_pClassList->width() - kWidthSlack) / kWidthUnits;
-    const int widths[] = {110, 110, 100, 100, 70};
+    // Once shown, the viewport tells the width that holds the columns without a scroll bar.
+    const int available = m_ui->m_pClassList->isVisible() ? m_ui->m_pClassList->viewport()->width()
+                                                          : m_ui->m_pClassList->width() - kWidthSlack;
+    const int shares[] = {110, 110, 100, 100, 70};
     QHeaderView* header = m_ui->m_pClassList->header();
-    for (int c = 0; c < ColumnCount; ++c)
-        m_ui->m_pClassList->setColumnWidth(c,
-                                           qMax(static_cast<int>(widths[c] * f), header->sectionSizeHint(c)));
+    int widths[ColumnCount];
+    int excess = -available;
+    for (int c = 0; c < ColumnCount; ++c) {
+        widths[c] = qMax(static_cast<int>(shares[c] * f), header->sectionSizeHint(c));
+        excess += widths[c];
+    }
+    for (int c = 0; c < ColumnCount && excess > 0; ++c) {
+        const int spare = qMin(excess, widths[c] - header->sectionSizeHint(c));
+        if (spare <= 0) continue;
+        widths[c] -= spare;
+        excess -= spare;
+    }
+    for (int c = 0; c < ColumnCount; ++c) m_ui->m_pClassList->setColumnWidth(c, widths[c]);
 }
 
 void CClassSelectWidget::resizeEvent(QResizeEvent* event)

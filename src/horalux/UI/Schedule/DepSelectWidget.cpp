@@ -17,6 +17,7 @@ constexpr int kDepartmentTree = 1;
 constexpr int kNameAlignment = 129;
 constexpr int kNameWidth = 175;
 constexpr int kBarHeight = 40;
+constexpr int kBarMargin = 10;  // pixels between a title bar's edges and its texts and button
 constexpr int kTreeMinWidth = 300;
 }  // namespace
 
@@ -28,7 +29,7 @@ QHBoxLayout* TitleBar(QWidget* parent, const char* name, QVBoxLayout* into)
     bar->setObjectName(QLatin1String(name));
     bar->setFixedHeight(kBarHeight);
     auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(kBarMargin, 0, kBarMargin, 0);
     into->addWidget(bar);
     return layout;
 }
@@ -138,6 +139,7 @@ void DepSelectWidget::Rebuild()
         auto* item =
             new QStandardItem(m_manager ? m_manager->ChangeDepStuToString(chosen.second) : QString());
         item->setEditable(false);
+        item->setToolTip(item->text());  // a deep department's path is elided in the narrow list
         m_model->appendRow(item);
     }
     m_count->setText(tr("Selected") + QLatin1Char('(') + QString::number(m_chosen.size()) + QLatin1Char(')'));
