@@ -43,7 +43,7 @@ std::vector<Horalux::AttendanceDayResult> DayResults(int persons)
 }
 
 // The best of a few runs: the machine is shared, and a run's worst is other work's.
-const int kRuns = 3;
+const int kRuns = 5;  // the best of five, so that a busy machine distorts the ratio less
 
 // Seconds for the rows (from the engine's day results, made beforehand, as the page sorts and
 // builds them), the layout and one page of N persons.

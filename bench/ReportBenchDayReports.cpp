@@ -61,7 +61,7 @@ struct Report {
         detail;
 };
 
-const int kRuns = 3;  // the best of three, so that a busy machine distorts the ratio less
+const int kRuns = 5;  // the best of five, so that a busy machine distorts the ratio less
 
 // Seconds for the rows (sorting included) and for the layout of one report of N persons, from rows
 // made beforehand.

@@ -89,7 +89,7 @@ std::vector<Horalux::PunchRecordRow> Punches(int persons)
     return rows;
 }
 
-const int kRuns = 3;  // the best of three, so that a busy machine distorts the ratio less
+const int kRuns = 5;  // the best of five, so that a busy machine distorts the ratio less
 
 // Seconds of one report's rows: its sort and its detail strings, from rows made beforehand.
 double Time(const std::function<int()>& build, int& lines)

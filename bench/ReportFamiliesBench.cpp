@@ -24,7 +24,7 @@ namespace {
 const int kDays = 31;
 const int kDepartments = 20;
 const int64_t kHour = 3600000;
-const int kRuns = 3;
+const int kRuns = 5;  // the best of five, so that a busy machine distorts the ratio less
 
 // Persons and departments by id.
 class BenchUsers : public CorvModel::ACSUserDataManager {
