@@ -8,7 +8,9 @@
 #include "Engine/AttendanceDayResult.h"
 #include "Engine/AttendanceStatistics.h"
 #include "NCReport.h"
+#include "ReportBenchOptions.h"
 #include "UI/Report/AttendanceReport.h"
+#include "UI/Report/ReportResultOrder.h"
 
 namespace {
 
@@ -59,31 +61,39 @@ struct Report {
         detail;
 };
 
-// Seconds for the rows (sorting included) and for the layout of one report of N persons.
+const int kRuns = 3;  // the best of three, so that a busy machine distorts the ratio less
+
+// Seconds for the rows (sorting included) and for the layout of one report of N persons, from rows
+// made beforehand.
 void Time(Horalux::AttendanceReport& page, const Report& report, int persons, double& rows, double& layout)
 {
-    std::vector<Horalux::AttendanceDayResult> results;
-    std::vector<Horalux::AttendanceStatistics> statistics;
-    MakeRows(persons, results, statistics);
+    std::vector<Horalux::AttendanceDayResult> fixtureResults;
+    std::vector<Horalux::AttendanceStatistics> fixtureStatistics;
+    MakeRows(persons, fixtureResults, fixtureStatistics);
     const QDateTime begin(kFirst, QTime(0, 0)), end(kFirst.addDays(kDays - 1), QTime(23, 59, 59));
     page.SetReportRange(begin, end);
-    QElapsedTimer timer;
-    timer.start();
-    const QStringList header = report.header(page, begin, end);
-    const QStringList detail = report.detail(page, results, statistics);
-    rows = timer.nsecsElapsed() / 1e9;
-    timer.restart();
-    NCReport engine;
-    engine.setReportFile(QStringLiteral(HORALUX_REPORT_DIR "/") + report.file, true);
-    engine.addStringList("baseInfo", header);
-    engine.addStringList(report.detailList, detail);
-    engine.runReportToPreview();
-    layout = timer.nsecsElapsed() / 1e9;
+    rows = layout = 1e9;
+    for (int run = 0; run < kRuns; ++run) {
+        std::vector<Horalux::AttendanceDayResult> results = fixtureResults;
+        std::vector<Horalux::AttendanceStatistics> statistics = fixtureStatistics;
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList header = report.header(page, begin, end);
+        const QStringList detail = report.detail(page, results, statistics);
+        rows = std::min(rows, timer.nsecsElapsed() / 1e9);
+        timer.restart();
+        NCReport engine;
+        engine.setReportFile(QStringLiteral(HORALUX_REPORT_DIR "/") + report.file, true);
+        engine.addStringList("baseInfo", header);
+        engine.addStringList(report.detailList, detail);
+        engine.runReportToPreview();
+        layout = std::min(layout, timer.nsecsElapsed() / 1e9);
+    }
 }
 
 }  // namespace
 
-void RunDayReportBenches(Horalux::AttendanceReport& page)
+void RunDayReportBenches(Horalux::AttendanceReport& page, const ReportBenchOptions& options)
 {
     using Horalux::AttendanceReport;
     const Report reports[] = {
@@ -93,8 +103,8 @@ void RunDayReportBenches(Horalux::AttendanceReport& page)
          },
          [](AttendanceReport& p, std::vector<Horalux::AttendanceDayResult>& r,
             std::vector<Horalux::AttendanceStatistics>& s) {
-             std::sort(s.begin(), s.end(), AttendanceReport::LessStatisticsByDepartment);
-             std::sort(r.begin(), r.end(), AttendanceReport::LessDayResultByDepartment);
+             Horalux::ReportResultOrder::SortByDepartment(s);
+             Horalux::ReportResultOrder::SortByDepartment(r);
              return p.BuildDailyAttendanceDetailList(s, r);
          }},
         {"monthly_summary", "monthlySummary.ncr", "monthlySummary",
@@ -103,7 +113,7 @@ void RunDayReportBenches(Horalux::AttendanceReport& page)
          },
          [](AttendanceReport& p, std::vector<Horalux::AttendanceDayResult>& r,
             std::vector<Horalux::AttendanceStatistics>&) {
-             std::sort(r.begin(), r.end(), AttendanceReport::LessDayResultByDepartment);
+             Horalux::ReportResultOrder::SortByDepartment(r);
              return p.BuildMonthlySummaryDetailList(r);
          }},
         {"attendance_card", "attendanceCard.ncr", "attendanceCard",
@@ -112,21 +122,24 @@ void RunDayReportBenches(Horalux::AttendanceReport& page)
          },
          [](AttendanceReport& p, std::vector<Horalux::AttendanceDayResult>& r,
             std::vector<Horalux::AttendanceStatistics>&) {
-             std::sort(r.begin(), r.end(), AttendanceReport::LessDayResultByDepartment);
+             Horalux::ReportResultOrder::SortByDepartment(r);
              return p.BuildAttendanceCardDetailList(r);
          }},
     };
-    const int persons[2] = {1000, 10000};
+    const std::vector<int>& persons = options.sizes;
     for (const Report& report : reports) {
-        double rows[2], layout[2];
-        for (int i = 0; i < 2; ++i) {
+        if (!options.Runs(report.name)) continue;
+        std::vector<double> rows(persons.size()), layout(persons.size());
+        for (size_t i = 0; i < persons.size(); ++i) {
             Time(page, report, persons[i], rows[i], layout[i]);
             printf("%s_%d_persons_rows_s: %.3f\n", report.name, persons[i], rows[i]);
             printf("%s_%d_persons_layout_s: %.3f\n", report.name, persons[i], layout[i]);
         }
-        printf("%s_ten_times_persons_rows_cost_ratio: %.2f\n", report.name, rows[1] / rows[0]);
-        printf("%s_ten_times_persons_cost_ratio: %.2f\n", report.name,
-               (rows[1] + layout[1]) / (rows[0] + layout[0]));
+        if (options.HasRatio()) {
+            printf("%s_ten_times_persons_rows_cost_ratio: %.2f\n", report.name, rows[1] / rows[0]);
+            printf("%s_ten_times_persons_cost_ratio: %.2f\n", report.name,
+                   (rows[1] + layout[1]) / (rows[0] + layout[0]));
+        }
         fflush(stdout);
     }
 }

@@ -9,7 +9,9 @@
 #include "Engine/AttendanceDayResult.h"
 #include "Engine/AttendanceStatistics.h"
 #include "Engine/PunchRecordRow.h"
+#include "ReportBenchOptions.h"
 #include "UI/Report/AttendanceReport.h"
+#include "UI/Report/ReportResultOrder.h"
 
 namespace {
 
@@ -105,14 +107,17 @@ double Time(const std::function<int()>& build, int& lines)
 
 }  // namespace
 
-void RunTimeCardReportBenches(AttendanceReport& page)
+void RunTimeCardReportBenches(AttendanceReport& page, const ReportBenchOptions& options)
 {
-    const int persons[2] = {1000, 10000};
+    const std::vector<int>& persons = options.sizes;
     const char* const names[] = {"device_state", "time_card", "time_card_list", "total_time_card",
                                  "time_summary"};
     const int reportCount = 5;
-    double seconds[reportCount][2];
-    for (int i = 0; i < 2; ++i) {
+    double seconds[reportCount][2] = {};
+    bool any = false;
+    for (const char* name : names) any = any || options.Runs(name);
+    if (!any) return;
+    for (size_t i = 0; i < persons.size() && i < 2; ++i) {
         const std::vector<Horalux::AttendanceDayResult> results = DayResults(persons[i]);
         const std::vector<Horalux::AttendanceStatistics> stats = Statistics(persons[i]);
         const std::vector<Horalux::PunchRecordRow> punchRows = Punches(persons[i]);
@@ -137,17 +142,21 @@ void RunTimeCardReportBenches(AttendanceReport& page)
             [&] { return page.BuildTotalTimeCardDetailList(stats).size(); },
             [&] {
                 std::vector<Horalux::AttendanceStatistics> sorted = stats;
-                std::sort(sorted.begin(), sorted.end(), AttendanceReport::LessStatisticsByDepartment);
+                Horalux::ReportResultOrder::SortByDepartment(sorted);
                 return page.BuildTimeSummaryDetailList(sorted).size();
             },
         };
         for (int r = 0; r < reportCount; ++r) {
+            if (!options.Runs(names[r])) continue;
             int lines = 0;
             seconds[r][i] = Time(builds[r], lines);
             std::printf("%s_%d_persons_rows_s: %.3f\n", names[r], persons[i], seconds[r][i]);
             std::printf("%s_%d_persons_lines: %d\n", names[r], persons[i], lines);
         }
     }
-    for (int r = 0; r < reportCount; ++r)
-        std::printf("%s_ten_times_persons_cost_ratio: %.2f\n", names[r], seconds[r][1] / seconds[r][0]);
+    if (!options.HasRatio()) return;
+    for (int r = 0; r < reportCount; ++r) {
+        if (options.Runs(names[r]))
+            std::printf("%s_ten_times_persons_cost_ratio: %.2f\n", names[r], seconds[r][1] / seconds[r][0]);
+    }
 }

@@ -16,6 +16,7 @@
 #include "FakeAccessControl.h"
 #include "FakeVaneManager.h"
 #include "NCReport.h"
+#include "ReportBenchOptions.h"
 #include "UI/Report/AttendanceReport.h"
 
 namespace {
@@ -23,7 +24,6 @@ namespace {
 const int kDays = 31;
 const int kDepartments = 20;
 const int64_t kHour = 3600000;
-const int kSizes[2] = {1000, 10000};
 const int kRuns = 3;
 
 // Persons and departments by id.
@@ -208,13 +208,14 @@ int main(int argc, char** argv)
          [](Page& p) { return p.BuildEmployeeShiftHeaderList(); },
          [](Page& p, const Data& d) { return p.BuildEmployeeShiftDetailList(d.results, d.items); }},
     };
-    // "horalux-report-families-bench NAME" runs only the report of that name.
-    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    // "horalux-report-families-bench [NAME] [--persons N]" runs only that report, only N persons.
+    const ReportBenchOptions options = ReportBenchOptions::Parse(argc, argv);
+    const std::vector<int>& sizes = options.sizes;
     for (const Report& report : reports) {
-        if (!only.isEmpty() && only != report.name) continue;
-        double rows[2], layout[2];
-        for (int i = 0; i < 2; ++i) {
-            const Data data = MakeData(kSizes[i], dayPeriod, freePeriod, users);
+        if (!options.Runs(report.name)) continue;
+        std::vector<double> rows(sizes.size()), layout(sizes.size());
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            const Data data = MakeData(sizes[i], dayPeriod, freePeriod, users);
             // The best of a few runs: the machine is shared, and a run's worst is other work's.
             rows[i] = layout[i] = 1e9;
             int lines = 0, pages = 0;
@@ -233,12 +234,13 @@ int main(int argc, char** argv)
                 lines = detail.size();
                 pages = engine.output() ? engine.output()->pageCount() : 0;
             }
-            std::printf("%s_%d_persons_lines: %d\n", report.name, kSizes[i], lines);
-            std::printf("%s_%d_persons_rows_s: %.3f\n", report.name, kSizes[i], rows[i]);
-            std::printf("%s_%d_persons_layout_s: %.3f\n", report.name, kSizes[i], layout[i]);
-            std::printf("%s_%d_persons_pages: %d\n", report.name, kSizes[i], pages);
+            std::printf("%s_%d_persons_lines: %d\n", report.name, sizes[i], lines);
+            std::printf("%s_%d_persons_rows_s: %.3f\n", report.name, sizes[i], rows[i]);
+            std::printf("%s_%d_persons_layout_s: %.3f\n", report.name, sizes[i], layout[i]);
+            std::printf("%s_%d_persons_pages: %d\n", report.name, sizes[i], pages);
             std::fflush(stdout);
         }
+        if (!options.HasRatio()) continue;
         std::printf("%s_ten_times_persons_rows_ratio: %.2f\n", report.name, rows[1] / rows[0]);
         std::printf("%s_ten_times_persons_cost_ratio: %.2f\n", report.name,
                     (rows[1] + layout[1]) / (rows[0] + layout[0]));

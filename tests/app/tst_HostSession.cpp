@@ -1,6 +1,8 @@
 // The host as a whole: the real plug-in on a real store, started and stopped as at run time.
+#include <QDir>
 #include <QFile>
 #include <QStackedWidget>
+#include <QtEndian>
 #include <QtTest>
 
 #include "PluginHarness.h"
@@ -18,9 +20,10 @@ private slots:
         QTest::addColumn<bool>("bad");
         QTest::newRow("plain") << QStringList() << false << "/Horalux" << false << false;
         QTest::newRow("demo") << QStringList{"--demo"} << true << "/Horalux/demo" << false << false;
-        QTest::newRow("data dir") << QStringList{"--data-dir", "/tmp/x"} << false << "/tmp/x" << false << false;
-        QTest::newRow("demo in data dir") << QStringList{"--data-dir=/tmp/x", "--demo"} << true << "/tmp/x/demo"
-                                          << false << false;
+        QTest::newRow("data dir") << QStringList{"--data-dir", "/tmp/x"} << false << "/tmp/x" << false
+                                  << false;
+        QTest::newRow("demo in data dir")
+            << QStringList{"--data-dir=/tmp/x", "--demo"} << true << "/tmp/x/demo" << false << false;
         QTest::newRow("help") << QStringList{"--help"} << false << "/Horalux" << true << false;
         QTest::newRow("missing folder") << QStringList{"--data-dir"} << false << "" << false << true;
         QTest::newRow("unknown") << QStringList{"--frobnicate"} << false << "" << false << true;
@@ -34,11 +37,22 @@ private slots:
         QFETCH(bool, bad);
         const HostOptions options = HostOptions::Parse(arguments);
         QCOMPARE(!options.error.isEmpty(), bad);
-        if (bad)
-            return;
+        if (bad) return;
         QCOMPARE(options.demo, demo);
         QCOMPARE(options.showHelp, help);
         QVERIFY2(options.dataDir.endsWith(dataDirEnd), qPrintable(options.dataDir));
+    }
+
+    // A playable PCM WAV file with some sound in it.
+    static void VerifySound(const QString& path)
+    {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        const QByteArray wav = file.readAll();
+        QVERIFY2(wav.size() > 1000 && wav.startsWith("RIFF") && wav.mid(8, 8) == "WAVEfmt ",
+                 qPrintable(path));
+        QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 20), quint16(1));  // PCM
+        QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 4), quint32(wav.size() - 8));
     }
 
     void bootsThePluginOnARealStoreAndStopsCleanly()
@@ -53,6 +67,14 @@ private slots:
         QCOMPARE(stack->currentIndex(), 0);
         // The shipped configuration templates land in the configuration folder once.
         QVERIFY(QFile::exists(harness.DataDir() + QStringLiteral("/config/SystemConfig.ini")));
+        // The fingerprint tab's prompts are looked for in the working folder's "sound".
+        for (const char* name :
+             {"fputdown", "fmovef", "fingsuccessfulYi", "fingfailureYi", "fingsuccessfuldu"}) {
+            for (const char* pattern : {"/sound/%1.wav", "/sound/%1-en.wav"})
+                VerifySound(QDir::currentPath() + QString::fromLatin1(pattern).arg(QLatin1String(name)));
+        }
+        VerifySound(QDir::currentPath() + QStringLiteral("/sound/fingfailureldu.wav"));
+        VerifySound(QDir::currentPath() + QStringLiteral("/sound/fingerfailure-en.wav"));
         harness.Shutdown();
     }
 

@@ -233,6 +233,31 @@ private slots:
         QVERIFY(saved.strFingerPrint3Property.isEmpty());
     }
 
+    void anotherReaderKindStartsWithoutTheLastResult()
+    {
+        Collect()->click();
+        QCOMPARE(Prompt(), QString("Successfully Collect Fingerprint"));
+        QVERIFY(!Child<QLabel>("labelFinger_1")->text().isEmpty());
+        Child<QComboBox>("cboFingerReader")->setCurrentIndex(ATTUserFingerPrintInfoWidget::Attendance);
+        QVERIFY(Prompt().isEmpty());
+        QVERIFY(Child<QLabel>("labelFinger_1")->text().isEmpty());
+    }
+
+    void collectAndClearFitTheirRow()
+    {
+        m_dialog->show();
+        QApplication::processEvents();
+        const QWidget* row = Child<QWidget>("layoutWidget");
+        // The skin's box of the button (text, padding, border) fits the button's fixed height,
+        // and the button fits its row.
+        for (const char* name : {"BtnAdd", "BtnClear"}) {
+            const QPushButton* button = Child<QPushButton>(name);
+            QVERIFY2(button->sizeHint().height() <= button->height(), name);
+            QVERIFY2(button->geometry().top() >= 0 && button->geometry().bottom() < row->height(), name);
+        }
+        m_dialog->hide();
+    }
+
     void noInstrumentCannotBeOpened()
     {
         NETLH_E::SetFingerModule(nullptr);

@@ -1,4 +1,5 @@
-// Draws the skin's pictures into <output>/Skin (light theme). Run at build time; no art is fetched.
+// Draws the skin's pictures into <output>/Skin (light theme) and writes the fingerprint prompts into
+// <output>/sound. Run at build time; no art or sound is fetched.
 //   horalux-skin-painter <output folder>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 
 #include "GifWriter.h"
 #include "IconPainter.h"
+#include "ToneWriter.h"
 
 namespace {
 
@@ -345,6 +347,34 @@ void Animations(Output& out)
     if (!GifWriter::Write(out.Path(finger), scan, kAccent, Qt::white, 10)) out.Fail();
 }
 
+// The fingerprint tab's prompts in <output>/sound: "%1.wav" and "%1-en.wav" for each, and the
+// device failure sound under its two fixed names.
+void Sounds(Output& out)
+{
+    using T = ToneWriter::Tone;
+    const QVector<T> success = {{660, 120}, {0, 30}, {990, 180}};
+    const QVector<T> failure = {{440, 180}, {0, 40}, {220, 260}};
+    const struct {
+        const char* name;
+        QVector<T> tones;
+    } prompts[] = {
+        {"fputdown", {{880, 150}}},                   // put the finger down
+        {"fmovef", {{880, 90}, {0, 60}, {660, 90}}},  // lift the finger
+        {"fingsuccessfulYi", success},                // instrument: enrolled
+        {"fingfailureYi", failure},                   // instrument: refused
+        {"fingsuccessfuldu", success},                // device: template registered
+    };
+    QDir().mkpath(out.Path(QStringLiteral("sound")));
+    for (const auto& prompt : prompts) {
+        for (const char* pattern : {"sound/%1.wav", "sound/%1-en.wav"}) {
+            const QString file = QString::fromLatin1(pattern).arg(QLatin1String(prompt.name));
+            if (!ToneWriter::Write(out.Path(file), prompt.tones)) out.Fail();
+        }
+    }
+    for (const char* file : {"sound/fingfailureldu.wav", "sound/fingerfailure-en.wav"})
+        if (!ToneWriter::Write(out.Path(QLatin1String(file)), failure)) out.Fail();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -367,5 +397,6 @@ int main(int argc, char** argv)
     UserManagerIcons(out);
     ThemeStrips(out);
     Animations(out);
+    Sounds(out);
     return out.Ok() ? 0 : 1;
 }

@@ -22,6 +22,8 @@
 #include "RUZAR/KWWaitDialogWatcher.h"
 #include "UI/AttendanceQuery/ExportFileDialog.h"
 #include "kwl/DPrintLog.h"
+#include "UI/Widgets/ElidedItemToolTips.h"
+#include "UI/Widgets/HeaderColumnFitter.h"
 #include "ui_ATTDrawCardInfo.h"
 
 namespace Horalux {
@@ -33,7 +35,7 @@ constexpr int kButtons =
 constexpr int kDialogFlags = 1;
 constexpr int kWidth = 777;
 constexpr int kHeight = 646;
-constexpr int kColumnWidths[] = {80, 100, 100, 100, 100, 120, 100};
+const QVector<int> kColumnWidths = {80, 100, 100, 100, 100, 120, 100};
 constexpr int kFingerSlots = 3;
 constexpr int kStopWaitMs = 1000;
 constexpr int kLogInfo = 2;
@@ -97,11 +99,12 @@ void ATTDrawCardInfo::InitTable()
     table->setAlternatingRowColors(true);
     // The cells are centred, and so are the captions: "No." then clears the header's check box.
     table->header()->setDefaultAlignment(Qt::AlignCenter);
-    // At least as wide as the header text, so that no caption is cut.
-    for (int column = 0; column < Columns; ++column)
-        table->setColumnWidth(column,
-                              std::max(kColumnWidths[column], table->header()->sectionSizeHint(column)));
     table->setSortingEnabled(true);
+    // Within the table's width every caption stays whole, the sorted one with room for the sort
+    // indicator; longer values show cut, with the whole text as tooltip.
+    HeaderColumnFitter::UseCompactCaptions(table);
+    HeaderColumnFitter::Keep(table, kColumnWidths);
+    ElidedItemToolTips::Install(table);
     connect(table->header(), &QHeaderView::sectionClicked, this, &ATTDrawCardInfo::OnSectionClicked);
     // The header's box is the toolkit's: its click (handled there first) ends in OnSelectAllRows.
     connect(table->header(), SIGNAL(SignalCheckBoxClicked()), this, SLOT(OnHeaderCheckBoxClicked()));

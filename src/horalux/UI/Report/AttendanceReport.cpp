@@ -17,6 +17,7 @@
 #include "RUZAR/KWWaitDialogWatcher.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportResultOrder.h"
 #include "StatisticsItem.h"
 #include "Toleron/QSystem.h"
 #include "Toleron/ReportFolder.h"
@@ -489,7 +490,7 @@ void AttendanceReport::CreateDailyTotalReport()
         return;
     }
     m_report->addStringList(entry.headerList, BuildDailyTotalHeaderList(m_jobBegin, m_jobEnd));
-    std::sort(results.begin(), results.end(), LessDayResultByDate);
+    ReportResultOrder::SortByDate(results);
     m_report->addStringList(entry.detailList, BuildDailyTotalDetailList(results));
     ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
 }

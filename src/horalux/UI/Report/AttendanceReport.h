@@ -219,8 +219,7 @@ public:
     QStringList BuildTotalTimeCardDetailList(const std::vector<AttendanceStatistics>& rows) const;
     QStringList BuildTimeSummaryDetailList(const std::vector<AttendanceStatistics>& rows) const;
     static bool LessStatisticsByDepartment(const AttendanceStatistics& a, const AttendanceStatistics& b);
-    // The order of LessDayResultByDepartment, in time linear in the rows: the persons are sorted, then
-    // each person's few rows.
+    // The order of LessDayResultByDepartment (ReportResultOrder::SortByDepartment).
     static void SortDayResultsByDepartment(std::vector<AttendanceDayResult>& results);
     // The card number of the person with that number text, " " when none or no card.
     QString GetCardNumberByCode(const QString& number) const;

@@ -11,6 +11,8 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportFields.h"
+#include "ReportResultOrder.h"
 
 namespace Horalux {
 
@@ -32,9 +34,7 @@ QString WorkedHours(const AttendanceDayResult& result)
 
 QString Fields(std::initializer_list<QString> values)
 {
-    QString line;
-    for (const QString& value : values) line += AttendanceReport::AppendFieldSeparator(value);
-    return line;
+    return ReportFields::Join(values);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void AttendanceReport::CreateFlexibleScheduleReport()
         RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
         return;
     }
-    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    ReportResultOrder::SortByDepartment(results);
     const QStringList detail = BuildFlexibleScheduleDetailList(results);
     if (detail.isEmpty()) {
         RUZAR::KWMessageNotify::AddTextNotification(
@@ -129,9 +129,10 @@ QStringList AttendanceReport::BuildAbsenceDetailList(const std::vector<Attendanc
         }
         auto card = cards.find(row.number);
         if (card == cards.end()) card = cards.insert(row.number, GetCardNumberByCode(row.number));
-        detail << captions + Fields({GetDepartmentLeafName(row.departmentPath), row.name, card.value(),
-                                     row.number, row.date, WeekdayNameOfDateText(row.date), timetable.value(),
-                                     FormatHours(row.absenceHours)});
+        detail << ReportFields::Join(
+            {GetDepartmentLeafName(row.departmentPath), row.name, card.value(), row.number, row.date,
+             WeekdayNameOfDateText(row.date), timetable.value(), FormatHours(row.absenceHours)},
+            captions);
     }
     return detail;
 }
@@ -147,7 +148,7 @@ void AttendanceReport::CreateAbsenceReport()
         return;
     }
     m_report->addStringList(entry.headerList, BuildAbsenceHeaderList());
-    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    ReportResultOrder::SortByDepartment(results);
     const QStringList detail = BuildAbsenceDetailList(results);
     if (detail.isEmpty()) {
         RUZAR::KWMessageNotify::AddTextNotification(tr("Get any absence recode info."));

@@ -10,6 +10,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportResultOrder.h"
 #include "StatisticsItem.h"
 #include "UI/Configuration/AttEventNames.h"
 
@@ -120,8 +121,8 @@ void AttendanceReport::CreateDailyAttendanceReport()
         return;
     }
     m_report->addStringList(entry.headerList, BuildDailyAttendanceHeaderList(m_jobBegin, m_jobEnd));
-    std::sort(statistics.begin(), statistics.end(), LessStatisticsByDepartment);
-    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    ReportResultOrder::SortByDepartment(statistics);
+    ReportResultOrder::SortByDepartment(results);
     m_report->addStringList(entry.detailList, BuildDailyAttendanceDetailList(statistics, results));
     ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
 }

@@ -15,6 +15,7 @@
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
 #include "ReportFields.h"
+#include "ReportResultOrder.h"
 
 namespace Horalux {
 
@@ -128,10 +129,7 @@ QString MinutesBetween(int64_t first, int64_t second)
 
 void AttendanceReport::SortPunchRowsByPersonAndTime(std::vector<PunchRecordRow>& rows)
 {
-    std::sort(rows.begin(), rows.end(), [](const PunchRecordRow& a, const PunchRecordRow& b) {
-        if (a.personId != b.personId) return a.personId < b.personId;
-        return a.time < b.time;
-    });
+    ReportResultOrder::SortByPersonAndTime(rows);
 }
 
 void AttendanceReport::BuildDeviceStateRows(const std::vector<PunchRecordRow>& sorted,

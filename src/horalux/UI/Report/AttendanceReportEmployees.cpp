@@ -14,6 +14,8 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportFields.h"
+#include "ReportResultOrder.h"
 #include "Toleron/PictureFolder.h"
 
 namespace Horalux {
@@ -28,9 +30,7 @@ const int kShiftValuesReserve = 128;  // characters of a line's values, most lin
 
 QString Fields(std::initializer_list<QString> values)
 {
-    QString line;
-    for (const QString& value : values) line += AttendanceReport::AppendFieldSeparator(value);
-    return line;
+    return ReportFields::Join(values);
 }
 
 // A person date as the employee reports print it; unset gives the filler.
@@ -300,7 +300,7 @@ void AttendanceReport::CreateEmployeeShiftReport()
         RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
         return;
     }
-    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    ReportResultOrder::SortByDepartment(results);
     m_report->addStringList(entry.headerList, BuildEmployeeShiftHeaderList());
     m_report->addStringList(entry.detailList, BuildEmployeeShiftDetailList(results, m_processItems));
     ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));

@@ -12,6 +12,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportResultOrder.h"
 #include "ReportSlotTimes.h"
 
 namespace Horalux {
@@ -152,7 +153,7 @@ void AttendanceReport::CreateLateEarlyReport(int index)
         return;
     }
     m_report->addStringList(entry.headerList, lateIn ? BuildLateInHeaderList() : BuildEarlyOutHeaderList());
-    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    ReportResultOrder::SortByDepartment(results);
     const QStringList detail = lateIn ? BuildLateInDetailList(results) : BuildEarlyOutDetailList(results);
     if (detail.isEmpty()) {
         RUZAR::KWMessageNotify::AddTextNotification(lateIn ? tr("Get any late-in recode info.")

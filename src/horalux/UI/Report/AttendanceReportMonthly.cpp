@@ -8,6 +8,7 @@
 #include "NCReport.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportResultOrder.h"
 
 namespace Horalux {
 
@@ -44,7 +45,7 @@ void AttendanceReport::CreateMonthlySummaryReport()
     std::vector<AttendanceDayResult> results;
     if (!StartDayResultReport(ReportMonthlySummary, results)) return;
     m_report->addStringList(entry.headerList, BuildMonthlySummaryHeaderList(m_jobBegin, m_jobEnd));
-    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    ReportResultOrder::SortByDepartment(results);
     m_report->addStringList(entry.detailList, BuildMonthlySummaryDetailList(results));
     ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
 }
@@ -97,7 +98,7 @@ void AttendanceReport::CreateAttendanceCardReport()
     std::vector<AttendanceDayResult> results;
     if (!StartDayResultReport(ReportAttendanceCard, results)) return;
     m_report->addStringList(entry.headerList, BuildAttendanceCardHeaderList(m_jobBegin, m_jobEnd));
-    std::sort(results.begin(), results.end(), LessDayResultByDepartment);
+    ReportResultOrder::SortByDepartment(results);
     m_report->addStringList(entry.detailList, BuildAttendanceCardDetailList(results));
     ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
 }

@@ -14,6 +14,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
+#include "ReportFields.h"
 
 namespace Horalux {
 
@@ -25,9 +26,7 @@ const char* const kDateText = "yyyy-MM-dd";
 
 QString Fields(std::initializer_list<QString> values)
 {
-    QString line;
-    for (const QString& value : values) line += AttendanceReport::AppendFieldSeparator(value);
-    return line;
+    return ReportFields::Join(values);
 }
 
 QString PlainHeader(const QString& company, const QString& title, const QString& period,
@@ -151,10 +150,11 @@ QStringList AttendanceReport::BuildOvertimeStatisticsDetailList(
         if (result.overtimeMinutes <= 0) continue;
         auto card = cards.find(result.personId);
         if (card == cards.end()) card = cards.insert(result.personId, GetCardNumberById(result.personId));
-        detail << captions +
-                      Fields({GetDepartmentLeafName(result.departmentPath), result.personName, card.value(),
-                              result.personNumber, result.date, FormatMinutesAsHours(result.overtimeMinutes),
-                              levelCaption, FormatOvertimeLevel(result.overtimeLevel)});
+        detail << ReportFields::Join(
+            {GetDepartmentLeafName(result.departmentPath), result.personName, card.value(),
+             result.personNumber, result.date, FormatMinutesAsHours(result.overtimeMinutes), levelCaption,
+             FormatOvertimeLevel(result.overtimeLevel)},
+            captions);
     }
     return detail;
 }

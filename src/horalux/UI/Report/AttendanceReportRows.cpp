@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "AttendanceReport.h"
 #include "AttendanceSetDataManage.h"
@@ -105,12 +106,12 @@ void AttendanceReport::MergeDayResults(const std::vector<AttendanceDayResult>& r
             if (!cafe.isEmpty()) row.cafeTimeText += (row.cafeTimeText.isEmpty() ? "" : "\n") + cafe;
             continue;
         }
-        if (pending) rows.push_back(row);
+        if (pending) rows.push_back(std::move(row));
         row = StartRow(result);
         row.cafeTimeText = FormatCafeTimeCell(result);
         pending = true;
     }
-    if (pending) rows.push_back(row);
+    if (pending) rows.push_back(std::move(row));
 }
 
 void AttendanceReport::DistributeLeaveHours(std::vector<ReportDayRow>& rows) const

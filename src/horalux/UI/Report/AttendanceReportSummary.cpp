@@ -10,6 +10,7 @@
 #include "NCReport.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
 #include "ReportCatalogue.h"
+#include "ReportResultOrder.h"
 #include "Toleron/AttSummaryMail.h"
 #include "Toleron/QSystem.h"
 #include "Toleron/ReportFolder.h"
@@ -36,7 +37,7 @@ struct AttendanceReport::SummarySpec {
     const char* tooLargeBody;
     QStringList (AttendanceReport::*headerList)(const QDateTime&, const QDateTime&) const;
     QStringList (AttendanceReport::*detailList)(const std::vector<AttendanceDayResult>&) const;
-    bool (*less)(const AttendanceDayResult&, const AttendanceDayResult&);
+    void (*sort)(std::vector<AttendanceDayResult>&);
 };
 
 void AttendanceReport::InitSummaries()
@@ -116,7 +117,7 @@ void AttendanceReport::OnCreatDailySummary()
         QT_TR_NOOP("The Attendance data is too large.Please check the attendance Daily Total report in Corvane! %1"),
         &AttendanceReport::BuildDailyTotalHeaderList,
         &AttendanceReport::BuildDailyTotalDetailList,
-        &AttendanceReport::LessDayResultByDate};
+        &ReportResultOrder::SortByDate};
     CreatSummary(spec);
 }
 
@@ -129,7 +130,7 @@ void AttendanceReport::OnCreatMonthlySummary()
         QT_TR_NOOP("The Attendance data is too large.Please check the attendance Monthly Summary report in Corvane! %1"),
         &AttendanceReport::BuildMonthlySummaryHeaderList,
         &AttendanceReport::BuildMonthlySummaryDetailList,
-        &AttendanceReport::LessDayResultByDepartment};
+        &ReportResultOrder::SortByDepartment};
     CreatSummary(spec);
 }
 // clang-format on
@@ -194,7 +195,7 @@ void AttendanceReport::BuildAndMailSummary(const SummarySpec& spec, const QDateT
     m_calculator->GetDayResults(results);
     if (results.empty()) return;
     m_summaryReport->addStringList(entry.headerList, (this->*spec.headerList)(begin, end));
-    std::sort(results.begin(), results.end(), spec.less);
+    spec.sort(results);
     m_summaryReport->addStringList(entry.detailList, (this->*spec.detailList)(results));
     MailSummaryReport(tr(spec.title));
 }

@@ -14,6 +14,7 @@
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
 #include "ReportFields.h"
+#include "ReportResultOrder.h"
 
 namespace Horalux {
 
@@ -73,29 +74,7 @@ bool AttendanceReport::LessStatisticsByDepartment(const AttendanceStatistics& a,
 
 void AttendanceReport::SortDayResultsByDepartment(std::vector<AttendanceDayResult>& results)
 {
-    // One bucket per person and department path, in first-seen order; every bucket is small.
-    QHash<QPair<int64_t, QString>, int> bucketOf;
-    std::vector<std::vector<AttendanceDayResult>> buckets;
-    for (AttendanceDayResult& result : results) {
-        const QPair<int64_t, QString> key(result.personId, result.departmentPath);
-        auto known = bucketOf.find(key);
-        if (known == bucketOf.end()) {
-            known = bucketOf.insert(key, int(buckets.size()));
-            buckets.emplace_back();
-        }
-        buckets[size_t(known.value())].push_back(std::move(result));
-    }
-    std::vector<int> order(buckets.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-    std::sort(order.begin(), order.end(), [&buckets](int a, int b) {
-        return LessDayResultByDepartment(buckets[size_t(a)].front(), buckets[size_t(b)].front());
-    });
-    results.clear();
-    for (int index : order) {
-        std::vector<AttendanceDayResult>& bucket = buckets[size_t(index)];
-        std::sort(bucket.begin(), bucket.end(), LessDayResultByDepartment);
-        std::move(bucket.begin(), bucket.end(), std::back_inserter(results));
-    }
+    ReportResultOrder::SortByDepartment(results);
 }
 
 QString AttendanceReport::GetCardNumberByCode(const QString& number) const
@@ -231,15 +210,23 @@ QStringList AttendanceReport::BuildTimeSummaryDetailList(const std::vector<Atten
     const QString captions = Fields({tr("Employee ID"), tr("Full Name"), tr("Regular Hours"), tr("Overtime"),
                                      tr("Reset Period"), tr("Absence"), tr("Round Hours"), tr("Late-In"),
                                      tr("Early-Out"), tr("LeaveTrip"), tr("Actual Hours")});
+    QHash<QString, QString> prefixes;  // by department path: its name and the captions, as fields
     QStringList detail;
     detail.reserve(int(rows.size()));
-    for (const AttendanceStatistics& stat : rows)
-        detail << Fields({tr("Department"), GetDepartmentLeafName(stat.departmentPath)}) + captions +
-                      Fields({stat.personNumber, stat.personName, FormatHours(stat.standardHours),
-                              FormatMinutesAsHours(stat.overtimeMinutes), FormatHours(stat.restDayHours),
-                              FormatHours(stat.absenceHours), FormatHours(stat.actualHours),
-                              FormatMinutesAsHours(stat.lateMinutes), FormatMinutesAsHours(stat.earlyMinutes),
-                              FormatHours(stat.leaveHours), FormatHours(stat.presenceHours)});
+    for (const AttendanceStatistics& stat : rows) {
+        auto prefix = prefixes.find(stat.departmentPath);
+        if (prefix == prefixes.end())
+            prefix = prefixes.insert(
+                stat.departmentPath,
+                Fields({tr("Department"), GetDepartmentLeafName(stat.departmentPath)}) + captions);
+        detail << ReportFields::Join(
+            {stat.personNumber, stat.personName, FormatHours(stat.standardHours),
+             FormatMinutesAsHours(stat.overtimeMinutes), FormatHours(stat.restDayHours),
+             FormatHours(stat.absenceHours), FormatHours(stat.actualHours),
+             FormatMinutesAsHours(stat.lateMinutes), FormatMinutesAsHours(stat.earlyMinutes),
+             FormatHours(stat.leaveHours), FormatHours(stat.presenceHours)},
+            prefix.value());
+    }
     return detail;
 }
 
@@ -292,7 +279,7 @@ void AttendanceReport::CreateTimeSummaryReport()
     std::vector<AttendanceStatistics> rows;
     if (!CheckStatisticsRows(ReportTimeSummary, rows)) return;
     const QStringList header = BuildTimeSummaryHeaderList();
-    std::sort(rows.begin(), rows.end(), LessStatisticsByDepartment);
+    ReportResultOrder::SortByDepartment(rows);
     ShowCatalogueReport(ReportTimeSummary, header, BuildTimeSummaryDetailList(rows));
 }
 

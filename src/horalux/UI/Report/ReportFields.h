@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 #include "ReportFieldCodec.h"
 
@@ -24,13 +25,31 @@ public:
     static QString Join(const QStringList& values)
     {
         QString line;
-        line.reserve(kLineReserve);
+        line.reserve(JoinedSize(values.begin(), values.end()));
+        for (const QString& value : values) Append(line, value);
+        return line;
+    }
+
+    // The prefix as it stands (fields joined already), then the values as fields: one allocation of
+    // the line's own size (escapes, rare, may grow it), so that the many lines a report keeps carry
+    // no slack.
+    static QString Join(std::initializer_list<QString> values, const QString& prefix = QString())
+    {
+        QString line;
+        line.reserve(prefix.size() + JoinedSize(values.begin(), values.end()));
+        line += prefix;
         for (const QString& value : values) Append(line, value);
         return line;
     }
 
 private:
-    static const int kLineReserve = 160;  // characters of a typical line's values
+    template <typename Iterator>
+    static int JoinedSize(Iterator begin, Iterator end)
+    {
+        int size = 0;
+        for (Iterator value = begin; value != end; ++value) size += value->size() + 1;
+        return size;
+    }
 };
 
 }  // namespace Horalux

@@ -6,6 +6,7 @@
 #include "ATTCommon.h"
 #include "AttUserManagerWidget.h"
 #include "CorvModel/ACSUserDataManager.h"
+#include "UI/Widgets/ElidedLineEdit.h"
 #include "ui_ATTMassEditWidget.h"
 
 namespace Horalux {
@@ -31,6 +32,8 @@ ATTMassEditWidget::ATTMassEditWidget(QWidget* parent)
     setStyleSheet(QStringLiteral("QLabel#label { font-weight: normal; font-size: 12px; }"));
     m_ui->label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFixedSize(kWidth, kHeight);
+    // A long department name shows cut with an ellipsis, the whole name as tooltip.
+    ElidedLineEdit::InstallIn(m_ui->cboPersonDep);
     m_ui->treeDepartment->setParent(this);
     m_ui->treeDepartment->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     m_ui->treeDepartment->hide();

@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "ATTCommon.h"
 #include "ATTControllerCardEvent.h"
@@ -27,6 +29,9 @@
 #include "RUZAR/KWSortFilterProxyModel.h"
 #include "RUZAR/KWSwitchButton.h"
 #include "RUZAR/KWTableView.h"
+#include "UI/Widgets/ElidedItemToolTips.h"
+#include "UI/Widgets/ElidedLineEdit.h"
+#include "UI/Widgets/HeaderColumnFitter.h"
 
 namespace Horalux {
 
@@ -37,8 +42,10 @@ constexpr int kHeight = 550;
 constexpr int kTableWidth = 328;
 constexpr int kTableMinHeight = 280;
 constexpr int kTableMaxHeight = 350;
-constexpr int kColumnWidths[] = {90, 90, 90, 30};
 constexpr int kColumns = 4;
+const QVector<int> kColumnWidths = {90, 90, 90, 30};
+const char kWidestCard[] = "00000000";  // eight digits, as long as the usual (hexadecimal) display form
+constexpr int kCellTextMargins = 8;     // a cell's text margins on both sides, pixels
 constexpr int kSearchMaxLength = 36;
 constexpr int kTreeGap = 20;
 const char kSearchPattern[] = "^[0-9a-zA-Z]*$";
@@ -150,7 +157,7 @@ QWidget* ATTMassSendCardDlg::BuildDetails()
                             &m_detailDepartment, &m_detailStart, &m_detailEnd};
     for (int i = 0; i < 6; ++i) {
         grid->addWidget(new QLabel(labels[i], details), i + 1, 0, Qt::AlignRight);
-        *fields[i] = new RUZAR::KWLineEdit(details);
+        *fields[i] = new ElidedLineEdit(details);
         (*fields[i])->setReadOnly(true);
         grid->addWidget(*fields[i], i + 1, 1);
     }
@@ -189,7 +196,8 @@ void ATTMassSendCardDlg::BuildForm()
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setModel(m_proxy);
-    for (int c = 0; c < kColumns; ++c) m_table->setColumnWidth(c, kColumnWidths[c]);
+    FitTableColumns();
+    ElidedItemToolTips::Install(m_table);
     left->addWidget(m_table);
     body->addLayout(left);
     body->addWidget(BuildDetails(), 1);
@@ -197,6 +205,30 @@ void ATTMassSendCardDlg::BuildForm()
     m_readerTree = new QTreeWidget(GetCentralWidget());
     m_readerTree->setObjectName(QStringLiteral("treeController"));
     ATTReaderTreeBuilder::SetupTree(m_readerTree);
+}
+
+// The table keeps its fixed width; within it (a vertical scroll bar included) every caption stays
+// whole. Person and card numbers are short codes: their columns take their captions (the card one
+// at least an eight-digit number), the delete column its caption and the name column
+// the rest; longer values show cut, with the whole text as tooltip. When the name would get less
+// than its caption, the given widths are fitted instead.
+void ATTMassSendCardDlg::FitTableColumns()
+{
+    HeaderColumnFitter::UseCompactCaptions(m_table);
+    m_table->ensurePolished();
+    const int scrollBar = m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+    const int room = kTableWidth - 2 * m_table->frameWidth() - scrollBar;
+    QVector<int> captions;
+    for (int c = 0; c < kColumns; ++c) captions.append(HeaderColumnFitter::CaptionWidth(m_table, c, false));
+    const int card =
+        std::max(captions[ColumnCard],
+                 m_table->fontMetrics().horizontalAdvance(QLatin1String(kWidestCard)) + kCellTextMargins);
+    const int name = room - captions[ColumnNumber] - card - captions[ColumnOperation];
+    const QVector<int> widths =
+        name >= captions[ColumnName]
+            ? QVector<int>{captions[ColumnNumber], name, card, captions[ColumnOperation]}
+            : HeaderColumnFitter::Fit(kColumnWidths, captions, room);
+    for (int c = 0; c < kColumns; ++c) m_table->setColumnWidth(c, widths[c]);
 }
 
 // --- Init and the list ----------------------------------------------------------------------

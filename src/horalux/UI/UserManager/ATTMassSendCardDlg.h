@@ -99,6 +99,7 @@ private:
     void BuildForm();
     QWidget* BuildTopBlock();
     QWidget* BuildDetails();
+    void FitTableColumns();
     void FillPersonTable();
     void RemoveAllRows();
     void ShowCurrentPersonDetail();

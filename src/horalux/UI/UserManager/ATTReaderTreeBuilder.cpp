@@ -17,6 +17,9 @@ constexpr int kSubControlDoor = -1;
 constexpr int kNoReader = 0;
 constexpr int kFirstReader = 1;
 constexpr int kTextMargin = 16;  // item padding and the room for a vertical scroll bar's edge
+// The drop-down lies over the dialog's own widgets: a dark panel with a border sets it apart.
+const char kPopupStyle[] =
+    "color : white;background-color: rgb(58, 62, 67);border:1px solid #303439;outline:none;";
 }  // namespace
 
 ATTReaderTreeBuilder::Settings ATTReaderTreeBuilder::CardSettings()
@@ -48,6 +51,7 @@ void ATTReaderTreeBuilder::SetupTree(QTreeWidget* tree)
     tree->header()->setStretchLastSection(false);
     tree->setAnimated(true);
     tree->setFocusPolicy(Qt::ClickFocus);
+    tree->setStyleSheet(QLatin1String(kPopupStyle));
     tree->hide();
 }
 

@@ -45,7 +45,8 @@ public:
     ATTReaderTreeBuilder(CorvLogic::IDeviceManager* devices, CorvModel::ACSTreeModelExpand* expand,
                          CorvModel::ACSUserDataManager* users, const Settings& settings);
 
-    // One column, hidden header sized to its contents, animated, click focus, hidden.
+    // One column, hidden header sized to its contents, animated, click focus, the drop-down look
+    // (dark panel, border), hidden.
     static void SetupTree(QTreeWidget* tree);
     // The width (pixels) at which the tree shows its longest item text, indentation and frame
     // included, without a horizontal scroll bar.

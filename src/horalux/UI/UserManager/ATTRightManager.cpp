@@ -3,7 +3,10 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "ATTCommon.h"
@@ -17,6 +20,8 @@
 #include "CorvModel/UserProxyModel.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
+#include "UI/Widgets/ElidedItemToolTips.h"
+#include "UI/Widgets/HeaderColumnFitter.h"
 #include "ui_ATTRightManager.h"
 
 namespace Horalux {
@@ -64,6 +69,8 @@ ATTRightManager::ATTRightManager(QWidget* parent)
             &ATTRightManager::OnClickPersonListSeartchBtn);
     connect(m_ui->cmbDeptSelect, QOverload<ulong>::of(&ATTDeptComboBox::SignalDepartChange), this,
             &ATTRightManager::OnClickDepTreeItem);
+    ElidedItemToolTips::Install(m_ui->tvDevice);
+    ElidedItemToolTips::Install(m_ui->UserTablelist->GetTableView());
 }
 
 ATTRightManager::~ATTRightManager() = default;
@@ -120,15 +127,13 @@ void ATTRightManager::InitPersonList()
     view->header()->setMinimumSectionSize(kMinimumSection);
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setAlternatingRowColors(true);
-    // The given widths, or the header's own when its text needs more.
-    for (const Width& w : kColumnWidths)
-        view->setColumnWidth(w.column, qMax(w.width, view->header()->sectionSizeHint(w.column)));
     disconnect(table, nullptr, this, nullptr);
     disconnect(view, nullptr, this, nullptr);
     connect(table, &CorvComponent::VaneTableView::SignalOnPerPage, this, &ATTRightManager::OnPerPage);
     connect(table, &CorvComponent::VaneTableView::SignalOnPage, this, &ATTRightManager::OnPage);
     connect(view, &QAbstractItemView::clicked, this, &ATTRightManager::OnTableViewSelect);
     connect(view, &QAbstractItemView::doubleClicked, this, &ATTRightManager::OnTableDoubleClicked);
+    FitPersonColumns();
     for (int column : kHiddenColumns) view->setColumnHidden(column, true);
     m_chosenPersons.clear();
     m_editMode = false;
@@ -137,6 +142,26 @@ void ATTRightManager::InitPersonList()
     disconnect(m_ui->btnEditEnable, &QAbstractButton::toggled, this, &ATTRightManager::OnEditModelClick);
     m_ui->btnEditEnable->setToggle(false);
     connect(m_ui->btnEditEnable, &QAbstractButton::toggled, this, &ATTRightManager::OnEditModelClick);
+}
+
+// Every caption whole: the given widths, or the caption's where it needs more. The list is at least
+// as wide as its columns in edit mode, where the check column shows too, so that the department
+// caption is not cut; long names and departments show cut, with the whole text as tooltip.
+void ATTRightManager::FitPersonColumns()
+{
+    RUZAR::KWTableView* view = m_ui->UserTablelist->GetTableView();
+    QVector<int> given(UserModel::ColumnCount, 0);
+    for (const Width& w : kColumnWidths) given[w.column] = w.width;
+    given[UserModel::ColumnName] = view->columnWidth(UserModel::ColumnName);
+    HeaderColumnFitter::Apply(view, given, HeaderColumnFitter::kUnlimited);
+    int needed = 0;
+    for (int column = 0; column < UserModel::ColumnCount; ++column)
+        if (column == UserModel::ColumnCheck ||
+            std::find(std::begin(kHiddenColumns), std::end(kHiddenColumns), column) ==
+                std::end(kHiddenColumns))
+            needed += qMax(view->columnWidth(column), view->header()->minimumSectionSize());
+    needed += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) + 2 * view->frameWidth();
+    m_ui->UserTablelist->setMinimumWidth(qMax(m_ui->UserTablelist->minimumWidth(), needed));
 }
 
 // --- Persons ---------------------------------------------------------------------------------

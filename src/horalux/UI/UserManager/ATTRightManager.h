@@ -61,6 +61,7 @@ public slots:
 private:
     void InitDeviceTree();
     void InitPersonList();
+    void FitPersonColumns();
     void LoadPage(int page);
     void UpdatePageCount();
     void ReloadDepartment();

@@ -22,6 +22,7 @@
 #include "Pellix/CardIssuer.h"
 #include "Pellix/ChinaIDPellix.h"
 #include "RUZAR/KWMessageBox.h"
+#include "UI/Widgets/ElidedLineEdit.h"
 #include "VNPersonImage.h"
 #include "ui_ATTUserBasicInfoWidget.h"
 
@@ -58,8 +59,6 @@ constexpr int kSmallCardPhoto = 200;
 constexpr int kCardPhotoScale = 3;
 const QDate kCardBirthdayPreset(1985, 3, 15);
 constexpr int kReportedReader = 1;  // the reader number the tab passes on with every card
-const char kReaderTreeStyle[] =
-    "color : white;background-color: rgb(58, 62, 67);border:1px solid #303439;outline:none;";
 
 QString PhotoFolder()
 {
@@ -96,6 +95,8 @@ ATTUserBasicInfoWidget::ATTUserBasicInfoWidget(QWidget* parent)
             &ATTUserBasicInfoWidget::OnSelUserTypeCboItem);
     connect(m_ui->treeDepartment, &DepTreeWidget::sgnClickDepItem, this,
             &ATTUserBasicInfoWidget::OnClickDepartmentTreeItem);
+    // A long department name shows cut with an ellipsis, the whole name as tooltip.
+    ElidedLineEdit::InstallIn(m_ui->cboPersonDeps);
     m_ui->treeDepartment->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     m_ui->treeDepartment->hide();
     BuildPhotoAndSource();
@@ -156,7 +157,6 @@ void ATTUserBasicInfoWidget::BuildReaderTree()
     m_readerTree = new QTreeWidget(this);
     m_readerTree->setObjectName(QStringLiteral("treeController"));
     ATTReaderTreeBuilder::SetupTree(m_readerTree);
-    m_readerTree->setStyleSheet(QLatin1String(kReaderTreeStyle));
     connect(m_readerTree, &QTreeWidget::itemClicked, this,
             &ATTUserBasicInfoWidget::OnClickControllerTreeItem);
 }
@@ -487,9 +487,11 @@ void ATTUserBasicInfoWidget::ProbeIssuer()
 
 void ATTUserBasicInfoWidget::ShowCardPlaceholder()
 {
-    m_ui->EditPersonCardNO->setPlaceholderText(m_issuerOpened
-                                                   ? tr("It's successful to connect card readding.")
-                                                   : tr("It's failure to connect card readding."));
+    const QString status = m_issuerOpened ? tr("It's successful to connect card readding.")
+                                          : tr("It's failure to connect card readding.");
+    m_ui->EditPersonCardNO->setPlaceholderText(status);
+    // The status is longer than the field, which shows it cut: the whole text stays at hand.
+    m_ui->EditPersonCardNO->setToolTip(status);
 }
 
 bool ATTUserBasicInfoWidget::eventFilter(QObject* watched, QEvent* event)

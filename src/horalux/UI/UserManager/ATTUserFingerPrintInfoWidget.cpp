@@ -369,6 +369,9 @@ void ATTUserFingerPrintInfoWidget::OnSelectCmbFingerReader(int index)
     m_checkTimer.stop();
     m_tickCount = 0;
     m_ui->cboReader->setEditText(QString());
+    // The prompts and results shown belong to the reader kind left.
+    m_ui->labelFinger->clear();
+    m_ui->labelFinger_1->clear();
     if (index == Instrument) {
         m_ui->BtnAdd->setEnabled(true);
         SetIndicatorsVisible(true);

@@ -6,6 +6,7 @@
 #include "Lumenkit/VNComboBox.h"
 #include "UI/Widgets/ATTDepTreeDlg.h"
 #include "UI/Widgets/DepTreeWidget.h"
+#include "UI/Widgets/ElidedLineEdit.h"
 
 namespace Horalux {
 
@@ -20,6 +21,8 @@ ATTDeptComboBox::ATTDeptComboBox(QWidget* parent)
     m_popup->hide();
     m_comboBox = new Lumenkit::VNComboBox(this);
     m_comboBox->setEditable(true);
+    // A path longer than the box shows its start and an ellipsis; the whole path is the tooltip.
+    ElidedLineEdit::InstallIn(m_comboBox);
     if (QLineEdit* edit = m_comboBox->lineEdit()) edit->setPlaceholderText(tr("Pull down selection"));
     m_comboBox->setGeometry(0, 0, width(), height());
     m_pressConnection = connect(m_comboBox, &Lumenkit::VNComboBox::SignalMousePress, this,
@@ -63,7 +66,8 @@ void ATTDeptComboBox::SetText(const QString& text)
     ShowText(text);
 }
 
-// A path longer than the field shows from its start (the company), the whole path as tooltip.
+// A path longer than the field shows from its start (the company), cut with an ellipsis; the whole
+// path is the tooltip.
 void ATTDeptComboBox::ShowText(const QString& text)
 {
     m_comboBox->setEditText(text);

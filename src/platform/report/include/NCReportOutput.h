@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QRectF>
 #include <QSizeF>
@@ -30,7 +31,18 @@ public:
 
 private:
     void LayOut();
+    // Text measuring of one font at print accuracy (see PrintMetrics), with what a layout of many rows
+    // reuses: line metrics, the widths of single lines by text, and each column's last text and height.
+    struct Measure {
+        explicit Measure(const QFont& font);
+        QFontMetricsF metrics;
+        double lineHeight, lineSpacing;  // points
+        QHash<QString, double> widths;   // single-line text widths, in metrics' units
+        std::vector<QString> lastText;   // by column, the text measured last
+        std::vector<double> lastHeight;  // its height, points
+    };
     double MeasureRow(const QStringList& cells, const QFont& font) const;
+    double MeasureCell(Measure& measure, double width, const QString& text) const;
     double MeasureLabelRow(const QStringList& cells) const;
     double PaintLabelRow(QPainter& painter, const QStringList& cells, double top, double height) const;
     static QString LabelLine(const QStringList& cells);
@@ -55,5 +67,5 @@ private:
     std::vector<double> m_rowHeights;
     double m_headHeight = 0;
     std::vector<ReportPageSlice> m_pages;
-    mutable QHash<QString, double> m_bodyWidths, m_boldWidths;  // single-line text widths, points
+    mutable Measure m_bodyMeasure, m_boldMeasure;
 };

@@ -65,7 +65,9 @@ NCReportOutput::NCReportOutput(const ReportDefinition& def, ReportTable table)
       m_bodyFont(MakeFont(def.fontSize, false)),
       m_boldFont(MakeFont(def.fontSize, true)),
       m_titleFont(MakeFont(kTitleFontSize, true)),
-      m_companyFont(MakeFont(kCompanyFontSize, false))
+      m_companyFont(MakeFont(kCompanyFontSize, false)),
+      m_bodyMeasure(m_bodyFont),
+      m_boldMeasure(m_boldFont)
 {
     LayOut();
 }
@@ -99,33 +101,57 @@ void NCReportOutput::LayOut()
     m_pages = ReportPaginator::Paginate(body, m_headHeight, m_rowHeights, units);
 }
 
+NCReportOutput::Measure::Measure(const QFont& font)
+    : metrics(PrintMetrics(font)),
+      lineHeight(metrics.height() / kMeasureScale),
+      lineSpacing(metrics.lineSpacing() / kMeasureScale)
+{
+}
+
 double NCReportOutput::MeasureRow(const QStringList& cells, const QFont& font) const
 {
-    const QFontMetricsF metrics = PrintMetrics(font);
-    QHash<QString, double>& widths = font.bold() ? m_boldWidths : m_bodyWidths;
-    const double lineHeight = metrics.height() / kMeasureScale;
-    double height = lineHeight;
-    for (int c = 0; c < int(m_columnWidths.size()); ++c) {
-        const double width = MeasuredWidth(m_columnWidths[c] - 2 * kCellPadding);
-        const QString text = cells.value(c);
-        // Most cells are short lines: their widths, cached by text, settle them without a layout.
-        const QVector<QStringRef> lines = text.splitRef('\n');
-        bool fits = true;
-        for (const QStringRef& line : lines) {
-            auto known = widths.find(line.toString());
-            if (known == widths.end())
-                known = widths.insert(line.toString(), metrics.horizontalAdvance(line.toString()));
-            fits = fits && known.value() <= width;
+    Measure& measure = font.bold() ? m_boldMeasure : m_bodyMeasure;
+    const size_t columns = m_columnWidths.size();
+    if (measure.lastText.size() != columns) {
+        measure.lastText.assign(columns, QString());
+        measure.lastHeight.assign(columns, -1.0);
+    }
+    double height = measure.lineHeight;
+    for (size_t c = 0; c < columns; ++c) {
+        const QString text = cells.value(int(c));
+        // Sorted reports repeat many a column's text from row to row (dates, hours, fillers).
+        if (measure.lastHeight[c] < 0 || measure.lastText[c] != text) {
+            measure.lastHeight[c] = MeasureCell(measure, m_columnWidths[c], text);
+            measure.lastText[c] = text;
         }
-        if (fits) {
-            height = qMax(height, lines.size() * metrics.lineSpacing() / kMeasureScale);
-            continue;
-        }
-        const QRectF box(0, 0, width, 1e6);
-        height = qMax(height, metrics.boundingRect(box, WrapFlags(metrics, width, text), text).height() /
-                                  kMeasureScale);
+        height = qMax(height, measure.lastHeight[c]);
     }
     return height + 2 * kCellPadding;
+}
+
+double NCReportOutput::MeasureCell(Measure& measure, double columnWidth, const QString& text) const
+{
+    const QFontMetricsF& metrics = measure.metrics;
+    const double width = MeasuredWidth(columnWidth - 2 * kCellPadding);
+    // Most cells are short lines: their widths, cached by text, settle them without a layout. The
+    // lines are looked up in place; only a text not seen before is copied into the cache.
+    int lines = 0;
+    bool fits = true;
+    for (int begin = 0; fits && begin <= text.size(); ++lines) {
+        int end = text.indexOf(QLatin1Char('\n'), begin);
+        if (end < 0) end = text.size();
+        const QString line = QString::fromRawData(text.unicode() + begin, end - begin);
+        auto known = measure.widths.constFind(line);
+        if (known == measure.widths.constEnd()) {
+            const QString copy(line.unicode(), line.size());
+            known = measure.widths.insert(copy, metrics.horizontalAdvance(copy));
+        }
+        fits = known.value() <= width;
+        begin = end + 1;
+    }
+    if (fits) return lines * measure.lineSpacing;
+    const QRectF box(0, 0, width, 1e6);
+    return metrics.boundingRect(box, WrapFlags(metrics, width, text), text).height() / kMeasureScale;
 }
 
 QString NCReportOutput::LabelLine(const QStringList& cells)
@@ -135,7 +161,7 @@ QString NCReportOutput::LabelLine(const QStringList& cells)
 
 double NCReportOutput::MeasureLabelRow(const QStringList& cells) const
 {
-    const QFontMetricsF metrics = PrintMetrics(m_boldFont);
+    const QFontMetricsF& metrics = m_boldMeasure.metrics;
     const QString text = LabelLine(cells);
     const double width = MeasuredWidth(m_content.width() - 2 * kCellPadding);
     return metrics.boundingRect(QRectF(0, 0, width, 1e9), WrapFlags(metrics, width, text), text).height() /

@@ -31,25 +31,43 @@ void ReportFieldCodec::Append(QString& line, const QString& value)
     line += kSeparator;
 }
 
+namespace {
+
+// The field held in line[begin, end) with its escapes undone.
+QString Unescaped(const QString& line, int begin, int end)
+{
+    QString field;
+    field.reserve(end - begin);
+    for (int i = begin; i < end; ++i) {
+        const QChar c = line.at(i);
+        if (c == kEscape && i + 1 < end && (line.at(i + 1) == kSeparator || line.at(i + 1) == kEscape)) ++i;
+        field += line.at(i);
+    }
+    return field;
+}
+
+}  // namespace
+
 QStringList ReportFieldCodec::Split(const QString& line)
 {
+    // Each field is one exact-size copy (one allocation), taken when its end is found; a report of
+    // many rows keeps millions of these, so neither growth slack nor reallocations are paid per field.
     QStringList fields;
-    QString field;
-    bool open = false;  // a field has begun since the last separator
+    fields.reserve(line.count(kSeparator) + 1);
+    int begin = 0;
+    bool escaped = false;  // the current field holds an escape to undo
     for (int i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
-        open = true;
         if (c == kEscape && i + 1 < line.size() &&
             (line.at(i + 1) == kSeparator || line.at(i + 1) == kEscape)) {
-            field += line.at(++i);
+            escaped = true;
+            ++i;
         } else if (c == kSeparator) {
-            fields << field;
-            field.clear();
-            open = false;
-        } else {
-            field += c;
+            fields << (escaped ? Unescaped(line, begin, i) : line.mid(begin, i - begin));
+            begin = i + 1;
+            escaped = false;
         }
     }
-    if (open) fields << field;
+    if (begin < line.size()) fields << (escaped ? Unescaped(line, begin, line.size()) : line.mid(begin));
     return fields;
 }

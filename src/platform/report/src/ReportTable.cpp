@@ -18,20 +18,66 @@ QString FieldAt(const QStringList& fields, int index)
 }
 
 // Copies of a variable column that the data holds, at most repeatMax: with a header caption one per
-// header field from the caption on; else as many as the longest detail string has values for.
-int RepeatCount(const ReportColumnDef& column, const QStringList& header,
-                const std::vector<QStringList>& details)
+// header field from the caption on; else as many as the longest detail string (longest fields) has
+// values for.
+int RepeatCount(const ReportColumnDef& column, const QStringList& header, int longest)
 {
     int count = 0;
     if (column.caption.source == ReportFieldRef::Header) {
         count = header.size() - column.caption.index;
     } else {
-        int longest = 0;
-        for (const QStringList& fields : details) longest = qMax(longest, fields.size());
         const int span = longest - column.value;
         if (span > 0) count = (span + column.repeatStep - 1) / column.repeatStep;
     }
     return qBound(0, count, column.repeatMax);
+}
+
+// Whether a variable column counts its copies from the detail strings' length.
+bool NeedsLongestDetail(const ReportDefinition& def)
+{
+    for (const ReportColumnDef& column : def.columns) {
+        if (column.repeatMax != 0 && column.caption.source != ReportFieldRef::Header) return true;
+    }
+    return false;
+}
+
+std::vector<ReportColumnDef> Expanded(const ReportDefinition& def, const QStringList& header, int longest)
+{
+    std::vector<ReportColumnDef> columns;
+    for (const ReportColumnDef& column : def.columns) {
+        if (column.repeatMax == 0) {
+            columns.push_back(column);
+            continue;
+        }
+        const int count = RepeatCount(column, header, longest);
+        for (int k = 0; k < count; ++k) {
+            ReportColumnDef copy = column;
+            copy.repeatMax = 0;
+            copy.value = column.value + k * column.repeatStep;
+            if (copy.caption.source != ReportFieldRef::None) copy.caption.index = column.caption.index + k;
+            columns.push_back(copy);
+        }
+    }
+    return columns;
+}
+
+// A summed cell's number, read once per row for all the totals it goes into.
+struct Summand {
+    size_t column;
+    double value;
+    bool clock;
+};
+using RowSummands = std::vector<Summand>;
+
+// The numbers of a row's summed cells (texts that are no number add nothing).
+void ReadSummands(const std::vector<ReportColumnDef>& columns, const QStringList& cells, RowSummands& out)
+{
+    out.clear();
+    for (size_t c = 0; c < columns.size(); ++c) {
+        Summand summand{c, 0.0, false};
+        if (columns[c].summed && ReportTable::ParseSummand(cells.value(int(c)), summand.value, summand.clock))
+            out.push_back(summand);
+    }
 }
 
 // Running totals of the summed columns.
@@ -45,16 +91,12 @@ public:
     {
     }
 
-    void Add(const QStringList& cells)
+    void Add(const RowSummands& summands)
     {
         ++m_count;
-        for (size_t c = 0; c < m_columns->size(); ++c) {
-            double value = 0;
-            bool clock = false;
-            if ((*m_columns)[c].summed && ReportTable::ParseSummand(cells.value(int(c)), value, clock)) {
-                m_sums[c] += value;
-                m_clock[c] = m_clock[c] || clock;
-            }
+        for (const Summand& summand : summands) {
+            m_sums[summand.column] += summand.value;
+            m_clock[summand.column] = m_clock[summand.column] || summand.clock;
         }
     }
 
@@ -134,7 +176,8 @@ public:
           m_first(first),
           m_rows(rows),
           m_sums(m_levels.size(), ColumnSums(columns, def.totalCaptionColumn)),
-          m_groupFirst(m_levels.size(), nullptr),
+          m_groupFirst(m_levels.size()),
+          m_groupOpen(m_levels.size(), false),
           m_summaries(m_levels.size()),
           m_summaryIndex(m_levels.size()),
           m_empty(columns, def.totalCaptionColumn)
@@ -142,8 +185,8 @@ public:
         for (size_t level = 0; level < m_levels.size(); ++level) m_keys << QString();
     }
 
-    // fields must outlive the run: group captions read a group's first detail string at its end.
-    void Add(const QStringList& fields, const QStringList& cells)
+    // Group captions read a group's first detail string at its end: the run keeps a (shared) copy.
+    void Add(const QStringList& fields, const RowSummands& summands)
     {
         size_t changed = m_levels.size();
         for (size_t level = 0; level < m_levels.size() && m_open; ++level) {
@@ -157,11 +200,14 @@ public:
         for (size_t level = 0; level < m_levels.size(); ++level) {
             m_keys[level] = FieldAt(fields, m_levels[level].field);
             if (m_levels[level].summary) {
-                SummaryOf(level, fields).second.Add(cells);
+                SummaryOf(level, fields).second.Add(summands);
                 continue;
             }
-            if (!m_groupFirst[level]) m_groupFirst[level] = &fields;
-            m_sums[level].Add(cells);
+            if (!m_groupOpen[level]) {
+                m_groupFirst[level] = fields;
+                m_groupOpen[level] = true;
+            }
+            m_sums[level].Add(summands);
         }
         m_open = true;
     }
@@ -172,12 +218,12 @@ public:
         m_open = false;
         for (size_t level = 0; level < m_levels.size(); ++level) {
             for (const Summary& summary : m_summaries[level])
-                m_rows.push_back(TotalRow(level, summary.second, *summary.first));
+                m_rows.push_back(TotalRow(level, summary.second, summary.first));
         }
     }
 
 private:
-    using Summary = std::pair<const QStringList*, ColumnSums>;  // first detail string, totals
+    using Summary = std::pair<QStringList, ColumnSums>;  // first detail string, totals
 
     ReportRow TotalRow(size_t level, const ColumnSums& sums, const QStringList& groupFirst) const
     {
@@ -192,7 +238,7 @@ private:
         auto known = index.find(m_keys[level]);
         if (known == index.end()) {
             known = index.insert(m_keys[level], m_summaries[level].size());
-            m_summaries[level].emplace_back(&fields, m_empty);
+            m_summaries[level].emplace_back(fields, m_empty);
         }
         return m_summaries[level][known.value()];
     }
@@ -201,9 +247,10 @@ private:
     {
         for (size_t level = m_levels.size(); level-- > outermost;) {
             if (m_levels[level].summary) continue;
-            m_rows.push_back(TotalRow(level, m_sums[level], *m_groupFirst[level]));
+            m_rows.push_back(TotalRow(level, m_sums[level], m_groupFirst[level]));
             m_sums[level] = m_empty;
-            m_groupFirst[level] = nullptr;
+            m_groupFirst[level] = QStringList();
+            m_groupOpen[level] = false;
         }
     }
 
@@ -212,7 +259,8 @@ private:
     const QStringList& m_first;
     std::vector<ReportRow>& m_rows;
     std::vector<ColumnSums> m_sums;
-    std::vector<const QStringList*> m_groupFirst;  // the first detail string of each open group
+    std::vector<QStringList> m_groupFirst;  // the first detail string of each open group
+    std::vector<bool> m_groupOpen;
     QStringList m_keys;
     std::vector<std::vector<Summary>> m_summaries;
     std::vector<QHash<QString, size_t>> m_summaryIndex;  // where each value's totals stand
@@ -224,16 +272,17 @@ private:
 
 bool ReportTable::ParseSummand(const QString& text, double& value, bool& clock)
 {
-    const QString trimmed = text.trimmed();
+    // Read in place: every summed cell of every row comes here, so nothing is copied or split.
+    const QStringRef trimmed = QStringRef(&text).trimmed();
     bool ok = false;
     value = trimmed.toDouble(&ok);
     clock = false;
     if (ok) return true;
-    const QStringList parts = trimmed.split(':');
-    if (parts.size() != 2) return false;
+    const int colon = trimmed.indexOf(QLatin1Char(':'));
+    if (colon < 0 || trimmed.indexOf(QLatin1Char(':'), colon + 1) >= 0) return false;
     bool okHours = false, okMinutes = false;
-    const int hours = parts[0].toInt(&okHours);
-    const int minutes = parts[1].toInt(&okMinutes);
+    const int hours = trimmed.left(colon).toInt(&okHours);
+    const int minutes = trimmed.mid(colon + 1).toInt(&okMinutes);
     if (!okHours || !okMinutes) return false;
     value = hours + double(minutes) / kMinutesPerHour;
     clock = true;
@@ -276,22 +325,9 @@ std::vector<ReportColumnDef> ReportTable::ExpandColumns(const ReportDefinition& 
                                                         const QStringList& header,
                                                         const std::vector<QStringList>& details)
 {
-    std::vector<ReportColumnDef> columns;
-    for (const ReportColumnDef& column : def.columns) {
-        if (column.repeatMax == 0) {
-            columns.push_back(column);
-            continue;
-        }
-        const int count = RepeatCount(column, header, details);
-        for (int k = 0; k < count; ++k) {
-            ReportColumnDef copy = column;
-            copy.repeatMax = 0;
-            copy.value = column.value + k * column.repeatStep;
-            if (copy.caption.source != ReportFieldRef::None) copy.caption.index = column.caption.index + k;
-            columns.push_back(copy);
-        }
-    }
-    return columns;
+    int longest = 0;
+    for (const QStringList& fields : details) longest = qMax(longest, fields.size());
+    return Expanded(def, header, longest);
 }
 
 ReportTable ReportTable::Build(const ReportDefinition& def, const QString& headerLine,
@@ -299,10 +335,8 @@ ReportTable ReportTable::Build(const ReportDefinition& def, const QString& heade
 {
     ReportTable table;
     const QStringList header = ReportFieldCodec::Split(headerLine);
-    std::vector<QStringList> details;
-    details.reserve(detailLines.size());
-    for (const QString& line : detailLines) details.push_back(ReportFieldCodec::Split(line));
-    const QStringList first = details.empty() ? QStringList() : details.front();
+    const QStringList first =
+        detailLines.isEmpty() ? QStringList() : ReportFieldCodec::Split(detailLines.front());
 
     table.company = FieldAt(header, def.company);
     table.title = FieldAt(header, def.title);
@@ -314,27 +348,38 @@ ReportTable ReportTable::Build(const ReportDefinition& def, const QString& heade
     if (def.blocks) {
         table.pageHead = false;
         table.columns = def.columns;
-        for (size_t i = 0; i < details.size(); ++i) AddBlock(def, header, details[i], int(i), table);
+        for (int i = 0; i < detailLines.size(); ++i)
+            AddBlock(def, header, ReportFieldCodec::Split(detailLines.at(i)), i, table);
         return table;
     }
-    table.columns = ExpandColumns(def, header, details);
+    // Each detail string is split when its row is made and dropped after it (the cells share its
+    // texts), so the report holds its fields once rather than twice over.
+    int longest = 0;
+    if (NeedsLongestDetail(def)) {
+        for (const QString& line : detailLines) longest = qMax(longest, ReportFieldCodec::Split(line).size());
+    }
+    table.columns = Expanded(def, header, longest);
     const std::vector<ReportColumnDef>& columns = table.columns;
     for (const ReportColumnDef& column : columns) table.captions << column.caption.Resolve(header, first);
     if (def.sheet.enabled) table.pageHead = false;  // each sheet carries its labels
 
     GroupRun groups(def, columns, header, first, table.rows);
     ColumnSums grandSums(columns, def.totalCaptionColumn);
-    table.rows.reserve(details.size());
-    for (const QStringList& fields : details) {
+    table.rows.reserve(size_t(detailLines.size()));
+    RowSummands summands;
+    for (const QString& line : detailLines) {
+        const QStringList fields = ReportFieldCodec::Split(line);
         ReportRow row;
+        row.cells.reserve(int(columns.size()));
         for (const ReportColumnDef& column : columns) row.cells << CellText(column, fields);
         if (def.sheet.enabled) row.image = FieldAt(fields, def.sheet.imageField);
-        groups.Add(fields, row.cells);
-        grandSums.Add(row.cells);
+        ReadSummands(columns, row.cells, summands);
+        groups.Add(fields, summands);
+        grandSums.Add(summands);
         table.rows.push_back(std::move(row));
     }
     groups.Finish();
-    if (def.grandTotalCaption.source != ReportFieldRef::None && !details.empty())
+    if (def.grandTotalCaption.source != ReportFieldRef::None && !detailLines.isEmpty())
         table.rows.push_back(grandSums.Row(ReportRow::GrandTotal,
                                            def.grandTotalCaption.Resolve(header, first), def.grandTotalLabels,
                                            header, first, first));

@@ -1,0 +1,195 @@
+// The fit of the person dialogs: column widths that keep every caption whole within a table's width,
+// fields and cells that cut a long value with an ellipsis and offer the whole value as tooltip, and
+// the dialogs of the running plug-in on the demo company built with them.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
+#include <functional>
+
+#include "CorvComponent/VaneTableView.h"
+#include "PluginHarness.h"
+#include "RUZAR/KWCustomDialog.h"
+#include "RUZAR/KWTableView.h"
+#include "UI/Widgets/ElidedItemToolTips.h"
+#include "UI/Widgets/ElidedLineEdit.h"
+#include "UI/Widgets/HeaderColumnFitter.h"
+
+using Horalux::ElidedItemToolTips;
+using Horalux::ElidedLineEdit;
+using Horalux::HeaderColumnFitter;
+
+namespace {
+const QString kCompany = QStringLiteral("Brightwater Components Ltd.");  // the demo's top department
+constexpr int kNarrow = 80;
+constexpr int kWide = 400;
+}  // namespace
+
+class TestPersonsLayout : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PluginHarness> m_harness;
+    QWidget* m_page = nullptr;
+
+    // Opens a dialog of the page through its slot and runs the steps inside the dialog's loop.
+    void WithDialog(const char* slot, const char* dialogName, const std::function<void(QWidget*)>& steps)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = m_page->findChild<RUZAR::KWCustomDialog*>(QLatin1String(dialogName));
+            QVERIFY(dialog && dialog->isVisible());
+            steps(dialog);
+            ran = true;
+            dialog->hide();
+        });
+        QMetaObject::invokeMethod(m_page, slot);
+        QVERIFY(ran);
+    }
+    // Every shown column at least as wide as its caption, and all of them within the viewport.
+    static void VerifyCaptionsWhole(QTreeView* view)
+    {
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            if (view->isColumnHidden(column)) continue;
+            const bool sorted = view->header()->sortIndicatorSection() == column;
+            QVERIFY2(view->columnWidth(column) >= HeaderColumnFitter::CaptionWidth(view, column, sorted),
+                     qPrintable(view->model()->headerData(column, Qt::Horizontal).toString()));
+        }
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        PluginHarness::Options options;
+        options.demo = true;
+        m_harness = std::make_unique<PluginHarness>(options);
+        QVERIFY2(m_harness->Boot(), qPrintable(m_harness->Error()));
+        m_harness->ShowPage(9);
+        m_page = m_harness->Page(9);
+        QVERIFY(m_page);
+    }
+    void cleanupTestCase() { m_harness->Shutdown(); }
+
+    void fitKeepsCaptionsWhole_data()
+    {
+        QTest::addColumn<QVector<int>>("given");
+        QTest::addColumn<QVector<int>>("captions");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QVector<int>>("widths");
+        QTest::newRow("room enough") << QVector<int>{90, 90} << QVector<int>{50, 60} << 200
+                                     << QVector<int>{90, 90};
+        QTest::newRow("caption wider than given")
+            << QVector<int>{90, 30} << QVector<int>{50, 80} << 0 << QVector<int>{90, 80};
+        // 350 wanted in 300: the name column (surplus 40) gives first, then the surpluses even out.
+        QTest::newRow("excess from the largest surplus")
+            << QVector<int>{90, 90, 90, 30} << QVector<int>{80, 50, 70, 80} << 300
+            << QVector<int>{86, 57, 77, 80};
+        QTest::newRow("never below a caption")
+            << QVector<int>{90, 90} << QVector<int>{70, 80} << 100 << QVector<int>{70, 80};
+        QTest::newRow("no limit") << QVector<int>{50, 20} << QVector<int>{40, 30}
+                                  << int(HeaderColumnFitter::kUnlimited) << QVector<int>{50, 30};
+    }
+    void fitKeepsCaptionsWhole()
+    {
+        QFETCH(QVector<int>, given);
+        QFETCH(QVector<int>, captions);
+        QFETCH(int, room);
+        QFETCH(QVector<int>, widths);
+        QCOMPARE(HeaderColumnFitter::Fit(given, captions, room), widths);
+    }
+
+    void elidedLineEditCutsOnlyWhatDoesNotFit()
+    {
+        QWidget host;
+        auto* edit = new ElidedLineEdit(&host);
+        edit->setFixedWidth(kNarrow);
+        host.show();
+        edit->setText(kCompany);
+        QVERIFY(edit->IsElided());
+        QCOMPARE(edit->text(), kCompany);
+        QCOMPARE(edit->toolTip(), kCompany);
+        QVERIFY(edit->ShownText().endsWith(QChar(0x2026)));
+        QVERIFY(edit->fontMetrics().horizontalAdvance(edit->ShownText()) < kNarrow);
+        edit->setFixedWidth(kWide);
+        QVERIFY(!edit->IsElided());
+        QVERIFY(edit->toolTip().isEmpty());
+        QCOMPARE(edit->ShownText(), kCompany);
+        // A tooltip of the field's own is left alone.
+        edit->setToolTip(QStringLiteral("Department"));
+        edit->setText(QStringLiteral("Sales"));
+        QCOMPARE(edit->toolTip(), QStringLiteral("Department"));
+
+        // As the line edit of an editable combo the combo's text stays whole.
+        QComboBox combo(&host);
+        combo.setEditable(true);
+        combo.setFixedWidth(kNarrow);
+        ElidedLineEdit* field = ElidedLineEdit::InstallIn(&combo);
+        QCOMPARE(combo.lineEdit(), field);
+        combo.setEditText(kCompany);
+        QCOMPARE(combo.currentText(), kCompany);
+        QVERIFY(field->IsElided());
+        QCOMPARE(field->toolTip(), kCompany);
+    }
+
+    void cutCellsOfferTheirWholeText()
+    {
+        QStandardItemModel model(2, 1);
+        model.setItem(0, 0, new QStandardItem(kCompany));
+        auto* own = new QStandardItem(kCompany);
+        own->setToolTip(QStringLiteral("own"));
+        model.setItem(1, 0, own);
+        QTreeView view;
+        view.setModel(&model);
+        view.header()->setStretchLastSection(false);
+        ElidedItemToolTips::Install(&view);
+        view.show();
+        view.setColumnWidth(0, kNarrow);
+        QCOMPARE(ElidedItemToolTips::ToolTipFor(&view, model.index(0, 0)), kCompany);
+        QVERIFY(ElidedItemToolTips::ToolTipFor(&view, model.index(1, 0)).isEmpty());  // the model's own
+        view.setColumnWidth(0, kWide);
+        QVERIFY(ElidedItemToolTips::ToolTipFor(&view, model.index(0, 0)).isEmpty());
+    }
+
+    void personDialogShowsLongValuesCutWithTips()
+    {
+        WithDialog("OnManualSendCard", "ATTUserDlg", [](QWidget* dialog) {
+            // The plug-in has its own copy of the class: its name, not a cast, tells it.
+            auto* departments = dialog->findChild<QComboBox*>("cboPersonDeps");
+            QCOMPARE(departments->lineEdit()->metaObject()->className(), "Horalux::ElidedLineEdit");
+            QCOMPARE(departments->currentText(), kCompany);
+            QCOMPARE(departments->lineEdit()->toolTip(), kCompany);
+            auto* card = dialog->findChild<QLineEdit*>("EditPersonCardNO");
+            QVERIFY(!card->placeholderText().isEmpty());
+            QCOMPARE(card->toolTip(), card->placeholderText());
+        });
+    }
+
+    void massIssuingFitsItsFixedTable()
+    {
+        WithDialog("OnAutoSendCard", "ATTMassSendCardDlg", [](QWidget* dialog) {
+            auto* table = dialog->findChild<QTreeView*>("tableCardList");
+            VerifyCaptionsWhole(table);
+        });
+    }
+
+    void rightsListKeepsItsCaptionsInEditMode()
+    {
+        WithDialog("OnClickRightSet", "ATTRightManagerDialog", [](QWidget* dialog) {
+            QMetaObject::invokeMethod(dialog, "OnClickDepTreeItem", Q_ARG(ulong, 1));
+            dialog->findChild<QAbstractButton*>("btnEditEnable")->click();
+            QApplication::processEvents();
+            RUZAR::KWTableView* view =
+                dialog->findChild<CorvComponent::VaneTableView*>("UserTablelist")->GetTableView();
+            QVERIFY(!view->isColumnHidden(0));
+            VerifyCaptionsWhole(view);
+        });
+    }
+};
+
+QTEST_MAIN(TestPersonsLayout)
+#include "tst_PersonsLayout.moc"
