@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <memory>
 
 #include "AttendanceItemRole.h"
@@ -29,7 +30,6 @@ constexpr int kHeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int kWidths[] = {110, 110, 100, 70};
 constexpr int kShiftPage = 100;
 constexpr double kWidthUnits = 490.0;
-constexpr int kWidthSlack = 9;
 const char* const kDate = ScheduleConvert::kDateFormat;
 }  // namespace
 
@@ -44,6 +44,10 @@ CClassSelectWidget::CClassSelectWidget(QWidget* parent) : QWidget(parent), m_ui(
     connect(m_ui->m_pBtnAdd, &QPushButton::clicked, this, &CClassSelectWidget::OnBtnAddClicked);
     connect(m_ui->m_pBtnClean, &QPushButton::clicked, this, &CClassSelectWidget::OnBtnCleanClicked);
     m_rules[kOvertimeRule] = tr("Overtime Valid");
+    // The vertical bar comes and goes with the rows; the columns follow the viewport's width.
+    connect(m_ui->m_pClassList->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &CClassSelectWidget::ResizeColumns);
+    m_ui->m_pClassList->header()->setMinimumSectionSize(1);
     OwnStyleSheet::Apply(this);
 }
 
@@ -390,15 +394,18 @@ bool CClassSelectWidget::CheckRows()
 
 // Columns share the table's width in the ratio 110:110:100:100:70, each at least as wide as its
 // header text; what a caption takes beyond its share comes off the columns that have room to spare,
-// so that the columns still fit the table and the last one is not cut.
+// and the last column takes what is left, so that the columns fill the viewport exactly (the
+// vertical bar's width excluded) and no horizontal bar appears.
 void CClassSelectWidget::ResizeColumns()
 {
-    const double f = (m_ui->m_pClassList->width() - kWidthSlack) / kWidthUnits;
-    // Once shown, the viewport tells the width that holds the columns without a scroll bar.
-    const int available = m_ui->m_pClassList->isVisible() ? m_ui->m_pClassList->viewport()->width()
-                                                          : m_ui->m_pClassList->width() - kWidthSlack;
+    RUZAR::KWTableView* table = m_ui->m_pClassList;
+    const QScrollBar* vbar = table->verticalScrollBar();
+    const bool vbarShown = vbar->maximum() > vbar->minimum();
+    const int available = table->contentsRect().width() -
+                          (vbarShown ? table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+    const double f = available / kWidthUnits;
     const int shares[] = {110, 110, 100, 100, 70};
-    QHeaderView* header = m_ui->m_pClassList->header();
+    QHeaderView* header = table->header();
     int widths[ColumnCount];
     int excess = -available;
     for (int c = 0; c < ColumnCount; ++c) {
@@ -411,7 +418,10 @@ void CClassSelectWidget::ResizeColumns()
         widths[c] -= spare;
         excess -= spare;
     }
-    for (int c = 0; c < ColumnCount; ++c) m_ui->m_pClassList->setColumnWidth(c, widths[c]);
+    int used = 0;
+    for (int c = 0; c < ColumnCount - 1; ++c) used += widths[c];
+    widths[ColumnCount - 1] = qMax(available - used, header->minimumSectionSize());
+    for (int c = 0; c < ColumnCount; ++c) table->setColumnWidth(c, widths[c]);
 }
 
 void CClassSelectWidget::resizeEvent(QResizeEvent* event)
