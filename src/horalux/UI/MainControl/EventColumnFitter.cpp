@@ -62,7 +62,8 @@ void EventColumnFitter::Fit()
 
 bool EventColumnFitter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_table->viewport() && event->type() == QEvent::Resize) Fit();
+    // The type first: the table may be half destroyed when its last events arrive.
+    if (event->type() == QEvent::Resize && watched == m_table->viewport()) Fit();
     return QObject::eventFilter(watched, event);
 }
 

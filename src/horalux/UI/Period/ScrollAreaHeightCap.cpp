@@ -39,8 +39,9 @@ bool ScrollAreaHeightCap::eventFilter(QObject* watched, QEvent* event)
 {
     // The content's layout asks again whenever a child is shown, hidden or changes its size hint;
     // the area's own width decides whether the horizontal bar is needed.
-    const bool content = watched == m_area->widget() && event->type() == QEvent::LayoutRequest;
-    const bool area = watched == m_area && event->type() == QEvent::Resize;
+    // The type first: the area may be half destroyed when its last events arrive.
+    const bool content = event->type() == QEvent::LayoutRequest && watched == m_area->widget();
+    const bool area = event->type() == QEvent::Resize && watched == m_area;
     if (content || area) Update();
     return QObject::eventFilter(watched, event);
 }
