@@ -47,18 +47,15 @@ public:
     TklSdk::ITKLSDKFuncBase* GetFuncBase(int kind) override;
     SimulatedSdkModule& AttendanceModule() { return m_attendance; }
     SimulatedIntelligentModule& IntelligentModule() { return m_intelligentModule; }
-    // The face-device searches; none until the host sets them.
-    TklSdk::ITKLSDKIntelligent* GetIntelligent() override { return m_intelligent; }
+    // The face-device searches behind the kind-6 module; none until the host sets them.
     void SetIntelligent(TklSdk::ITKLSDKIntelligent* intelligent)
     {
-        m_intelligent = intelligent;
         m_intelligentModule.SetSearcher(intelligent);
     }
 
 private:
     SimulatedSdkModule m_attendance;
     SimulatedIntelligentModule m_intelligentModule;
-    TklSdk::ITKLSDKIntelligent* m_intelligent = nullptr;
 };
 
 }  // namespace HoraluxHost

@@ -140,8 +140,9 @@ void ManualDrawDlg::Init(CResourceRegistry* registry)
     if (m_logic) m_logic->AddObserver(this);
     if (ITKLSDKManager* sdk = registry->GetSdkManager()) {
         // Only a module that really is the face-search interface takes the callback.
-        m_faces = dynamic_cast<TklSdk::ITKLSDKIntelligent*>(sdk->GetFuncBase(kIntelligentModule));
-        m_sdk = m_faces ? sdk->GetFuncBase(kIntelligentModule) : nullptr;
+        TklSdk::ITKLSDKFuncBase* module = sdk->GetFuncBase(kIntelligentModule);
+        m_faces = dynamic_cast<TklSdk::ITKLSDKIntelligent*>(module);
+        m_sdk = m_faces ? module : nullptr;
         if (m_sdk) m_sdk->RegisterCallback(&ManualDrawDlg::SdkCallback, this);
     }
 }

@@ -111,7 +111,6 @@ class PLATFORM_API_EXPORT ITKLSDKManager {
 public:
     virtual ~ITKLSDKManager();
     virtual TklSdk::ITKLSDKFuncBase* GetFuncBase(int kind) = 0;
-    virtual TklSdk::ITKLSDKIntelligent* GetIntelligent() { return nullptr; }
 };
 
 class PLATFORM_API_EXPORT ILoginManager {
