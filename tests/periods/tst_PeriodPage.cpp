@@ -155,6 +155,9 @@ void tst_PeriodPage::nightPeriodShowsOverDayAndDeletingItHidesTheChoice()
     QVERIFY(Child<QWidget>(Page(h), "rbSecondDay")->isVisible());
     QCOMPARE(Child<QLabel>(Page(h), "lblOverOneDay")->text(), QStringLiteral("Over day as"));
     Child<QAbstractButton>(Page(h), "rbSecondDay")->setChecked(true);
+    // The over-day choice beside the overtime rule still fits a 1280-pixel window.
+    QVERIFY2(h.Workspace()->minimumSizeHint().width() <= 1280,
+             qPrintable(QString::number(h.Workspace()->minimumSizeHint().width())));
     Shot(h, QStringLiteral("period-night"));
     // Deleting the night slice leaves a day period: the choice goes, and the day counts as itself.
     Click(night, "btnDel");
