@@ -1,5 +1,7 @@
 // The shift page on a real store: daily, weekly and monthly shifts, their checks and deletion.
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QtTest>
 
 #include "PageDriver.h"
@@ -30,6 +32,17 @@ void Prepare(PluginHarness& h)
     AddFixedPeriod(h, QStringLiteral("Day"));
     h.ShowPage(kShiftPage);
     PluginHarness::ClearMessages();
+}
+
+// The tooltip the view shows when the mouse rests on the cell; empty when none.
+QString HoverTip(QAbstractItemView* view, int row, int column)
+{
+    QToolTip::hideText();  // hides after a short delay
+    QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    const QPoint at = view->visualRect(view->model()->index(row, column)).center();
+    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(view->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 // Presses "Apply" on the picker's row of that period, as the mouse does.
@@ -97,6 +110,12 @@ void tst_ShiftPage::weeklyShiftWithRestDaysSurvivesARestart()
         QCOMPARE(week->model()->index(1, 1).data(kPeriodNameRole).toString(), QStringLiteral("Day"));
         QVERIFY(week->selectionModel()->selectedIndexes().isEmpty());
         Shot(h, QStringLiteral("shift-week"));
+        // The picker is narrow: a cut period name shows whole as its tooltip, a short one has none.
+        auto* picker = Child<QAbstractItemView>(Page(h), "m_pTableView");
+        const int reset = RowOf(picker, QStringLiteral("Reset Period"));
+        QVERIFY(reset >= 0);
+        QCOMPARE(HoverTip(picker, reset, 1), QStringLiteral("Reset Period"));
+        QCOMPARE(HoverTip(picker, 1 - reset, 1), QString());
         PluginHarness::AnswerNext(kOk);
         Click(Page(h), "btnSave");
         QCOMPARE(PluginHarness::ShownMessages(),

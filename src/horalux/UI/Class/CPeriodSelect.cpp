@@ -8,6 +8,7 @@
 #include "AttendanceItemRole.h"
 #include "CAttPeriodSelectModel.h"
 #include "CPeriodApplyDelegate.h"
+#include "UI/Widgets/ElidedItemToolTips.h"
 #include "ui_CPeriodSelect.h"
 
 namespace Horalux {
@@ -58,6 +59,7 @@ void CPeriodSelect::InitTable()
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setColumnHidden(kColumnRoles, true);
     view->setFocusPolicy(Qt::NoFocus);
+    ElidedItemToolTips::Install(view);
     RUZAR::RegisterToolkitMetaTypes();
     connect(view, &RUZAR::KWBaseView::SignalPixmapClicked, this, &CPeriodSelect::OnTableItemBtnClicked);
     connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &CPeriodSelect::OnScrollValueChanged);

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolTip>
 
 namespace Horalux {
@@ -14,16 +15,33 @@ int TextMargins(const QAbstractItemView* view)
     return 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
 }
 
-// Room taken before the text by a check box and an icon, when the cell shows them.
-int DecorationWidth(const QAbstractItemView* view, const QModelIndex& index)
+// The cell laid out as the styled item delegate lays it out: check box, icon, then the text.
+QStyleOptionViewItem CellOption(const QAbstractItemView* view, const QModelIndex& index, const QString& text)
 {
-    QStyle* style = view->style();
-    const int spacing = TextMargins(view);
-    int width = 0;
-    if (index.data(Qt::CheckStateRole).isValid())
-        width += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view) + spacing;
-    if (!index.data(Qt::DecorationRole).isNull()) width += view->iconSize().width() + spacing;
-    return width;
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.widget = view;
+    option.rect = view->visualRect(index);
+    option.text = text;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const QVariant font = index.data(Qt::FontRole);
+    option.font = font.isValid() ? qvariant_cast<QFont>(font).resolve(view->font()) : view->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    if (index.data(Qt::CheckStateRole).isValid()) option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QVariant decoration = index.data(Qt::DecorationRole);
+    if (!decoration.isNull()) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        const int small = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+        option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(small, small);
+        if (decoration.type() == QVariant::Pixmap) {
+            const QPixmap pixmap = qvariant_cast<QPixmap>(decoration);
+            option.decorationSize = pixmap.size() / pixmap.devicePixelRatio();
+        } else if (decoration.type() == QVariant::Image) {
+            const QImage image = qvariant_cast<QImage>(decoration);
+            option.decorationSize = image.size() / image.devicePixelRatio();
+        }
+    }
+    return option;
 }
 }  // namespace
 
@@ -41,8 +59,10 @@ QString ElidedItemToolTips::ToolTipFor(const QAbstractItemView* view, const QMod
     if (!index.isValid() || !index.data(Qt::ToolTipRole).toString().isEmpty()) return QString();
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty()) return QString();
-    const int room = view->visualRect(index).width() - TextMargins(view) - DecorationWidth(view, index);
-    return view->fontMetrics().horizontalAdvance(text) > room ? text : QString();
+    const QStyleOptionViewItem option = CellOption(view, index, text);
+    const QRect textRect = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+    const int room = textRect.width() - TextMargins(view);
+    return option.fontMetrics.horizontalAdvance(text) > room ? text : QString();
 }
 
 bool ElidedItemToolTips::eventFilter(QObject* watched, QEvent* event)
