@@ -1,9 +1,8 @@
 // The shift page on a real store: daily, weekly and monthly shifts, their checks and deletion.
 #include <QHeaderView>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <QtTest>
 
+#include "HoverToolTip.h"
 #include "PageDriver.h"
 #include "RUZAR/KWMessageBox.h"
 #include "Toleron/UserExperienceCtrl.h"
@@ -32,17 +31,6 @@ void Prepare(PluginHarness& h)
     AddFixedPeriod(h, QStringLiteral("Day"));
     h.ShowPage(kShiftPage);
     PluginHarness::ClearMessages();
-}
-
-// The tooltip the view shows when the mouse rests on the cell; empty when none.
-QString HoverTip(QAbstractItemView* view, int row, int column)
-{
-    QToolTip::hideText();  // hides after a short delay
-    QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
-    const QPoint at = view->visualRect(view->model()->index(row, column)).center();
-    QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(view->viewport(), &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 // Presses "Apply" on the picker's row of that period, as the mouse does.
@@ -114,8 +102,8 @@ void tst_ShiftPage::weeklyShiftWithRestDaysSurvivesARestart()
         auto* picker = Child<QAbstractItemView>(Page(h), "m_pTableView");
         const int reset = RowOf(picker, QStringLiteral("Reset Period"));
         QVERIFY(reset >= 0);
-        QCOMPARE(HoverTip(picker, reset, 1), QStringLiteral("Reset Period"));
-        QCOMPARE(HoverTip(picker, 1 - reset, 1), QString());
+        QCOMPARE(HoverToolTip(picker, reset, 1), QStringLiteral("Reset Period"));
+        QCOMPARE(HoverToolTip(picker, 1 - reset, 1), QString());
         PluginHarness::AnswerNext(kOk);
         Click(Page(h), "btnSave");
         QCOMPARE(PluginHarness::ShownMessages(),

@@ -9,6 +9,7 @@
 #include <QTimeEdit>
 #include <QtTest>
 
+#include "HoverToolTip.h"
 #include "ProcessPageFixture.h"
 #include "RUZAR/KWCalendar.h"
 #include "RUZAR/KWCalendarEx.h"
@@ -153,6 +154,9 @@ private slots:
         QTRY_VERIFY2(PluginHarness::Notifications().contains("Apply Success!"),
                      qPrintable(PluginHarness::Notifications().join('|')));
         QCOMPARE(f->Column(F::ColType), QStringList{"Change Check(Sign in)"});
+        // The type column is narrower than its text: the whole text is the cell's tooltip.
+        QCOMPARE(HoverToolTip(f->View(), 0, F::ColType), QStringLiteral("Change Check(Sign in)"));
+        QCOMPARE(HoverToolTip(f->View(), 0, F::ColHandler), QString());
         QCOMPARE(f->Column(F::ColTime), QStringList{"08:30:00"});
         QCOMPARE(f->Column(F::ColHandler), QStringList{"tester"});
         const std::vector<ProcessRecord> entries = f->Entries(f->ann);

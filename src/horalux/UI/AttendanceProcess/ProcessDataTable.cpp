@@ -21,6 +21,7 @@
 #include "RUZAR/KWTableView.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
 #include "Toleron/CXlntExcelAPI.h"
+#include "UI/Widgets/ElidedItemToolTips.h"
 #include "ui_ProcessDataTable.h"
 
 namespace Horalux {
@@ -84,6 +85,7 @@ void ProcessDataTable::InitTable()
     RUZAR::KWTableView* view = ui->tbvProcess->GetTableView();
     view->setFocusPolicy(Qt::NoFocus);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ElidedItemToolTips::Install(view);  // the columns have fixed widths
     view->header()->setSectionsClickable(true);
     view->header()->setSortIndicatorShown(true);
     view->header()->setSortIndicator(ColDate, Qt::AscendingOrder);
