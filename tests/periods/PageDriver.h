@@ -103,6 +103,8 @@ inline void Shot(PluginHarness& h, const QString& name)
     const QString dir = qEnvironmentVariable("HORALUX_SHOTS_DIR");
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
+    // What the user sees once the event loop runs again: row widgets replaced by a refresh are gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     h.Workspace()->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }

@@ -16,6 +16,11 @@ AttPeriodCheckParameter::AttPeriodCheckParameter(QWidget* parent)
     SetOverDayVisible(false);
     Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QString(),
                                        QStringLiteral("Horalux"));
+    // The overtime text wraps only when the row is too narrow for it (a night period's choice beside
+    // it in a small window); with room to spare it takes one line and no more.
+    QLabel* postfix = ui->lbllastSwipPostfix;
+    postfix->ensurePolished();
+    postfix->setMaximumWidth(postfix->fontMetrics().horizontalAdvance(postfix->text()) + 2 * postfix->margin() + 1);
 }
 
 AttPeriodCheckParameter::~AttPeriodCheckParameter()
