@@ -101,6 +101,11 @@ void tst_PeriodPage::savingWithoutNameStoresNothingNamedIsListed()
     QVERIFY(row >= 0);
     QCOMPARE(List(h)->model()->index(row, 2).data().toString(), QStringLiteral("FixAtten"));
     QVERIFY(!Child<QWidget>(Page(h), "widgetOperator")->isVisible());
+    // The row's image buttons keep their size under the style sheet, so their pictures are not stretched.
+    const QList<QPushButton*> buttons =
+        List(h)->indexWidget(List(h)->model()->index(row, 3))->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 2);
+    for (const QPushButton* button : buttons) QCOMPARE(button->size(), QSize(20, 20));
     Shot(h, QStringLiteral("period-day"));
 }
 
