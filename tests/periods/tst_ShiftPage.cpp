@@ -162,29 +162,37 @@ void tst_ShiftPage::namesAndCountsAreCheckedBeforeStoring()
     Shot(h, QStringLiteral("shift-day"));
     PluginHarness::AnswerNext(kOk);
     Click(Page(h), "btnSave");
+    // A name longer than its column (20 characters at most) shows whole as the row's tooltip.
+    AddNamed(h, QStringLiteral("Warehouse Night Crew"));
+    PluginHarness::AnswerNext(kOk);
+    Click(Page(h), "btnSave");
+    const int longRow = RowOf(List(h), QStringLiteral("Warehouse Night Crew"));
+    QVERIFY(longRow >= 0);
+    QCOMPARE(HoverToolTip(List(h), longRow, 1), QStringLiteral("Warehouse Night Crew"));
+    QCOMPARE(HoverToolTip(List(h), RowOf(List(h), QStringLiteral("Office")), 1), QString());
     // A used name.
     AddNamed(h, QStringLiteral("Office"));
     PluginHarness::ClearMessages();
     PluginHarness::AnswerNext(kOk);
     Click(Page(h), "btnSave");
     QCOMPARE(PluginHarness::ShownMessages().last(), QStringLiteral("Class name can not be repeat"));
-    QVERIFY(StoredShifts(h).at(1).name.empty());
+    QVERIFY(StoredShifts(h).at(2).name.empty());
     // No name: only the tip at the field.
     Type(Page(h), "lineClassName", QString());
     PluginHarness::ClearMessages();
     Click(Page(h), "btnSave");
     QVERIFY(PluginHarness::ShownMessages().isEmpty());
-    QVERIFY(StoredShifts(h).at(1).name.empty());
+    QVERIFY(StoredShifts(h).at(2).name.empty());
     // An emptied daily count stores no shift of zero days.
     Type(Page(h), "lineClassName", QStringLiteral("Late"));
     Type(Page(h), "lineDay", QString());
     Click(Page(h), "btnSave");
-    QVERIFY(StoredShifts(h).at(1).name.empty());
+    QVERIFY(StoredShifts(h).at(2).name.empty());
     QVERIFY(Child<QWidget>(Page(h), "wgtBottom")->isVisible());  // still editing
     // Cancelling the add removes the nameless record.
     PluginHarness::AnswerNext(kOk);
     Click(Page(h), "btnCancel");
-    QCOMPARE(StoredShifts(h).size(), size_t(1));
+    QCOMPARE(StoredShifts(h).size(), size_t(2));
 }
 
 void tst_ShiftPage::leavingWhileEditingWarns()

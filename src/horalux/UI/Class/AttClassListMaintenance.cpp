@@ -12,6 +12,7 @@
 #include "ClassDetailInfo.h"
 #include "Lumenkit/CommonFun.h"
 #include "OperateItemWidget.h"
+#include "UI/Widgets/ElidedItemToolTips.h"
 #include "PixmapButtonEx.h"
 #include "RUZAR/KWItemDataRole.h"
 #include "RUZAR/KWMessageBox.h"
@@ -104,6 +105,7 @@ void AttClassListMaintenance::OnInitDialog()
     m_model->setHeaderData(kColumnCheck, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
     RUZAR::KWTableView* view = ui->tvClassList;
     view->setModel(m_model);
+    ElidedItemToolTips::Install(view);  // names longer than their column
     view->header()->setDefaultAlignment(Qt::AlignHCenter);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->header()->setMinimumSectionSize(kMinimumSectionSize);

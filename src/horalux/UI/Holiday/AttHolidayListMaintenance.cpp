@@ -13,6 +13,7 @@
 #include "CResourceRegistry.h"
 #include "Lumenkit/CommonFun.h"
 #include "OperateItemWidget.h"
+#include "UI/Widgets/ElidedItemToolTips.h"
 #include "PixmapButtonEx.h"
 #include "Toleron/UserExperienceCtrl.h"
 #include "UI/Configuration/AttSettingsCommon.h"
@@ -86,6 +87,7 @@ void AttHolidayListMaintenance::InitWidgets()
     m_model->setHeaderData(ColumnCheck, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
     RUZAR::KWTableView* view = ui->tvHolidayList;
     view->setModel(m_model);
+    ElidedItemToolTips::Install(view);  // names longer than their column
     view->header()->setDefaultAlignment(Qt::AlignHCenter);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->header()->setMinimumSectionSize(kMinimumSection);

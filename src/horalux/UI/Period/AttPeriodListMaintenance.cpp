@@ -19,6 +19,7 @@
 #include "FreeAttendanceSet.h"
 #include "Lumenkit/CommonFun.h"
 #include "OperateItemWidget.h"
+#include "UI/Widgets/ElidedItemToolTips.h"
 #include "PeriodCheckParam.h"
 #include "PixmapButtonEx.h"
 #include "RUZAR/KWItemDataRole.h"
@@ -151,6 +152,7 @@ void AttPeriodListMaintenance::OnInitDialog()
 
     RUZAR::KWTableView* view = ui->tvPeriodList;
     view->setModel(m_model);
+    ElidedItemToolTips::Install(view);  // names longer than their column
     view->header()->setDefaultAlignment(Qt::AlignHCenter);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->header()->setMinimumSectionSize(kMinimumSectionSize);
