@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QStyle>
 
 #include "Lumenkit/CommonFun.h"
 
@@ -27,9 +26,7 @@ ATTListOperationBtn::ATTListOperationBtn(QWidget* parent, int kind) : QWidget(pa
     m_pBtn->setMaximumSize(kButtonSize, kButtonSize);
     m_pBtn->setFocusPolicy(Qt::NoFocus);
     m_pBtn->setToolTip(tr("Delete"));
-    // Drawn by the style sheet where the skin has a picture; the style's icon otherwise.
-    m_pBtn->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
-    m_pBtn->setIconSize(QSize(kButtonSize - 4, kButtonSize - 4));
+    // The style sheet draws the button by its name.
     layout->addWidget(m_pBtn);
     layout->addItem(new QSpacerItem(10, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(),
