@@ -1,7 +1,6 @@
 // The spreadsheet files of the statistics page against independent libraries: punch files written
 // by openpyxl and by LibreOffice import as they should, and the page's exports read back through
 // openpyxl (.xlsx) and xlrd (.xls) keep their texts as texts and their merged header.
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -9,36 +8,21 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "PluginHarness.h"
+#include "StatisticsTestKit.h"
 #include "UI/AttendanceQuery/PersonAttendanceDetails.h"
 #include "UI/AttendanceQuery/PersonAttendanceRecord.h"
 #include "UI/AttendanceQuery/PersonAttendanceStatistics.h"
 #include "UI/AttendanceQuery/PunchRecordImport.h"
-#include "store/HostServices.h"
-#include "store/VanePluginManager.h"
 
 using namespace Horalux;
 
 namespace {
-// The Debian interpreter, which carries python3-openpyxl and python3-xlrd.
-const char kPython[] = "/usr/bin/python3";
-
-// Runs a script of the test folder; its standard output, or "failed: ..." with its errors.
-QString RunPython(const QString& script, const QStringList& arguments)
-{
-    QProcess python;
-    python.start(kPython, QStringList{QFINDTESTDATA(script)} + arguments);
-    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit ||
-        python.exitCode() != 0)
-        return "failed: " + QString::fromUtf8(python.readAllStandardError());
-    return QString::fromUtf8(python.readAllStandardOutput());
-}
-
 // The first sheet as the independent reader sees it: rows of typed cells ("s:007", "n:3", ...),
 // the last entry "merged: ...".
 QList<QStringList> ReadBook(const QString& path)
 {
     QList<QStringList> rows;
-    for (const QString& line : RunPython("read_book.py", {path}).split('\n', Qt::SkipEmptyParts))
+    for (const QString& line : StatisticsTestKit::RunPython("read_book.py", {path}).split('\n', Qt::SkipEmptyParts))
         rows << line.split('\t');
     return rows;
 }
@@ -68,13 +52,7 @@ private:
 
     QStringList Import(const QString& path, int choice)
     {
-        PunchRecordImport import(m_harness.Access(),
-                                 m_harness.Session().Services()->Manager().GetDeviceManager(),
-                                 m_harness.Users());
-        QStringList texts;
-        connect(&import, &PunchRecordImport::sgnTextNotify, this, [&texts](QString text) { texts << text; });
-        import.Run(path, choice, false);
-        return texts;
+        return StatisticsTestKit::Import(m_harness, path, choice);
     }
 
     // The punches stored on the day, as (number, time, event, method).
@@ -91,21 +69,13 @@ private:
         return out;
     }
 
-    void AddPerson(const QString& number, const QString& name)
-    {
-        QVector<CorvModel::_PERSON> persons(1);
-        persons[0].strPersonID = number;
-        persons[0].strName = name;
-        persons[0].uDepartmentID = 1;
-        m_harness.Users()->AddPersonInfoToDB(persons, false);
-    }
 
 private slots:
     void initTestCase()
     {
         QVERIFY2(m_harness.Boot(), qPrintable(m_harness.Error()));
-        AddPerson("1001", "Ann");
-        AddPerson("1002", "Bob");
+        StatisticsTestKit::AddPerson(m_harness, "1001", "Ann");
+        StatisticsTestKit::AddPerson(m_harness, "1002", "Bob");
         AttendanceCalculator::GetInstance()->Init(m_harness.Access(), m_harness.Users(),
                                                   static_cast<CorvLogic::IDeviceManager*>(nullptr));
     }
@@ -121,8 +91,8 @@ private slots:
         const QDate openpyxlDay(2024, 7, 1);
         const QString openpyxlClient = m_dir.filePath("openpyxl-client.xlsx");
         const QString openpyxlDevice = m_dir.filePath("openpyxl-device.xlsx");
-        QCOMPARE(RunPython("write_openpyxl.py", {"client", openpyxlClient}), QString());
-        QCOMPARE(RunPython("write_openpyxl.py", {"device", openpyxlDevice}), QString());
+        QCOMPARE(StatisticsTestKit::RunPython("write_openpyxl.py", {"client", openpyxlClient}), QString());
+        QCOMPARE(StatisticsTestKit::RunPython("write_openpyxl.py", {"device", openpyxlDevice}), QString());
         const auto at = [](const QDate& day, int h, int m, int s) { return QDateTime(day, QTime(h, m, s)); };
 
         QTest::newRow("openpyxl, client layout")

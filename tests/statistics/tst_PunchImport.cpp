@@ -8,10 +8,9 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "PluginHarness.h"
+#include "StatisticsTestKit.h"
 #include "Toleron/CXlntExcelAPI.h"
 #include "UI/AttendanceQuery/PunchRecordImport.h"
-#include "store/HostServices.h"
-#include "store/VanePluginManager.h"
 
 using namespace Horalux;
 
@@ -41,24 +40,11 @@ private:
 
     QStringList Import(const QString& path, int choice, bool createPersons = false)
     {
-        PunchRecordImport import(m_harness.Access(),
-                                 m_harness.Session().Services()->Manager().GetDeviceManager(),
-                                 m_harness.Users());
-        QSignalSpy texts(&import, &PunchRecordImport::sgnTextNotify);
-        import.Run(path, choice, createPersons);
-        QStringList out;
-        for (const QList<QVariant>& args : texts) out << args.at(0).toString();
-        return out;
+        return StatisticsTestKit::Import(m_harness, path, choice, createPersons);
     }
-
     uint32_t AddPerson(const QString& number, const QString& name)
     {
-        QVector<CorvModel::_PERSON> persons(1);
-        persons[0].strPersonID = number;
-        persons[0].strName = name;
-        persons[0].uDepartmentID = 1;
-        m_harness.Users()->AddPersonInfoToDB(persons, false);
-        return persons[0].uPersonCode;
+        return StatisticsTestKit::AddPerson(m_harness, number, name);
     }
 
     // The department whose path (names joined by a backslash) is given; 0 when none.

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include "Engine/AttendanceCalculator.h"
 #include "Lumenkit/AxExcelFunction.h"
 #include "PluginHarness.h"
+#include "StatisticsTestKit.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
 #include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
@@ -72,11 +72,7 @@ QAbstractItemModel* ModelOf(ResultViewBase& view)
 // The rows of an .xlsx file as an independent reader sees them; the last entry is "merged: ...".
 QStringList ReadXlsx(const QString& path)
 {
-    QProcess python;
-    python.start("python3", {QFINDTESTDATA("read_xlsx.py"), path});
-    if (!python.waitForFinished(60000) || python.exitCode() != 0)
-        return {"reader failed: " + QString::fromUtf8(python.readAllStandardError())};
-    return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    return StatisticsTestKit::RunPython("read_xlsx.py", {path}).split('\n', Qt::SkipEmptyParts);
 }
 }  // namespace
 
