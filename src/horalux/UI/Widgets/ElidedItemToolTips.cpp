@@ -3,44 +3,24 @@
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QStyle>
+#include <QAbstractItemDelegate>
 #include <QStyleOptionViewItem>
 #include <QToolTip>
 
 namespace Horalux {
 
 namespace {
-// The item delegate's text margin on each side is the focus frame margin plus one pixel.
-int TextMargins(const QAbstractItemView* view)
-{
-    return 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
-}
-
-// The cell laid out as the styled item delegate lays it out: check box, icon, then the text.
-QStyleOptionViewItem CellOption(const QAbstractItemView* view, const QModelIndex& index, const QString& text)
+// The options the view gives its delegate for a cell (the parts the delegate does not fill itself).
+QStyleOptionViewItem CellOption(const QAbstractItemView* view, const QModelIndex& index)
 {
     QStyleOptionViewItem option;
     option.initFrom(view);
     option.widget = view;
     option.rect = view->visualRect(index);
-    option.text = text;
-    option.features |= QStyleOptionViewItem::HasDisplay;
-    const QVariant font = index.data(Qt::FontRole);
-    option.font = font.isValid() ? qvariant_cast<QFont>(font).resolve(view->font()) : view->font();
-    option.fontMetrics = QFontMetrics(option.font);
-    if (index.data(Qt::CheckStateRole).isValid()) option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QVariant decoration = index.data(Qt::DecorationRole);
-    if (!decoration.isNull()) {
-        option.features |= QStyleOptionViewItem::HasDecoration;
-        const int small = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
-        option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(small, small);
-        if (decoration.type() == QVariant::Pixmap) {
-            const QPixmap pixmap = qvariant_cast<QPixmap>(decoration);
-            option.decorationSize = pixmap.size() / pixmap.devicePixelRatio();
-        } else if (decoration.type() == QVariant::Image) {
-            const QImage image = qvariant_cast<QImage>(decoration);
-            option.decorationSize = image.size() / image.devicePixelRatio();
-        }
-    }
+    option.font = view->font();
+    option.fontMetrics = view->fontMetrics();
+    const int small = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+    option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(small, small);
     return option;
 }
 }  // namespace
@@ -59,10 +39,9 @@ QString ElidedItemToolTips::ToolTipFor(const QAbstractItemView* view, const QMod
     if (!index.isValid() || !index.data(Qt::ToolTipRole).toString().isEmpty()) return QString();
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty()) return QString();
-    const QStyleOptionViewItem option = CellOption(view, index, text);
-    const QRect textRect = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
-    const int room = textRect.width() - TextMargins(view);
-    return option.fontMetrics.horizontalAdvance(text) > room ? text : QString();
+    // The delegate's own measure of the whole cell (check box, icon, text, the style's padding).
+    const QStyleOptionViewItem option = CellOption(view, index);
+    return view->itemDelegate(index)->sizeHint(option, index).width() > option.rect.width() ? text : QString();
 }
 
 bool ElidedItemToolTips::eventFilter(QObject* watched, QEvent* event)
