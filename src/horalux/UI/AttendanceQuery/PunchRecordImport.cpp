@@ -5,6 +5,7 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvLogic/IDeviceManager.h"
 #include "CorvModel/ACSUserDataManager.h"
+#include "DepartmentLevels.h"
 #include "ExportFileDialog.h"
 #include "Toleron/CXlntExcelAPI.h"
 
@@ -398,29 +399,8 @@ bool PunchRecordImport::FindDepartmentByPath(const QString& path, unsigned long&
     if (parts.size() > kMaxDepartmentLevels) return false;
     // Level k's path is the first k parts, beginning with the company. Each path is asked for
     // once an import; a level the host refuses leaves nothing behind, so no person is put there.
-    QString accumulated;
-    uint32_t id = 0;
-    for (const QString& part : parts) {
-        accumulated += part;
-        const auto found = m_departmentPaths.find(accumulated);
-        if (found != m_departmentPaths.end()) {
-            id = found->second;
-        } else {
-            CorvModel::_DepartmentnodeInfo record = m_users->ChangeStringToDepStu(accumulated);
-            if (!m_users->CheckDepIsExist(record)) {
-                const unsigned long newId = m_users->GetNewDepID();
-                record.uDepartmentID = static_cast<uint32_t>(newId);
-                if (newId == 0 || m_users->AddDepartmentInfoToDepDB(newId, record) != 0) return false;
-                m_users->AddDepartmentInfo(record);
-                m_users->UpdateMaxDepID(newId);
-            }
-            id = record.uDepartmentID;
-            m_departmentPaths[accumulated] = id;
-        }
-        accumulated += QLatin1Char('\\');
-    }
-    departmentId = id;
-    return id != 0;
+    departmentId = StoreDepartmentLevels(m_users, parts, m_departmentPaths);
+    return departmentId != 0;
 }
 
 }  // namespace Horalux

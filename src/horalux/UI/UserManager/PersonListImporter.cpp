@@ -8,6 +8,7 @@
 
 #include "ATTCommon.h"
 #include "AttUserManagerWidget.h"
+#include "DepartmentLevels.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Lumenkit/AxExcelFunction.h"
 #include "PersonListCsv.h"
@@ -299,29 +300,7 @@ uint32_t PersonListImporter::DepartmentOfPath(const QString& path)
     if (levels.first() == m_companyName) levels.removeFirst();
     levels.prepend(m_companyName);
     if (levels.size() > kMaxLevels) return 0;
-    QString prefix;
-    uint32_t id = 0;
-    for (const QString& level : levels) {
-        prefix += level;
-        const auto found = m_departmentPaths.find(prefix);
-        id = found != m_departmentPaths.end() ? found->second : StoreDepartment(prefix);
-        if (id == 0) return 0;
-        m_departmentPaths[prefix] = id;
-        prefix += kLevelSeparator;
-    }
-    return id;
-}
-
-uint32_t PersonListImporter::StoreDepartment(const QString& path)
-{
-    CorvModel::_DepartmentnodeInfo record = m_manager->ChangeStringToDepStu(path);
-    if (m_manager->CheckDepIsExist(record)) return record.uDepartmentID;
-    const unsigned long id = m_manager->GetNewDepID();
-    record.uDepartmentID = static_cast<uint32_t>(id);
-    if (id == 0 || m_manager->AddDepartmentInfoToDepDB(id, record) != 0) return 0;
-    m_manager->AddDepartmentInfo(record);
-    m_manager->UpdateMaxDepID(id);
-    return record.uDepartmentID;
+    return StoreDepartmentLevels(m_manager, levels, m_departmentPaths);
 }
 
 // --- Photos ---------------------------------------------------------------------------------

@@ -62,7 +62,6 @@ private:
     static QStringList SheetRow(const Lumenkit::AxExcelFunction& book, int row, int firstColumn, int count);
     uint32_t DepartmentOfPath(const QString& path);
     // The department of a path met for the first time: found, or created; 0 when refused.
-    uint32_t StoreDepartment(const QString& path);
     void LoadStoredNumbersAndCards();
     // Copies the person's picture (a file name in folder; empty: "<number>.jpg") into the photo
     // folder as "pic_<number>.jpg" and names it in the record; a picture of the wrong size is
