@@ -46,6 +46,8 @@ private slots:
     void rowsWrittenDirectlyShowAtOnce();
     void passwordsAreStoredSealed();
     void importStatementsInsertPersonsOnly();
+    void importStatementsNeverReplace_data();
+    void importStatementsNeverReplace();
     void departmentsFromPathsInSteps();
     void departmentStoreRefusals_data();
     void departmentStoreRefusals();
@@ -423,6 +425,84 @@ void TestStoreUserData::importStatementsInsertPersonsOnly()
     QVERIFY(f.users->AddPersonInfoToDB(shortForm, {30, "30", "Hal", 0, 0, 0, ""}, "DROP TABLE ACM_owner",
                                        {}) != 0);
     QCOMPARE(f.users->GetAllPersonCount(), 3);  // the first statement went back with the second
+}
+
+void TestStoreUserData::importStatementsNeverReplace_data()
+{
+    QTest::addColumn<QString>("personSql");
+    QTest::addColumn<QVariantList>("personValues");
+    QTest::addColumn<QString>("fingerSql");
+    QTest::addColumn<int>("result");
+    const QString columns = "ACM_owner(OWNER_CODE, OWNER_ID, OWNER_Name) ";
+    const QVariantList intruder = {5, "005", "Mallory"};  // person 5 is stored already
+    const QVariantList newcomer = {8, "008", "Ned"};
+    const QString fingers = "INSERT INTO Finger_table(OWNER_CODE, FingerPrint1Property) VALUES (8, 'NEW')";
+    QTest::newRow("plain insert") << "INSERT INTO " + columns + "VALUES (?,?,?)" << newcomer << fingers << 0;
+    QTest::newRow("plain insert, keywords in a literal")
+        << "insert into main." + columns + "VALUES (?,?,'ON CONFLICT REPLACE')" << QVariantList{8, "008"}
+        << fingers << 0;
+    QTest::newRow("plain insert of a code in use")
+        << "INSERT INTO " + columns + "VALUES (?,?,?)" << intruder << QString() << -1;
+    QTest::newRow("replace into") << "REPLACE INTO " + columns + "VALUES (?,?,?)" << intruder << QString()
+                                  << -1;
+    QTest::newRow("insert or replace, lower case, comment")
+        << "insert /* person */ or replace into " + columns + "values (?,?,?)" << intruder << QString() << -1;
+    QTest::newRow("insert or ignore")
+        << "INSERT OR IGNORE INTO " + columns + "VALUES (?,?,?)" << intruder << QString() << -1;
+    QTest::newRow("insert or rollback")
+        << "INSERT OR ROLLBACK INTO " + columns + "VALUES (?,?,?)" << intruder << QString() << -1;
+    QTest::newRow("upsert do update")
+        << "INSERT INTO " + columns +
+               "VALUES (?,?,?) ON CONFLICT(OWNER_CODE) DO UPDATE SET OWNER_Name = "
+               "excluded.OWNER_Name"
+        << intruder << QString() << -1;
+    QTest::newRow("upsert do nothing")
+        << "INSERT INTO " + columns + "VALUES (?,?,?) ON CONFLICT DO NOTHING" << intruder << QString() << -1;
+    QTest::newRow("update") << "UPDATE ACM_owner SET OWNER_Name = ? WHERE OWNER_CODE = ?"
+                            << QVariantList{"Mallory", 5} << QString() << -1;
+    QTest::newRow("delete") << "DELETE FROM ACM_owner WHERE OWNER_CODE = ?" << QVariantList{5} << QString()
+                            << -1;
+    QTest::newRow("insert, then a replace behind it")
+        << "INSERT INTO " + columns + "VALUES (?,?,?); REPLACE INTO " + columns +
+               "VALUES (5, '005', 'Mallory')"
+        << newcomer << QString() << -1;
+    QTest::newRow("another table") << "INSERT INTO id_counter(name, next_value) VALUES (?, ?)"
+                                   << QVariantList{"other", 1} << QString() << -1;
+    QTest::newRow("replace in a cte")
+        << "WITH x(c, n) AS (VALUES (?, ?)) INSERT OR REPLACE INTO ACM_owner(OWNER_CODE, OWNER_Name) SELECT "
+           "c, n FROM x"
+        << QVariantList{5, "Mallory"} << QString() << -1;
+    QTest::newRow("trigger") << "CREATE TEMP TRIGGER t AFTER INSERT ON ACM_owner BEGIN DELETE FROM ACM_owner "
+                                "WHERE OWNER_CODE = 5; END"
+                             << QVariantList{} << QString() << -1;
+    QTest::newRow("fingers replaced behind a new person")
+        << "INSERT INTO " + columns + "VALUES (?,?,?)" << newcomer
+        << "INSERT OR REPLACE INTO Finger_table(OWNER_CODE, FingerPrint1Property) VALUES (5, 'FORGED')" << -1;
+}
+
+// Only a plain insert passes; whatever could replace, update or delete is refused with -1, and
+// the stored person 5 and its fingers stay as they were.
+void TestStoreUserData::importStatementsNeverReplace()
+{
+    QFETCH(QString, personSql);
+    QFETCH(QVariantList, personValues);
+    QFETCH(QString, fingerSql);
+    QFETCH(int, result);
+    StoreFixture f;
+    QCOMPARE(f.users->AddPersonInfoToDB(
+                 "INSERT INTO ACM_owner(OWNER_CODE, OWNER_ID, OWNER_Name) VALUES (?,?,?)", {5, "005", "Eve"},
+                 "INSERT INTO Finger_table(OWNER_CODE, FingerPrint1Property) VALUES (?,?)", {5, "TPL"}),
+             0);
+    QCOMPARE(f.users->AddPersonInfoToDB(personSql, personValues, fingerSql, {}), result);
+    // A trigger that slipped through would fire on the next insert.
+    QCOMPARE(f.users->AddPersonInfoToDB("INSERT INTO ACM_owner(OWNER_CODE) VALUES (?)", {9}, QString(), {}),
+             0);
+    _PERSON eve;
+    f.users->GetPersonByID(5, eve);
+    QCOMPARE(eve.strName, QString("Eve"));
+    QCOMPARE(eve.strPersonID, QString("005"));
+    QCOMPARE(eve.strFingerPrint1Property, QString("TPL"));
+    QCOMPARE(f.users->GetAllPersonCount(), result == 0 ? 3 : 2);
 }
 
 void TestStoreUserData::departmentsFromPathsInSteps()
