@@ -1,9 +1,15 @@
 // The terminal library on loopback with simulated terminals: malformed frames are refused without a
-// crash and without any event; logins, answers and closes reach the right connection; the AES helper
-// round-trips.
+// crash and without any event; logins, answers and closes reach the right connection; peers that
+// stall, flood or never read cannot keep a real terminal out; the AES helper round-trips.
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QTcpSocket>
 #include <QtTest>
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 #include "Brisolo/Vistrel.h"
@@ -55,6 +61,58 @@ QByteArray Frame(uint8_t kind, const QByteArray& body)
     return Header('H', 'X', kind, '\0', static_cast<quint32>(body.size())) + body;
 }
 
+// The header of a login that announces 64 payload bytes and never sends them.
+const QByteArray kStalledLogin("HX\x01\0\0\0\0\x40", TerminalFrame::kHeaderBytes);
+
+// A bare connection that sends what it is given and nothing else.
+std::unique_ptr<QTcpSocket> OpenSocket(quint16 port)
+{
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(QHostAddress::LocalHost, port);
+    return socket->waitForConnected(3000) ? std::move(socket) : nullptr;
+}
+
+bool IsOpen(const QTcpSocket& socket)
+{
+    return socket.state() == QAbstractSocket::ConnectedState;
+}
+
+// A terminal that logs in and then never reads: a plain socket whose receive buffer is made small
+// before it connects, so that unread answers back up to the library at once.
+class NonReadingPeer {
+public:
+    static constexpr int kReceiveBufferBytes = 4096;
+    ~NonReadingPeer()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    bool Connect(quint16 port)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int size = kReceiveBufferBytes;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    bool Send(const QByteArray& bytes)
+    {
+        return ::send(m_fd, bytes.constData(), bytes.size(), 0) == bytes.size();
+    }
+    int LocalPort() const
+    {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
+        return ntohs(address.sin_port);
+    }
+
+private:
+    int m_fd = -1;
+};
+
 }  // namespace
 
 class TerminalLibraryTest : public QObject {
@@ -65,27 +123,61 @@ private slots:
     void malformedFramesAreRefused_data();
     void malformedFramesAreRefused();
     void loginAnswerMakesTheConnectionOnline();
-    void bondRequestBeforeAcceptedLoginIsRefused();
+    void bondRequestBeforeLoginIsNotAnswered();
     void closeMonitorClosesOnlyTheNamedConnection();
+    void stalledConnectionsHoldNoTerminalSlot();
+    void stalledConnectionsAreClosedAfterTheTimeout();
+    void pendingConnectionsAreBounded();
+    void peerThatNeverReadsIsDropped();
     void aesRoundTripsAndRefusesForeignText();
 
 private:
     quint16 Port() const { return static_cast<quint16>(Brisolo::Vistrel::GetInstance()->ListeningPort()); }
+    void Start(const Brisolo::TerminalLimits& limits);
+    void Stop();
+    // Accepts the login that the recorder saw last, as the displayer manager does.
+    void AcceptLastLogin(const std::string& name = "Hall");
     Recorder m_recorder;
 };
 
 void TerminalLibraryTest::init()
 {
+    Start(Brisolo::TerminalLimits());
+}
+
+void TerminalLibraryTest::cleanup()
+{
+    Stop();
+}
+
+void TerminalLibraryTest::Start(const Brisolo::TerminalLimits& limits)
+{
     Brisolo::Vistrel::SetPortOverride(0);
+    Brisolo::Vistrel::GetInstance()->SetLimits(limits);
     QVERIFY(Brisolo::Vistrel::GetInstance()->Init(8101, 25));
     Brisolo::Vistrel::GetInstance()->RegisterCallbackFun(&Recorder::Callback, &m_recorder);
     m_recorder.events.clear();
 }
 
-void TerminalLibraryTest::cleanup()
+void TerminalLibraryTest::Stop()
 {
     Brisolo::Vistrel::GetInstance()->UnregisterCallbackFun(&Recorder::Callback, &m_recorder);
     Brisolo::Vistrel::UnInstance();
+}
+
+void TerminalLibraryTest::AcceptLastLogin(const std::string& name)
+{
+    QVERIFY(m_recorder.Count() > 0);
+    const auto [type, event] = m_recorder.At(m_recorder.Count() - 1);
+    QCOMPARE(type, CallBackType::Login);
+    Brisolo::LoginRes answer;
+    answer.result = 1;
+    answer.status = 200;
+    answer.registerId = event.registerId;
+    answer.displayerName = name;
+    answer.ip = event.ip;
+    answer.port = event.port;
+    Brisolo::Vistrel::GetInstance()->SendLoginRes(answer);
 }
 
 void TerminalLibraryTest::malformedFramesAreRefused_data()
@@ -170,16 +262,26 @@ void TerminalLibraryTest::loginAnswerMakesTheConnectionOnline()
     QVERIFY(!Brisolo::Vistrel::GetInstance()->isDevOnline("DSP01"));
 }
 
-void TerminalLibraryTest::bondRequestBeforeAcceptedLoginIsRefused()
+// Before its login is accepted a connection hears nothing but the login answer, and the module
+// hears nothing of its bond requests.
+void TerminalLibraryTest::bondRequestBeforeLoginIsNotAnswered()
 {
     SimulatedDisplayTerminal terminal("DSP01");
     QVERIFY(terminal.Connect(Port()));
     terminal.RequestBondDevices();
-    QTRY_COMPARE(terminal.BondAnswers().size(), size_t(1));
-    QCOMPARE(terminal.BondAnswers().front().status, 502u);
-    QCOMPARE(terminal.BondAnswers().front().result, uint8_t(0));
-    QVERIFY(terminal.BondAnswers().front().key.empty());
-    QCOMPARE(m_recorder.Count(), size_t(0));  // the module never hears of it
+    terminal.Login();
+    terminal.RequestBondDevices();  // while the login waits for its answer
+    QTRY_COMPARE(m_recorder.Count(), size_t(1));
+    AcceptLastLogin();
+    QTRY_COMPARE(terminal.LoginAnswers().size(), size_t(1));
+    QTest::qWait(50);
+    QVERIFY(terminal.BondAnswers().empty());
+    QCOMPARE(m_recorder.Count(), size_t(1));
+    QVERIFY(terminal.IsConnected());
+
+    terminal.RequestBondDevices();  // logged in now: the module is asked
+    QTRY_COMPARE(m_recorder.Count(), size_t(2));
+    QCOMPARE(m_recorder.At(1).first, CallBackType::BondDevices);
 }
 
 void TerminalLibraryTest::closeMonitorClosesOnlyTheNamedConnection()
@@ -196,6 +298,138 @@ void TerminalLibraryTest::closeMonitorClosesOnlyTheNamedConnection()
     QTest::qWait(100);
     QVERIFY(first.IsConnected());
     QCOMPARE(m_recorder.Count(), size_t(2));  // never logged in: no disconnect is reported
+}
+
+// Connections that send half a login header's worth and stop take no terminal slot: with all 25
+// stalled, a real terminal logs in at once.
+void TerminalLibraryTest::stalledConnectionsHoldNoTerminalSlot()
+{
+    constexpr int kStalled = 25;
+    std::vector<std::unique_ptr<QTcpSocket>> stalled;
+    for (int k = 0; k < kStalled; ++k) {
+        stalled.push_back(OpenSocket(Port()));
+        QVERIFY(stalled.back());
+        stalled.back()->write(kStalledLogin);
+        QVERIFY(stalled.back()->waitForBytesWritten(1000));
+    }
+    SimulatedDisplayTerminal terminal("DSP01");
+    QVERIFY(terminal.Connect(Port()));
+    terminal.Login();
+    QTRY_COMPARE(m_recorder.Count(), size_t(1));
+    AcceptLastLogin();
+    QTRY_COMPARE(terminal.LoginAnswers().size(), size_t(1));
+    QCOMPARE(terminal.LoginAnswers().front().result, uint8_t(1));
+    QVERIFY(Brisolo::Vistrel::GetInstance()->isDevOnline("DSP01"));
+    QVERIFY(terminal.IsConnected());
+}
+
+// A connection that never logs in, one stuck inside its first frame and a logged-in terminal stuck
+// inside a later frame are closed once the timeout has passed; an idle logged-in terminal stays.
+void TerminalLibraryTest::stalledConnectionsAreClosedAfterTheTimeout()
+{
+    constexpr int kTimeoutMs = 200;
+    Stop();
+    Brisolo::TerminalLimits limits;
+    limits.loginTimeoutMs = kTimeoutMs;
+    limits.frameTimeoutMs = kTimeoutMs;
+    Start(limits);
+
+    SimulatedDisplayTerminal idle("IDLE01");
+    SimulatedDisplayTerminal stuck("STUCK01");
+    for (SimulatedDisplayTerminal* terminal : {&idle, &stuck}) {
+        QVERIFY(terminal->Connect(Port()));
+        terminal->Login();
+        QTRY_COMPARE(m_recorder.Count(), size_t(terminal == &idle ? 1 : 2));
+        AcceptLastLogin();
+        QTRY_COMPARE(terminal->LoginAnswers().size(), size_t(1));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    const std::unique_ptr<QTcpSocket> silent = OpenSocket(Port());
+    const std::unique_ptr<QTcpSocket> halfFrame = OpenSocket(Port());
+    QVERIFY(silent && halfFrame);
+    halfFrame->write(kStalledLogin);
+    stuck.SendRaw(kStalledLogin);
+
+    QTRY_VERIFY(!IsOpen(*halfFrame) && !IsOpen(*silent) && !stuck.IsConnected());
+    QVERIFY(clock.elapsed() >= kTimeoutMs);
+    QVERIFY(idle.IsConnected());
+    QVERIFY(Brisolo::Vistrel::GetInstance()->isDevOnline("IDLE01"));
+    QVERIFY(!Brisolo::Vistrel::GetInstance()->isDevOnline("STUCK01"));
+    QTRY_COMPARE(m_recorder.Count(), size_t(3));  // only the logged-in one was online
+    QCOMPARE(m_recorder.At(2).first, CallBackType::Disconnect);
+    QCOMPARE(m_recorder.At(2).second.registerId, std::string("STUCK01"));
+}
+
+// Beyond the bound of connections not logged in, a new one closes the oldest silent one; when all
+// of them wait for their login answer, the new one is refused.
+void TerminalLibraryTest::pendingConnectionsAreBounded()
+{
+    constexpr int kPending = 3;
+    Stop();
+    Brisolo::TerminalLimits limits;
+    limits.maxPendingConnections = kPending;
+    Start(limits);
+
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (int k = 0; k < kPending; ++k) silent.push_back(OpenSocket(Port()));
+    SimulatedDisplayTerminal terminal("DSP01");
+    QVERIFY(terminal.Connect(Port()));
+    QTRY_VERIFY(!IsOpen(*silent.front()));
+    terminal.Login();
+    QTRY_COMPARE(m_recorder.Count(), size_t(1));
+    QTest::qWait(50);
+    QVERIFY(IsOpen(*silent[1]) && IsOpen(*silent[2]) && terminal.IsConnected());
+
+    // The two silent ones make room in turn; then every pending connection waits for its answer.
+    SimulatedDisplayTerminal second("DSP02");
+    SimulatedDisplayTerminal third("DSP03");
+    for (SimulatedDisplayTerminal* waiting : {&second, &third}) {
+        QVERIFY(waiting->Connect(Port()));
+        waiting->Login();
+    }
+    QTRY_COMPARE(m_recorder.Count(), size_t(3));
+    QTRY_VERIFY(!IsOpen(*silent[1]) && !IsOpen(*silent[2]));
+    const std::unique_ptr<QTcpSocket> refused = OpenSocket(Port());
+    QVERIFY(refused);
+    QTRY_VERIFY(!IsOpen(*refused));
+    QVERIFY(terminal.IsConnected() && second.IsConnected() && third.IsConnected());
+}
+
+// A logged-in peer that stops reading is dropped once its unread answers pass the bound, and the
+// module hears of the disconnection.
+void TerminalLibraryTest::peerThatNeverReadsIsDropped()
+{
+    constexpr int64_t kMaxUnreadBytes = 256 * 1024;
+    constexpr int kPictureBytes = 256 * 1024;
+    constexpr int kMaxPunches = 400;  // far beyond what the system buffers on both sides hold
+    Stop();
+    Brisolo::TerminalLimits limits;
+    limits.maxUnreadBytes = kMaxUnreadBytes;
+    Start(limits);
+
+    NonReadingPeer peer;
+    QVERIFY(peer.Connect(Port()));
+    QVERIFY(peer.Send(TerminalFrame::Encode(FrameKind::LoginReq, TerminalFrame::RequestPayload("DSP01"))));
+    QTRY_COMPARE(m_recorder.Count(), size_t(1));
+    QCOMPARE(m_recorder.At(0).second.port, peer.LocalPort());
+    AcceptLastLogin();
+    QVERIFY(Brisolo::Vistrel::GetInstance()->isDevOnline("DSP01"));
+
+    Brisolo::AttendanceInfo punch;
+    punch.registerId = "DSP01";
+    punch.eventPicture = std::string(kPictureBytes, 'A');
+    punch.eventPictureLength = kPictureBytes;
+    int sent = 0;
+    while (Brisolo::Vistrel::GetInstance()->isDevOnline("DSP01") && sent < kMaxPunches) {
+        Brisolo::Vistrel::GetInstance()->SendAttendanceToClient(punch);
+        ++sent;
+        QTest::qWait(5);
+    }
+    QVERIFY2(sent < kMaxPunches, "the peer was never dropped");
+    QTRY_COMPARE(m_recorder.Count(), size_t(2));
+    QCOMPARE(m_recorder.At(1).first, CallBackType::Disconnect);
+    QCOMPARE(m_recorder.At(1).second.registerId, std::string("DSP01"));
 }
 
 void TerminalLibraryTest::aesRoundTripsAndRefusesForeignText()

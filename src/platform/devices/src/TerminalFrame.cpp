@@ -86,7 +86,7 @@ TerminalFrame::Decoder::Result TerminalFrame::Decoder::Next(Frame& frame)
     const auto kind = static_cast<uint8_t>(m_buffer[kKindOffset]);
     const quint32 length = qFromBigEndian<quint32>(m_buffer.constData() + kLengthOffset);
     if (m_buffer[0] != kMagic0 || m_buffer[1] != kMagic1 || m_buffer[kPadOffset] != '\0' ||
-        !IsKnownKind(kind) || length > kMaxPayloadBytes) {
+        !IsKnownKind(kind) || length > m_maxPayloadBytes) {
         m_bad = true;
         m_buffer.clear();
         return Result::Bad;

@@ -3,13 +3,18 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <algorithm>
 
 namespace Brisolo {
 
 namespace {
 constexpr uint32_t kStatusUnknownId = 502;
-}
+// The sweep runs a few times per timeout, so that a connection is closed soon after it overstays.
+constexpr int kSweepsPerTimeout = 4;
+constexpr int kMinSweepIntervalMs = 10;
+constexpr int kMaxSweepIntervalMs = 1000;
+}  // namespace
 
 TerminalService::TerminalService(EventSink sink) : m_sink(std::move(sink)) {}
 
@@ -24,9 +29,10 @@ TerminalService::~TerminalService()
     delete m_context;
 }
 
-bool TerminalService::Start(int port, int maxConnections)
+bool TerminalService::Start(int port, int maxTerminals, const TerminalLimits& limits)
 {
-    m_maxConnections = maxConnections;
+    m_maxTerminals = maxTerminals;
+    m_limits = limits;
     m_context = new QObject();
     m_server = new QTcpServer(m_context);
     if (!m_server->listen(QHostAddress::LocalHost, static_cast<quint16>(port))) {
@@ -37,9 +43,16 @@ bool TerminalService::Start(int port, int maxConnections)
     }
     m_port = m_server->serverPort();
     QObject::connect(m_server, &QTcpServer::newConnection, m_context, [this] { OnNewConnection(); });
+    m_sweep = new QTimer(m_context);
+    m_sweep->setInterval(
+        std::clamp(std::min(m_limits.loginTimeoutMs, m_limits.frameTimeoutMs) / kSweepsPerTimeout,
+                   kMinSweepIntervalMs, kMaxSweepIntervalMs));
+    QObject::connect(m_sweep, &QTimer::timeout, m_context, [this] { Sweep(); });
+    m_clock.start();
     m_context->moveToThread(&m_thread);
     m_thread.setObjectName(QStringLiteral("TerminalService"));
     m_thread.start();
+    Post([this] { m_sweep->start(); });
     return true;
 }
 
@@ -61,6 +74,7 @@ void TerminalService::Shutdown()
         socket->abort();
         delete socket;
     }
+    m_sweep->stop();
     delete m_server;
     m_server = nullptr;
 }
@@ -76,20 +90,34 @@ void TerminalService::OnNewConnection()
 {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (static_cast<int>(m_connections.size()) >= m_maxConnections) {
+        if (!MakeRoomForPending()) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        Connection connection;
+        Connection connection(TerminalFrame::kMaxRequestPayloadBytes);
         connection.socket = socket;
         connection.ip = socket->peerAddress().toString().toStdString();
         connection.port = socket->peerPort();
+        connection.acceptedAtMs = Now();
         m_connections.push_back(std::move(connection));
         QObject::connect(socket, &QTcpSocket::readyRead, m_context, [this, socket] { OnReadyRead(socket); });
         QObject::connect(socket, &QTcpSocket::disconnected, m_context,
                          [this, socket] { OnDisconnected(socket); });
     }
+}
+
+bool TerminalService::MakeRoomForPending()
+{
+    const auto pending = std::count_if(m_connections.begin(), m_connections.end(),
+                                       [](const Connection& c) { return c.Pending(); });
+    if (pending < m_limits.maxPendingConnections) return true;
+    // The vector holds connections in the order they were accepted: the first silent one is the oldest.
+    auto oldest = std::find_if(m_connections.begin(), m_connections.end(),
+                               [](const Connection& c) { return c.Pending() && !c.loginWaiting; });
+    if (oldest == m_connections.end()) return false;
+    Drop(*oldest);
+    return true;
 }
 
 void TerminalService::OnReadyRead(QTcpSocket* socket)
@@ -99,7 +127,7 @@ void TerminalService::OnReadyRead(QTcpSocket* socket)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         Connection* connection = Find(socket);
-        if (!connection) return;
+        if (!connection || connection->dropping) return;
         connection->decoder.Feed(socket->readAll());
         Frame frame;
         for (;;) {
@@ -108,6 +136,7 @@ void TerminalService::OnReadyRead(QTcpSocket* socket)
             if (result == TerminalFrame::Decoder::Result::Bad) bad = true;
             if (result != TerminalFrame::Decoder::Result::Frame) break;
         }
+        TrackPartialFrame(*connection, !frames.empty());
     }
     for (const Frame& frame : frames) {
         if (!HandleFrame(socket, frame)) {
@@ -116,6 +145,37 @@ void TerminalService::OnReadyRead(QTcpSocket* socket)
         }
     }
     if (bad) socket->abort();  // ends in OnDisconnected
+}
+
+void TerminalService::TrackPartialFrame(Connection& connection, bool framesCompleted)
+{
+    if (!connection.decoder.HasPartialFrame())
+        connection.partialSinceMs = kNoPartialFrame;
+    else if (framesCompleted || connection.partialSinceMs == kNoPartialFrame)
+        connection.partialSinceMs = Now();  // a new frame has begun
+}
+
+void TerminalService::Sweep()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const qint64 now = Now();
+    for (Connection& c : m_connections) {
+        if (c.dropping) continue;
+        const bool loginOverdue = !c.loggedIn && now - c.acceptedAtMs >= m_limits.loginTimeoutMs;
+        const bool frameOverdue =
+            c.partialSinceMs != kNoPartialFrame && now - c.partialSinceMs >= m_limits.frameTimeoutMs;
+        const bool closeOverdue =
+            c.closingSinceMs != kNotClosing && now - c.closingSinceMs >= m_limits.frameTimeoutMs;
+        if (loginOverdue || frameOverdue || closeOverdue) Drop(c);
+    }
+}
+
+bool TerminalService::HasFreeSlot() const
+{
+    const auto taken = std::count_if(m_connections.begin(), m_connections.end(), [](const Connection& c) {
+        return !c.dropping && (c.loggedIn || c.loginWaiting);
+    });
+    return taken < m_maxTerminals;
 }
 
 bool TerminalService::HandleFrame(QTcpSocket* socket, const Frame& frame)
@@ -127,16 +187,17 @@ bool TerminalService::HandleFrame(QTcpSocket* socket, const Frame& frame)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         Connection* connection = Find(socket);
-        if (!connection) return false;
+        if (!connection || connection->dropping) return false;
         if (frame.kind == FrameKind::LoginReq) {
-            // One login per connection.
-            if (connection->loginWaiting || connection->loggedIn) return false;
+            // One login per connection, and only while a terminal slot is free.
+            if (connection->loginWaiting || connection->loggedIn || !HasFreeSlot()) return false;
             connection->registerId = *id;
             connection->loginWaiting = true;
             type = CallBackType::Login;
         } else if (frame.kind == FrameKind::BondReq) {
-            if (!connection->loggedIn || connection->registerId != *id) {
-                RefuseBond(socket, *id);
+            if (!connection->loggedIn) return true;  // nothing but the login is answered before it
+            if (connection->registerId != *id) {
+                RefuseBond(*connection, *id);
                 return true;
             }
             type = CallBackType::BondDevices;
@@ -151,12 +212,12 @@ bool TerminalService::HandleFrame(QTcpSocket* socket, const Frame& frame)
     return true;
 }
 
-void TerminalService::RefuseBond(QTcpSocket* socket, const std::string& registerId)
+void TerminalService::RefuseBond(Connection& connection, const std::string& registerId)
 {
     BondDeviceRes refusal;
     refusal.registerId = registerId;
     refusal.status = kStatusUnknownId;
-    Write(socket, TerminalFrame::Encode(FrameKind::BondRes, TerminalFrame::ToJson(refusal)));
+    Write(connection, TerminalFrame::Encode(FrameKind::BondRes, TerminalFrame::ToJson(refusal)));
 }
 
 void TerminalService::OnDisconnected(QTcpSocket* socket)
@@ -181,16 +242,30 @@ void TerminalService::OnDisconnected(QTcpSocket* socket)
     if (report) m_sink(type, event);
 }
 
-void TerminalService::Write(QTcpSocket* socket, const QByteArray& frame)
+void TerminalService::Write(Connection& connection, const QByteArray& frame)
 {
+    if (connection.dropping) return;
+    QTcpSocket* socket = connection.socket;
     socket->write(frame);
+    // Hands the system what it takes now, so that only what the peer has not read stays queued.
+    socket->flush();
+    if (socket->bytesToWrite() > m_limits.maxUnreadBytes) Drop(connection);
+}
+
+void TerminalService::Drop(Connection& connection)
+{
+    connection.dropping = true;
+    QTcpSocket* socket = connection.socket;
+    QMetaObject::invokeMethod(
+        socket, [socket] { socket->abort(); }, Qt::QueuedConnection);
 }
 
 bool TerminalService::IsLoggedIn(const std::string& registerId) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return std::any_of(m_connections.begin(), m_connections.end(),
-                       [&](const Connection& c) { return c.loggedIn && c.registerId == registerId; });
+    return std::any_of(m_connections.begin(), m_connections.end(), [&](const Connection& c) {
+        return c.loggedIn && !c.dropping && c.registerId == registerId;
+    });
 }
 
 void TerminalService::AnswerLogin(const LoginRes& message)
@@ -199,7 +274,7 @@ void TerminalService::AnswerLogin(const LoginRes& message)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (Connection& c : m_connections) {
-            if (c.loginWaiting && c.registerId == message.registerId && c.ip == message.ip &&
+            if (c.loginWaiting && !c.dropping && c.registerId == message.registerId && c.ip == message.ip &&
                 c.port == message.port) {
                 c.loginWaiting = false;
                 c.loggedIn = message.result == 1;
@@ -212,7 +287,7 @@ void TerminalService::AnswerLogin(const LoginRes& message)
     const QByteArray frame = TerminalFrame::Encode(FrameKind::LoginRes, TerminalFrame::ToJson(message));
     Post([this, target, frame] {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (Find(target)) Write(target, frame);
+        if (Connection* connection = Find(target)) Write(*connection, frame);
     });
 }
 
@@ -223,7 +298,7 @@ void TerminalService::SendToLoggedIn(const std::string& registerId, FrameKind ki
     Post([this, registerId, frame] {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (Connection& c : m_connections)
-            if (c.loggedIn && c.registerId == registerId) Write(c.socket, frame);
+            if (c.loggedIn && c.registerId == registerId) Write(c, frame);
     });
 }
 
@@ -233,11 +308,13 @@ void TerminalService::Close(const std::string& registerId, const std::string& ip
         std::vector<QTcpSocket*> sockets;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            for (Connection& c : m_connections)
-                if (c.registerId == registerId && (ip.empty() || (c.ip == ip && c.port == port)))
-                    sockets.push_back(c.socket);
+            for (Connection& c : m_connections) {
+                if (c.registerId != registerId || (!ip.empty() && (c.ip != ip || c.port != port))) continue;
+                if (c.closingSinceMs == kNotClosing) c.closingSinceMs = Now();
+                sockets.push_back(c.socket);
+            }
         }
-        // Written answers go out before the close.
+        // Written answers go out before the close, unless the peer leaves them unread (Sweep).
         for (QTcpSocket* socket : sockets) socket->disconnectFromHost();
     });
 }

@@ -73,9 +73,15 @@ bool Vistrel::Init(int port, int maxConnections)
     const int override = g_portOverride.load();
     auto service = std::make_unique<TerminalService>(
         [this](CallBackType type, TerminalEvent& event) { Dispatch(type, &event); });
-    if (!service->Start(override == kNoOverride ? port : override, maxConnections)) return false;
+    if (!service->Start(override == kNoOverride ? port : override, maxConnections, m_limits)) return false;
     m_service = std::move(service);
     return true;
+}
+
+void Vistrel::SetLimits(const TerminalLimits& limits)
+{
+    std::lock_guard<std::mutex> lock(m_serviceMutex);
+    m_limits = limits;
 }
 
 bool Vistrel::IsStarted() const

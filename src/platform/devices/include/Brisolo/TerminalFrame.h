@@ -34,6 +34,8 @@ public:
     static constexpr int kHeaderBytes = 8;
     // Pictures travel in frames; anything larger is refused as garbage.
     static constexpr quint32 kMaxPayloadBytes = 8u * 1024u * 1024u;
+    // A terminal's requests carry little more than its register ID; the library refuses larger ones.
+    static constexpr quint32 kMaxRequestPayloadBytes = 4096u;
 
     static QByteArray Encode(FrameKind kind, const QJsonObject& payload);
 
@@ -41,11 +43,16 @@ public:
     class PLATFORM_DEVICES_EXPORT Decoder {
     public:
         enum class Result { Frame, NeedMore, Bad };
+        // Frames whose payload exceeds maxPayloadBytes are Bad.
+        explicit Decoder(quint32 maxPayloadBytes = kMaxPayloadBytes) : m_maxPayloadBytes(maxPayloadBytes) {}
         void Feed(const QByteArray& bytes) { m_buffer.append(bytes); }
         // Bad is final: the stream cannot be resynchronised.
         Result Next(Frame& frame);
+        // Bytes of a frame not complete yet are held.
+        bool HasPartialFrame() const { return !m_buffer.isEmpty(); }
 
     private:
+        quint32 m_maxPayloadBytes;
         QByteArray m_buffer;
         bool m_bad = false;
     };

@@ -6,7 +6,8 @@
 // Threads: the service runs on a thread of its own; callbacks are called on that thread, one at a
 // time, with a TerminalEvent valid only during the call. Every other member may be called from any
 // thread. A connection counts as logged in from the moment an accepting LoginRes is handed to
-// SendLoginRes until it is closed.
+// SendLoginRes until it is closed or dropped (TerminalLimits). Before that it gets no answer but
+// the one to its login.
 
 #include <memory>
 #include <mutex>
@@ -14,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "Brisolo/TerminalLimits.h"
 #include "Brisolo/TerminalMessages.h"
 #include "platform_devices_export.h"
 
@@ -36,10 +38,14 @@ public:
     void Dispatch(CallBackType type, void* data);
     size_t CallbackCount() const;
 
-    // Starts the service once: listens on port (loopback) for at most maxConnections terminals at a
-    // time. false when the port cannot be bound; a later call tries again. The port the service
-    // uses can be replaced for tests (SetPortOverride, 0 = any free port).
+    // Starts the service once: listens on port (loopback) for at most maxConnections logged-in
+    // terminals at a time (a login waiting for its answer holds a place too); connections not
+    // logged in are bounded apart (TerminalLimits). false when the port cannot be bound; a later
+    // call tries again. The port the service uses can be replaced for tests (SetPortOverride,
+    // 0 = any free port).
     bool Init(int port, int maxConnections);
+    // Bounds of the service that the next Init starts; TerminalLimits' defaults until set.
+    void SetLimits(const TerminalLimits& limits);
     bool IsStarted() const;
     int ListeningPort() const;  // 0 while not started
     static void SetPortOverride(int port);
@@ -68,6 +74,7 @@ private:
     mutable std::recursive_mutex m_mutex;  // callbacks; held while they run
     std::vector<std::pair<CallBackFun, void*>> m_callbacks;
     mutable std::mutex m_serviceMutex;
+    TerminalLimits m_limits;
     std::unique_ptr<TerminalService> m_service;
 };
 
