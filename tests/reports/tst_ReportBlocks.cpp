@@ -1,5 +1,6 @@
 // The engine's label/value blocks and named totals: a block never splits across pages and brings its
-// own heads; a group's total can be named after its first row and placed in any column.
+// own heads; a group's total can be named after its first row and placed in any column, and never
+// opens a page without its group's last row.
 #include <QtTest>
 
 #include "NCReport.h"
@@ -12,6 +13,7 @@ using Slices = std::vector<ReportPageSlice>;
 Q_DECLARE_METATYPE(Slices)
 Q_DECLARE_METATYPE(std::vector<double>)
 Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(std::vector<bool>)
 
 namespace {
 
@@ -45,6 +47,9 @@ class TestReportBlocks : public QObject {
 private slots:
     void unitsStayTogether_data();
     void unitsStayTogether();
+    void totalsKeepWithTheirGroup_data();
+    void totalsKeepWithTheirGroup();
+    void noPageOpensWithATotal();
     void blocksBringTheirHeads();
     void totalsNamedAfterTheirGroup();
     void badBlockRowsRefused();
@@ -70,6 +75,59 @@ void TestReportBlocks::unitsStayTogether()
     QFETCH(std::vector<int>, units);
     QFETCH(Slices, pages);
     QVERIFY(ReportPaginator::Paginate(100.0, 0.0, rows, units) == pages);
+}
+
+void TestReportBlocks::totalsKeepWithTheirGroup_data()
+{
+    // A page body of 100; marked rows are totals.
+    QTest::addColumn<std::vector<double>>("rows");
+    QTest::addColumn<std::vector<bool>>("keeps");
+    QTest::addColumn<Slices>("pages");
+    QTest::newRow("a total that fits stays")
+        << std::vector<double>{40, 40, 20} << std::vector<bool>{false, false, true} << Slices{{0, 3}};
+    QTest::newRow("a total takes its group's last row along")
+        << std::vector<double>{45, 45, 20, 30} << std::vector<bool>{false, false, true, false}
+        << Slices{{0, 1}, {1, 3}};
+    QTest::newRow("nested totals go with the last row as one")
+        << std::vector<double>{30, 30, 35, 5, 5} << std::vector<bool>{false, false, false, true, true}
+        << Slices{{0, 2}, {2, 3}};
+    QTest::newRow("a group of one row at the page top keeps its page")
+        << std::vector<double>{95, 10, 10} << std::vector<bool>{false, true, false}
+        << Slices{{0, 1}, {1, 2}};
+    QTest::newRow("the last row and its total too tall for a page together")
+        << std::vector<double>{50, 45, 60} << std::vector<bool>{false, false, true}
+        << Slices{{0, 2}, {2, 1}};
+    QTest::newRow("a total first of all has nothing to take") << std::vector<double>{120, 10}
+                                                               << std::vector<bool>{true, false}
+                                                               << Slices{{0, 1}, {1, 1}};
+}
+
+void TestReportBlocks::totalsKeepWithTheirGroup()
+{
+    QFETCH(std::vector<double>, rows);
+    QFETCH(std::vector<bool>, keeps);
+    QFETCH(Slices, pages);
+    const std::vector<int> noUnits(rows.size(), -1);
+    QVERIFY(ReportPaginator::Paginate(100.0, 0.0, rows, noUnits, keeps) == pages);
+}
+
+void TestReportBlocks::noPageOpensWithATotal()
+{
+    // Groups of every size from 1 to 40 rows: some total falls on a page's first line unless kept.
+    ReportDefinition def;
+    QString error;
+    QVERIFY2(ReportDefinition::Parse(kNamedTotals, def, error), qPrintable(error));
+    for (int size = 1; size <= 40; ++size) {
+        QStringList rows;
+        for (int i = 0; i < 160; ++i) rows << QString("Number,Name,Hours,%1,Person %1,1.00,").arg(i / size);
+        const NCReportOutput output(def, ReportTable::Build(def, "Cards,All Total,", rows));
+        QVERIFY(output.pageCount() > 1);
+        for (const ReportPageSlice& page : output.pages()) {
+            const ReportRow& first = output.table().rows[size_t(page.first)];
+            QVERIFY2(first.kind == ReportRow::Detail,
+                     qPrintable(QString("groups of %1: page at row %2").arg(size).arg(page.first)));
+        }
+    }
 }
 
 void TestReportBlocks::blocksBringTheirHeads()

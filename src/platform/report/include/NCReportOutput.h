@@ -15,7 +15,7 @@
 class QPainter;
 
 // A rendered report: the table laid out on pages of the definition's size. Units are points (1/72 inch);
-// painting scales to the device. Cells wrap (at words, else anywhere) and rows grow, so nothing is clipped.
+// painting scales to the device. Cells wrap (at words; inside a word only one wider than its cell) and rows grow, so nothing is clipped.
 class PLATFORM_REPORT_EXPORT NCReportOutput {
 public:
     NCReportOutput(const ReportDefinition& def, ReportTable table);
@@ -43,6 +43,11 @@ private:
     };
     double MeasureRow(const QStringList& cells, const QFont& font) const;
     double MeasureCell(Measure& measure, double width, const QString& text) const;
+    const Measure& MeasureOf(const QFont& font) const;  // the body or the bold font's
+    // A text broken into the lines it prints on in a room of that width (points), and the height it
+    // is given there (measured with the slack of every measurement).
+    QString WrapText(const QFont& font, double room, const QString& text) const;
+    double WrappedHeight(const QFont& font, double room, const QString& text) const;
     double MeasureLabelRow(const QStringList& cells) const;
     double PaintLabelRow(QPainter& painter, const QStringList& cells, double top, double height) const;
     static QString LabelLine(const QStringList& cells);
@@ -55,6 +60,7 @@ private:
     void PaintFooter(QPainter& painter, int page) const;
     // Sheets of label/value pairs with a picture (definition "sheet"), in NCReportOutputSheet.cpp.
     double BlockPairWidth() const;
+    double SheetTextHeight(const QFont& font, double width, const QString& text) const;
     double MeasureBlock(const ReportRow& row) const;
     void PaintBlock(QPainter& painter, const ReportRow& row, double top, double height) const;
 

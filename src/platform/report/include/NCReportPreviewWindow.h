@@ -23,7 +23,8 @@ public:
 
     void setReport(NCReport* report) { m_report = report; }
     NCReport* report() const { return m_report; }
-    // The rendered pages to show (not owned; null shows nothing).
+    // The rendered pages to show (not owned). Null shows no pages, and, when the report could not be
+    // rendered, a message with the report's error in their place (label "labReportError").
     void setOutput(NCReportOutput* output);
     NCReportOutput* output() const { return m_output; }
     void setDefaultOutputDir(const QString& dir) { m_outputDir = dir; }
@@ -54,6 +55,7 @@ protected:
 private:
     void BuildToolBar();
     void UpdatePageLabel();
+    void UpdateErrorMessage();
     QString AskPath(const QString& caption, const QString& filter, const QString& extension);
 
     NCReport* m_report = nullptr;
@@ -63,4 +65,5 @@ private:
     QScrollArea* m_scroll = nullptr;
     ReportPageView* m_view = nullptr;
     QLabel* m_pageLabel = nullptr;
+    QLabel* m_errorLabel = nullptr;
 };

@@ -16,7 +16,7 @@ struct PLATFORM_REPORT_EXPORT ReportFieldRef {
 
     // "h6" is field 6 of the header string, "d2" field 2 of the first detail string, "g10" field 10 of
     // the first detail string of the group a total closes (the first of all for the grand total); ""
-    // is none.
+    // is none. The field is at most ReportDefinition::kMaxField.
     static bool Parse(const QString& text, ReportFieldRef& ref);
     QString Resolve(const QStringList& header, const QStringList& firstDetail) const;
     QString Resolve(const QStringList& header, const QStringList& firstDetail,
@@ -90,6 +90,20 @@ struct PLATFORM_REPORT_EXPORT ReportSheetDef {
 
 // A report definition file (JSON): page, the two list names, header fields, columns and grouping.
 struct PLATFORM_REPORT_EXPORT ReportDefinition {
+    // What a page can hold: a definition with a number outside these ranges is damaged and refused.
+    static constexpr int kMaxField = 65535;        // index of a field of a header or detail string
+    static constexpr int kMaxJoinedLines = 64;     // consecutive fields one cell shows ("join")
+    static constexpr int kMaxRepeat = 366;         // copies of a variable column: a year of days
+    static constexpr int kMaxBlockRows = 200;      // table rows of one label/value block
+    static constexpr int kMaxColumn = 1023;        // column of a total label (variable columns included)
+    static constexpr int kMaxPairsPerLine = 16;    // label/value pairs on one line of a sheet
+    static constexpr double kMinFontSize = 4;      // points
+    static constexpr double kMaxFontSize = 36;     // points
+    static constexpr double kMaxMargin = 144;      // points: two inches
+    static constexpr double kMinColumnWidth = 0.1; // relative; a smaller width is taken as this
+    static constexpr double kMaxColumnWidth = 10000;
+    static constexpr double kMaxImageSide = 576;   // points: eight inches
+
     QPageSize::PageSizeId pageSize = QPageSize::A4;
     bool landscape = false;
     double margin = 28;   // points on every side
@@ -113,7 +127,8 @@ struct PLATFORM_REPORT_EXPORT ReportDefinition {
     std::vector<ReportTotalLabel> grandTotalLabels;  // further captions of the grand total row
     ReportSheetDef sheet;
 
-    // Reads a definition; false with a message in error when the file is missing or malformed.
+    // Reads a definition; false with a message in error when the file is missing or malformed, or a
+    // number in it is not a whole number where one belongs or lies outside its range above.
     static bool Load(const QString& path, ReportDefinition& def, QString& error);
     static bool Parse(const QByteArray& json, ReportDefinition& def, QString& error);
 };

@@ -15,6 +15,8 @@ struct PLATFORM_REPORT_EXPORT ReportRow {
     QStringList cells;  // one text per column
     int unit = -1;      // rows of one unit (>= 0) stay on one page
     QString image;      // a sheet's picture path
+    // A group's or the report's total: it never opens a page alone but goes with the row it follows.
+    bool keepsWithPrevious = false;
 };
 
 // The report's table before layout: the header texts, column captions and the body rows with the

@@ -5,6 +5,8 @@
 #include <QPageSize>
 #include <QPainter>
 
+#include "ReportTextWrap.h"
+
 namespace {
 
 const double kTitleFontSize = 15;
@@ -12,7 +14,6 @@ const double kCompanyFontSize = 11;
 const double kCellPadding = 2.5;
 const double kLineGap = 3;
 const double kBlockGap = 8;  // space above each label/value block
-const int kWordWrap = Qt::TextWordWrap;
 const QColor kHeadFill(225, 228, 233);
 const QColor kTotalFill(242, 243, 245);
 const QColor kGridColour(120, 120, 120);
@@ -50,13 +51,6 @@ double MeasuredWidth(double room)
     return qMax(1.0, room - kMeasureSlack) * kMeasureScale;
 }
 
-// Wraps at words; a word wider than the cell is broken anywhere rather than cut off.
-int WrapFlags(const QFontMetricsF& metrics, double width, const QString& text)
-{
-    const QRectF words = metrics.boundingRect(QRectF(0, 0, width, 1e6), kWordWrap, text);
-    return words.width() > width + 0.01 ? kWordWrap | Qt::TextWrapAnywhere : kWordWrap;
-}
-
 }  // namespace
 
 NCReportOutput::NCReportOutput(const ReportDefinition& def, ReportTable table)
@@ -87,6 +81,8 @@ void NCReportOutput::LayOut()
     m_rowHeights.reserve(m_table.rows.size());
     std::vector<int> units;
     units.reserve(m_table.rows.size());
+    std::vector<bool> keeps;
+    keeps.reserve(m_table.rows.size());
     for (const ReportRow& row : m_table.rows) {
         const bool detail = row.kind == ReportRow::Detail;
         if (row.kind == ReportRow::BlockLabel)
@@ -96,9 +92,10 @@ void NCReportOutput::LayOut()
         else
             m_rowHeights.push_back(MeasureRow(row.cells, detail ? m_bodyFont : m_boldFont));
         units.push_back(row.unit);
+        keeps.push_back(row.keepsWithPrevious);
     }
     const double body = m_content.height() - HeaderHeight() - FooterHeight();
-    m_pages = ReportPaginator::Paginate(body, m_headHeight, m_rowHeights, units);
+    m_pages = ReportPaginator::Paginate(body, m_headHeight, m_rowHeights, units, keeps);
 }
 
 NCReportOutput::Measure::Measure(const QFont& font)
@@ -150,8 +147,27 @@ double NCReportOutput::MeasureCell(Measure& measure, double columnWidth, const Q
         begin = end + 1;
     }
     if (fits) return lines * measure.lineSpacing;
-    const QRectF box(0, 0, width, 1e6);
-    return metrics.boundingRect(box, WrapFlags(metrics, width, text), text).height() / kMeasureScale;
+    return ReportTextWrap::Lines(metrics, width, text).size() * measure.lineSpacing;
+}
+
+const NCReportOutput::Measure& NCReportOutput::MeasureOf(const QFont& font) const
+{
+    return font.bold() ? m_boldMeasure : m_bodyMeasure;
+}
+
+QString NCReportOutput::WrapText(const QFont& font, double room, const QString& text) const
+{
+    // The whole room, without the measuring slack: a line measured as two may still print as one
+    // (its row keeps the height measured), but never the other way round, since a wider room never
+    // gives more lines.
+    return ReportTextWrap::Wrapped(MeasureOf(font).metrics, qMax(1.0, room) * kMeasureScale, text);
+}
+
+double NCReportOutput::WrappedHeight(const QFont& font, double room, const QString& text) const
+{
+    const Measure& measure = MeasureOf(font);
+    const int lines = ReportTextWrap::Lines(measure.metrics, MeasuredWidth(room), text).size();
+    return qMax(measure.lineHeight, lines * measure.lineSpacing);
 }
 
 QString NCReportOutput::LabelLine(const QStringList& cells)
@@ -161,11 +177,7 @@ QString NCReportOutput::LabelLine(const QStringList& cells)
 
 double NCReportOutput::MeasureLabelRow(const QStringList& cells) const
 {
-    const QFontMetricsF& metrics = m_boldMeasure.metrics;
-    const QString text = LabelLine(cells);
-    const double width = MeasuredWidth(m_content.width() - 2 * kCellPadding);
-    return metrics.boundingRect(QRectF(0, 0, width, 1e9), WrapFlags(metrics, width, text), text).height() /
-               kMeasureScale +
+    return WrappedHeight(m_boldFont, m_content.width() - 2 * kCellPadding, LabelLine(cells)) +
            2 * kCellPadding + kBlockGap;
 }
 
@@ -174,11 +186,10 @@ double NCReportOutput::PaintLabelRow(QPainter& painter, const QStringList& cells
 {
     painter.setFont(m_boldFont);
     painter.setPen(Qt::black);
-    const QString text = LabelLine(cells);
     const QRectF inner(m_content.left() + kCellPadding, top + kBlockGap + kCellPadding,
                        m_content.width() - 2 * kCellPadding, height - kBlockGap - 2 * kCellPadding);
-    const int wrap = WrapFlags(PrintMetrics(m_boldFont), MeasuredWidth(inner.width()), text);
-    painter.drawText(inner, int(Qt::AlignLeft | Qt::AlignBottom) | wrap, text);
+    painter.drawText(inner, int(Qt::AlignLeft | Qt::AlignBottom),
+                     WrapText(m_boldFont, inner.width(), LabelLine(cells)));
     return top + height;
 }
 
@@ -193,11 +204,7 @@ double NCReportOutput::HeaderHeight() const
 double NCReportOutput::LegendHeight() const
 {
     // A long legend wraps over the page width rather than running off it.
-    const QFontMetricsF metrics = PrintMetrics(m_bodyFont);
-    const double width = MeasuredWidth(m_content.width());
-    const QRectF box(0, 0, width, 1e9);
-    return metrics.boundingRect(box, WrapFlags(metrics, width, m_table.legend), m_table.legend).height() /
-           kMeasureScale;
+    return WrappedHeight(m_bodyFont, m_content.width(), m_table.legend);
 }
 
 double NCReportOutput::FooterHeight() const
@@ -220,10 +227,8 @@ void NCReportOutput::PaintHeader(QPainter& painter) const
     line(m_bodyFont, m_table.period, Qt::AlignHCenter);
     if (!m_table.legend.isEmpty()) {
         painter.setFont(m_bodyFont);
-        const int wrap =
-            WrapFlags(PrintMetrics(m_bodyFont), MeasuredWidth(m_content.width()), m_table.legend);
         painter.drawText(QRectF(m_content.left(), top, m_content.width(), LegendHeight()),
-                         int(Qt::AlignLeft | Qt::AlignTop) | wrap, m_table.legend);
+                         int(Qt::AlignLeft | Qt::AlignTop), WrapText(m_bodyFont, m_content.width(), m_table.legend));
     }
 }
 
@@ -244,8 +249,8 @@ double NCReportOutput::PaintRow(QPainter& painter, const QStringList& cells, dou
         const Qt::Alignment align =
             head || rowKind == ReportRow::BlockHead ? Qt::AlignHCenter : m_table.columns[c].align;
         const QRectF inner = cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding);
-        const int wrap = WrapFlags(PrintMetrics(font), MeasuredWidth(inner.width()), cells.value(c));
-        painter.drawText(inner, int(align | Qt::AlignVCenter) | wrap, cells.value(c));
+        // Lines broken as measured; the painter adds no breaks of its own.
+        painter.drawText(inner, int(align | Qt::AlignVCenter), WrapText(font, inner.width(), cells.value(c)));
         left += m_columnWidths[c];
     }
     return top + height;

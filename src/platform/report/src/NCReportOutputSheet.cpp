@@ -12,18 +12,15 @@ const double kPadding = 2.5;      // points inside a cell
 const double kBlockGap = 8;       // points below each block
 const double kImageGap = 6;       // points between the pairs and the image
 const double kLabelShare = 0.42;  // part of a pair's width taken by its label
-const int kWrap = Qt::TextWordWrap | Qt::TextWrapAnywhere;
 const QColor kLabelFill(225, 228, 233);
 const QColor kGridColour(120, 120, 120);
 
-double TextHeight(const QFont& font, double width, const QString& text)
-{
-    const QFontMetricsF metrics(font);
-    const QRectF box(0, 0, qMax(1.0, width - 2 * kPadding), 1e6);
-    return qMax(metrics.height(), metrics.boundingRect(box, kWrap, text).height()) + 2 * kPadding;
-}
-
 }  // namespace
+
+double NCReportOutput::SheetTextHeight(const QFont& font, double width, const QString& text) const
+{
+    return WrappedHeight(font, width - 2 * kPadding, text) + 2 * kPadding;
+}
 
 double NCReportOutput::BlockPairWidth() const
 {
@@ -43,8 +40,8 @@ double NCReportOutput::MeasureBlock(const ReportRow& row) const
     for (int first = 0; first < pairs; first += perLine) {
         double line = 0;
         for (int c = first; c < qMin(pairs, first + perLine); ++c)
-            line = qMax(line, qMax(TextHeight(m_boldFont, labelWidth, m_table.captions.at(c)),
-                                   TextHeight(m_bodyFont, valueWidth, row.cells.value(c))));
+            line = qMax(line, qMax(SheetTextHeight(m_boldFont, labelWidth, m_table.captions.at(c)),
+                                   SheetTextHeight(m_bodyFont, valueWidth, row.cells.value(c))));
         height += line;
     }
     if (m_def.sheet.imageField >= 0) height = qMax(height, m_def.sheet.imageHeight);
@@ -62,8 +59,8 @@ void NCReportOutput::PaintBlock(QPainter& painter, const ReportRow& row, double 
     for (int first = 0; first < pairs; first += perLine) {
         double line = 0;
         for (int c = first; c < qMin(pairs, first + perLine); ++c)
-            line = qMax(line, qMax(TextHeight(m_boldFont, labelWidth, m_table.captions.at(c)),
-                                   TextHeight(m_bodyFont, valueWidth, row.cells.value(c))));
+            line = qMax(line, qMax(SheetTextHeight(m_boldFont, labelWidth, m_table.captions.at(c)),
+                                   SheetTextHeight(m_bodyFont, valueWidth, row.cells.value(c))));
         for (int c = first; c < qMin(pairs, first + perLine); ++c) {
             const double left = m_content.left() + (c - first) * pairWidth;
             const QRectF label(left, lineTop, labelWidth, line);
@@ -74,12 +71,14 @@ void NCReportOutput::PaintBlock(QPainter& painter, const ReportRow& row, double 
             painter.drawRect(value);
             painter.setPen(Qt::black);
             const QMarginsF inside(kPadding, kPadding, kPadding, kPadding);
+            const QRectF labelText = label.marginsRemoved(inside);
+            const QRectF valueText = value.marginsRemoved(inside);
             painter.setFont(m_boldFont);
-            painter.drawText(label.marginsRemoved(inside), int(Qt::AlignLeft | Qt::AlignVCenter) | kWrap,
-                             m_table.captions.at(c));
+            painter.drawText(labelText, int(Qt::AlignLeft | Qt::AlignVCenter),
+                             WrapText(m_boldFont, labelText.width(), m_table.captions.at(c)));
             painter.setFont(m_bodyFont);
-            painter.drawText(value.marginsRemoved(inside), int(Qt::AlignLeft | Qt::AlignVCenter) | kWrap,
-                             row.cells.value(c));
+            painter.drawText(valueText, int(Qt::AlignLeft | Qt::AlignVCenter),
+                             WrapText(m_bodyFont, valueText.width(), row.cells.value(c)));
         }
         lineTop += line;
     }

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include "NCReport.h"
 #include "NCReportOutput.h"
@@ -33,7 +34,18 @@ NCReportPreviewWindow::NCReportPreviewWindow(QWidget* parent, Qt::WindowFlags fl
     m_view->setObjectName("reportPageView");
     m_view->SetZoom(kInitialZoom);
     m_scroll->setWidget(m_view);
-    setCentralWidget(m_scroll);
+    m_errorLabel = new QLabel;
+    m_errorLabel->setObjectName("labReportError");
+    m_errorLabel->setWordWrap(true);
+    m_errorLabel->setAlignment(Qt::AlignCenter);
+    m_errorLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_errorLabel->hide();
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_errorLabel);
+    layout->addWidget(m_scroll);
+    setCentralWidget(central);
     BuildToolBar();
     resize(1100, 800);
 }
@@ -74,6 +86,16 @@ void NCReportPreviewWindow::setOutput(NCReportOutput* output)
     m_output = output;
     m_view->SetOutput(output);
     UpdatePageLabel();
+    UpdateErrorMessage();
+}
+
+void NCReportPreviewWindow::UpdateErrorMessage()
+{
+    // A damaged definition file must not look like a report without rows.
+    const QString error = m_report && !m_output ? m_report->lastError() : QString();
+    m_errorLabel->setText(tr("The report cannot be shown: %1").arg(error));
+    m_errorLabel->setVisible(!error.isEmpty());
+    m_scroll->setVisible(error.isEmpty());
 }
 
 int NCReportPreviewWindow::pageCount() const

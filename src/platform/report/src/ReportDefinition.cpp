@@ -4,7 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <algorithm>
+#include <cmath>
 
 bool ReportFieldRef::Parse(const QString& text, ReportFieldRef& ref)
 {
@@ -12,7 +12,7 @@ bool ReportFieldRef::Parse(const QString& text, ReportFieldRef& ref)
     if (text.isEmpty()) return true;
     bool ok = false;
     const int index = text.mid(1).toInt(&ok);
-    if (!ok || index < 0) return false;
+    if (!ok || index < 0 || index > ReportDefinition::kMaxField) return false;
     if (text.startsWith('h'))
         ref.source = Header;
     else if (text.startsWith('d'))
@@ -40,23 +40,86 @@ QString ReportFieldRef::Resolve(const QStringList& header, const QStringList& fi
 
 namespace {
 
-const double kMinFontSize = 4;  // points
-const int kMaxRepeat = 366;     // copies of a variable column: a year of day columns at most
+using Def = ReportDefinition;
+
+bool Absent(const QJsonValue& value)
+{
+    return value.isUndefined() || value.isNull();
+}
+
+QString OutOfRange(const QString& where, const char* key, double value, double min, double max)
+{
+    return QString("%1: \"%2\" %3 is outside %4 to %5")
+        .arg(where, QLatin1String(key), QString::number(value, 'g', 12), QString::number(min),
+             QString::number(max));
+}
+
+// A number of the object in [min, max]; value holds the default in, kept when the key is absent.
+bool ReadReal(const QJsonObject& object, const char* key, const QString& where, double min, double max,
+              double& value, QString& error)
+{
+    const QJsonValue field = object.value(QLatin1String(key));
+    if (Absent(field)) return true;
+    if (!field.isDouble()) {
+        error = QString("%1: \"%2\" is not a number").arg(where, QLatin1String(key));
+        return false;
+    }
+    const double number = field.toDouble();
+    if (!(number >= min && number <= max)) {
+        error = OutOfRange(where, key, number, min, max);
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+// A whole number of the object in [min, max]; value holds the default in, kept when the key is absent.
+bool ReadInt(const QJsonObject& object, const char* key, const QString& where, int min, int max, int& value,
+             QString& error)
+{
+    double number = value;
+    if (!ReadReal(object, key, where, min, max, number, error)) return false;
+    if (number != std::floor(number)) {
+        error = QString("%1: \"%2\" %3 is not a whole number").arg(where, QLatin1String(key)).arg(number);
+        return false;
+    }
+    value = int(number);
+    return true;
+}
+
+bool ReadField(const QJsonObject& object, const char* key, const QString& where, int& value, QString& error)
+{
+    return ReadInt(object, key, where, -1, Def::kMaxField, value, error);
+}
+
+bool ReadReference(const QJsonObject& object, const char* key, const QString& where, ReportFieldRef& ref,
+                   QString& error)
+{
+    const QString text = object.value(QLatin1String(key)).toString();
+    if (ReportFieldRef::Parse(text, ref)) return true;
+    error = QString("%1: \"%2\" \"%3\" is no field reference (h, d or g and a field up to %4)")
+                .arg(where, QLatin1String(key), text)
+                .arg(Def::kMaxField);
+    return false;
+}
+
+QString ColumnName(size_t index)
+{
+    return QString("column %1").arg(index);
+}
 
 bool ReadRepeat(const QJsonObject& object, ReportColumnDef& column, QString& error, size_t index)
 {
     // "join": a count joins that many consecutive fields; a list names the fields joined below the
     // value (read with the other column keys).
-    const QJsonValue join = object.value("join");
-    column.join = join.isArray() ? 1 : join.toInt(1);
-    const QJsonObject repeat = object.value("repeat").toObject();
-    column.repeatMax = repeat.value("max").toInt(0);
-    column.repeatStep = repeat.value("step").toInt(1);
-    if (column.join < 1 || column.repeatMax < 0 || column.repeatMax > kMaxRepeat || column.repeatStep < 1) {
-        error = QString("bad join or repeat in column %1").arg(index);
+    const QString where = ColumnName(index);
+    if (!object.value("join").isArray() &&
+        !ReadInt(object, "join", where, 1, Def::kMaxJoinedLines, column.join, error))
         return false;
-    }
-    return true;
+    const QJsonObject repeat = object.value("repeat").toObject();
+    const QString repeatWhere = where + " repeat";
+    return ReadInt(repeat, "max", repeatWhere, 0, Def::kMaxRepeat, column.repeatMax, error) &&
+           ReadInt(repeat, "step", repeatWhere, 1, Def::kMaxField, column.repeatStep, error);
 }
 
 bool ReadPage(const QJsonObject& page, ReportDefinition& def, QString& error)
@@ -73,25 +136,21 @@ bool ReadPage(const QJsonObject& page, ReportDefinition& def, QString& error)
         return false;
     }
     def.landscape = page.value("orientation").toString() == "landscape";
-    def.margin = page.value("margin").toDouble(def.margin);
-    def.fontSize = page.value("fontSize").toDouble(def.fontSize);
-    if (def.fontSize < kMinFontSize) {
-        error = QString("font size %1 is too small to read").arg(def.fontSize);
-        return false;
-    }
-    return true;
+    return ReadReal(page, "margin", "page", 0, Def::kMaxMargin, def.margin, error) &&
+           ReadReal(page, "fontSize", "page", Def::kMinFontSize, Def::kMaxFontSize, def.fontSize, error);
 }
 
-void ReadHeader(const QJsonObject& header, ReportDefinition& def)
+bool ReadHeader(const QJsonObject& header, ReportDefinition& def, QString& error)
 {
     def.headerList = header.value("list").toString();
-    def.company = header.value("company").toInt(-1);
-    def.title = header.value("title").toInt(-1);
-    def.period = header.value("period").toInt(-1);
-    def.legend = header.value("legend").toInt(-1);
-    def.checkedBy = header.value("checkedBy").toInt(-1);
-    def.approvedBy = header.value("approvedBy").toInt(-1);
-    def.printTime = header.value("printTime").toInt(-1);
+    const QString where = "header";
+    return ReadField(header, "company", where, def.company, error) &&
+           ReadField(header, "title", where, def.title, error) &&
+           ReadField(header, "period", where, def.period, error) &&
+           ReadField(header, "legend", where, def.legend, error) &&
+           ReadField(header, "checkedBy", where, def.checkedBy, error) &&
+           ReadField(header, "approvedBy", where, def.approvedBy, error) &&
+           ReadField(header, "printTime", where, def.printTime, error);
 }
 
 Qt::Alignment AlignmentOf(const QString& text)
@@ -101,31 +160,45 @@ Qt::Alignment AlignmentOf(const QString& text)
     return Qt::AlignLeft;
 }
 
+bool ReadJoinedFields(const QJsonArray& fields, ReportColumnDef& column, const QString& where, QString& error)
+{
+    for (const QJsonValue& field : fields) {
+        const double number = field.toDouble(-1);
+        if (!field.isDouble() || number != std::floor(number) || number < 0 || number > Def::kMaxField) {
+            error = QString("%1: bad joined field %2 (0 to %3)")
+                        .arg(where, QString::number(number, 'g', 12))
+                        .arg(Def::kMaxField);
+            return false;
+        }
+        column.joined.push_back(int(number));
+    }
+    return true;
+}
+
+bool ReadColumn(const QJsonObject& object, size_t index, ReportColumnDef& column, QString& error)
+{
+    const QString where = ColumnName(index);
+    if (!ReadReference(object, "caption", where, column.caption, error) ||
+        !ReadField(object, "value", where, column.value, error) ||
+        !ReadReal(object, "width", where, -Def::kMaxColumnWidth, Def::kMaxColumnWidth, column.width, error))
+        return false;
+    if (column.value < 0) {
+        error = where + " has no value field";
+        return false;
+    }
+    column.width = qMax(Def::kMinColumnWidth, column.width);
+    column.align = AlignmentOf(object.value("align").toString());
+    column.summed = object.value("sum").toBool(false);
+    column.counted = object.value("count").toBool(false);
+    return ReadRepeat(object, column, error, index) &&
+           ReadJoinedFields(object.value("join").toArray(), column, where, error);
+}
+
 bool ReadColumns(const QJsonArray& columns, ReportDefinition& def, QString& error)
 {
     for (const QJsonValue& value : columns) {
-        const QJsonObject object = value.toObject();
         ReportColumnDef column;
-        if (!ReportFieldRef::Parse(object.value("caption").toString(), column.caption)) {
-            error = QString("bad caption reference in column %1").arg(def.columns.size());
-            return false;
-        }
-        column.value = object.value("value").toInt(-1);
-        if (column.value < 0) {
-            error = QString("column %1 has no value field").arg(def.columns.size());
-            return false;
-        }
-        column.width = qMax(0.1, object.value("width").toDouble(1));
-        column.align = AlignmentOf(object.value("align").toString());
-        column.summed = object.value("sum").toBool(false);
-        column.counted = object.value("count").toBool(false);
-        if (!ReadRepeat(object, column, error, def.columns.size())) return false;
-        for (const QJsonValue& field : object.value("join").toArray())
-            column.joined.push_back(field.toInt(-1));
-        if (std::any_of(column.joined.begin(), column.joined.end(), [](int field) { return field < 0; })) {
-            error = QString("bad joined field in column %1").arg(def.columns.size());
-            return false;
-        }
+        if (!ReadColumn(value.toObject(), def.columns.size(), column, error)) return false;
         def.columns.push_back(column);
     }
     if (def.columns.empty()) {
@@ -142,28 +215,39 @@ bool ReadBlocks(const QJsonObject& root, ReportDefinition& def, QString& error)
     def.blocks = true;
     for (const QJsonValue& value : blocks.value("labels").toArray()) {
         const QJsonObject pair = value.toObject();
-        def.block.labels.push_back({pair.value("label").toInt(-1), pair.value("value").toInt(-1)});
+        ReportLabelDef label;
+        const QString where = QString("blocks label %1").arg(def.block.labels.size());
+        if (!ReadField(pair, "label", where, label.label, error) ||
+            !ReadField(pair, "value", where, label.value, error))
+            return false;
+        def.block.labels.push_back(label);
     }
     const QJsonObject rows = blocks.value("rows").toObject();
-    def.block.rowFirst = rows.value("first").toInt(0);
-    def.block.rowCount = rows.value("count").toInt(0);
-    def.block.rowStride = rows.value("stride").toInt(0);
-    if (def.block.rowFirst < 0 || def.block.rowCount < 0 || def.block.rowStride < 0 ||
-        (def.block.rowCount > 1 && def.block.rowStride == 0)) {
-        error = "bad block rows";
+    const QString where = "blocks rows";
+    if (!ReadInt(rows, "first", where, 0, Def::kMaxField, def.block.rowFirst, error) ||
+        !ReadInt(rows, "count", where, 0, Def::kMaxBlockRows, def.block.rowCount, error) ||
+        !ReadInt(rows, "stride", where, 0, Def::kMaxField, def.block.rowStride, error))
+        return false;
+    if (def.block.rowCount > 1 && def.block.rowStride == 0) {
+        error = "blocks rows: several rows need a \"stride\" above 0";
         return false;
     }
     return true;
 }
 
-bool ReadLabels(const QJsonArray& labels, std::vector<ReportTotalLabel>& out, QString& error)
+bool ReadLabels(const QJsonArray& labels, const QString& where, std::vector<ReportTotalLabel>& out,
+                QString& error)
 {
     for (const QJsonValue& value : labels) {
         ReportTotalLabel label;
-        label.column = value.toObject().value("column").toInt(-1);
-        if (label.column < 0 ||
-            !ReportFieldRef::Parse(value.toObject().value("caption").toString(), label.caption)) {
-            error = "bad total label";
+        label.column = -1;
+        const QJsonObject object = value.toObject();
+        const QString labelWhere = QString("%1 label %2").arg(where).arg(out.size());
+        if (!ReadInt(object, "column", labelWhere, 0, Def::kMaxColumn, label.column, error) ||
+            !ReadReference(object, "caption", labelWhere, label.caption, error))
+            return false;
+        if (label.column < 0) {
+            error = labelWhere + " has no column";
             return false;
         }
         out.push_back(label);
@@ -176,47 +260,53 @@ bool ReadGroupLevels(const QJsonArray& levels, ReportDefinition& def, QString& e
     for (const QJsonValue& value : levels) {
         const QJsonObject object = value.toObject();
         ReportGroupDef group;
-        group.field = object.value("field").toInt(-1);
-        if (group.field < 0 || !ReportFieldRef::Parse(object.value("total").toString(), group.caption) ||
-            group.caption.source == ReportFieldRef::None) {
-            error = QString("bad group level %1").arg(def.groups.size());
+        const QString where = QString("group level %1").arg(def.groups.size());
+        if (!ReadField(object, "field", where, group.field, error) ||
+            !ReadReference(object, "total", where, group.caption, error))
+            return false;
+        if (group.field < 0 || group.caption.source == ReportFieldRef::None) {
+            error = where + " needs a field and a total caption";
             return false;
         }
-        if (!ReadLabels(object.value("labels").toArray(), group.labels, error)) return false;
+        if (!ReadLabels(object.value("labels").toArray(), where, group.labels, error)) return false;
         group.summary = object.value("summary").toBool(false);
         def.groups.push_back(group);
     }
     return true;
 }
 
-void ReadSheet(const QJsonObject& root, ReportDefinition& def)
+bool ReadSheet(const QJsonObject& root, ReportDefinition& def, QString& error)
 {
-    if (!root.contains("sheet")) return;
+    if (!root.contains("sheet")) return true;
     const QJsonObject layout = root.value("sheet").toObject();
     ReportSheetDef& sheet = def.sheet;
     sheet.enabled = true;
-    sheet.pairsPerLine = qMax(1, layout.value("pairsPerLine").toInt(sheet.pairsPerLine));
     const QJsonObject image = layout.value("image").toObject();
-    sheet.imageField = image.value("value").toInt(-1);
-    sheet.imageWidth = qMax(1.0, image.value("width").toDouble(sheet.imageWidth));
-    sheet.imageHeight = qMax(1.0, image.value("height").toDouble(sheet.imageHeight));
+    if (!ReadInt(layout, "pairsPerLine", "sheet", 0, Def::kMaxPairsPerLine, sheet.pairsPerLine, error) ||
+        !ReadField(image, "value", "sheet image", sheet.imageField, error) ||
+        !ReadReal(image, "width", "sheet image", -Def::kMaxImageSide, Def::kMaxImageSide, sheet.imageWidth,
+                  error) ||
+        !ReadReal(image, "height", "sheet image", -Def::kMaxImageSide, Def::kMaxImageSide,
+                  sheet.imageHeight, error))
+        return false;
+    // Below one is taken as one, as ever.
+    sheet.pairsPerLine = qMax(1, sheet.pairsPerLine);
+    sheet.imageWidth = qMax(1.0, sheet.imageWidth);
+    sheet.imageHeight = qMax(1.0, sheet.imageHeight);
+    return true;
 }
 
 bool ReadGroups(const QJsonObject& root, ReportDefinition& def, QString& error)
 {
     if (!ReadGroupLevels(root.value("groups").toArray(), def, error) ||
-        !ReadLabels(root.value("grandTotalLabels").toArray(), def.grandTotalLabels, error))
+        !ReadLabels(root.value("grandTotalLabels").toArray(), "grand total", def.grandTotalLabels, error) ||
+        !ReadSheet(root, def, error))
         return false;
-    ReadSheet(root, def);
     const QJsonObject group = root.value("group").toObject();
-    def.groupField = group.value("field").toInt(-1);
-    def.totalCaptionColumn = group.value("captionColumn").toInt(0);
-    if (!ReportFieldRef::Parse(group.value("total").toString(), def.groupTotalCaption) ||
-        !ReportFieldRef::Parse(root.value("grandTotal").toString(), def.grandTotalCaption)) {
-        error = "bad total caption reference";
-        return false;
-    }
-    return true;
+    return ReadField(group, "field", "group", def.groupField, error) &&
+           ReadInt(group, "captionColumn", "group", 0, Def::kMaxColumn, def.totalCaptionColumn, error) &&
+           ReadReference(group, "total", "group", def.groupTotalCaption, error) &&
+           ReadReference(root, "grandTotal", "definition", def.grandTotalCaption, error);
 }
 
 }  // namespace
@@ -231,8 +321,9 @@ bool ReportDefinition::Parse(const QByteArray& json, ReportDefinition& def, QStr
         return false;
     }
     const QJsonObject root = doc.object();
-    if (!ReadPage(root.value("page").toObject(), def, error)) return false;
-    ReadHeader(root.value("header").toObject(), def);
+    if (!ReadPage(root.value("page").toObject(), def, error) ||
+        !ReadHeader(root.value("header").toObject(), def, error))
+        return false;
     def.detailList = root.value("detail").toObject().value("list").toString();
     if (def.headerList.isEmpty() || def.detailList.isEmpty()) {
         error = "the definition names no header or detail list";

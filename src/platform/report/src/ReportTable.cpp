@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "ReportFieldCodec.h"
@@ -12,7 +13,8 @@ namespace {
 
 const int kMinutesPerHour = 60;
 
-QString FieldAt(const QStringList& fields, int index)
+// Field indexes are computed in 64 bits, so that no sum of a definition's numbers can overflow.
+QString FieldAt(const QStringList& fields, qint64 index)
 {
     return index >= 0 && index < fields.size() ? fields.at(index) : QString();
 }
@@ -27,7 +29,7 @@ int RepeatCount(const ReportColumnDef& column, const QStringList& header, int lo
         count = header.size() - column.caption.index;
     } else {
         const int span = longest - column.value;
-        if (span > 0) count = (span + column.repeatStep - 1) / column.repeatStep;
+        if (span > 0) count = span / column.repeatStep + (span % column.repeatStep != 0 ? 1 : 0);
     }
     return qBound(0, count, column.repeatMax);
 }
@@ -51,10 +53,13 @@ std::vector<ReportColumnDef> Expanded(const ReportDefinition& def, const QString
         }
         const int count = RepeatCount(column, header, longest);
         for (int k = 0; k < count; ++k) {
+            const qint64 value = column.value + qint64(k) * column.repeatStep;
+            const qint64 caption = qint64(column.caption.index) + k;
+            if (value > std::numeric_limits<int>::max() || caption > std::numeric_limits<int>::max()) break;
             ReportColumnDef copy = column;
             copy.repeatMax = 0;
-            copy.value = column.value + k * column.repeatStep;
-            if (copy.caption.source != ReportFieldRef::None) copy.caption.index = column.caption.index + k;
+            copy.value = int(value);
+            if (copy.caption.source != ReportFieldRef::None) copy.caption.index = int(caption);
             columns.push_back(copy);
         }
     }
@@ -151,7 +156,8 @@ QString CellText(const ReportColumnDef& column, const QStringList& fields)
     QString text = FieldAt(fields, column.value);
     if (column.join > 1) {
         QStringList lines;
-        for (int i = 0; i < column.join; ++i) {
+        // The fields end the run, whatever the count.
+        for (int i = 0; i < column.join && column.value + qint64(i) < fields.size(); ++i) {
             const QString field = FieldAt(fields, column.value + i);
             if (!field.trimmed().isEmpty()) lines << field;
         }
@@ -248,6 +254,7 @@ private:
         for (size_t level = m_levels.size(); level-- > outermost;) {
             if (m_levels[level].summary) continue;
             m_rows.push_back(TotalRow(level, m_sums[level], m_groupFirst[level]));
+            m_rows.back().keepsWithPrevious = true;
             m_sums[level] = m_empty;
             m_groupFirst[level] = QStringList();
             m_groupOpen[level] = false;
@@ -315,7 +322,7 @@ void ReportTable::AddBlock(const ReportDefinition& def, const QStringList& heade
     for (int r = 0; r < def.block.rowCount; ++r) {
         ReportRow row;
         row.unit = unit;
-        const int first = def.block.rowFirst + r * def.block.rowStride;
+        const qint64 first = def.block.rowFirst + qint64(r) * def.block.rowStride;
         for (const ReportColumnDef& column : def.columns) row.cells << FieldAt(fields, first + column.value);
         table.rows.push_back(row);
     }
@@ -379,9 +386,11 @@ ReportTable ReportTable::Build(const ReportDefinition& def, const QString& heade
         table.rows.push_back(std::move(row));
     }
     groups.Finish();
-    if (def.grandTotalCaption.source != ReportFieldRef::None && !detailLines.isEmpty())
+    if (def.grandTotalCaption.source != ReportFieldRef::None && !detailLines.isEmpty()) {
         table.rows.push_back(grandSums.Row(ReportRow::GrandTotal,
                                            def.grandTotalCaption.Resolve(header, first), def.grandTotalLabels,
                                            header, first, first));
+        table.rows.back().keepsWithPrevious = true;
+    }
     return table;
 }
