@@ -92,14 +92,11 @@ void TestReportBlocks::totalsKeepWithTheirGroup_data()
         << std::vector<double>{30, 30, 35, 5, 5} << std::vector<bool>{false, false, false, true, true}
         << Slices{{0, 2}, {2, 3}};
     QTest::newRow("a group of one row at the page top keeps its page")
-        << std::vector<double>{95, 10, 10} << std::vector<bool>{false, true, false}
-        << Slices{{0, 1}, {1, 2}};
+        << std::vector<double>{95, 10, 10} << std::vector<bool>{false, true, false} << Slices{{0, 1}, {1, 2}};
     QTest::newRow("the last row and its total too tall for a page together")
-        << std::vector<double>{50, 45, 60} << std::vector<bool>{false, false, true}
-        << Slices{{0, 2}, {2, 1}};
-    QTest::newRow("a total first of all has nothing to take") << std::vector<double>{120, 10}
-                                                               << std::vector<bool>{true, false}
-                                                               << Slices{{0, 1}, {1, 1}};
+        << std::vector<double>{50, 45, 60} << std::vector<bool>{false, false, true} << Slices{{0, 2}, {2, 1}};
+    QTest::newRow("a total first of all has nothing to take")
+        << std::vector<double>{120, 10} << std::vector<bool>{true, false} << Slices{{0, 1}, {1, 1}};
 }
 
 void TestReportBlocks::totalsKeepWithTheirGroup()

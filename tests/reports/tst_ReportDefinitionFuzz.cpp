@@ -27,11 +27,23 @@ namespace {
 const int kDefaultRounds = 600;
 const qint64 kMostMsPerVariant = 5000;  // far above a real layout of this data; a hang fails here
 
-const double kExtremes[] = {INT_MAX, INT_MIN, double(INT_MAX) + 1, -1, 0, 0.5, 1e300, -1e300, 1e-300,
-                            ReportDefinition::kMaxField, ReportDefinition::kMaxField + 1,
-                            ReportDefinition::kMaxJoinedLines + 1, ReportDefinition::kMaxRepeat,
-                            ReportDefinition::kMaxBlockRows, ReportDefinition::kMaxFontSize,
-                            ReportDefinition::kMaxMargin, 3};
+const double kExtremes[] = {INT_MAX,
+                            INT_MIN,
+                            double(INT_MAX) + 1,
+                            -1,
+                            0,
+                            0.5,
+                            1e300,
+                            -1e300,
+                            1e-300,
+                            ReportDefinition::kMaxField,
+                            ReportDefinition::kMaxField + 1,
+                            ReportDefinition::kMaxJoinedLines + 1,
+                            ReportDefinition::kMaxRepeat,
+                            ReportDefinition::kMaxBlockRows,
+                            ReportDefinition::kMaxFontSize,
+                            ReportDefinition::kMaxMargin,
+                            3};
 
 // The value with the target-th number of a walk in a fixed order replaced by number; seen ends at the
 // count of numbers walked (a target of -1 only counts them).
@@ -45,10 +57,18 @@ QJsonValue Replaced(const QJsonValue& value, int& seen, int target, double numbe
     }
     if (value.isObject()) {
         QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it) it.value() = Replaced(it.value(), seen, target, number);
+        for (auto it = object.begin(); it != object.end(); ++it)
+            it.value() = Replaced(it.value(), seen, target, number);
         return object;
     }
     return value;
+}
+
+int Rounds()
+{
+    return qEnvironmentVariableIsSet("REPORT_FUZZ_ROUNDS")
+               ? qEnvironmentVariableIntValue("REPORT_FUZZ_ROUNDS")
+               : kDefaultRounds;
 }
 
 // A header of 40 fields and detail strings of 120, enough for every shipped list to find its fields.
@@ -105,11 +125,14 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
         QTest::newRow("a join of two thousand million fields")
-            << "join-too-long.ncr" << "column 2: \"join\" 2147483647 is outside 1 to 64";
+            << "join-too-long.ncr"
+            << "column 2: \"join\" 2147483647 is outside 1 to 64";
         QTest::newRow("a variable column's step past the fields")
-            << "repeat-step-too-large.ncr" << "column 2 repeat: \"step\" 2147483647 is outside 1 to 65535";
+            << "repeat-step-too-large.ncr"
+            << "column 2 repeat: \"step\" 2147483647 is outside 1 to 65535";
         QTest::newRow("block rows past the fields")
-            << "block-rows-too-far.ncr" << "blocks rows: \"first\" 2147483647 is outside 0 to 65535";
+            << "block-rows-too-far.ncr"
+            << "blocks rows: \"first\" 2147483647 is outside 0 to 65535";
     }
 
     void damagedFilesRefused()
@@ -181,9 +204,7 @@ private slots:
 
     void changedNumbersRefusedOrLaidOut()
     {
-        const int rounds = qEnvironmentVariableIsSet("REPORT_FUZZ_ROUNDS")
-                               ? qEnvironmentVariableIntValue("REPORT_FUZZ_ROUNDS")
-                               : kDefaultRounds;
+        const int rounds = Rounds();
         QRandomGenerator random(20260131);
         for (int round = 0; round < rounds; ++round) {
             const QByteArray& shipped = m_shipped.at(int(random.bounded(m_shipped.size())));
@@ -203,9 +224,7 @@ private slots:
 
     void changedBytesRefusedOrLaidOut()
     {
-        const int rounds = qEnvironmentVariableIsSet("REPORT_FUZZ_ROUNDS")
-                               ? qEnvironmentVariableIntValue("REPORT_FUZZ_ROUNDS")
-                               : kDefaultRounds;
+        const int rounds = Rounds();
         QRandomGenerator random(20260201);
         const QByteArray alphabet = "0123456789-.e:,{}[]\" ";
         for (int round = 0; round < rounds; ++round) {

@@ -118,27 +118,60 @@ void TestReportTextWrap::wordsPrintWhole_data()
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QStringList>("values");
     QTest::newRow("Time Card List")
-        << "timeCardList.ncr" << "timeCardList"
-        << QStringList{"Department", "Full Name", "Card Number", "Employee ID", "Date", "Timetable",
-                       "Regular Hours", "Overtime", "Overtime Level", "Reset Period", "Absence",
-                       "Round Hours", "Late-In", "Early-Out", "LeaveTrip", "Actual Hours"}
-        << QStringList{"Sales", "Ann Example", "3A4C9441", "1001", "2026-12-01", "Normal", "8.00", "0.00",
-                       "OT1", "0.00", "0.00", "8.00", "0.00", "0.00", "0.00", "8.00", "Total", "--"};
+        << "timeCardList.ncr"
+        << "timeCardList" << QStringList{"Department",     "Full Name",    "Card Number",   "Employee ID",
+                                         "Date",           "Timetable",    "Regular Hours", "Overtime",
+                                         "Overtime Level", "Reset Period", "Absence",       "Round Hours",
+                                         "Late-In",        "Early-Out",    "LeaveTrip",     "Actual Hours"}
+        << QStringList{"Sales", "Ann Example", "3A4C9441", "1001", "2026-12-01", "Normal",
+                       "8.00",  "0.00",        "OT1",      "0.00", "0.00",       "8.00",
+                       "0.00",  "0.00",        "0.00",     "8.00", "Total",      "--"};
     QTest::newRow("Device Attendance State Summary")
-        << "outbound.ncr" << "detailInfo"
-        << QStringList{"Department", "Full Name", "Card Number", "Employee ID", "Date", "out time",
-                       "back time", "total(minutes)", "Sign in", "Sign out", "total(minutes)",
-                       "work OverTime Sign in", "work OverTime Sign Out", "total(minutes)"}
-        << QStringList{"Sales", "Ann Example", "3A4C9441", "1001", "2026-12-01", "10:00", "10:25", "25",
-                       "08:58", "18:02", "544", "19:00", "21:00", "120"};
-    QTest::newRow("Monthly Summary")
-        << "monthlySummary.ncr" << "monthlySummary"
-        << QStringList{"Employee ID", "Full Name", "Department", "Date", "Workday", "Timetable",
-                       "Check-Date", "Reset Period", "Late-In", "Early-Out", "Round Hours", "Absence",
-                       "Overtime", "Overtime Level", "LeaveTrip", "CafeTime", "Actual Hours", "Total"}
-        << QStringList{"1001", "Ann Example", "Sales", "2026-12-01", "Tuesday", "Normal",
-                       "08:58-12:01 13:00-18:02", "0.00", "0.00", "0.00", "8.00", "0.00", "0.00", "OT1",
-                       "0.00", "SubPeriod:Normal(10:00-10:25)", "8.00", "--", "--"};
+        << "outbound.ncr"
+        << "detailInfo"
+        << QStringList{"Department",
+                       "Full Name",
+                       "Card Number",
+                       "Employee ID",
+                       "Date",
+                       "out time",
+                       "back time",
+                       "total(minutes)",
+                       "Sign in",
+                       "Sign out",
+                       "total(minutes)",
+                       "work OverTime Sign in",
+                       "work OverTime Sign Out",
+                       "total(minutes)"}
+        << QStringList{"Sales", "Ann Example", "3A4C9441", "1001", "2026-12-01", "10:00", "10:25",
+                       "25",    "08:58",       "18:02",    "544",  "19:00",      "21:00", "120"};
+    QTest::newRow("Monthly Summary") << "monthlySummary.ncr"
+                                     << "monthlySummary"
+                                     << QStringList{"Employee ID", "Full Name",      "Department",
+                                                    "Date",        "Workday",        "Timetable",
+                                                    "Check-Date",  "Reset Period",   "Late-In",
+                                                    "Early-Out",   "Round Hours",    "Absence",
+                                                    "Overtime",    "Overtime Level", "LeaveTrip",
+                                                    "CafeTime",    "Actual Hours",   "Total"}
+                                     << QStringList{"1001",
+                                                    "Ann Example",
+                                                    "Sales",
+                                                    "2026-12-01",
+                                                    "Tuesday",
+                                                    "Normal",
+                                                    "08:58-12:01 13:00-18:02",
+                                                    "0.00",
+                                                    "0.00",
+                                                    "0.00",
+                                                    "8.00",
+                                                    "0.00",
+                                                    "0.00",
+                                                    "OT1",
+                                                    "0.00",
+                                                    "SubPeriod:Normal(10:00-10:25)",
+                                                    "8.00",
+                                                    "--",
+                                                    "--"};
 }
 
 void TestReportTextWrap::wordsPrintWhole()

@@ -15,7 +15,8 @@
 class QPainter;
 
 // A rendered report: the table laid out on pages of the definition's size. Units are points (1/72 inch);
-// painting scales to the device. Cells wrap (at words; inside a word only one wider than its cell) and rows grow, so nothing is clipped.
+// painting scales to the device. Cells wrap (at words; inside a word only one wider than its cell) and rows
+// grow, so nothing is clipped.
 class PLATFORM_REPORT_EXPORT NCReportOutput {
 public:
     NCReportOutput(const ReportDefinition& def, ReportTable table);

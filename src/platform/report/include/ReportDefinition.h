@@ -91,18 +91,18 @@ struct PLATFORM_REPORT_EXPORT ReportSheetDef {
 // A report definition file (JSON): page, the two list names, header fields, columns and grouping.
 struct PLATFORM_REPORT_EXPORT ReportDefinition {
     // What a page can hold: a definition with a number outside these ranges is damaged and refused.
-    static constexpr int kMaxField = 65535;        // index of a field of a header or detail string
-    static constexpr int kMaxJoinedLines = 64;     // consecutive fields one cell shows ("join")
-    static constexpr int kMaxRepeat = 366;         // copies of a variable column: a year of days
-    static constexpr int kMaxBlockRows = 200;      // table rows of one label/value block
-    static constexpr int kMaxColumn = 1023;        // column of a total label (variable columns included)
-    static constexpr int kMaxPairsPerLine = 16;    // label/value pairs on one line of a sheet
-    static constexpr double kMinFontSize = 4;      // points
-    static constexpr double kMaxFontSize = 36;     // points
-    static constexpr double kMaxMargin = 144;      // points: two inches
-    static constexpr double kMinColumnWidth = 0.1; // relative; a smaller width is taken as this
+    static constexpr int kMaxField = 65535;         // index of a field of a header or detail string
+    static constexpr int kMaxJoinedLines = 64;      // consecutive fields one cell shows ("join")
+    static constexpr int kMaxRepeat = 366;          // copies of a variable column: a year of days
+    static constexpr int kMaxBlockRows = 200;       // table rows of one label/value block
+    static constexpr int kMaxColumn = 1023;         // column of a total label (variable columns included)
+    static constexpr int kMaxPairsPerLine = 16;     // label/value pairs on one line of a sheet
+    static constexpr double kMinFontSize = 4;       // points
+    static constexpr double kMaxFontSize = 36;      // points
+    static constexpr double kMaxMargin = 144;       // points: two inches
+    static constexpr double kMinColumnWidth = 0.1;  // relative; a smaller width is taken as this
     static constexpr double kMaxColumnWidth = 10000;
-    static constexpr double kMaxImageSide = 576;   // points: eight inches
+    static constexpr double kMaxImageSide = 576;  // points: eight inches
 
     QPageSize::PageSizeId pageSize = QPageSize::A4;
     bool landscape = false;

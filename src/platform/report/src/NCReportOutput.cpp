@@ -228,7 +228,8 @@ void NCReportOutput::PaintHeader(QPainter& painter) const
     if (!m_table.legend.isEmpty()) {
         painter.setFont(m_bodyFont);
         painter.drawText(QRectF(m_content.left(), top, m_content.width(), LegendHeight()),
-                         int(Qt::AlignLeft | Qt::AlignTop), WrapText(m_bodyFont, m_content.width(), m_table.legend));
+                         int(Qt::AlignLeft | Qt::AlignTop),
+                         WrapText(m_bodyFont, m_content.width(), m_table.legend));
     }
 }
 

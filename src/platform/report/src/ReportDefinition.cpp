@@ -286,8 +286,8 @@ bool ReadSheet(const QJsonObject& root, ReportDefinition& def, QString& error)
         !ReadField(image, "value", "sheet image", sheet.imageField, error) ||
         !ReadReal(image, "width", "sheet image", -Def::kMaxImageSide, Def::kMaxImageSide, sheet.imageWidth,
                   error) ||
-        !ReadReal(image, "height", "sheet image", -Def::kMaxImageSide, Def::kMaxImageSide,
-                  sheet.imageHeight, error))
+        !ReadReal(image, "height", "sheet image", -Def::kMaxImageSide, Def::kMaxImageSide, sheet.imageHeight,
+                  error))
         return false;
     // Below one is taken as one, as ever.
     sheet.pairsPerLine = qMax(1, sheet.pairsPerLine);
