@@ -133,6 +133,27 @@ private slots:
         QCOMPARE(book.GetColumnCout(), columnCount);
     }
 
+    // Date cells read as dates up to the last day the format knows and as their number beyond it
+    // (the seconds of such a serial overflowed the conversion).
+    void dateSerialsAtTheLimits()
+    {
+        XlsxParts parts;
+        parts.sheet = XlsxParts::Sheet(
+            "<row r=\"1\"><c r=\"A1\" s=\"1\"><v>45000.5</v></c><c r=\"B1\" s=\"1\"><v>2958465</v></c>"
+            "<c r=\"C1\" s=\"1\"><v>45000000000000</v></c><c r=\"D1\" s=\"1\"><v>-1e300</v></c></row>");
+        parts.styles =
+            "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><cellXfs count=\"2\">"
+            "<xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>";
+        const QString path = m_dir.filePath(QStringLiteral("dates.xlsx"));
+        QVERIFY(parts.Write(path));
+        Lumenkit::AxExcelFunction book;
+        QVERIFY(book.OpenExcel(path, false));
+        QCOMPARE(book.GetCellValue(1, 1), QString("2023-03-15 12:00:00"));
+        QCOMPARE(book.GetCellValue(1, 2), QString("9999-12-31 00:00:00"));
+        QCOMPARE(book.GetCellValue(1, 3), QString("45000000000000"));
+        QCOMPARE(book.GetCellValue(1, 4), QString("-1e+300"));
+    }
+
     // A sheet with cells in a few rows far apart holds those cells only: both readers walk three
     // rows, read the blanks between them as empty, and take no time for the range.
     void sparseSheetsAreWalkedByTheirCells()

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <cmath>
 
 #include "CXlntExcelSheet.h"
 
@@ -14,6 +15,9 @@ namespace {
 constexpr zip_uint64_t kChunk = 64 * 1024;
 const QDateTime kSerialEpoch(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
 constexpr double kMsPerDay = 86400000.0;
+// Date serials run to 9999-12-31 (day 2958465); a cell beyond, either way, shows its number, as
+// its seconds would no longer fit the conversion.
+constexpr double kLastDateSerial = 2958466.0;
 
 // Reads one part, refusing one that unpacks beyond the limits; empty when absent or refused.
 bool ReadPart(zip_t* archive, const char* name, QByteArray& out, bool& refused)
@@ -157,7 +161,7 @@ QString NumberText(const QString& value, bool date)
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok) return value;
-    if (date) {
+    if (date && std::fabs(number) < kLastDateSerial) {
         const QDateTime instant = kSerialEpoch.addMSecs(qint64(qRound64(number * kMsPerDay / 1000.0) * 1000));
         return instant.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     }
