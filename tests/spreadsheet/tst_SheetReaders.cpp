@@ -142,7 +142,8 @@ private slots:
             "<row r=\"1\"><c r=\"A1\" s=\"1\"><v>45000.5</v></c><c r=\"B1\" s=\"1\"><v>2958465</v></c>"
             "<c r=\"C1\" s=\"1\"><v>45000000000000</v></c><c r=\"D1\" s=\"1\"><v>-1e300</v></c></row>");
         parts.styles =
-            "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><cellXfs count=\"2\">"
+            "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><cellXfs "
+            "count=\"2\">"
             "<xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>";
         const QString path = m_dir.filePath(QStringLiteral("dates.xlsx"));
         QVERIFY(parts.Write(path));
@@ -206,6 +207,54 @@ private slots:
         QCOMPARE(book.GetCellValue(1, 3), QString("Name"));
         QCOMPARE(book.GetCellValue(65536, 2), QString("1001"));
         QCOMPARE(book.GetCellValue(300, 2), QString());
+    }
+
+    // The range an .xls sheet declares (its DIMENSIONS record) up to the format's 65536 x 256 is
+    // read, within a second; beyond it the file is refused.
+    void xlsDeclaredRangeAtTheLimits_data()
+    {
+        QTest::addColumn<quint32>("rows");
+        QTest::addColumn<quint16>("columns");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("65536 x 256") << quint32(65536) << quint16(256) << true;
+        QTest::newRow("257 columns") << quint32(2) << quint16(257) << false;
+        QTest::newRow("65537 rows") << quint32(65537) << quint16(2) << false;
+    }
+    void xlsDeclaredRangeAtTheLimits()
+    {
+        QFETCH(quint32, rows);
+        QFETCH(quint16, columns);
+        QFETCH(bool, read);
+        const QString path = m_dir.filePath(QStringLiteral("declared.xls"));
+        Lumenkit::AxExcelFunction writer;
+        QVERIFY(writer.OpenExcel(path, true));
+        writer.BeginAddMemory(2, 1, 1);
+        for (const char* text : {"Num", "Name", "1001", "Ann"})
+            writer.AddCellValue(QString::fromLatin1(text));
+        QVERIFY(writer.SaveExcel());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        // DIMENSIONS: type 0x0200, 14 bytes: first row, row after the last, first column, column
+        // after the last (little-endian).
+        const int record = bytes.indexOf(QByteArray::fromHex("00020e00"));
+        QVERIFY(record > 0);
+        const auto put = [&bytes](int at, quint32 value, int size) {
+            for (int i = 0; i < size; ++i) bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+        };
+        put(record + 8, rows, 4);
+        put(record + 14, columns, 2);
+        QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+        file.close();
+        QElapsedTimer clock;
+        clock.start();
+        Lumenkit::AxExcelFunction book;
+        QCOMPARE(book.OpenExcel(path, false), read);
+        QVERIFY2(clock.elapsed() < kSecond, qPrintable(QString::number(clock.elapsed()) + " ms"));
+        if (read)
+            QCOMPARE(RowsOf(book), (QList<int>{1, 2}));
+        else
+            QCOMPARE(book.GetErrorMsg(), QString("The sheet is too large."));
     }
 };
 

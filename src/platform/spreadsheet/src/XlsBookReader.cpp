@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <cmath>
 
+#include "XlsBookWriter.h"
 #include "XlsContainer.h"
 
 namespace Lumenkit {
@@ -94,7 +95,9 @@ bool XlsBookReader::ReadSheet(const void* handle, SpreadsheetGrid& grid, QString
     if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
         freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
         return Fail(error, QStringLiteral("The sheet cannot be read."));
-    if (static_cast<qint64>(rows) * columns > kMaxCells)
+    // The format holds at most 65536 rows of 256 columns; FreeXL takes what the sheet declares.
+    if (rows > unsigned(XlsBookWriter::kMaxRows) || columns > XlsBookWriter::kMaxColumns ||
+        static_cast<qint64>(rows) * columns > kMaxCells)
         return Fail(error, QStringLiteral("The sheet is too large."));
     std::map<std::pair<int, int>, SpreadsheetGrid::Cell> cells;
     for (unsigned int r = 0; r < rows; ++r) {

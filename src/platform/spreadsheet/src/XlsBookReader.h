@@ -3,7 +3,8 @@
 // as their shortest text ("1001"), dates and times as the reader gives them ("yyyy-MM-dd",
 // "yyyy-MM-dd hh:mm:ss", "hh:mm:ss"). The used range ends at the last row and column that hold a
 // value; only cells with a text are kept, so a blank cell reads as absent. Files that are no such
-// spreadsheet, are damaged, encrypted or declare more than kMaxCells cells are refused.
+// spreadsheet, are damaged, encrypted, declare more rows or columns than the format holds (65536,
+// 256) or more than kMaxCells cells are refused.
 //
 // The workbook stream is taken out of its compound document and put into a fresh one before
 // FreeXL parses it: FreeXL 1.0.6 converts a directory entry's name with the length the entry
