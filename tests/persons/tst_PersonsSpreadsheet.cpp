@@ -1,6 +1,7 @@
 // Spreadsheet files of both formats through the spreadsheet automation, and the person list as a
 // spreadsheet: export, import (twelve and five columns), and reading an exported sheet back.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -213,6 +214,29 @@ private slots:
         QVERIFY(LastBox().endsWith("Total Error Counter:2"));
         RemoveEveryone();  // a department with persons is not deleted
         QVERIFY(m_users->DeleteDepartment(sales));
+    }
+
+    // A person far down a sheet is imported without walking the rows between (the range runs to
+    // row 1,000,000 through that one row).
+    void farRowsAreImportedWithoutWalkingTheRange()
+    {
+        const QString path = m_files.filePath("far.xlsx");
+        {
+            AxExcelFunction book;
+            QVERIFY(book.OpenExcel(path, true));
+            book.BeginAddMemory(2, 1, 1);
+            for (const char* text : {"Num", "Name"}) book.AddCellValue(QString::fromLatin1(text));
+            book.BeginAddMemory(12, 1000000, 1);
+            for (const char* text : {"41", "Far", "", "", "", "", "", "", "", "", "t", ""})
+                book.AddCellValue(QString::fromLatin1(text));
+            book.EndAddMemoryAndSave();
+            QVERIFY(book.SaveExcel());
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(Import(path), 1);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+        QCOMPARE(ByNumber("41").strName, QString("Far"));
     }
 
     void sheetLayouts_data()

@@ -2,6 +2,7 @@
 // files, and that a second import of the same file adds nothing.
 #include <QProcess>
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -292,6 +293,30 @@ private slots:
         const int before = m_harness.Access()->GetPunchRecordCount();
         QCOMPARE(Import(m_dir.filePath(file), choice), QStringList{message});
         QCOMPARE(m_harness.Access()->GetPunchRecordCount(), before);
+    }
+
+    // A sheet whose used range runs to row 1,000,000 through one far row is read by its cells:
+    // the import takes well under a second, stores the far row and counts the rows between as
+    // failed data rows.
+    void farRowsAreReadWithoutWalkingTheRange()
+    {
+        const QString path = m_dir.filePath("far.xlsx");
+        {
+            Toleron::CXlntExcelAPI book;
+            QVERIFY(book.OpenExcel(path.toStdString(), true));
+            const QStringList header = {"Time", "Num", "Name", "Department", "Point", "Event", "Method", "Picture"};
+            for (int c = 0; c < header.size(); ++c) book.SetCellValue(1, c + 1, header[c].toStdString());
+            const QStringList far = {"2024-07-01 08:00:00", "1001", "Ann", "", "", "sign in[1]", "Card[3]", ""};
+            for (int c = 0; c < far.size(); ++c) book.SetCellValue(1000000, c + 1, far[c].toStdString());
+            QVERIFY(book.Save());
+        }
+        const int before = PunchesOf(m_ann);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(Import(path, PunchRecordImport::ChoiceClient),
+                 QStringList{"Import 1 attendance data!\nImport failed 999998 attendance data!"});
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+        QCOMPARE(PunchesOf(m_ann), before + 1);
     }
 
     // Last: fills the store up to one below the maximum.

@@ -1,10 +1,12 @@
 // The .xlsx reader on damaged input: a valid book cut short at many lengths and with bytes
 // changed at random (a fixed seed, so a failure repeats). Every variant must open or be refused
-// without a crash, and an opened one must stay within its used range.
+// without a crash, and an opened one must stay within its used range. HORALUX_FUZZ_SECONDS
+// makes the changed bytes run for that long.
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "FuzzBudget.h"
 #include "Toleron/CXlntExcelAPI.h"
 
 class TestXlsxReaderFuzz : public QObject {
@@ -57,8 +59,9 @@ private slots:
 
     void changedBytes()
     {
-        QRandomGenerator random(20241229);
-        for (int round = 0; round < 400; ++round) {
+        const quint32 seed = FuzzBudget::Seed(20241229);
+        QRandomGenerator random(seed);
+        for (FuzzBudget budget(400); budget.Next();) {
             QByteArray bytes = m_valid;
             const int changes = 1 + int(random.bounded(8));
             for (int i = 0; i < changes; ++i)

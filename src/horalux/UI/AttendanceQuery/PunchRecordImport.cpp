@@ -125,10 +125,11 @@ bool PunchRecordImport::ReadCells(const Toleron::CXlntExcelAPI& book, int row, i
 }
 
 // Pass 1: every number of the file, resolved in one host call. A row without a number is
-// skipped, and the numbers of the rows below it are still collected.
+// skipped, and the numbers of the rows below it are still collected. Only the rows that hold
+// cells are read: the others have no number.
 void PunchRecordImport::CollectNumbers(const Toleron::CXlntExcelAPI& book, int headerRows, int numberColumn)
 {
-    for (int row = headerRows + 1; row <= book.GetRowCout(); ++row) {
+    for (int row = book.NextRow(headerRows); row != 0; row = book.NextRow(row)) {
         std::string text;
         if (!book.GetCellValue(row, numberColumn, text)) continue;
         const QString number = QString::fromStdString(text).trimmed();
@@ -139,10 +140,12 @@ void PunchRecordImport::CollectNumbers(const Toleron::CXlntExcelAPI& book, int h
     m_users->GetuPersonID(m_numbers);
 }
 
-void PunchRecordImport::Progress()
+void PunchRecordImport::Progress(int steps)
 {
-    ++m_counter;
-    if (m_counter % m_step == 0) emit SignalWaitRateValue(m_counter / m_step);
+    const int before = m_counter / m_step;
+    m_counter += steps;
+    // One signal for each multiple of the step that the counter reaches or passes.
+    if (m_counter / m_step != before) emit SignalWaitRateValue(m_counter / m_step);
 }
 
 int64_t PunchRecordImport::DeviceIdByName(const QString& name) const
@@ -209,25 +212,28 @@ void PunchRecordImport::ReadDevices()
 }
 
 // Pass 2: builds and stores the rows' records; the number of records the host really stored.
+// Only the rows that hold cells are read (a row without cells is skipped anyway); the progress
+// still counts every data row.
 int PunchRecordImport::StoreRows(const Toleron::CXlntExcelAPI& book, Layout layout, bool withPersons)
 {
     const int headerRows = layout == Layout::Short ? kShortHeaderRows : 1;
-    const int rows = book.GetRowCout();
     const int columns = book.GetColumnCout();
     // The reporting short reader hands everything over at the end; the others in batches.
     const bool batched = layout != Layout::Short || withPersons;
     const int before = m_logic->GetPunchRecordCount();
     std::vector<PunchRecord> batch;
-    for (int row = headerRows + 1; row <= rows; ++row) {
+    int previous = headerRows;
+    for (int row = book.NextRow(headerRows); row != 0; row = book.NextRow(row)) {
         RowOutcome outcome = ReadRow(book, layout, row, columns, withPersons);
         if (outcome.stored)
             batch.push_back(outcome.record);
         else if (outcome.unknown)
             m_unknown[outcome.number] = outcome.name;
-        const bool batchFull = batched && int(batch.size()) >= kBatchSize;
-        if (batchFull || row == rows) Flush(batch);
-        Progress();
+        if (batched && int(batch.size()) >= kBatchSize) Flush(batch);
+        Progress(row - previous);
+        previous = row;
     }
+    Flush(batch);  // the last row's batch
     return m_logic->GetPunchRecordCount() - before;
 }
 
@@ -320,7 +326,7 @@ std::map<QString, PunchRecordImport::PersonEntry> PunchRecordImport::CollectPers
     const int headerRows = layout == Layout::Short ? kShortHeaderRows : 1;
     const int numberColumn = layout == Layout::Device ? 3 : 2;
     std::map<QString, PersonEntry> persons;
-    for (int row = headerRows + 1; row <= book.GetRowCout(); ++row) {
+    for (int row = book.NextRow(headerRows); row != 0; row = book.NextRow(row)) {
         std::string number, name, path;
         if (!book.GetCellValue(row, numberColumn, number) || !book.GetCellValue(row, numberColumn + 1, name))
             continue;

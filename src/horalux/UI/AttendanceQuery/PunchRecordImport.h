@@ -103,7 +103,8 @@ private:
     bool ReadCells(const Toleron::CXlntExcelAPI& book, int row, int columns, bool allReadable,
                    QStringList& cells) const;
     void CollectNumbers(const Toleron::CXlntExcelAPI& book, int headerRows, int numberColumn);
-    void Progress();
+    // Raises the progress counter by steps.
+    void Progress(int steps = 1);
     void Flush(std::vector<PunchRecord>& batch);
     int64_t DeviceIdByName(const QString& name) const;
 

@@ -167,7 +167,8 @@ int PersonListImporter::ImportSheet(const Lumenkit::AxExcelFunction& book, const
     m_nextCode = m_manager->GetTableAutoIncrementID(0);
     m_hostCount = m_manager->GetAllPersonCount();
     LoadStoredNumbersAndCards();
-    for (int row = 2; row <= rows; ++row) {
+    // Row 1 is the header; rows without a text hold no person.
+    for (int row = book.NextRow(1); row != 0; row = book.NextRow(row)) {
         if (m_batch.size() >= kBatchSize) SendBatch();
         const LineResult result = ReadLine(SheetRow(book, row, firstColumn, columns));
         if (m_progress) m_progress(row, rows);

@@ -16,7 +16,7 @@ const char kXlsx[] = "xlsx";
 }  // namespace
 
 AxExcelFunction::AxExcelFunction(QObject* parent)
-    : QObject(parent), m_grid(std::make_unique<SpreadsheetGrid>()), m_xls(std::make_unique<XlsBookReader>())
+    : QObject(parent), m_grid(std::make_unique<SpreadsheetGrid>())
 {
 }
 
@@ -47,7 +47,8 @@ bool AxExcelFunction::OpenExcel(const QString& path, bool create)
     m_path = path;
     m_format = FormatOf(path);
     m_grid = std::make_unique<SpreadsheetGrid>();
-    m_xls = std::make_unique<XlsBookReader>();
+    m_readRows = 0;
+    m_readColumns = 0;
     m_writing = false;
     m_style = SpreadsheetGrid::Body;
     if (m_format == Format::None) {
@@ -67,52 +68,51 @@ bool AxExcelFunction::OpenExcel(const QString& path, bool create)
 bool AxExcelFunction::ReadBook(const QString& path)
 {
     if (m_format == Format::Xls) {
-        if (m_xls->Read(path, &m_error)) return true;
-        if (m_error.isEmpty()) m_error = tr("The file cannot be read.");
-        return false;
+        XlsBookReader reader;
+        if (!reader.Read(path, *m_grid, &m_error)) {
+            if (m_error.isEmpty()) m_error = tr("The file cannot be read.");
+            return false;
+        }
+        m_readRows = reader.RowCount();
+        m_readColumns = reader.ColumnCount();
+        return true;
     }
     Toleron::CXlntExcelAPI book;
     if (!book.OpenExcel(path.toStdString(), false)) {
         m_error = tr("The file cannot be read.");
         return false;
     }
-    // The cells are copied into the grid, so that both formats read alike.
-    const int rows = book.GetRowCout();
-    const int columns = book.GetColumnCout();
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= columns; ++c) {
-            std::string text;
-            if (book.GetCellValue(r, c, text) && !text.empty())
-                m_grid->cells[{r, c}].text = QString::fromStdString(text);
-        }
-    }
-    m_readRows = rows;
-    m_readColumns = columns;
+    // The cells present are copied into the grid, so that both formats read alike.
+    book.ForEachCell([this](int row, int column, const std::string& text) {
+        if (!text.empty()) m_grid->cells[{row, column}].text = QString::fromStdString(text);
+    });
+    m_readRows = book.GetRowCout();
+    m_readColumns = book.GetColumnCout();
     return true;
 }
 
 int AxExcelFunction::GetColumnCout() const
 {
-    if (m_writing) return 0;
-    return m_format == Format::Xls ? m_xls->ColumnCount() : m_readColumns;
+    return m_writing ? 0 : m_readColumns;
 }
 
 int AxExcelFunction::GetRowCout() const
 {
-    if (m_writing) return 0;
-    return m_format == Format::Xls ? m_xls->RowCount() : m_readRows;
+    return m_writing ? 0 : m_readRows;
 }
 
 QString AxExcelFunction::GetCellValue(int row, int column) const
 {
     if (m_writing) return QString();
-    if (m_format == Format::Xls) {
-        QString text;
-        m_xls->Cell(row, column, text);
-        return text;
-    }
     const auto found = m_grid->cells.find({row, column});
     return found == m_grid->cells.end() ? QString() : found->second.text;
+}
+
+int AxExcelFunction::NextRow(int row) const
+{
+    if (m_writing || row >= m_readRows) return 0;
+    const auto next = m_grid->cells.lower_bound({std::max(row, 0) + 1, 0});
+    return next == m_grid->cells.end() ? 0 : next->first.first;
 }
 
 void AxExcelFunction::SetExcelTitleProperty()

@@ -2,25 +2,22 @@
 #include <zip.h>
 
 #include <QDateTime>
-#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <cmath>
 
 #include "CXlntExcelSheet.h"
 
 namespace Toleron {
 
 namespace {
-constexpr int kColumnBits = 20;
 constexpr zip_uint64_t kChunk = 64 * 1024;
 const QDateTime kSerialEpoch(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
 constexpr double kMsPerDay = 86400000.0;
-
-qint64 Key(int row, int column)
-{
-    return (qint64(row) << kColumnBits) | column;
-}
+// Date serials run to 9999-12-31 (day 2958465); a cell beyond, either way, shows its number, as
+// its seconds would no longer fit the conversion.
+constexpr double kLastDateSerial = 2958466.0;
 
 // Reads one part, refusing one that unpacks beyond the limits; empty when absent or refused.
 bool ReadPart(zip_t* archive, const char* name, QByteArray& out, bool& refused)
@@ -44,8 +41,9 @@ bool ReadPart(zip_t* archive, const char* name, QByteArray& out, bool& refused)
         }
         if (got == 0) break;
         out.append(chunk.constData(), int(got));
-        if (out.size() > CXlntExcelAPI::kMaxPartBytes ||
-            out.size() > packed * CXlntExcelAPI::kMaxRatio + kChunk) {
+        const qint64 size = out.size();
+        if (size > CXlntExcelAPI::kMaxPartBytes ||
+            size > packed * CXlntExcelAPI::kMaxRatio + qint64(kChunk)) {
             refused = true;  // a zip bomb
             break;
         }
@@ -114,14 +112,48 @@ QSet<int> DateStyles(const QByteArray& xml)
     return styles;
 }
 
+// A row or column number beyond the format's range: the book is refused.
+constexpr int kBeyondRange = -1;
+constexpr int kLetters = 26;
+
+bool IsDigits(const QStringRef& text)
+{
+    if (text.isEmpty()) return false;
+    for (QChar ch : text)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
+    return true;
+}
+
+// The column of a cell reference ("B7" -> 2): its leading letters A to Z, in either case, read
+// in base 26. 0 without letters; kBeyondRange past column XFD (checked before it can overflow).
 int ColumnOf(const QStringRef& reference)
 {
     int column = 0;
     for (QChar ch : reference) {
-        if (!ch.isLetter()) break;
-        column = column * 26 + (ch.toUpper().unicode() - 'A' + 1);
+        const ushort code = ch.unicode();
+        int digit = 0;
+        if (code >= 'A' && code <= 'Z')
+            digit = code - 'A' + 1;
+        else if (code >= 'a' && code <= 'z')
+            digit = code - 'a' + 1;
+        else
+            break;
+        column = column * kLetters + digit;
+        if (column > CXlntExcelAPI::kMaxColumns) return kBeyondRange;
     }
     return column;
+}
+
+// The number of a row element: its "r" attribute, or the row after the previous one when the
+// attribute is missing or no positive number. kBeyondRange past the format's last row, however
+// many digits the attribute has.
+int RowOf(const QStringRef& attribute, int previous)
+{
+    bool ok = false;
+    const qlonglong number = attribute.toLongLong(&ok);
+    if ((ok && number > CXlntExcelAPI::kMaxRows) || (!ok && IsDigits(attribute))) return kBeyondRange;
+    if (ok && number > 0) return int(number);
+    return previous >= CXlntExcelAPI::kMaxRows ? kBeyondRange : previous + 1;
 }
 
 QString NumberText(const QString& value, bool date)
@@ -129,11 +161,78 @@ QString NumberText(const QString& value, bool date)
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok) return value;
-    if (date) {
+    if (date && std::fabs(number) < kLastDateSerial) {
         const QDateTime instant = kSerialEpoch.addMSecs(qint64(qRound64(number * kMsPerDay / 1000.0) * 1000));
         return instant.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     }
     return QString::number(number, 'g', 15);
+}
+
+// What one <c> element holds; the reader stands on its start.
+struct CellContent {
+    QString value;
+    QString inlineText;
+    bool Present() const { return !value.isEmpty() || !inlineText.isEmpty(); }
+};
+
+CellContent ReadCellContent(QXmlStreamReader& reader)
+{
+    CellContent content;
+    while (!(reader.isEndElement() && reader.name() == QLatin1String("c")) && !reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("v"))
+            content.value = reader.readElementText();
+        else if (reader.isStartElement() && reader.name() == QLatin1String("t"))
+            content.inlineText += reader.readElementText();
+    }
+    return content;
+}
+
+QString CellText(const QString& type, const CellContent& content, bool date, const QStringList& strings)
+{
+    if (type == QLatin1String("s")) return strings.value(content.value.toInt());
+    if (type == QLatin1String("inlineStr")) return content.inlineText;
+    if (type == QLatin1String("str") || type == QLatin1String("e")) return content.value;
+    if (type == QLatin1String("b"))
+        return content.value == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    return content.value.isEmpty() ? QString() : NumberText(content.value, date);
+}
+
+// The cells of the sheet part into sheet; false when the part is damaged, names a row or column
+// beyond the format's or holds more cells than the reader takes.
+bool ParseSheet(const QByteArray& xml, const QStringList& strings, const QSet<int>& dateStyles,
+                CXlntExcelAPI::Sheet& sheet)
+{
+    QXmlStreamReader reader(xml);
+    int row = 0;
+    int nextColumn = 1;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement()) continue;
+        if (reader.name() == QLatin1String("row")) {
+            row = RowOf(reader.attributes().value(QLatin1String("r")), row);
+            if (row == kBeyondRange) return false;
+            nextColumn = 1;
+        } else if (reader.name() == QLatin1String("c")) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            const int column = attributes.hasAttribute(QLatin1String("r"))
+                                   ? ColumnOf(attributes.value(QLatin1String("r")))
+                                   : nextColumn;
+            if (column == kBeyondRange || column > CXlntExcelAPI::kMaxColumns) return false;
+            nextColumn = column + 1;
+            const QString type = attributes.value(QLatin1String("t")).toString();
+            const bool date = dateStyles.contains(attributes.value(QLatin1String("s")).toInt());
+            const CellContent content = ReadCellContent(reader);
+            const QString text = CellText(type, content, date, strings);
+            if (row < 1 || column < 1) continue;
+            if (text.isEmpty() && !content.Present()) continue;
+            sheet.cells[CXlntExcelAPI::Sheet::Key(row, column)] = text;
+            if (qint64(sheet.cells.size()) > CXlntExcelAPI::kMaxCells) return false;
+            sheet.rows = qMax(sheet.rows, row);
+            sheet.columns = qMax(sheet.columns, column);
+        }
+    }
+    return !reader.hasError();  // a truncated or foreign sheet is refused
 }
 }  // namespace
 
@@ -151,56 +250,8 @@ bool CXlntExcelAPI::ReadBook(const QString& path)
     ReadPart(archive, "xl/styles.xml", stylesXml, refused);
     zip_close(archive);
     if (refused || sheetXml.isEmpty()) return false;
-    const QStringList strings = SharedStrings(stringsXml);
-    const QSet<int> dateStyles = DateStyles(stylesXml);
     auto sheet = std::make_unique<Sheet>();
-    QXmlStreamReader reader(sheetXml);
-    int row = 0;
-    int nextColumn = 1;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartElement()) continue;
-        if (reader.name() == QLatin1String("row")) {
-            const int number = reader.attributes().value(QLatin1String("r")).toInt();
-            row = number > 0 ? number : row + 1;
-            nextColumn = 1;
-        } else if (reader.name() == QLatin1String("c")) {
-            const QXmlStreamAttributes attributes = reader.attributes();
-            const int column = attributes.hasAttribute(QLatin1String("r"))
-                                   ? ColumnOf(attributes.value(QLatin1String("r")))
-                                   : nextColumn;
-            nextColumn = column + 1;
-            const QString type = attributes.value(QLatin1String("t")).toString();
-            const bool date = dateStyles.contains(attributes.value(QLatin1String("s")).toInt());
-            QString value;
-            QString inlineText;
-            while (!(reader.isEndElement() && reader.name() == QLatin1String("c")) && !reader.atEnd()) {
-                reader.readNext();
-                if (reader.isStartElement() && reader.name() == QLatin1String("v"))
-                    value = reader.readElementText();
-                else if (reader.isStartElement() && reader.name() == QLatin1String("t"))
-                    inlineText += reader.readElementText();
-            }
-            QString text;
-            if (type == QLatin1String("s"))
-                text = strings.value(value.toInt());
-            else if (type == QLatin1String("inlineStr"))
-                text = inlineText;
-            else if (type == QLatin1String("str") || type == QLatin1String("e"))
-                text = value;
-            else if (type == QLatin1String("b"))
-                text = value == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-            else if (!value.isEmpty())
-                text = NumberText(value, date);
-            if (row < 1 || column < 1 || column >= (1 << kColumnBits)) continue;
-            if (!text.isEmpty() || !value.isEmpty() || !inlineText.isEmpty()) {
-                sheet->cells.insert(Key(row, column), text);
-                sheet->rows = qMax(sheet->rows, row);
-                sheet->columns = qMax(sheet->columns, column);
-            }
-        }
-    }
-    if (reader.hasError()) return false;  // a truncated or foreign sheet
+    if (!ParseSheet(sheetXml, SharedStrings(stringsXml), DateStyles(stylesXml), *sheet)) return false;
     m_sheet = std::move(sheet);
     return true;
 }
@@ -219,8 +270,25 @@ bool CXlntExcelAPI::GetCellValue(int row, int column, std::string& text) const
 {
     text.clear();
     if (!m_sheet || row < 1 || column < 1 || row > m_sheet->rows || column > m_sheet->columns) return false;
-    text = m_sheet->cells.value(Key(row, column)).trimmed().toStdString();
+    const auto found = m_sheet->cells.find(Sheet::Key(row, column));
+    if (found != m_sheet->cells.end()) text = found->second.trimmed().toStdString();
     return true;
+}
+
+int CXlntExcelAPI::NextRow(int row) const
+{
+    if (!m_sheet || row >= m_sheet->rows) return 0;
+    const auto next = m_sheet->cells.lower_bound(Sheet::Key(qMax(row, 0) + 1, 0));
+    return next == m_sheet->cells.end() ? 0 : int(next->first >> Sheet::kColumnBits);
+}
+
+void CXlntExcelAPI::ForEachCell(const std::function<void(int, int, const std::string&)>& visit) const
+{
+    if (!m_sheet) return;
+    const qint64 columnMask = (qint64(1) << Sheet::kColumnBits) - 1;
+    for (const auto& cell : m_sheet->cells)
+        visit(int(cell.first >> Sheet::kColumnBits), int(cell.first & columnMask),
+              cell.second.trimmed().toStdString());
 }
 
 }  // namespace Toleron

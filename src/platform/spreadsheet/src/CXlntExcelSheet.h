@@ -1,15 +1,18 @@
 #pragma once
 // The cells of a sheet that CXlntExcelAPI has read.
 
-#include <QHash>
 #include <QString>
+#include <map>
 
 #include "Toleron/CXlntExcelAPI.h"
 
 namespace Toleron {
 
 struct CXlntExcelAPI::Sheet {
-    QHash<qint64, QString> cells;  // (row << 20 | column) -> text
+    static constexpr int kColumnBits = 20;
+    static qint64 Key(int row, int column) { return (qint64(row) << kColumnBits) | column; }
+
+    std::map<qint64, QString> cells;  // Key(row, column) -> text, ordered by row, then column
     int rows = 0;
     int columns = 0;
 };

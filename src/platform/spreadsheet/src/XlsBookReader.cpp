@@ -2,8 +2,13 @@
 
 #include <freexl.h>
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 #include <cmath>
+
+#include "XlsBookWriter.h"
+#include "XlsContainer.h"
 
 namespace Lumenkit {
 
@@ -48,56 +53,67 @@ public:
 private:
     const void* m_handle = nullptr;
 };
+
+bool Fail(QString* error, const QString& text)
+{
+    if (error) *error = text;
+    return false;
+}
 }  // namespace
 
-bool XlsBookReader::Read(const QString& path, QString* error)
+bool XlsBookReader::Read(const QString& path, SpreadsheetGrid& grid, QString* error)
 {
-    m_rows.clear();
+    m_rows = 0;
     m_columns = 0;
-    auto fail = [error](const QString& text) {
-        if (error) *error = text;
-        return false;
-    };
+    const QString unreadable = QStringLiteral("The file is no spreadsheet that can be read.");
+    QByteArray stream;
+    QByteArray streamName;
+    if (!XlsContainer::Unpack(path, stream, streamName)) return Fail(error, unreadable);
+    // Owner-only, removed when the reader returns.
+    QTemporaryFile repacked(QDir::tempPath() + QStringLiteral("/horalux-xls-XXXXXX.xls"));
+    const QByteArray container = XlsContainer::Pack(stream, streamName.constData());
+    if (container.isEmpty() || !repacked.open() || repacked.write(container) != container.size() ||
+        !repacked.flush())
+        return Fail(error, QStringLiteral("The file cannot be read."));
     Handle handle;
-    if (freexl_open(QFile::encodeName(path).constData(), handle.Out()) != FREEXL_OK)
-        return fail(QStringLiteral("The file is no spreadsheet that can be read."));
+    if (freexl_open(QFile::encodeName(repacked.fileName()).constData(), handle.Out()) != FREEXL_OK)
+        return Fail(error, unreadable);
     unsigned int sheets = 0;
     unsigned int password = 0;
     if (freexl_get_info(handle.Get(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0)
-        return fail(QStringLiteral("The file holds no sheet."));
+        return Fail(error, QStringLiteral("The file holds no sheet."));
     if (freexl_get_info(handle.Get(), FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK &&
         password == FREEXL_BIFF_OBFUSCATED)
-        return fail(QStringLiteral("The file is protected by a password."));
+        return Fail(error, QStringLiteral("The file is protected by a password."));
+    return ReadSheet(handle.Get(), grid, error);
+}
+
+bool XlsBookReader::ReadSheet(const void* handle, SpreadsheetGrid& grid, QString* error)
+{
     unsigned int rows = 0;
     unsigned short columns = 0;
-    if (freexl_select_active_worksheet(handle.Get(), 0) != FREEXL_OK ||
-        freexl_worksheet_dimensions(handle.Get(), &rows, &columns) != FREEXL_OK)
-        return fail(QStringLiteral("The sheet cannot be read."));
-    if (static_cast<qint64>(rows) * columns > kMaxCells)
-        return fail(QStringLiteral("The sheet is too large."));
-    m_rows.assign(rows, std::vector<QString>(columns));
-    // The used range ends at the last row and column that hold a value.
-    int lastRow = 0;
+    if (freexl_select_active_worksheet(handle, 0) != FREEXL_OK ||
+        freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
+        return Fail(error, QStringLiteral("The sheet cannot be read."));
+    // The format holds at most 65536 rows of 256 columns; FreeXL takes what the sheet declares.
+    if (rows > unsigned(XlsBookWriter::kMaxRows) || columns > XlsBookWriter::kMaxColumns ||
+        static_cast<qint64>(rows) * columns > kMaxCells)
+        return Fail(error, QStringLiteral("The sheet is too large."));
+    std::map<std::pair<int, int>, SpreadsheetGrid::Cell> cells;
     for (unsigned int r = 0; r < rows; ++r) {
         for (unsigned short c = 0; c < columns; ++c) {
             FreeXL_CellValue cell;
-            if (freexl_get_cell_value(handle.Get(), r, c, &cell) != FREEXL_OK) continue;
-            m_rows[r][c] = CellText(cell);
-            if (cell.type != FREEXL_CELL_NULL) {
-                lastRow = static_cast<int>(r) + 1;
-                m_columns = std::max(m_columns, static_cast<int>(c) + 1);
-            }
+            if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK || cell.type == FREEXL_CELL_NULL)
+                continue;
+            const int row = static_cast<int>(r) + 1;
+            const int column = static_cast<int>(c) + 1;
+            m_rows = row;
+            m_columns = std::max(m_columns, column);
+            const QString text = CellText(cell);
+            if (!text.isEmpty()) cells[{row, column}].text = text;
         }
     }
-    m_rows.resize(static_cast<size_t>(lastRow));
-    return true;
-}
-
-bool XlsBookReader::Cell(int row, int column, QString& text) const
-{
-    if (row < 1 || column < 1 || row > RowCount() || column > m_columns) return false;
-    const std::vector<QString>& cells = m_rows[static_cast<size_t>(row - 1)];
-    text = static_cast<size_t>(column) <= cells.size() ? cells[static_cast<size_t>(column - 1)] : QString();
+    grid.cells.insert(cells.begin(), cells.end());
     return true;
 }
 

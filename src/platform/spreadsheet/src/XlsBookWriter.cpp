@@ -1,13 +1,8 @@
-// glib's headers come before Qt's: Qt defines "signals" as a macro.
 #include "XlsBookWriter.h"
 
-#include <gsf/gsf-outfile-msole.h>
-#include <gsf/gsf-outfile.h>
-#include <gsf/gsf-output-memory.h>
-#include <gsf/gsf-utils.h>
-
 #include <QSaveFile>
-#include <mutex>
+
+#include "XlsContainer.h"
 
 namespace Lumenkit {
 
@@ -349,29 +344,7 @@ QByteArray XlsBookWriter::WorkbookStream(const SpreadsheetGrid& grid)
 QByteArray XlsBookWriter::Book(const SpreadsheetGrid& grid)
 {
     const QByteArray stream = WorkbookStream(grid);
-    if (stream.isEmpty()) return QByteArray();
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { gsf_init(); });
-    GsfOutput* memory = gsf_output_memory_new();
-    GsfOutfile* container = gsf_outfile_msole_new(memory);
-    QByteArray file;
-    if (container) {
-        GsfOutput* workbook = gsf_outfile_new_child(container, "Workbook", FALSE);
-        bool written = workbook && gsf_output_write(workbook, static_cast<size_t>(stream.size()),
-                                                    reinterpret_cast<const guint8*>(stream.constData()));
-        if (workbook) {
-            written = gsf_output_close(workbook) && written;
-            g_object_unref(workbook);
-        }
-        written = gsf_output_close(GSF_OUTPUT(container)) && written;
-        g_object_unref(container);
-        const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory));
-        if (written && bytes)
-            file =
-                QByteArray(reinterpret_cast<const char*>(bytes), static_cast<int>(gsf_output_size(memory)));
-    }
-    g_object_unref(memory);
-    return file;
+    return stream.isEmpty() ? QByteArray() : XlsContainer::Pack(stream);
 }
 
 bool XlsBookWriter::Write(const QString& path, const SpreadsheetGrid& grid)

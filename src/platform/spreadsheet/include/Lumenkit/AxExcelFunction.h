@@ -4,7 +4,8 @@
 // (BeginAddMemory, then AddCellValue cell by cell, row by row) and merged ranges, and SaveExcel
 // writes the file through a temporary name. Every cell is written as text, so that "007" and
 // "=1+1" stay as they are. Reading (OpenExcel(path, false)) takes the first sheet; every cell
-// reads as text, blank cells inside the used range as empty texts.
+// reads as text, blank cells inside the used range as empty texts. Only the cells that hold a
+// text are kept: walk the rows with NextRow rather than every row of the used range.
 //
 // Rows and columns count from 1. An .xls file holds at most 65536 rows and 256 columns; a larger
 // book is refused by SaveExcel.
@@ -18,7 +19,6 @@
 namespace Lumenkit {
 
 struct SpreadsheetGrid;
-class XlsBookReader;
 
 class PLATFORM_SPREADSHEET_EXPORT AxExcelFunction : public QObject {
     Q_OBJECT
@@ -43,6 +43,8 @@ public:
     int GetRowCout() const;
     // Empty outside the used range.
     QString GetCellValue(int row, int column) const;
+    // The first row after row that holds a text; 0 when there is none (and while writing).
+    int NextRow(int row) const;
 
     // Writing. The style applies to the cells added after it.
     void SetExcelTitleProperty();
@@ -76,7 +78,6 @@ private:
     Format m_format = Format::None;
     bool m_writing = false;
     std::unique_ptr<SpreadsheetGrid> m_grid;
-    std::unique_ptr<XlsBookReader> m_xls;
     int m_readRows = 0;
     int m_readColumns = 0;
     int m_style = 0;
