@@ -2,7 +2,8 @@
 // A small in-memory host for the engine's tests: periods, a schedule of period ids per person and
 // day, punches, processing and leave records, and persons in one department. Cases are written
 // as tables of (schedule, punches, expected rows); EngineFixture runs the details page's engine
-// sequence and renders the rows as short texts that the tables compare.
+// sequence and renders the rows as short texts that the tables compare. The clock stands far
+// after every case's data, so that every slot is due, unless a case sets the moment itself.
 
 #include <QDateTime>
 #include <QStringList>
@@ -16,6 +17,7 @@
 #include "Engine/AttendanceCalculator.h"
 #include "Engine/CalcAttendanceDate.h"
 #include "Toleron/QSystem.h"
+#include "kwl/Clock.h"
 
 namespace EngineTest {
 
@@ -308,6 +310,7 @@ class EngineFixture {
 public:
     static constexpr uint32_t kPerson = 1;
 
+    kwl::Clock::Override clock{QDateTime(QDate(2100, 1, 1), QTime(12, 0))};
     FakeAccessControl access;
     FakeUserData users;
     AttendanceCalculator* engine = AttendanceCalculator::GetInstance();
@@ -396,5 +399,22 @@ public:
     std::vector<ProcessItem> items;
     AttendanceStatistics statistics;
 };
+
+// A leave entry on a slot as the processing forms store it: a processing and a leave record.
+inline void StoreLeave(EngineFixture& f, const QDate& day, int64_t periodId, double hours,
+                       const QString& remark = {})
+{
+    ProcessItem item;
+    item.HandleTime = day.toString("yyyy-MM-dd") + " 08:00:00";
+    item.PersonId = EngineFixture::kPerson;
+    item.Hours = hours;
+    item.Category = CategoryDayOff;
+    item.SubType = 1;
+    item.BeginTime = At(day, 8, 30);
+    item.PeriodId = uint32_t(periodId);
+    item.SlotIndex = 0;
+    item.Remark = remark;
+    QVERIFY(f.engine->AddProcessItem(item));
+}
 
 }  // namespace EngineTest

@@ -24,23 +24,6 @@ HolidayInfo Holiday(int mode, const std::string& spec, int days, const QDate& st
     return h;
 }
 
-// A leave entry on a slot as the processing forms store it: a processing and a leave record.
-void StoreLeave(EngineFixture& f, const QDate& day, int64_t periodId, double hours,
-                const QString& remark = {})
-{
-    ProcessItem item;
-    item.HandleTime = day.toString("yyyy-MM-dd") + " 08:00:00";
-    item.PersonId = EngineFixture::kPerson;
-    item.Hours = hours;
-    item.Category = CategoryDayOff;
-    item.SubType = 1;
-    item.BeginTime = At(day, 8, 30);
-    item.PeriodId = uint32_t(periodId);
-    item.SlotIndex = 0;
-    item.Remark = remark;
-    QVERIFY(f.engine->AddProcessItem(item));
-}
-
 OvertimeLevelMap DefaultWindows()
 {
     OvertimeLevelMap m;

@@ -8,6 +8,7 @@
 #include "CalcAttendanceDate.h"
 #include "CorvLogic/IAccessControl.h"
 #include "Toleron/QSystem.h"
+#include "kwl/Clock.h"
 
 namespace Horalux {
 
@@ -63,6 +64,7 @@ void AttendanceCalculator::Init(CorvLogic::IAccessControl* logic, CorvModel::ACS
 
 void AttendanceCalculator::Calculate(const AttendanceQueryParam& query, AttendanceQueryPage page)
 {
+    m_now = kwl::Clock::NowMs();  // once: every slot of the job is judged at the same moment
     m_dayResults.clear();
     m_cache.Reset(m_logic, m_users, m_definitions, &m_calc->Clock());
     m_calc->Calculate(query, page);
@@ -256,6 +258,11 @@ bool AttendanceCalculator::ShiftedInRange(int32_t dayNumber) const
 {
     const LocalDayClock& clock = m_calc->Clock();
     return dayNumber >= clock.DayNumber(m_rangeStart) - 1 && dayNumber <= clock.DayNumber(m_rangeEnd);
+}
+
+AbsenceDeadline AttendanceCalculator::Deadline() const
+{
+    return AbsenceDeadline(m_calc->Clock(), m_now);
 }
 
 QString AttendanceCalculator::DateTextOf(int64_t instant) const

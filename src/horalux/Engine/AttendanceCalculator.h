@@ -12,14 +12,18 @@
 // when dated inside the range and comes off the absence of an absent slot; SecondDay
 // absences of the day before the range count on its first day; free days: the short-day test
 // only with must-check-out, and a check-in removed for lateness is the absence; yearly
-// holidays over New Year; the day-result order breaks ties by person id.
+// holidays over New Year; the day-result order breaks ties by person id; no absence before it is
+// due: a scheduled slot whose sign-out window is still open at the calculation's moment (read once
+// from kwl::Clock by Calculate) counts no absence for a punch it has not had yet (AbsenceDeadline).
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
+#include "AbsenceDeadline.h"
 #include "AttendanceDayResult.h"
 #include "AttendanceQueryPage.h"
 #include "AttendanceQueryParam.h"
@@ -114,8 +118,20 @@ private:
     };
     struct FreeVerdict {
         bool absent = false;
-        bool judged = false;  // the must-check-out branch ran (short day, overtime)
+        bool judged = false;   // the must-check-out branch ran (short day, overtime)
+        bool pending = false;  // a punch is missing while the day's window is open: nothing counts yet
     };
+    // One slot of a scheduled day that the range's absences look at (a free period is one slot).
+    struct ScheduledSlot {
+        const PeriodInfo* period = nullptr;
+        int32_t countsOn = 0;  // the day it counts on: the schedule day, the next for SecondDay
+        uint32_t slotIndex = 0;
+        double hours = 0.0;
+        bool crossMidnight = false;  // some slot of its period crosses midnight
+        bool windowOpen = false;     // not yet due at the calculation's moment (never for the rest period)
+    };
+    using ScheduledDayVisitor = std::function<void(uint32_t personId, const CalculationCache::ScheduledDay&)>;
+    using ScheduledSlotVisitor = std::function<void(const ScheduledSlot&)>;
 
     void ReplaceProcessItems(const std::vector<ProcessItem>* items);
     CalculationCache& Cache() { return m_cache; }
@@ -128,6 +144,7 @@ private:
     bool InRange(int64_t day) const;
     bool ShiftedInRange(int32_t dayNumber) const;
     int32_t ResultDayNumber(const PunchPairRow& row) const;
+    AbsenceDeadline Deadline() const;
 
     // Day results.
     void SplitFreePunch(PunchPairRow& row, bool& lateRemoved) const;
@@ -135,8 +152,14 @@ private:
     void EvaluateFreeDay(const PunchPairRow& row, bool lateRemoved, const Toleron::AttendanceConfig& config);
     AttendanceDayResult NewResult(const PunchPairRow& row, int32_t dayNumber);
     void AddAbsentDaysForRange();
-    void AddAbsentDays(int year, int month);
     void AddAbsentDay(uint32_t personId, const CalculationCache::ScheduledDay& day);
+    // The one walk of the absences of the range, for the day results and the statistics: every
+    // calculated person's day records of the range's months, and the day before the range (its
+    // SecondDay periods count on the range's first day) when those months do not hold it.
+    void ForEachRangeDay(const ScheduledDayVisitor& visit);
+    // The slots of the day's periods that count on a day of the range, in period and slot order.
+    void ForEachScheduledSlot(const CalculationCache::ScheduledDay& day,
+                              const ScheduledSlotVisitor& visit) const;
     bool HasPunchRowOnDay(int32_t dayNumber, uint32_t personId, int32_t scheduleDay) const;
 
     // Statistics.
@@ -156,6 +179,8 @@ private:
     void AddAbsentDaysToStatistics(uint32_t personId, const CalculationCache::ScheduledDay& day);
     void CountAbsentSlot(uint32_t personId, const QString& date, int64_t periodId, int64_t slotIndex,
                          double hours);
+    // A slot not yet due: no absence, and leave on it comes off neither absence nor worked hours.
+    void NotePendingSlot(uint32_t personId, const QString& date, int64_t periodId, int64_t slotIndex);
     int CountHolidayDays(const QString& beginText, const QString& endText);
     void FinishStatistics();
 
@@ -189,6 +214,7 @@ private:
     int64_t m_rangeEnd = 0;
     int64_t m_rangeStart = 0;
     int64_t m_lastLateMinutes = 0;
+    int64_t m_now = 0;  // the calculation's moment, ms since the epoch
     CorvModel::ACSUserDataManager* m_users = nullptr;
     CorvLogic::IAccessControl* m_logic = nullptr;
     CorvLogic::IDeviceManager* m_devices = nullptr;
@@ -204,6 +230,7 @@ private:
         int64_t periodId;
         int64_t slotIndex;
         double hours;
+        bool pending;  // not yet due (hours 0)
     };
     std::unordered_map<uint32_t, std::vector<AbsentSlot>> m_absentSlots;  // per person
 };

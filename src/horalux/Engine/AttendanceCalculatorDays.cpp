@@ -34,6 +34,7 @@ void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items
     ReplaceProcessItems(items);
     const Toleron::AttendanceConfig config = Toleron::QSystem::GetInstance()->GetATTConfig();
     const LocalDayClock& clock = m_calc->Clock();
+    const AbsenceDeadline deadline = Deadline();
     std::vector<PunchPairRow> rows;
     m_calc->GetPunchPairRows(rows);
     m_dayResults.reserve(m_dayResults.size() + rows.size());
@@ -52,7 +53,8 @@ void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items
         const CalcPeriodSlot* found = m_calc->FindSlot(row.periodId, row.slotIndex);
         const CalcPeriodSlot slot = found ? *found : CalcPeriodSlot();
         const bool lastSlot = row.slotIndex == int32_t(m_calc->PeriodSlots(row.periodId).size()) - 1;
-        int32_t dayNumber = clock.DayNumber(row.day);
+        const int32_t scheduleDay = clock.DayNumber(row.day);
+        int32_t dayNumber = scheduleDay;
         if (slot.overDay) {
             ++dayNumber;
             if (!ShiftedInRange(dayNumber)) continue;
@@ -75,7 +77,7 @@ void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items
 
         const SlotJudge::Outcome o =
             SlotJudge::Judge(slot, row.periodId, row.checkIn, row.checkOut, row.crossMidnight, lastSlot,
-                             SlotJudge::Purpose::DayResult);
+                             SlotJudge::Purpose::DayResult, deadline.IsOpen(scheduleDay, slot));
         result.checkIn = o.checkIn;
         result.checkOut = o.checkOut;
         result.lateMinutes = o.lateMinutes;
@@ -129,6 +131,11 @@ AttendanceCalculator::FreeVerdict AttendanceCalculator::JudgeFreeDay(const Punch
         v.absent = true;
         return v;
     }
+    const bool missing = row.checkIn == 0 || row.checkOut == 0;
+    if (rule.mustCheckOut && missing && Deadline().IsOpen(m_calc->Clock().DayNumber(row.day), rule)) {
+        v.pending = true;
+        return v;
+    }
     if (rule.mustCheckOut) {
         v.judged = true;
         v.absent = IsShorterThan(row.checkIn, row.checkOut, rule.workSystemSeconds);
@@ -159,24 +166,25 @@ void AttendanceCalculator::EvaluateFreeDay(const PunchPairRow& row, bool lateRem
     m_dayResults.push_back(std::move(result));
 }
 
-void AttendanceCalculator::AddAbsentDaysForRange()
+void AttendanceCalculator::ForEachRangeDay(const ScheduledDayVisitor& visit)
 {
     const int n = CalcAttendanceDate::MonthsBetween(m_rangeStart, m_rangeEnd);
     if (n < 0 || m_rangeStart == 0 || !m_logic) return;
     const LocalDayClock& clock = m_calc->Clock();
     const QDate start = LocalDayClock::DateOf(clock.DayNumber(m_rangeStart));
-    // SecondDay periods of the day before the range count on its first day.
     const int32_t eve = clock.DayNumber(m_rangeStart) - 1;
     // The walked months hold the day before the range unless it lies in the month before.
     const bool eveWalked = LocalDayClock::DateOf(eve).month() == start.month();
     for (uint32_t personId : eveWalked ? std::vector<uint32_t>() : m_calc->PersonIds()) {
-        if (const CalculationCache::ScheduledDay* day = m_cache.Day(personId, eve))
-            AddAbsentDay(personId, *day);
+        if (const CalculationCache::ScheduledDay* day = m_cache.Day(personId, eve)) visit(personId, *day);
     }
     int year = start.year();
     int month = start.month();
     for (int i = 0; i <= n; ++i) {
-        AddAbsentDays(year, month);
+        for (uint32_t personId : m_calc->PersonIds()) {
+            for (const CalculationCache::ScheduledDay& day : m_cache.MonthDays(personId, year, month))
+                visit(personId, day);
+        }
         if (++month > 12) {
             month = 1;
             ++year;
@@ -184,58 +192,70 @@ void AttendanceCalculator::AddAbsentDaysForRange()
     }
 }
 
-void AttendanceCalculator::AddAbsentDays(int year, int month)
+void AttendanceCalculator::ForEachScheduledSlot(const CalculationCache::ScheduledDay& day,
+                                                const ScheduledSlotVisitor& visit) const
 {
-    for (uint32_t personId : m_calc->PersonIds()) {
-        for (const CalculationCache::ScheduledDay& day : m_cache.MonthDays(personId, year, month))
-            AddAbsentDay(personId, day);
-    }
-}
-
-void AttendanceCalculator::AddAbsentDay(uint32_t personId, const CalculationCache::ScheduledDay& day)
-{
-    if (day.periods.empty()) return;
     const LocalDayClock& clock = m_calc->Clock();
     const int32_t first = clock.DayNumber(m_rangeStart);
     const int32_t last = clock.DayNumber(m_rangeEnd);
-    const CalculationCache::PersonInfo& person = m_cache.Person(personId);
-    const auto absentResult = [&](const PeriodInfo& period, int32_t target, uint32_t slotIndex, double hours,
-                                  bool cross) {
+    const AbsenceDeadline deadline = Deadline();
+    for (const PeriodInfo* period : day.periods) {
+        ScheduledSlot slot;
+        slot.period = period;
+        const bool rest = period->id == CalcAttendanceDate::RestPeriodId;  // never absent, never waits
+        if (period->type != FixAtten) {
+            slot.countsOn = day.dayNumber;
+            if (slot.countsOn < first || slot.countsOn > last) continue;
+            const CalcPeriodRule* rule = m_calc->FindRule(period->id);
+            slot.hours = rule ? rule->hours : period->freeInfo.workingHours;
+            slot.windowOpen = !rest && deadline.IsOpen(day.dayNumber, rule ? *rule : CalcPeriodRule());
+            visit(slot);
+            continue;
+        }
+        slot.countsOn = day.dayNumber + (period->overDay == SecondDay ? 1 : 0);
+        if (slot.countsOn < first || slot.countsOn > last) continue;
+        const std::vector<CalcPeriodSlot>& slotList = m_calc->PeriodSlots(period->id);
+        slot.crossMidnight = CalcAttendanceDate::HasOvernightSlot(slotList);
+        for (size_t k = 0; k < slotList.size(); ++k) {
+            slot.slotIndex = uint32_t(k);
+            slot.hours = slotList[k].hours;
+            slot.windowOpen = !rest && deadline.IsOpen(day.dayNumber, slotList[k]);
+            visit(slot);
+        }
+    }
+}
+
+void AttendanceCalculator::AddAbsentDaysForRange()
+{
+    ForEachRangeDay([this](uint32_t personId, const CalculationCache::ScheduledDay& day) {
+        AddAbsentDay(personId, day);
+    });
+}
+
+// A slot not yet due is shown only when an entry (leave, a trip) already handles it, without absence.
+void AttendanceCalculator::AddAbsentDay(uint32_t personId, const CalculationCache::ScheduledDay& day)
+{
+    const LocalDayClock& clock = m_calc->Clock();
+    ForEachScheduledSlot(day, [&](const ScheduledSlot& slot) {
+        if (HasPunchRowOnDay(slot.countsOn, personId, day.dayNumber)) return;
+        const CalculationCache::PersonInfo& person = m_cache.Person(personId);
         AttendanceDayResult result;
         result.personId = personId;
         result.personNumber = person.number;
         result.personName = person.name;
         result.departmentPath = m_cache.DepartmentPath(personId);
-        result.date = clock.DateText(target);
-        result.periodId = uint32_t(period.id);
-        result.periodName = period.id == 0
+        result.date = clock.DateText(slot.countsOn);
+        result.periodId = uint32_t(slot.period->id);
+        result.periodName = slot.period->id == 0
                                 ? QCoreApplication::translate("Horalux::AttendanceCalculator", "Reset Period")
-                                : QString::fromStdString(period.name);
-        result.slotIndex = slotIndex;
-        result.absenceHours = hours;
-        result.crossMidnight = cross;
+                                : QString::fromStdString(slot.period->name);
+        result.slotIndex = slot.slotIndex;
+        result.absenceHours = slot.windowOpen ? 0.0 : slot.hours;
+        result.crossMidnight = slot.crossMidnight;
         MarkHandled(result);
+        if (slot.windowOpen && !result.handled) return;
         m_dayResults.push_back(std::move(result));
-    };
-    for (const PeriodInfo* period : day.periods) {
-        if (period->type == FixAtten) {
-            const int32_t target = day.dayNumber + (period->overDay == SecondDay ? 1 : 0);
-            if (target < first || target > last) continue;
-            const std::vector<CalcPeriodSlot>& slotList = m_calc->PeriodSlots(period->id);
-            const bool cross = CalcAttendanceDate::HasOvernightSlot(slotList);
-            for (size_t k = 0; k < slotList.size(); ++k) {
-                if (!HasPunchRowOnDay(target, personId, day.dayNumber))
-                    absentResult(*period, target, uint32_t(k), slotList[k].hours, cross);
-            }
-        } else {
-            if (day.dayNumber < first || day.dayNumber > last) continue;
-            if (!HasPunchRowOnDay(day.dayNumber, personId, day.dayNumber)) {
-                const CalcPeriodRule* rule = m_calc->FindRule(period->id);
-                absentResult(*period, day.dayNumber, 0, rule ? rule->hours : period->freeInfo.workingHours,
-                             false);
-            }
-        }
-    }
+    });
 }
 
 bool AttendanceCalculator::HasPunchRowOnDay(int32_t dayNumber, uint32_t personId, int32_t scheduleDay) const

@@ -96,7 +96,13 @@ void AttendanceCalculator::CountAbsentSlot(uint32_t personId, const QString& dat
     if (!stat) return;
     ++stat->absenceCount;
     stat->absenceHours += hours;
-    m_absentSlots[personId].push_back({personId, date, periodId, slotIndex, hours});
+    m_absentSlots[personId].push_back({personId, date, periodId, slotIndex, hours, false});
+}
+
+void AttendanceCalculator::NotePendingSlot(uint32_t personId, const QString& date, int64_t periodId,
+                                           int64_t slotIndex)
+{
+    m_absentSlots[personId].push_back({personId, date, periodId, slotIndex, 0.0, true});
 }
 
 void AttendanceCalculator::AccumulateFixedRow(PunchPairRow& row, const Toleron::AttendanceConfig& config)
@@ -118,7 +124,8 @@ void AttendanceCalculator::AccumulateFixedRow(PunchPairRow& row, const Toleron::
     const CalcPeriodSlot* found = m_calc->FindSlot(row.periodId, row.slotIndex);
     const CalcPeriodSlot slot = found ? *found : CalcPeriodSlot();
     const bool lastSlot = row.slotIndex == int32_t(m_calc->PeriodSlots(row.periodId).size()) - 1;
-    int32_t dayNumber = m_calc->Clock().DayNumber(row.day);
+    const int32_t scheduleDay = m_calc->Clock().DayNumber(row.day);
+    int32_t dayNumber = scheduleDay;
     if (slot.overDay) {
         ++dayNumber;
         if (!ShiftedInRange(dayNumber)) return;
@@ -131,12 +138,12 @@ void AttendanceCalculator::AccumulateFixedRow(PunchPairRow& row, const Toleron::
     }
     const SlotJudge::Outcome o =
         SlotJudge::Judge(slot, row.periodId, row.checkIn, row.checkOut, row.crossMidnight, lastSlot,
-                         SlotJudge::Purpose::Statistics);
+                         SlotJudge::Purpose::Statistics, Deadline().IsOpen(scheduleDay, slot));
     AddLate(*stat, o);
     AddEarly(*stat, o);
-    if (o.absent)
-        CountAbsentSlot(row.personId, m_calc->Clock().DateText(dayNumber), row.periodId, row.slotIndex,
-                        slot.hours);
+    const QString date = m_calc->Clock().DateText(dayNumber);
+    if (o.absent) CountAbsentSlot(row.personId, date, row.periodId, row.slotIndex, slot.hours);
+    if (o.pending) NotePendingSlot(row.personId, date, row.periodId, row.slotIndex);
     AddOvertime(*stat, row, dayNumber, o, config);
     AddActualHours(*stat, slot, o);
 }
@@ -181,6 +188,10 @@ void AttendanceCalculator::AccumulateFreeDay(const PunchPairRow& row, bool lateR
     const CalcPeriodRule rule = found ? *found : CalcPeriodRule();
     const FreeVerdict v = JudgeFreeDay(row, lateRemoved);
     const QString date = DateTextOf(row.day);
+    if (v.pending) {  // nothing of the day counts before it is due
+        NotePendingSlot(row.personId, date, row.periodId, 0);
+        return;
+    }
     if (v.absent && !v.judged) {  // late beyond the final punch-in: nothing else counts
         CountAbsentSlot(row.personId, date, row.periodId, 0, rule.hours);
         return;
@@ -199,29 +210,9 @@ void AttendanceCalculator::AccumulateFreeDay(const PunchPairRow& row, bool lateR
 
 void AttendanceCalculator::AddAbsentDaysToStatisticsForRange()
 {
-    const int n = CalcAttendanceDate::MonthsBetween(m_rangeStart, m_rangeEnd);
-    if (n < 0 || m_rangeStart == 0 || !m_logic) return;
-    const LocalDayClock& clock = m_calc->Clock();
-    const QDate start = LocalDayClock::DateOf(clock.DayNumber(m_rangeStart));
-    const int32_t eve = clock.DayNumber(m_rangeStart) - 1;
-    // The walked months hold the day before the range unless it lies in the month before.
-    const bool eveWalked = LocalDayClock::DateOf(eve).month() == start.month();
-    for (uint32_t personId : eveWalked ? std::vector<uint32_t>() : m_calc->PersonIds()) {
-        if (const CalculationCache::ScheduledDay* day = m_cache.Day(personId, eve))
-            AddAbsentDaysToStatistics(personId, *day);
-    }
-    int year = start.year();
-    int month = start.month();
-    for (int i = 0; i <= n; ++i) {
-        for (uint32_t personId : m_calc->PersonIds()) {
-            for (const CalculationCache::ScheduledDay& day : m_cache.MonthDays(personId, year, month))
-                AddAbsentDaysToStatistics(personId, day);
-        }
-        if (++month > 12) {
-            month = 1;
-            ++year;
-        }
-    }
+    ForEachRangeDay([this](uint32_t personId, const CalculationCache::ScheduledDay& day) {
+        AddAbsentDaysToStatistics(personId, day);
+    });
 }
 
 void AttendanceCalculator::AddAbsentDaysToStatistics(uint32_t personId,
@@ -232,30 +223,22 @@ void AttendanceCalculator::AddAbsentDaysToStatistics(uint32_t personId,
     const LocalDayClock& clock = m_calc->Clock();
     const int32_t first = clock.DayNumber(m_rangeStart);
     const int32_t last = clock.DayNumber(m_rangeEnd);
-    const auto inRange = [&](int32_t d) { return d >= first && d <= last; };
-    if (inRange(day.dayNumber) && day.dayType == DayTemporary && day.periods.empty()) {
+    const bool inRange = day.dayNumber >= first && day.dayNumber <= last;
+    if (inRange && day.dayType == DayTemporary && day.periods.empty()) {
         ++stat->daysOffCount;
         stat->daysOffHours += kDaysOffHours;
     }
     if (!day.periods.empty() && !m_calc->RowsOnDay(personId, day.dayNumber).any) {
-        for (const PeriodInfo* period : day.periods) {
-            if (period->id == 0) continue;
-            if (period->type != FixAtten) {
-                if (!inRange(day.dayNumber)) continue;
-                const CalcPeriodRule* rule = m_calc->FindRule(period->id);
-                CountAbsentSlot(personId, clock.DateText(day.dayNumber), period->id, 0,
-                                rule ? rule->hours : period->freeInfo.workingHours);
-                continue;
-            }
-            // Counted by the day it counts on.
-            const int32_t target = day.dayNumber + (period->overDay == SecondDay ? 1 : 0);
-            if (!inRange(target)) continue;
-            const std::vector<CalcPeriodSlot>& slotList = m_calc->PeriodSlots(period->id);
-            for (size_t k = 0; k < slotList.size(); ++k)
-                CountAbsentSlot(personId, clock.DateText(target), period->id, int64_t(k), slotList[k].hours);
-        }
+        ForEachScheduledSlot(day, [&](const ScheduledSlot& slot) {
+            if (slot.period->id == CalcAttendanceDate::RestPeriodId) return;
+            const QString date = clock.DateText(slot.countsOn);  // counted by the day it counts on
+            if (slot.windowOpen)
+                NotePendingSlot(personId, date, slot.period->id, slot.slotIndex);
+            else
+                CountAbsentSlot(personId, date, slot.period->id, slot.slotIndex, slot.hours);
+        });
     }
-    if (inRange(day.dayNumber) &&
+    if (inRange &&
         std::any_of(day.periods.begin(), day.periods.end(), [](const PeriodInfo* p) { return p->id == 0; })) {
         ++stat->restDayCount;
         stat->restDayHours += kRestDayHours;
@@ -315,12 +298,13 @@ void AttendanceCalculator::GetStatistics(std::vector<AttendanceStatistics>& out)
         stat->leaveHours += item.Hours;
         AbsentSlot* absent = nullptr;
         for (AbsentSlot& a : m_absentSlots[item.PersonId]) {
-            if (a.personId == item.PersonId && a.hours > 0 && a.date == date && a.periodId == item.PeriodId &&
-                a.slotIndex == item.SlotIndex) {
+            if (a.personId == item.PersonId && (a.hours > 0 || a.pending) && a.date == date &&
+                a.periodId == item.PeriodId && a.slotIndex == item.SlotIndex) {
                 absent = &a;
                 break;
             }
         }
+        if (absent && absent->pending) continue;  // the slot's hours count nowhere yet
         if (absent) {
             const double taken = std::min(item.Hours, absent->hours);
             absent->hours -= taken;

@@ -8,6 +8,7 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Toleron/QSystem.h"
+#include "kwl/Clock.h"
 
 namespace Horalux {
 
@@ -621,7 +622,7 @@ bool CalcAttendanceDate::GetSlotTimes(const uint32_t& periodId, const uint32_t& 
 {
     const std::vector<CalcPeriodSlot>& slotList = PeriodSlots(periodId);
     const uint32_t index = !slotList.empty() && slotIndex >= slotList.size() ? 0 : slotIndex;
-    return GetSlotWindow(int32_t(periodId), index, begin, end, QDate::currentDate());
+    return GetSlotWindow(int32_t(periodId), index, begin, end, kwl::Clock::Today());
 }
 
 }  // namespace Horalux

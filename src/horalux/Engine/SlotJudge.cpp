@@ -148,6 +148,47 @@ struct SlotJudge::State {
             RecordOvertime(out, s.workEnd);
         }
     }
+    // A punch the slot must have is missing while its window is open. At most one must punch is
+    // there then (with both musts) or none (with one); that one is judged by its own window test
+    // and rule as its case would, the missing one counts nothing yet.
+    bool MissesRequiredPunch(int64_t in, int64_t out) const
+    {
+        return (s.mustCheckIn && in == 0) || (s.mustCheckOut && out == 0);
+    }
+    void CasePending(int64_t in, int64_t out, bool crossRow)
+    {
+        SetTimesByCrossingTest(in, out);
+        o.pending = true;
+        const auto inside = [crossRow](int64_t t, int64_t begin, int64_t end) {
+            return crossRow ? InCrossing(t, begin, end) : InPlain(t, begin, end);
+        };
+        if (s.mustCheckIn && in != 0) {
+            if (!inside(in, s.signInBegin, s.signInEnd)) {
+                Absent();
+                return;
+            }
+            if (crossRow)
+                CrossLate(in);
+            else
+                RecordLate(in, false);
+        }
+        if (s.mustCheckOut && out != 0) {
+            if (!inside(out, s.signOutBegin, s.signOutEnd)) {
+                Absent();
+                return;
+            }
+            if (s.BothMusts() && crossRow && s.CrossesMidnight() && s.signInBegin == s.signInEnd)
+                return;  // case B: an empty sign-in window computes no early leave
+            RecordEarly(out, EarlyWorkEnd(out, crossRow));
+        }
+    }
+    // The work end that case A to D compare a check-out with.
+    int64_t EarlyWorkEnd(int64_t out, bool crossRow) const
+    {
+        if (!crossRow || (s.BothMusts() && s.workBegin < s.workEnd)) return s.workEnd;
+        return WorkEndFor(out);
+    }
+
     void CaseOneCross(int64_t in, int64_t out)
     {
         if (!s.mustCheckIn && !s.mustCheckOut) {
@@ -175,10 +216,12 @@ struct SlotJudge::State {
 };
 
 SlotJudge::Outcome SlotJudge::Judge(const CalcPeriodSlot& slot, int64_t periodId, int64_t in, int64_t out,
-                                    bool crossRow, bool lastSlot, Purpose purpose)
+                                    bool crossRow, bool lastSlot, Purpose purpose, bool windowOpen)
 {
     State st{slot, periodId, lastSlot, purpose, Outcome()};
-    if (slot.BothMusts()) {
+    if (windowOpen && st.MissesRequiredPunch(in, out)) {
+        st.CasePending(in, out, crossRow);
+    } else if (slot.BothMusts()) {
         if (crossRow)
             st.CaseBothCross(in, out);
         else
@@ -188,7 +231,8 @@ SlotJudge::Outcome SlotJudge::Judge(const CalcPeriodSlot& slot, int64_t periodId
     } else {
         st.CaseOnePlain(in, out);
     }
-    st.o.countsActual = st.slotCounts && !st.o.absent && !st.emptySignIn;
+    if (st.o.absent) st.o.pending = false;
+    st.o.countsActual = st.slotCounts && !st.o.absent && !st.emptySignIn && !st.o.pending;
     return st.o;
 }
 

@@ -10,7 +10,8 @@
 // early leave and overtime use the work end of the next day; a cross-midnight row that must
 // check in uses the crossing sign-in test and cross-midnight lateness; a slot with neither must
 // counts its hours as worked; the rest period (id 0) gives no lateness, early leave or absence,
-// while its overtime stays.
+// while its overtime stays; while the slot's sign-out window is open at the calculation's moment
+// (AbsenceDeadline), a check-in or check-out it must have and has not yet is no absence.
 
 #include <cstdint>
 
@@ -31,15 +32,19 @@ public:
         bool overtimeRuns = false;    // the overtime rule ran (last slot, slot still counting)
         int64_t overtimeMinutes = 0;  // before classification and weighting
         bool countsActual = false;    // statistics: the slot's hours count as worked
+        // A punch the slot must have is not there yet and its window is still open: the punch
+        // there was judged, the slot is neither absent nor worked (yet), no overtime ran.
+        bool pending = false;
     };
 
     static int64_t WholeMinutes(int64_t ms);
     static bool InPlain(int64_t t, int64_t begin, int64_t end) { return begin <= t && t <= end; }
     static bool InCrossing(int64_t t, int64_t begin, int64_t end);
 
-    // in and out are the row's check-in and check-out (ms of day, rounded, 0 = none).
+    // in and out are the row's check-in and check-out (ms of day, rounded, 0 = none); windowOpen:
+    // the slot's sign-out window has not closed at the calculation's moment.
     static Outcome Judge(const CalcPeriodSlot& slot, int64_t periodId, int64_t in, int64_t out, bool crossRow,
-                         bool lastSlot, Purpose purpose);
+                         bool lastSlot, Purpose purpose, bool windowOpen);
 
 private:
     struct State;
