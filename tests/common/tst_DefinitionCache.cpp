@@ -126,6 +126,24 @@ private slots:
         QCOMPARE(periods[1].subPeriods[0].breakBegin, int64_t(36000000));
     }
 
+    // A period added through the cache before anything read the list is listed once, and an edit
+    // of it is what every reader sees.
+    void aPeriodAddedBeforeTheFirstReadIsListedOnce()
+    {
+        PeriodInfo added = Period("Early");
+        const int64_t id = m_cache->AddPeriod(added);
+        QVERIFY(id > 0);
+        const auto isAdded = [id](const PeriodInfo& p) { return p.id == id; };
+        std::vector<PeriodInfo> periods;
+        m_cache->GetAllPeriods(periods);
+        QCOMPARE(std::count_if(periods.begin(), periods.end(), isAdded), 1);
+        added.name = "Late";
+        QCOMPARE(m_cache->ModifyPeriod(added), 0);
+        m_cache->GetAllPeriods(periods);
+        QCOMPARE(std::find_if(periods.begin(), periods.end(), isAdded)->name, std::string("Late"));
+        QCOMPARE(std::count_if(periods.begin(), periods.end(), isAdded), 1);
+    }
+
     void withoutLogicNothingLoadsAndWritesAreRefused()
     {
         m_cache->SetLogic(nullptr);

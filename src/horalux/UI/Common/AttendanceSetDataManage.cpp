@@ -121,7 +121,15 @@ void AttendanceSetDataManage::EnsurePeriodsLoaded()
     if (!m_logic)
         return;
     m_hostPeriodsLoaded = true;
-    m_logic->QueryPeriodInfo(m_periods);
+    std::vector<PeriodInfo> stored;
+    m_logic->QueryPeriodInfo(stored);
+    // A period added before this first read is among the stored ones already (the host is
+    // written first): the host's copy replaces it, so that no id is listed twice.
+    const auto listedAgain = [&stored](const PeriodInfo& p) {
+        return p.id != 0 && FindById(stored, p.id) != stored.end();
+    };
+    m_periods.erase(std::remove_if(m_periods.begin(), m_periods.end(), listedAgain), m_periods.end());
+    m_periods.insert(m_periods.end(), stored.begin(), stored.end());
     TranslateDefaultTime(m_periods);
 }
 
