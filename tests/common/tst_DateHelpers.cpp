@@ -1,8 +1,10 @@
-// Weekdays, the placing of recurring holidays into a year, and path joining.
+// Weekdays, the placing of recurring holidays into a year, path joining, and the clock's
+// overrides.
 #include <QDateTime>
 #include <QtTest>
 
 #include "ATTCommon.h"
+#include "kwl/Clock.h"
 
 using Horalux::ATTCommon;
 
@@ -72,6 +74,25 @@ private slots:
         QCOMPARE(ATTCommon::ResolveHolidayDate(h, Midnight(year, 6, 15)), ok);
         QCOMPARE(h.start, start);
         QCOMPARE(h.end, end);
+    }
+
+    // An override fixes now and today until it ends; a nested one gives the outer one back.
+    void clockOverridesNestAndRestore()
+    {
+        const QDateTime eleven(QDate(2024, 3, 4), QTime(11, 0));
+        {
+            kwl::Clock::Override outer(eleven);
+            QCOMPARE(kwl::Clock::NowMs(), eleven.toMSecsSinceEpoch());
+            QCOMPARE(kwl::Clock::Today(), QDate(2024, 3, 4));
+            {
+                kwl::Clock::Override inner(eleven.addDays(1));
+                QCOMPARE(kwl::Clock::Today(), QDate(2024, 3, 5));
+            }
+            QCOMPARE(kwl::Clock::Now(), eleven);
+            outer.Set(eleven.addSecs(60));
+            QCOMPARE(kwl::Clock::Now(), eleven.addSecs(60));
+        }
+        QVERIFY(qAbs(kwl::Clock::NowMs() - QDateTime::currentMSecsSinceEpoch()) < 60000);
     }
 
     void joinPath()
