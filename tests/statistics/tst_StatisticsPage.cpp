@@ -19,6 +19,7 @@
 #include "RUZAR/KWDateTimeCalendar.h"
 #include "RUZAR/KWMessageBox.h"
 #include "UI/Common/AttendanceSetDataManage.h"
+#include "kwl/Clock.h"
 
 using namespace Horalux;
 
@@ -30,6 +31,9 @@ const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 class TestStatisticsPage : public QObject {
     Q_OBJECT
 private:
+    // One moment for the whole test: the page's and the test's own calculation of today judge the
+    // same slots due.
+    kwl::Clock::Override m_clock{QDateTime::currentDateTime()};
     PluginHarness m_harness{[] {
         PluginHarness::Options options;
         options.demo = true;
