@@ -44,6 +44,7 @@ public:
             m_persons.insert(p, person);
         }
     }
+    using ACSUserDataManager::GetPersonByID;
     void GetPersonByID(uint32_t personId, CorvModel::_PERSON& out) override
     {
         const auto found = m_persons.constFind(personId);

@@ -144,6 +144,48 @@ private slots:
         QCOMPARE(std::count_if(periods.begin(), periods.end(), isAdded), 1);
     }
 
+    // A list loads only while it is empty: an add before the first read must neither be listed twice
+    // nor keep the host's older records out.
+    void addsBeforeTheFirstReadListEachRecordOnce()
+    {
+        PeriodInfo older = Period("Older");
+        const int64_t olderPeriod = m_access->AddPeriodInfo(older);
+        ClassInfo olderShift;
+        olderShift.name = "Older";
+        olderShift.periodIds = {olderPeriod};
+        const int64_t olderClass = m_access->AddClassInfo(olderShift);
+        HolidayInfo olderHoliday = Fixed(2030, 1, 1, 1);
+        olderHoliday.name = "Older";
+        const int64_t olderHolidayId = m_access->AddHolidayInfo(olderHoliday);
+        QVERIFY(olderPeriod > 0 && olderClass > 0 && olderHolidayId > 0);
+
+        PeriodInfo period = Period("New");
+        const int64_t periodId = m_cache->AddPeriod(period);
+        ClassInfo shift;
+        shift.name = "New";
+        shift.periodIds = {periodId};
+        const int64_t classId = m_cache->AddClass(shift);
+        HolidayInfo holiday = Fixed(2031, 1, 1, 1);
+        holiday.name = "New";
+        const int64_t holidayId = m_cache->AddHoliday(holiday);
+
+        std::vector<PeriodInfo> periods;
+        m_cache->GetAllPeriods(periods);
+        std::vector<int64_t> ids;
+        for (const PeriodInfo& p : periods) ids.push_back(p.id);
+        QCOMPARE(ids, (std::vector<int64_t>{0, olderPeriod, periodId}));
+        std::vector<ClassInfo> classes;
+        m_cache->GetAllClasses(classes);
+        ids.clear();
+        for (const ClassInfo& c : classes) ids.push_back(c.id);
+        QCOMPARE(ids, (std::vector<int64_t>{olderClass, classId}));
+        std::vector<HolidayInfo> holidays;
+        m_cache->GetAllHolidays(holidays);  // latest start first
+        ids.clear();
+        for (const HolidayInfo& h : holidays) ids.push_back(h.id);
+        QCOMPARE(ids, (std::vector<int64_t>{holidayId, olderHolidayId}));
+    }
+
     void withoutLogicNothingLoadsAndWritesAreRefused()
     {
         m_cache->SetLogic(nullptr);

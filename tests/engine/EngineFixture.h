@@ -128,6 +128,7 @@ public:
         return 0;
     }
     int32_t ModifyProcessRecord(const ProcessRecord& r) override { return AddProcessRecord(r); }
+    using IAccessControl::DeleteProcessRecord;
     int32_t DeleteProcessRecord(int64_t, int64_t) override { return -1; }
     void QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
                             const std::vector<int64_t>& persons) override
@@ -194,6 +195,7 @@ public:
         p.uDepartmentID = department;
         persons[id] = p;
     }
+    using ACSUserDataManager::GetPersonByID;
     void GetPersonByID(uint32_t id, CorvModel::_PERSON& out) override
     {
         auto it = persons.find(id);

@@ -30,6 +30,7 @@ class RefusingUsers : public FakeUserDataManager {
 public:
     RefusingUsers() { AddTestDepartment(2, 1, "Default Department"); }
     uint32_t GetTableAutoIncrementID(int) override { return 100; }
+    using FakeUserDataManager::AddPersonInfoToDB;
     int AddPersonInfoToDB(QVector<_PERSON>&, bool) override { return -1; }
 };
 // A store that counts the department steps and can refuse to store the next departments.

@@ -20,6 +20,7 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/ATTUserRightDataModule.h"
 #include "CorvModel/UserModel.h"
+#include "HeaderClick.h"
 #include "Lumenkit/KWLineEditEx.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWCustomDialog.h"
@@ -102,10 +103,7 @@ private:
     static void Press(ATTUserDlg* dialog, int button) { dialog->GetButton(button)->click(); }
     // Another sender's change of persons reloads the tree and the table.
     void Reload() { emit m_users->SignalRefreshPerson(this); }
-    void ClickHeader(int column)
-    {
-        QMetaObject::invokeMethod(m_page, "OnTableViewHeaderClicked", Q_ARG(int, column));
-    }
+    void ClickHeader(int column) { ClickHeaderSection(Table()->GetTableView()->header(), column); }
 
 private slots:
     void initTestCase()

@@ -1,6 +1,7 @@
 // The attendance-device rights dialog, opened from the person page of the running plug-in on the
 // demo company: binding a person to a device, and what a click on him shows afterwards.
 #include <QAbstractButton>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -13,6 +14,7 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/TreeItemRole.h"
 #include "CorvModel/UserModel.h"
+#include "HeaderClick.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWCustomDialog.h"
 #include "RUZAR/KWTableView.h"
@@ -159,6 +161,34 @@ private slots:
             QCOMPARE(persons->GetPersonID(0), first);
             QVERIFY(persons->GetChecked(0));
             QVERIFY(!persons->GetChecked(1));
+        });
+    }
+
+    // In edit mode the check column's header box checks and unchecks every person of the page; a
+    // click on another header section sorts nothing.
+    void headerBoxChecksThePage()
+    {
+        WithRightDialog([](RUZAR::KWCustomDialog* dialog) {
+            ChooseDepartment(dialog);
+            dialog->findChild<QAbstractButton*>("btnEditEnable")->click();
+            CorvModel::UserModel* persons = Persons(dialog);
+            QHeaderView* header =
+                dialog->findChild<CorvComponent::VaneTableView*>("UserTablelist")->GetTableView()->header();
+            const auto checkedRows = [persons] {
+                int checked = 0;
+                for (int row = 0; row < persons->rowCount(); ++row)
+                    checked += persons->GetChecked(row) ? 1 : 0;
+                return checked;
+            };
+            QVERIFY(persons->rowCount() > 1);
+            const uint32_t first = persons->GetPersonID(0);
+            ClickHeaderSection(header, 2);
+            QCOMPARE(persons->GetPersonID(0), first);
+            QCOMPARE(checkedRows(), 0);
+            ClickHeaderSection(header, 0);
+            QCOMPARE(checkedRows(), persons->rowCount());
+            ClickHeaderSection(header, 0);
+            QCOMPARE(checkedRows(), 0);
         });
     }
 

@@ -207,7 +207,7 @@ private slots:
         }
         QCOMPARE(int(items.size()), 1);
         QCOMPARE(int(items[0].PeriodId), period);
-        QCOMPARE(items[0].SlotIndex, slot);
+        QCOMPARE(items[0].SlotIndex, int32_t(slot));
         QCOMPARE(items[0].BeginTime, items[0].EndTime);
         QCOMPARE(items[0].HandleTime, QDateTime(date, time).toString("yyyy-MM-dd hh:mm:ss"));
         QVERIFY(schedule.notes.isEmpty());

@@ -9,6 +9,7 @@
 #include <QTimeEdit>
 #include <QtTest>
 
+#include "HeaderClick.h"
 #include "HoverToolTip.h"
 #include "ProcessPageFixture.h"
 #include "RUZAR/KWCalendar.h"
@@ -397,10 +398,7 @@ private slots:
                 Store(*f).StoreEntry(Correction(e.first, f->At(QDate::currentDate().addDays(-e.second), 9))));
         f->Search();
         QHeaderView* header = f->View()->header();
-        const auto clickHeader = [header](int column) {
-            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                              QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
-        };
+        const auto clickHeader = [header](int column) { ClickHeaderSection(header, column); };
         clickHeader(F::ColName);
         const QStringList names = f->Column(F::ColName);
         QVERIFY(names == (QStringList{"Ann", "Ann", "Bob", "Bob"}) ||

@@ -39,6 +39,7 @@ public:
 
 class Users : public FakeUserDataManager {
 public:
+    using FakeUserDataManager::GetPersonByID;
     void GetPersonByID(uint32_t personId, CorvModel::_PERSON& out) override
     {
         FakeUserDataManager::GetPersonByID(personId, out);

@@ -13,6 +13,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include "HoverToolTip.h"
 #include "Lumenkit/CFloatDialog.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
@@ -110,6 +111,22 @@ private slots:
         QCOMPARE(m_table->model()->rowCount(), 65);
         QCOMPARE(m_table->currentIndex().row(), 0);
         QCOMPARE(CellsWithPeriods(m_page), shown);  // still the highlighted person's month
+    }
+
+    // The month calendar in the workspace: a mouse resting on a working day tells its period's times.
+    void restingOnADayShowsItsPeriodTimes()
+    {
+        ChooseDepartment(m_fixture.staff);
+        QTRY_VERIFY(CellsWithPeriods(m_page) > 0);
+        auto* grid = m_page->findChild<QTableWidget*>("CalendarView");
+        QTableWidgetItem* workday = nullptr;
+        for (int r = 0; r < grid->rowCount() && !workday; ++r)
+            for (int c = 0; c < grid->columnCount() && !workday; ++c)
+                if (grid->item(r, c)->data(kInMonthRole).toBool() &&
+                    !grid->item(r, c)->data(kPeriodTimeRole).toString().isEmpty())
+                    workday = grid->item(r, c);
+        QCOMPARE(HoverToolTip(grid, workday->row(), workday->column()), QString("08:00-12:00\n13:00-17:00"));
+        QToolTip::hideText();
     }
 
     void rowButtonStoresThePersonsRows()

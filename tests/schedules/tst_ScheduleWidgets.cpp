@@ -14,6 +14,7 @@
 #include "AttendanceSetDataManage.h"
 #include "CClassSelectComboBox.h"
 #include "Engine/AttendanceCalculator.h"
+#include "HoverToolTip.h"
 #include "Lumenkit/CFloatDialog.h"
 #include "RUZAR/KWDateCalendar.h"
 #include "RUZAR/KWMessageBox.h"
@@ -26,6 +27,7 @@
 #include "UI/Schedule/AttendanceCalendar.h"
 #include "UI/Schedule/AttendanceCalendarItemDelegate.h"
 #include "UI/Schedule/AttendanceDepSchdule.h"
+#include "UI/Schedule/CCalendarDelegate.h"
 #include "UI/Schedule/CClassSelectEditDelegate.h"
 #include "UI/Schedule/CClassSelectWidget.h"
 #include "UI/Schedule/CPeriodSelectWidget.h"
@@ -253,6 +255,85 @@ private slots:
 
         calendar.SetPersonId(0);  // no person: dates only, day 1 of February in row 0
         QCOMPARE(calendar.Table()->item(0, 0)->data(CalendarDateRole).toDate(), QDate(2026, 2, 1));
+    }
+
+    // A resting mouse on a day cell explains what the cell shows: the period's time lines, the holiday's
+    // name, the leave's times, a temporary day's strip and each half of a two-period temporary day,
+    // whose half-width bars are elided.
+    void calendarToolTipsExplainBarsAndStrips()
+    {
+        const uint32_t person = m_fixture.persons[6];
+        PersonScheduleRecord entry;
+        entry.personId = person;
+        entry.shiftId = m_fixture.weekShift;
+        entry.begin = ScheduleFixture::Day(QDate(2026, 4, 1));
+        entry.end = ScheduleFixture::Day(QDate(2026, 4, 30));
+        QCOMPARE(m_access->ReplacePersonSchedules({person}, {entry}), 0);
+        HolidayInfo holiday;
+        holiday.name = "Spring Day";
+        holiday.start = ScheduleFixture::Day(QDate(2026, 4, 6));
+        holiday.end = ScheduleFixture::Day(QDate(2026, 4, 7));
+        const int64_t holidayId = m_access->AddHolidayInfo(holiday);
+        QVERIFY(holidayId > 0);
+        LeaveFormRecord leave;
+        leave.personId = person;
+        leave.category = 1;
+        leave.begin = QDateTime(QDate(2026, 4, 7), QTime(9, 0)).toMSecsSinceEpoch();
+        leave.end = QDateTime(QDate(2026, 4, 7), QTime(11, 30)).toMSecsSinceEpoch();
+        QCOMPARE(m_access->AddLeaveRecord(leave), 0);
+        const auto temporary = [&](const QDate& day, std::vector<int64_t> periods) {
+            TemporaryScheduleRecord record;
+            record.personId = person;
+            record.day = ScheduleFixture::Day(day);
+            record.periodIds = std::move(periods);
+            return m_access->AddTemporarySchedule(record);
+        };
+        QCOMPARE(temporary(QDate(2026, 4, 8), {m_fixture.dayPeriod, m_fixture.freePeriod}), 0);
+        QCOMPARE(temporary(QDate(2026, 4, 9), {m_fixture.freePeriod}), 0);
+
+        AttendanceCalendar calendar;
+        calendar.resize(900, 600);
+        calendar.SetManagers(m_access.get(), m_users.get());
+        calendar.SetPersonId(person);
+        ShowMonth(calendar, 2026, 4);
+        calendar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+        QTableWidget* table = calendar.Table();
+        enum Spot { Centre, Strip1, Strip2, LeftHalf, RightHalf };
+        const auto at = [&](const QDate& date, Spot spot) {
+            const QRect r = table->visualItemRect(Cell(calendar, date));
+            switch (spot) {
+                case Strip1:
+                    return QPoint(r.center().x(), r.top() + CCalendarDelegate::kStripHeight / 2);
+                case Strip2:
+                    return QPoint(r.center().x(), r.top() + 3 * CCalendarDelegate::kStripHeight / 2);
+                case LeftHalf:
+                    return QPoint(r.left() + r.width() / 4, r.center().y());
+                case RightHalf:
+                    return QPoint(r.right() - r.width() / 4, r.center().y());
+                default:
+                    return r.center();
+            }
+        };
+        const QString dayTimes = QStringLiteral("08:00-12:00\n13:00-17:00");
+        const struct {
+            QDate date;
+            Spot spot;
+            QString tip;
+        } cases[] = {
+            {QDate(2026, 4, 13), Centre, dayTimes},
+            {QDate(2026, 4, 12), Centre, QStringLiteral("Reset Period")},
+            {QDate(2026, 4, 6), Strip1, QStringLiteral("Spring Day")},
+            {QDate(2026, 4, 7), Strip1, QStringLiteral("09:00-11:30")},
+            {QDate(2026, 4, 8), LeftHalf, dayTimes},
+            {QDate(2026, 4, 8), RightHalf, QStringLiteral("8 hours")},
+            {QDate(2026, 4, 8), Strip1, QStringLiteral("Temporary")},
+            {QDate(2026, 4, 9), Centre, QStringLiteral("8 hours")},
+            {QDate(2026, 4, 9), Strip2, QString()},
+        };
+        for (const auto& c : cases) QCOMPARE(HoverToolTipAt(table, at(c.date, c.spot)), c.tip);
+        QToolTip::hideText();
+        m_access->DeleteHolidayInfo(holidayId);
     }
 
     void yearlyHolidayOverNewYearCoversJanuary()

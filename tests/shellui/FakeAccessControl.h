@@ -50,6 +50,7 @@ public:
     }
     int32_t AddProcessRecord(const ProcessRecord&) override { return -1; }
     int32_t ModifyProcessRecord(const ProcessRecord&) override { return -1; }
+    using IAccessControl::DeleteProcessRecord;
     int32_t DeleteProcessRecord(int64_t, int64_t) override { return -1; }
     void QueryProcessRecord(std::vector<ProcessRecord>&, int64_t, int64_t,
                             const std::vector<int64_t>&) override

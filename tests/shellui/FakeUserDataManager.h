@@ -21,6 +21,7 @@ public:
     CorvModel::_PERSON lastFilter;
     bool refuseModify = false;
 
+    using ACSUserDataManager::GetPersonByID;
     void GetPersonByID(uint32_t personId, CorvModel::_PERSON& out) override;
     int QueryPersonInfoFromDBEx(const CorvModel::_PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind,
                                 int reserved, std::vector<CorvModel::_PERSON>& out) override;

@@ -14,11 +14,13 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/GetConfigPath.h"
 #include "Engine/AttendanceCalculator.h"
+#include "HeaderClick.h"
 #include "Lumenkit/AxExcelFunction.h"
 #include "PluginHarness.h"
-#include "StatisticsTestKit.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
+#include "StatisticsTestKit.h"
+#include "Toleron/PictureFolder.h"
 #include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
 #include "UI/AttendanceProcess/AttendanceLeaveExceptionDeal.h"
 #include "UI/AttendanceQuery/AttendanceQuery.h"
@@ -181,14 +183,22 @@ private slots:
         QCOMPARE(model->index(5, 5).data().toString(), QString("09:00"));
         QCOMPARE(view.Table()->GetTableView()->currentIndex().row(), 1);
 
+        view.resize(1200, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
         QHeaderView* header = view.Table()->GetTableView()->header();
-        header->setSortIndicator(1, Qt::DescendingOrder);
-        emit header->sectionClicked(1);
+        const QStringList ascending = ColumnTexts(model, 1);
+        ClickHeaderSection(header, 1);  // "Num" reverses the shown page
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
         QVERIFY(model->index(0, 1).data().toInt() > model->index(1, 1).data().toInt());
-        const QString firstBefore = model->index(0, 1).data().toString();
-        emit header->sectionClicked(2);  // "Name" sorts nothing and keeps the indicator on "Num"
+        const QStringList descending = ColumnTexts(model, 1);
+        QCOMPARE(descending, QStringList(ascending.crbegin(), ascending.crend()));
+        ClickHeaderSection(header, 2);  // "Name" sorts nothing and keeps the indicator on "Num"
         QCOMPARE(header->sortIndicatorSection(), 1);
-        QCOMPARE(model->index(0, 1).data().toString(), firstBefore);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(ColumnTexts(model, 1), descending);
+        ClickHeaderSection(header, 1);
+        QCOMPARE(ColumnTexts(model, 1), ascending);
 
         view.OnPage(view.Table()->GetTotalPage());
         QCOMPARE(model->rowCount(), 120 - size * (view.Table()->GetTotalPage() - 1));
@@ -262,6 +272,34 @@ private slots:
         // Exported into the event-picture folder itself: the picture is its own target.
         QVERIFY(view.WriteExport(QFileInfo(placeA).dir().filePath("../report.pdf")));
         QCOMPARE(QFileInfo(placeA).size(), qint64(4));
+    }
+
+    // A picture that lies only in the host's picture folder ("EventPic" directly under it) still gets
+    // its "Open Image" button, which opens that file.
+    void recordFindsAPictureInTheHostPictureFolder()
+    {
+        const QString placeB = Toleron::QGetPictureDirPath() + "EventPic/only-b.jpg";
+        QCOMPARE(PersonAttendanceRecord::PicturePlaceB("only-b.jpg"), placeB);
+        QVERIFY(QDir().mkpath(QFileInfo(placeB).path()));
+        QFile picture(placeB);
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write("jpeg");
+        picture.close();
+        PunchRecordRow row;
+        row.time = QDateTime::currentMSecsSinceEpoch();
+        row.pictureFile = "only-b.jpg";
+        PersonAttendanceRecord view;
+        view.SetData({row});
+        QVERIFY(!QFile::exists(PersonAttendanceRecord::PicturePlaceA(row.time, row.pictureFile)));
+        QAbstractItemView* table = view.Table()->GetTableView();
+        const QModelIndex cell = table->model()->index(0, 7);
+        QWidget* widget = table->indexWidget(cell);
+        QVERIFY(widget);
+        auto* open = widget->findChild<QPushButton*>("btnOpen");
+        QVERIFY(open);
+        QCOMPARE(open->toolTip(), QString("Open Image"));
+        QCOMPARE(cell.data(Qt::UserRole).toString(), placeB);
+        QFile::remove(placeB);
     }
 
     void exportMessages()
@@ -346,8 +384,13 @@ private slots:
         QStringList cells = PersonAttendanceStatistics::ExportCellsOf(a);
         QCOMPARE(cells.size(), 19);
         QCOMPARE(cells.mid(5, 2), (QStringList{"3", "1.50"}));
+        view.resize(1200, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
         QHeaderView* header = view.Table()->GetTableView()->header();
-        emit header->sectionClicked(1);
+        ClickHeaderSection(header, 1);  // the first click turns the indicator, ascending at start
+        QCOMPARE(ColumnTexts(model, 1), (QStringList{"10", "9", "A7"}));
+        ClickHeaderSection(header, 1);
         QCOMPARE(ColumnTexts(model, 1), (QStringList{"A7", "9", "10"}));
         const QString book = m_out.filePath("statistics.xlsx");
         QVERIFY(view.WriteExport(book));

@@ -5,15 +5,18 @@
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
+#include "HeaderClick.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWCheckBox.h"
 #include "RUZAR/KWDateTimeCalendar.h"
@@ -90,6 +93,28 @@ private:
         query.bDeductBreak = true;
         m_harness.Users()->GetAllDepartmentID(query.vecDepIDs);
         return query;
+    }
+
+    // The "Num" header of a result view in the window: the shown page is ascending by number at
+    // first; a click reverses it, a second click restores it.
+    static void ClickingNumReversesTheShownPage(QAbstractItemView* table)
+    {
+        QHeaderView* header = table->findChild<QHeaderView*>();
+        QVERIFY(header);
+        QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QString("Num"));
+        const auto numbers = [table] {
+            QList<int> shown;
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                shown << table->model()->index(row, 1).data().toInt();
+            return shown;
+        };
+        const QList<int> ascending = numbers();
+        QVERIFY(ascending.size() > 1 && ascending.first() < ascending.last());
+        QVERIFY(std::is_sorted(ascending.cbegin(), ascending.cend()));
+        ClickHeaderSection(header, 1);
+        QCOMPARE(numbers(), QList<int>(ascending.crbegin(), ascending.crend()));
+        ClickHeaderSection(header, 1);
+        QCOMPARE(numbers(), ascending);
     }
 
     // answer: the button of the message box the search is expected to show, 0 for none.
@@ -227,6 +252,7 @@ private slots:
         }
         QVERIFY(listed > 0);
         QTRY_COMPARE(CountText("m_PersonAttendanceDetails"), QString("Total %1").arg(listed));
+        ClickingNumReversesTheShownPage(TableOf("m_PersonAttendanceDetails"));
 
         Child<RUZAR::KWCheckBox>("chbAbsence")->setChecked(true);
         Search();

@@ -14,6 +14,7 @@
 #include "Lumenkit/CIniFile.h"
 #include "RUZAR/KWTableView.h"
 #include "Toleron/CXlntExcelAPI.h"
+#include "Toleron/PictureFolder.h"
 #include "Toleron/QCommon.h"
 #include "Toleron/QSystem.h"
 #include "Toleron/UserConfFolder.h"
@@ -149,10 +150,10 @@ QString PersonAttendanceRecord::PicturePlaceA(int64_t punchTime, const QString& 
     return EventPictureRoot() + QLatin1Char('/') + kEventPicPrefix + date + QLatin1Char('/') + fileName;
 }
 
+// The host's picture folder ends with "/", so "EventPic" follows it directly.
 QString PersonAttendanceRecord::PicturePlaceB(const QString& fileName)
 {
-    return CorvModel::GetConfigPath::instance()->GetAbsolutePath(QStringLiteral("Picture/")) +
-           kEventPicPrefix + QLatin1Char('/') + fileName;
+    return Toleron::QGetPictureDirPath() + kEventPicPrefix + QLatin1Char('/') + fileName;
 }
 
 QString PersonAttendanceRecord::ExportPictureText(const PunchRecordRow& row, const QString& exportPath)

@@ -197,6 +197,7 @@ int64_t AttendanceSetDataManage::AddPeriod(PeriodInfo& record)
 {
     if (!m_logic)
         return kRefused;
+    EnsurePeriodsLoaded();
     const int64_t id = m_logic->AddPeriodInfo(record);
     if (id < 0)
         return id;
@@ -248,17 +249,22 @@ bool AttendanceSetDataManage::ReplacePeriodInClasses(int64_t id, int64_t replace
     return allStored;
 }
 
+// Asks the host while the list is empty: a host without shifts is asked again next time.
+void AttendanceSetDataManage::EnsureClassesLoaded()
+{
+    if (!m_classes.empty() || !m_logic) return;
+    m_logic->QueryClassInfo(m_classes);
+    const QString translated = tr("Default Shift");
+    for (ClassInfo& shift : m_classes) {
+        if (shift.name == "Default Shift" && translated != QLatin1String("Default Shift"))
+            shift.name = translated.toStdString();
+    }
+}
+
 void AttendanceSetDataManage::GetAllClasses(std::vector<ClassInfo>& out)
 {
     out.clear();
-    if (m_classes.empty() && m_logic) {
-        m_logic->QueryClassInfo(m_classes);
-        const QString translated = tr("Default Shift");
-        for (ClassInfo& shift : m_classes) {
-            if (shift.name == "Default Shift" && translated != QLatin1String("Default Shift"))
-                shift.name = translated.toStdString();
-        }
-    }
+    EnsureClassesLoaded();
     out = m_classes;
 }
 
@@ -288,6 +294,7 @@ int64_t AttendanceSetDataManage::AddClass(ClassInfo& record)
 {
     if (!m_logic)
         return kRefused;
+    EnsureClassesLoaded();
     const int64_t id = m_logic->AddClassInfo(record);
     if (id < 0)
         return id;
@@ -330,11 +337,15 @@ int32_t AttendanceSetDataManage::DeleteClass(int64_t id)
 void AttendanceSetDataManage::GetAllHolidays(std::vector<HolidayInfo>& out)
 {
     out.clear();
-    if (m_holidays.empty() && m_logic)
-        m_logic->QueryHolidayInfo(m_holidays);
+    EnsureHolidaysLoaded();
     out = m_holidays;
     std::stable_sort(out.begin(), out.end(),
                      [](const HolidayInfo& a, const HolidayInfo& b) { return a.start > b.start; });
+}
+
+void AttendanceSetDataManage::EnsureHolidaysLoaded()
+{
+    if (m_holidays.empty() && m_logic) m_logic->QueryHolidayInfo(m_holidays);
 }
 
 HolidayInfo* AttendanceSetDataManage::NewHolidayCopy(int64_t id) const
@@ -388,6 +399,7 @@ int64_t AttendanceSetDataManage::AddHoliday(HolidayInfo& record)
 {
     if (!m_logic)
         return kRefused;
+    EnsureHolidaysLoaded();
     const int64_t id = m_logic->AddHolidayInfo(record);
     if (id < 0)
         return id;

@@ -74,8 +74,12 @@ private:
     AttendanceSetDataManage();
     ~AttendanceSetDataManage() override;
 
+    // A list is loaded from the host only while it is empty. The adds load it first, so that a record
+    // added before the first read is not listed a second time by the host's answer.
     void EnsurePeriodsLoaded();
     void EnsureRestPeriod();
+    void EnsureClassesLoaded();
+    void EnsureHolidaysLoaded();
     bool ReplacePeriodInClasses(int64_t id, int64_t replacement);
 
     CorvLogic::IAccessControl* m_logic = nullptr;

@@ -20,6 +20,8 @@ public:
     // The path the save dialog returns; tests replace the dialog with a fixed answer.
     static void SetScriptedSavePath(const QString& path);
 
+    using NCReportPreviewWindow::gotoPage;  // going to a given page stays the base's
+
 public slots:
     void activatePdf() override;
     void activateSvg() override;

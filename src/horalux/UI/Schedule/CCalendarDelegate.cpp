@@ -258,71 +258,79 @@ void CCalendarDelegate::DrawTemporaryPeriods(QPainter* painter, const QRect& r,
     }
 }
 
+// The tooltip of a point in a temporary-schedule cell: the strips first, then the bar of either period.
+CCalendarDelegate::CellTip CCalendarDelegate::TemporaryCellTip(const QRect& r, const QPoint& p,
+                                                               const QModelIndex& index) const
+{
+    const StripTexts strips = StripTextsOf(index);
+    const QRect strip1 = Strip(r, 1);
+    const QRect strip2 = Strip(r, 2);
+    if (strip1.contains(p))
+        return {strips.offerHoliday ? strips.holiday : (strips.leave ? strips.leaveSpan : tr("Temporary")),
+                strip1};
+    if (strip2.contains(p))
+        return {!strips.holiday.isEmpty() || strips.leave ? tr("Temporary") : QString(), strip2};
+    QString t1 = TemporaryText(index, CalendarTempPeriod1IdRole);
+    QString t2 = TemporaryText(index, CalendarTempPeriod2IdRole);
+    const QString l1 = Text(index, CalendarTempPeriod1Time2Role);
+    const QString l2 = Text(index, CalendarTempPeriod2Time2Role);
+    if (!l1.isEmpty()) t1 += QLatin1Char('\n') + l1;
+    if (!l2.isEmpty()) t2 += QLatin1Char('\n') + l2;
+    const bool two = !Text(index, CalendarTempPeriod2IdRole).isEmpty();
+    const int h1 = l1.isEmpty() ? kBarHeight : 2 * kBarHeight;
+    const int y0 = (r.height() - h1) / 2;
+    const int w = two ? (r.width() - 2) / 2 : r.width() - 2;
+    const QRect bar1(r.left() + 1, r.top() + y0, w, h1);
+    const QRect bar2(r.left() + 1 + w, r.top() + y0, w, l2.isEmpty() ? kBarHeight : 2 * kBarHeight);
+    if (bar1.contains(p)) return {t1, bar1};
+    if (two && bar2.contains(p)) return {t2, bar2};
+    return {};
+}
+
+// The tooltip of a point in any other cell: the holiday or leave strip, then the period's bar, which
+// tells the time text even where the bar shows the period's name.
+CCalendarDelegate::CellTip CCalendarDelegate::DayCellTip(const QRect& r, const QPoint& p,
+                                                         const QModelIndex& index) const
+{
+    const StripTexts strips = StripTextsOf(index);
+    const QRect strip1 = Strip(r, 1);
+    if (strip1.contains(p) && strips.offerHoliday) return {strips.holiday, strip1};
+    if (strip1.contains(p) && strips.leave) return {strips.leaveSpan, strip1};
+    QString text = Text(index, CalendarPeriodHoursRole);
+    if (text.isEmpty()) text = Text(index, CalendarPeriodTimeRole);
+    if (Text(index, CalendarPeriodIdRole) == QLatin1String("0")) text = tr("Reset Period");
+    const QString second = Text(index, CalendarPeriodTime2Role);
+    if (!second.isEmpty()) text += QLatin1Char('\n') + second;
+    const int h = second.isEmpty() ? kBarHeight : 2 * kBarHeight;
+    const QRect bar(r.left() + 1, r.top() + (r.height() - h) / 2, r.width() - 2, h);
+    if (bar.contains(p)) return {text, bar};
+    return {};
+}
+
+// A leave hides the holiday's name: strip 1 then tells the leave's times.
+CCalendarDelegate::StripTexts CCalendarDelegate::StripTextsOf(const QModelIndex& index)
+{
+    StripTexts texts;
+    texts.holiday = Text(index, CalendarHolidayRole);
+    texts.leave = !Text(index, CalendarLeaveTextRole).isEmpty();
+    texts.leaveSpan = Text(index, CalendarLeaveSpanRole);
+    texts.offerHoliday = !texts.leave && !texts.holiday.isEmpty();
+    return texts;
+}
+
 bool CCalendarDelegate::helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView,
-                                  QStyleOptionViewItem optionItem, QModelIndex miItem)
+                                  const QStyleOptionViewItem& optionItem, const QModelIndex& miItem)
 {
     if (!pEvent || !pView || !miItem.isValid()) return false;
     if (pEvent->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(pEvent, pView, optionItem, miItem);
-    const QRect r = optionItem.rect;
-    const QPoint p = pEvent->pos();
-    const QString holiday = Text(miItem, CalendarHolidayRole);
-    const bool leave = !Text(miItem, CalendarLeaveTextRole).isEmpty();
-    const QString leaveSpan = Text(miItem, CalendarLeaveSpanRole);
-    const bool offerHoliday = !leave && !holiday.isEmpty();
-    QString tip;
-    QRect area;
-    const QRect strip1 = Strip(r, 1);
-    const QRect strip2 = Strip(r, 2);
-    if (miItem.data(CalendarTemporaryRole).toBool()) {
-        QString t1 = TemporaryText(miItem, CalendarTempPeriod1IdRole);
-        QString t2 = TemporaryText(miItem, CalendarTempPeriod2IdRole);
-        const QString l1 = Text(miItem, CalendarTempPeriod1Time2Role);
-        const QString l2 = Text(miItem, CalendarTempPeriod2Time2Role);
-        if (!l1.isEmpty()) t1 += QLatin1Char('\n') + l1;
-        if (!l2.isEmpty()) t2 += QLatin1Char('\n') + l2;
-        const bool two = !Text(miItem, CalendarTempPeriod2IdRole).isEmpty();
-        const int h1 = l1.isEmpty() ? kBarHeight : 2 * kBarHeight;
-        const int y0 = (r.height() - h1) / 2;
-        const int w = two ? (r.width() - 2) / 2 : r.width() - 2;
-        const QRect bar1(r.left() + 1, r.top() + y0, w, h1);
-        const QRect bar2(r.left() + 1 + w, r.top() + y0, w, l2.isEmpty() ? kBarHeight : 2 * kBarHeight);
-        if (strip1.contains(p)) {
-            tip = offerHoliday ? holiday : (leave ? leaveSpan : tr("Temporary"));
-            area = strip1;
-        } else if (strip2.contains(p)) {
-            if (!holiday.isEmpty() || leave) tip = tr("Temporary");
-            area = strip2;
-        } else if (bar1.contains(p)) {
-            tip = t1;
-            area = bar1;
-        } else if (two && bar2.contains(p)) {
-            tip = t2;
-            area = bar2;
-        }
-    } else {
-        QString text = Text(miItem, CalendarPeriodHoursRole);
-        if (text.isEmpty()) text = Text(miItem, CalendarPeriodTimeRole);
-        if (Text(miItem, CalendarPeriodIdRole) == QLatin1String("0")) text = tr("Reset Period");
-        const QString second = Text(miItem, CalendarPeriodTime2Role);
-        if (!second.isEmpty()) text += QLatin1Char('\n') + second;
-        const int h = second.isEmpty() ? kBarHeight : 2 * kBarHeight;
-        const QRect bar(r.left() + 1, r.top() + (r.height() - h) / 2, r.width() - 2, h);
-        if (strip1.contains(p) && offerHoliday) {
-            tip = holiday;
-            area = strip1;
-        } else if (strip1.contains(p) && leave) {
-            tip = leaveSpan;
-            area = strip1;
-        } else if (bar.contains(p)) {
-            tip = text;
-            area = bar;
-        }
-    }
-    if (tip.isEmpty())
+    const CellTip tip = miItem.data(CalendarTemporaryRole).toBool()
+                            ? TemporaryCellTip(optionItem.rect, pEvent->pos(), miItem)
+                            : DayCellTip(optionItem.rect, pEvent->pos(), miItem);
+    if (tip.text.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(pEvent->globalPos(), tip, pView, area);
+        QToolTip::showText(pEvent->globalPos(), tip.text, pView, tip.area);
     return true;
 }
 

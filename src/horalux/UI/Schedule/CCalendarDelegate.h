@@ -27,8 +27,10 @@ public:
     void DrawPeriodText(QPainter* painter, const QRect& cell, const QModelIndex& index) const;
 
 public slots:
-    bool helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView, QStyleOptionViewItem optionItem,
-                   QModelIndex miItem);
+    // Tooltips of the bars and strips under the resting mouse (QEvent::ToolTip); other help events go
+    // to the base class.
+    bool helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView, const QStyleOptionViewItem& optionItem,
+                   const QModelIndex& miItem) override;
 
 private:
     struct Palette {
@@ -44,6 +46,18 @@ private:
     void DrawDayPeriod(QPainter* painter, const QRect& cell, const QModelIndex& index) const;
     void DrawTemporaryPeriods(QPainter* painter, const QRect& cell, const QModelIndex& index) const;
     QString DayPeriodText(const QModelIndex& index) const;
+
+    struct CellTip {
+        QString text;  // empty: no tooltip
+        QRect area;    // where the tooltip stays while the mouse moves
+    };
+    struct StripTexts {
+        QString holiday, leaveSpan;
+        bool leave = false, offerHoliday = false;
+    };
+    static StripTexts StripTextsOf(const QModelIndex& index);
+    CellTip TemporaryCellTip(const QRect& r, const QPoint& p, const QModelIndex& index) const;
+    CellTip DayCellTip(const QRect& r, const QPoint& p, const QModelIndex& index) const;
     QString TemporaryText(const QModelIndex& index, int first) const;
 };
 

@@ -23,9 +23,11 @@ VaneTableView::VaneTableView(QWidget* parent) : QWidget(parent)
     layout->setSpacing(0);
     m_view = new RUZAR::KWTableView(this);
     m_view->setObjectName(QStringLiteral("tableView"));
-    m_view->header()->setSectionsClickable(true);
-    m_view->header()->setSortIndicatorShown(false);
+    // The pages sort by their own header handlers: the view does not sort, but its header sections
+    // stay clickable. Turning sorting off also makes the sections unclickable, so it comes first.
     m_view->setSortingEnabled(false);
+    m_view->header()->setSortIndicatorShown(false);
+    m_view->header()->setSectionsClickable(true);
     layout->addWidget(m_view, 1);
     connect(m_view, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit SignalRowDoubleClicked(index.row()); });
