@@ -37,16 +37,28 @@ bool HasCompanion(const QString& storePath)
     return false;
 }
 
+// Writes a note over an emptied lock file: a note cut short by a crash does not match and reads
+// as not clean.
+void Write(int lockFd, const QByteArray& note)
+{
+    if (note.isEmpty() || ::ftruncate(lockFd, 0) != 0) return;
+    if (::pwrite(lockFd, note.constData(), static_cast<size_t>(note.size()), 0) != note.size()) return;
+    ::fsync(lockFd);
+}
+
 }  // namespace
 
-bool CleanStopMarker::ShowsCleanStop(int lockFd, const QString& storePath)
+QByteArray CleanStopMarker::Read(int lockFd)
 {
     std::array<char, kMaxNoteBytes> buffer{};
     const ssize_t n = ::pread(lockFd, buffer.data(), buffer.size(), 0);
-    if (n <= 0) return false;
-    const QByteArray stored(buffer.data(), static_cast<int>(n));
+    return n > 0 ? QByteArray(buffer.data(), static_cast<int>(n)) : QByteArray();
+}
+
+bool CleanStopMarker::ShowsCleanStop(const QByteArray& note, const QString& storePath)
+{
     const QByteArray expected = Note(storePath);
-    return !expected.isEmpty() && stored == expected && !HasCompanion(storePath);
+    return !expected.isEmpty() && note == expected && !HasCompanion(storePath);
 }
 
 bool CleanStopMarker::Clear(int lockFd)
@@ -54,15 +66,14 @@ bool CleanStopMarker::Clear(int lockFd)
     return ::ftruncate(lockFd, 0) == 0 && ::fsync(lockFd) == 0;
 }
 
+void CleanStopMarker::Restore(int lockFd, const QByteArray& note)
+{
+    Write(lockFd, note);
+}
+
 void CleanStopMarker::Record(int lockFd, const QString& storePath)
 {
-    if (HasCompanion(storePath)) return;
-    const QByteArray note = Note(storePath);
-    if (note.isEmpty()) return;
-    // The file was emptied at opening: a note cut short by a crash does not match and reads as
-    // not clean.
-    if (::pwrite(lockFd, note.constData(), static_cast<size_t>(note.size()), 0) != note.size()) return;
-    ::fsync(lockFd);
+    if (!HasCompanion(storePath)) Write(lockFd, Note(storePath));
 }
 
 }  // namespace HoraluxHost

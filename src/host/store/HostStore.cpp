@@ -101,16 +101,20 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
         message = Tr("The store %1 cannot be locked: its folder is not writable.").arg(shown);
         return nullptr;
     }
-    // A refused store keeps its folder as it was: a lock file made here goes again.
+    // A refused store keeps its folder as it was: a lock file made here goes again, one that was
+    // there gets its note back.
+    const QByteArray note = CleanStopMarker::Read(lockFd);
     const auto refuse = [&](const QString& text) {
         message = text;
         if (!lockExisted) ::unlink(lockPath.toUtf8().constData());
+        else CleanStopMarker::Restore(lockFd, note);
         ::close(lockFd);
         return nullptr;
     };
 
     QString problem;
-    if (!PrepareFile(path, lockFd, options, &problem)) return refuse(problem);
+    if (!PrepareFile(path, lockFd, CleanStopMarker::ShowsCleanStop(note, path), options, &problem))
+        return refuse(problem);
 
     // The store's own lock serialises every use of this connection.
     sqlite3* db = nullptr;
@@ -130,26 +134,29 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
     return store;
 }
 
-bool HostStore::PrepareFile(const QString& path, int lockFd, const OpenOptions& options, QString* error)
+bool HostStore::PrepareFile(const QString& path, int lockFd, bool cleanStop, const OpenOptions& options,
+                            QString* error)
 {
-    // Read before anything is written, and cleared at once: a crash from here on reads as unclean.
-    const bool cleanStop = CleanStopMarker::ShowsCleanStop(lockFd, path);
-    if (!CleanStopMarker::Clear(lockFd)) {
+    // The note of a clean stop is cleared before the first write: a crash from then on reads as
+    // unclean.
+    const auto clearNote = [&]() {
+        if (CleanStopMarker::Clear(lockFd)) return true;
         *error = Tr("The lock file of the store %1 cannot be written.").arg(QDir::toNativeSeparators(path));
         return false;
-    }
+    };
     if (StoreInspection::HasHotJournal(path)) {
-        if (!StoreInspection::RollBackHotJournal(path, error)) return false;
+        if (!clearNote() || !StoreInspection::RollBackHotJournal(path, error)) return false;
         // Rolled back to nothing: an older start was cut short while it created the store.
         if (QFileInfo(path).size() == 0) return StoreCreation::Create(path, error);
     }
-    if (!QFileInfo::exists(path)) return StoreCreation::Create(path, error);
-    const StoreInspection::Result inspection = StoreInspection::Inspect(path, !cleanStop, options.onLongCheck);
+    if (!QFileInfo::exists(path)) return clearNote() && StoreCreation::Create(path, error);
+    const StoreInspection::Result inspection =
+        StoreInspection::Inspect(path, !cleanStop, {options.onLongCheck, options.longCheckBytes});
     if (!inspection.ok) {
         *error = inspection.error;
         return false;
     }
-    return StoreCreation::EnsureKey(path, inspection.holdsSealedValues, error);
+    return StoreCreation::EnsureKey(path, inspection.holdsSealedValues, error) && clearNote();
 }
 
 HostStore::HostStore(QString filePath, sqlite3* db, int lockFd)

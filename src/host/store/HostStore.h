@@ -26,6 +26,8 @@ public:
         // Called before a check that takes long (a large store after an unclean stop), with a
         // text to show meanwhile.
         std::function<void(const QString&)> onLongCheck;
+        // The store size (bytes) from which the quick check counts as long (about 3.5 s a GB).
+        qint64 longCheckBytes = 64LL * 1024 * 1024;
     };
 
     // Opens the store at filePath, creating it whole (owner-only, with its key) when it does not
@@ -85,8 +87,9 @@ public:
 private:
     HostStore(QString filePath, sqlite3* db, int lockFd);
     // Under the instance lock, before the store's connection opens: recovers, creates or inspects
-    // the file and its key.
-    static bool PrepareFile(const QString& path, int lockFd, const OpenOptions& options, QString* error);
+    // the file (fully unless cleanStop) and its key.
+    static bool PrepareFile(const QString& path, int lockFd, bool cleanStop, const OpenOptions& options,
+                            QString* error);
     bool Migrate(QString* error);
     // Runs a statement without values through the statement cache (transaction control).
     bool RunCached(const char* sql);

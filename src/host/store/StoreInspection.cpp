@@ -20,8 +20,6 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 const char kSqliteMagic[] = "SQLite format 3";  // followed by a NUL in the 16-byte header
 constexpr int kSqliteHeaderSize = 100;
-// Above this size the quick check takes long enough (about 3.5 s a GB) to tell the user.
-constexpr qint64 kLongCheckBytes = 64LL * 1024 * 1024;
 const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
 const char* const kLogs[] = {"-wal", "-journal"};
 
@@ -232,14 +230,15 @@ StoreInspection::Result StoreInspection::Inspect(const QString& path, bool full,
         // Never checkpoints: nothing is written to the file whatever is found.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        if (full && size > kLongCheckBytes && notice)
-            notice(Tr("Checking the store %1: Horalux did not stop cleanly last time. This takes a moment.")
+        if (full && size >= notice.fromBytes && notice.notify)
+            notice.notify(Tr("Checking the store %1: Horalux did not stop cleanly last time. This takes a moment.")
                        .arg(shown));
         result = Look(db, path, full);
     }
     sqlite3_close_v2(db);  // closes once the statements here are finalised
-    if (!result.ok) {
-        // The read-only connection makes an empty log and its index beside a store in WAL mode.
+    {
+        // The read-only connection makes an empty log and its index beside a store in WAL mode;
+        // they go again, so that a store refused after this look is left as it was found.
         const QFileInfo log(path + QLatin1String("-wal"));
         if (!hadLog && log.exists() && log.size() == 0) DurableFile::RemoveIfPresent(log.filePath());
         if (!hadIndex) DurableFile::RemoveIfPresent(path + QLatin1String("-shm"));

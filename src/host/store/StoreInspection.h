@@ -12,7 +12,10 @@ class StoreInspection {
 public:
     // Called before a check that may take long (a large store after an unclean stop), with a text
     // to show the user meanwhile.
-    using LongCheckNotice = std::function<void(const QString&)>;
+    struct LongCheckNotice {
+        std::function<void(const QString&)> notify;
+        qint64 fromBytes = 0;  // told only for a store at least this large
+    };
 
     // What the inspection of an existing store found.
     struct Result {
