@@ -88,11 +88,16 @@ bool WriteOne(HoraluxHost::HostServices& services, int64_t round, int64_t step)
     const QByteArray tag = QByteArray::number(qlonglong(round)) + "-" + QByteArray::number(qlonglong(step));
     const int64_t time = kBaseTime + round * kTimesPerRound + step * kBatchSize;
     switch (step % 6) {
-    case 0: return WritePunches(services.AccessControl(), time, kBatchSize);
-    case 2: return WritePerson(services.Users(), tag);
-    case 3: return WriteHoliday(services.AccessControl(), tag);
-    case 4: return WritePeriod(services.AccessControl(), tag);
-    default: return WritePunches(services.AccessControl(), time, 1);
+        case 0:
+            return WritePunches(services.AccessControl(), time, kBatchSize);
+        case 2:
+            return WritePerson(services.Users(), tag);
+        case 3:
+            return WriteHoliday(services.AccessControl(), tag);
+        case 4:
+            return WritePeriod(services.AccessControl(), tag);
+        default:
+            return WritePunches(services.AccessControl(), time, 1);
     }
 }
 

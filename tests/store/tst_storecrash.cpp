@@ -42,19 +42,24 @@ struct Acknowledged {
     {
         const QList<QByteArray> words = line.split(' ');
         if (words.size() < 2) return;
-        if (words[0] == "punch") punches.insert(words[1].toLongLong());
-        else if (words[0] == "person" && words.size() == 3) persons[words[1].toUInt()] = QString::fromLatin1(words[2]);
-        else if (words[0] == "holiday") holidays.insert("holiday " + words[1].toStdString());
-        else if (words[0] == "period") periods.insert("period " + words[1].toStdString());
-        else return;
+        if (words[0] == "punch")
+            punches.insert(words[1].toLongLong());
+        else if (words[0] == "person" && words.size() == 3)
+            persons[words[1].toUInt()] = QString::fromLatin1(words[2]);
+        else if (words[0] == "holiday")
+            holidays.insert("holiday " + words[1].toStdString());
+        else if (words[0] == "period")
+            periods.insert("period " + words[1].toStdString());
+        else
+            return;
         ++total;
     }
 };
 
 struct Tally {
     int kills = 0;
-    int killsBeforeStore = 0;    // no file of the store yet
-    int killsInCreation = 0;     // parts under their temporary names
+    int killsBeforeStore = 0;  // no file of the store yet
+    int killsInCreation = 0;   // parts under their temporary names
     int acknowledged = 0;
     int lost = 0;
     int refused = 0;
@@ -82,7 +87,8 @@ void ReadToEnd(int fd, QByteArray* output)
 QByteArray RunAndKill(const QString& dataDir, int round, bool early, QRandomGenerator& random)
 {
     const QByteArray writer =
-        (QCoreApplication::applicationDirPath() + QStringLiteral("/horalux-store-crash-writer")).toLocal8Bit();
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/horalux-store-crash-writer"))
+            .toLocal8Bit();
     const QByteArray folder = dataDir.toLocal8Bit();
     const QByteArray number = QByteArray::number(round);
     int pipeFds[2];
@@ -188,10 +194,11 @@ void TestStoreCrash::killedWriterLosesNothingAcknowledged()
         tally.acknowledged += acknowledged.total - before;
         tally.lost += CountLost(dataDir, acknowledged, &tally);
     }
-    std::printf("crash: rounds %d, kills %d (%d before a new store was begun, %d inside its creation), "
-                "acknowledged writes %d, lost %d, stores refused %d\n",
-                rounds, tally.kills, tally.killsBeforeStore, tally.killsInCreation, tally.acknowledged, tally.lost,
-                tally.refused);
+    std::printf(
+        "crash: rounds %d, kills %d (%d before a new store was begun, %d inside its creation), "
+        "acknowledged writes %d, lost %d, stores refused %d\n",
+        rounds, tally.kills, tally.killsBeforeStore, tally.killsInCreation, tally.acknowledged, tally.lost,
+        tally.refused);
     std::fflush(stdout);
     QCOMPARE(tally.refused, 0);
     QCOMPARE(tally.lost, 0);

@@ -2,9 +2,9 @@
 // byte for byte, nothing left behind), journals of a crash rolled back, keys checked and made,
 // a new store made whole, and the quick check spared after a clean stop only.
 #include <fcntl.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/file.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -145,8 +145,8 @@ struct Holder {
         if (child == 0) {
             sqlite3* db = nullptr;
             const bool held = sqlite3_open(path.toUtf8().constData(), &db) == SQLITE_OK &&
-                              sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM punch;", nullptr, nullptr, nullptr) ==
-                                  SQLITE_OK;
+                              sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM punch;", nullptr, nullptr,
+                                           nullptr) == SQLITE_OK;
             const char said = held ? 'y' : 'n';
             if (::write(ready[1], &said, 1) != 1 || !held) ::_exit(1);
             for (;;) ::pause();
@@ -228,19 +228,32 @@ void TestStoreOpening::refusesBadStoresAsTheProgramDoes_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty") << "empty" << "is empty (0 bytes)";
-    QTest::newRow("truncated") << "truncated" << "damaged";
-    QTest::newRow("garbage") << "garbage" << "not a Horalux store";
-    QTest::newRow("damaged page") << "damaged page" << "damaged";
-    QTest::newRow("newer") << "newer" << "newer version";
-    QTest::newRow("foreign") << "foreign" << "not a Horalux store";
-    QTest::newRow("running") << "running" << "in use by another running Horalux";
-    QTest::newRow("in another program") << "in another program" << "in use by another program";
-    QTest::newRow("read-only") << "read-only" << "is read-only";
-    QTest::newRow("log without store") << "log without store" << "is missing, but its log";
-    QTest::newRow("empty key, sealed passwords") << "empty key" << "horalux.db.key is empty, but the store";
-    QTest::newRow("missing key, sealed passwords") << "missing key" << "horalux.db.key is missing, but the store";
-    QTest::newRow("short key") << "short key" << "horalux.db.key is not a key";
+    QTest::newRow("empty") << "empty"
+                           << "is empty (0 bytes)";
+    QTest::newRow("truncated") << "truncated"
+                               << "damaged";
+    QTest::newRow("garbage") << "garbage"
+                             << "not a Horalux store";
+    QTest::newRow("damaged page") << "damaged page"
+                                  << "damaged";
+    QTest::newRow("newer") << "newer"
+                           << "newer version";
+    QTest::newRow("foreign") << "foreign"
+                             << "not a Horalux store";
+    QTest::newRow("running") << "running"
+                             << "in use by another running Horalux";
+    QTest::newRow("in another program") << "in another program"
+                                        << "in use by another program";
+    QTest::newRow("read-only") << "read-only"
+                               << "is read-only";
+    QTest::newRow("log without store") << "log without store"
+                                       << "is missing, but its log";
+    QTest::newRow("empty key, sealed passwords") << "empty key"
+                                                 << "horalux.db.key is empty, but the store";
+    QTest::newRow("missing key, sealed passwords") << "missing key"
+                                                   << "horalux.db.key is missing, but the store";
+    QTest::newRow("short key") << "short key"
+                               << "horalux.db.key is not a key";
 }
 
 void TestStoreOpening::refusesBadStoresAsTheProgramDoes()
@@ -259,8 +272,8 @@ void TestStoreOpening::refusesBadStoresAsTheProgramDoes()
     QVERIFY2(run.errors.contains(expected), qPrintable(run.errors));
     QVERIFY2(run.errors.contains("horalux.db"), "the message names the file");
     const QMap<QString, QByteArray> after = Snapshot(dataDir);
-    QVERIFY2(after == before, qPrintable(QStringList(after.keys()).join(' ') + " / " +
-                                         QStringList(before.keys()).join(' ')));
+    QVERIFY2(after == before,
+             qPrintable(QStringList(after.keys()).join(' ') + " / " + QStringList(before.keys()).join(' ')));
     if (kind == "empty") QCOMPARE(QFileInfo(StorePath(dataDir)).size(), qint64(0));
     ::chmod(StorePath(dataDir).toUtf8().constData(), 0600);
 }
@@ -291,8 +304,9 @@ void TestStoreOpening::rollsBackAJournalLeftByACrash()
         RunSql(StorePath(original), "PRAGMA journal_mode=DELETE");
         sqlite3* db = nullptr;
         QCOMPARE(sqlite3_open(StorePath(original).toUtf8().constData(), &db), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(db, "PRAGMA cache_size=2; BEGIN; DELETE FROM punch;", nullptr, nullptr, nullptr),
-                 SQLITE_OK);
+        QCOMPARE(
+            sqlite3_exec(db, "PRAGMA cache_size=2; BEGIN; DELETE FROM punch;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
         for (const char* suffix : {"", "-journal", ".key"})
             QVERIFY(QFile::copy(StorePath(original) + suffix, store + suffix));
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -354,8 +368,8 @@ void TestStoreOpening::makesAKeyOnlyWhereNothingIsSealed()
         QVERIFY2(services, qPrintable(error));
         QCOMPARE(QFileInfo(key).size(), qint64(kKeyBytes));
         QVERIFY(Digest(key) != oldKey);
-        QCOMPARE(QFile::permissions(key) & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                             QFile::WriteUser),
+        QCOMPARE(QFile::permissions(key) &
+                     ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
                  QFile::Permissions());
         QVERIFY(!QFile::exists(key + ".partial"));
         QVector<CorvModel::_PERSON> person(1);
@@ -436,8 +450,9 @@ void TestStoreOpening::checksFullyUnlessTheStopWasClean()
     // Written by another program after a clean stop, even with its time put back.
     struct stat info {};
     QCOMPARE(::stat(store.toUtf8().constData(), &info), 0);
-    RunSql(store, "INSERT INTO holiday(name, start_time, end_time, mode, date_spec, day_count) "
-                  "VALUES ('x', 0, 1, 1, '', 1)");
+    RunSql(store,
+           "INSERT INTO holiday(name, start_time, end_time, mode, date_spec, day_count) "
+           "VALUES ('x', 0, 1, 1, '', 1)");
     const struct timespec times[2] = {info.st_atim, info.st_mtim};
     QCOMPARE(::utimensat(AT_FDCWD, store.toUtf8().constData(), times, 0), 0);
     openAndClose(store);

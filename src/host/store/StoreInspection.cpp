@@ -231,8 +231,9 @@ StoreInspection::Result StoreInspection::Inspect(const QString& path, bool full,
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         if (full && size >= notice.fromBytes && notice.notify)
-            notice.notify(Tr("Checking the store %1: Horalux did not stop cleanly last time. This takes a moment.")
-                       .arg(shown));
+            notice.notify(
+                Tr("Checking the store %1: Horalux did not stop cleanly last time. This takes a moment.")
+                    .arg(shown));
         result = Look(db, path, full);
     }
     sqlite3_close_v2(db);  // closes once the statements here are finalised
