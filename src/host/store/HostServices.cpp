@@ -70,7 +70,8 @@ std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const O
     }
     HostStore::OpenOptions storeOptions;
     storeOptions.onLongCheck = options.onLongCheck;
-    std::unique_ptr<HostStore> store = HostStore::Open(QDir(folder).filePath(StoreFileName()), error, storeOptions);
+    std::unique_ptr<HostStore> store =
+        HostStore::Open(QDir(folder).filePath(StoreFileName()), error, storeOptions);
     if (!store) return nullptr;
 
     std::unique_ptr<HostServices> services(new HostServices());

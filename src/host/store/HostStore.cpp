@@ -73,7 +73,8 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
     return Open(filePath, error, OpenOptions());
 }
 
-std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* error, const OpenOptions& options)
+std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* error,
+                                           const OpenOptions& options)
 {
     ConfigureSqliteOnce();
     QString ignored;
@@ -106,8 +107,10 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
     const QByteArray note = CleanStopMarker::Read(lockFd);
     const auto refuse = [&](const QString& text) {
         message = text;
-        if (!lockExisted) ::unlink(lockPath.toUtf8().constData());
-        else CleanStopMarker::Restore(lockFd, note);
+        if (!lockExisted)
+            ::unlink(lockPath.toUtf8().constData());
+        else
+            CleanStopMarker::Restore(lockFd, note);
         ::close(lockFd);
         return nullptr;
     };

@@ -38,7 +38,8 @@ public:
     // instance or written by a newer version, and a store whose key is missing or not a key while
     // it holds sealed passwords.
     static std::unique_ptr<HostStore> Open(const QString& filePath, QString* error);
-    static std::unique_ptr<HostStore> Open(const QString& filePath, QString* error, const OpenOptions& options);
+    static std::unique_ptr<HostStore> Open(const QString& filePath, QString* error,
+                                           const OpenOptions& options);
     ~HostStore();
     HostStore(const HostStore&) = delete;
     HostStore& operator=(const HostStore&) = delete;
