@@ -63,6 +63,7 @@ struct Tally {
     int acknowledged = 0;
     int lost = 0;
     int refused = 0;
+    int writerFailures = 0;  // runs that ended by themselves: a refused store or a failed write
 };
 
 // Reads what the child wrote until `lines` whole lines came (or it ended).
@@ -84,7 +85,7 @@ void ReadToEnd(int fd, QByteArray* output)
 
 // Starts the writer, waits until it is about to open the store (early) or has acknowledged its
 // first write, lets it run a random while and kills it. Its whole output.
-QByteArray RunAndKill(const QString& dataDir, int round, bool early, QRandomGenerator& random)
+QByteArray RunAndKill(const QString& dataDir, int round, bool early, QRandomGenerator& random, Tally* tally)
 {
     const QByteArray writer =
         (QCoreApplication::applicationDirPath() + QStringLiteral("/horalux-store-crash-writer"))
@@ -110,7 +111,10 @@ QByteArray RunAndKill(const QString& dataDir, int round, bool early, QRandomGene
     ::close(pipeFds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (!WIFSIGNALED(status)) qWarning("the writer ended by itself (%d)", status);
+    if (!WIFSIGNALED(status)) {
+        ++tally->writerFailures;
+        qWarning("the writer ended by itself (%d)", status);
+    }
     return output;
 }
 
@@ -185,7 +189,7 @@ void TestStoreCrash::killedWriterLosesNothingAcknowledged()
             dataDir = root.filePath(QStringLiteral("store-%1").arg(round));
             acknowledged = Acknowledged();
         }
-        const QByteArray output = RunAndKill(dataDir, round, early, random);
+        const QByteArray output = RunAndKill(dataDir, round, early, random, &tally);
         ++tally.kills;
         if (early) CountCreationKill(dataDir, &tally);
         const QList<QByteArray> lines = output.split('\n');
@@ -200,6 +204,7 @@ void TestStoreCrash::killedWriterLosesNothingAcknowledged()
         rounds, tally.kills, tally.killsBeforeStore, tally.killsInCreation, tally.acknowledged, tally.lost,
         tally.refused);
     std::fflush(stdout);
+    QCOMPARE(tally.writerFailures, 0);
     QCOMPARE(tally.refused, 0);
     QCOMPARE(tally.lost, 0);
     QVERIFY2(tally.acknowledged > 0, "the writer acknowledged writes before it was killed");
