@@ -1,5 +1,5 @@
-// The store's file: creation, refusal of files it must not touch, durability under SIGKILL and
-// use from pool threads.
+// The store's file: creation, reopening, an instance in use, migration, nested writes and use
+// from pool threads (bad stores and kills: tst_storeopening, tst_storecrash).
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -101,12 +101,9 @@ class TestHostStore : public QObject {
 private slots:
     void createsOwnerOnlyFilesWithSchema();
     void reopensWithoutLoss();
-    void refusesFilesAndLeavesThemUntouched_data();
-    void refusesFilesAndLeavesThemUntouched();
     void refusesStoreInUse();
     void migratesAnOlderStore();
     void nestedWritesShareOneTransaction();
-    void killedWriterLosesNoAcknowledgedWrite();
     void servesPoolThreads();
     void servicesWireTheObjectManager();
 };
@@ -149,70 +146,6 @@ void TestHostStore::reopensWithoutLoss()
     access.QueryClassInfo(shifts);
     QCOMPARE(shifts.size(), size_t(1));
     QCOMPARE(shifts[0].name, std::string("Week"));
-}
-
-void TestHostStore::refusesFilesAndLeavesThemUntouched_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("not sqlite") << "text"
-                                << "not a Horalux store";
-    QTest::newRow("damaged page") << "damaged"
-                                  << "damaged";
-    QTest::newRow("truncated") << "truncated"
-                               << "";
-    QTest::newRow("newer schema") << "newer"
-                                  << "newer version";
-    QTest::newRow("foreign sqlite") << "foreign"
-                                    << "not a Horalux store";
-}
-
-void TestHostStore::refusesFilesAndLeavesThemUntouched()
-{
-    QFETCH(QString, kind);
-    QFETCH(QString, expected);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("store.db");
-    if (kind == "text") {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(8192, 'x'));
-    } else if (kind == "foreign") {
-        RunRaw(path, "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES ('mine');");
-    } else {
-        {
-            QString error;
-            std::unique_ptr<HostStore> store = HostStore::Open(path, &error);
-            QVERIFY2(store, qPrintable(error));
-            StoreAccessControl access(*store);
-            std::vector<PunchRecord> punches;
-            for (int k = 0; k < 2000; ++k) punches.push_back(Punch(1 + k % 9, kWriterBaseTime + k));
-            QCOMPARE(access.AddPunchRecord(punches), 2000);
-        }
-        QVERIFY(!QFile::exists(path + "-wal"));
-        if (kind == "newer") {
-            RunRaw(path, "PRAGMA user_version=99");
-        } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            const qint64 size = file.size();
-            if (kind == "truncated") {
-                QVERIFY(file.resize(size / 2 + 100));
-            } else {
-                const int pageSize = 4096;
-                QVERIFY(size > 4 * pageSize);
-                file.seek(3 * pageSize);
-                file.write(QByteArray(pageSize, char(0x5a)));
-            }
-        }
-    }
-    const QByteArray before = FileDigest(path);
-    QString error;
-    std::unique_ptr<HostStore> store = HostStore::Open(path, &error);
-    QVERIFY(!store);
-    QVERIFY2(!error.isEmpty(), "a refusal says why");
-    if (!expected.isEmpty()) QVERIFY2(error.contains(expected), qPrintable(error));
-    QCOMPARE(FileDigest(path), before);
 }
 
 void TestHostStore::refusesStoreInUse()
@@ -318,47 +251,6 @@ void TestHostStore::nestedWritesShareOneTransaction()
     std::vector<ProcessRecord> records;
     access.QueryProcessRecord(records, 0, 1, {0});
     QCOMPARE(records.size(), size_t(1));
-}
-
-void TestHostStore::killedWriterLosesNoAcknowledgedWrite()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("store.db");
-    std::set<int64_t> acknowledged;
-    QRandomGenerator random(20261229);
-    constexpr int kRounds = 6;
-    for (int round = 0; round < kRounds; ++round) {
-        QProcess writer;
-        const int64_t firstTime = kWriterBaseTime + int64_t(round) * 100000000;
-        writer.start(QCoreApplication::applicationFilePath(),
-                     {kWriterFlag, path, QString::number(firstTime)});
-        QVERIFY(writer.waitForStarted());
-        QVERIFY(writer.waitForReadyRead(10000));
-        QTest::qWait(static_cast<int>(random.bounded(50, 400)));
-        writer.kill();  // SIGKILL
-        QVERIFY(writer.waitForFinished(10000));
-        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
-        const QList<QByteArray> lines = writer.readAllStandardOutput().split('\n');
-        int complete = 0;
-        for (int k = 0; k + 1 < lines.size(); ++k) {  // the last piece may be a cut line
-            acknowledged.insert(lines[k].toLongLong());
-            ++complete;
-        }
-        QVERIFY2(complete > 0, "the writer acknowledged writes before it was killed");
-
-        QString error;
-        std::unique_ptr<HostStore> store = HostStore::Open(path, &error);
-        QVERIFY2(store, qPrintable(error));
-        QString report;
-        QVERIFY2(store->CheckIntegrity(&report), qPrintable(report));
-        StoreAccessControl access(*store);
-        std::vector<PunchRecord> stored;
-        access.QueryPunchRecord(0, std::numeric_limits<int64_t>::max(), stored);
-        std::set<int64_t> times;
-        for (const PunchRecord& punch : stored) times.insert(punch.time);
-        for (const int64_t time : acknowledged)
-            QVERIFY2(times.count(time), qPrintable(QString("acknowledged punch %1 lost").arg(time)));
-    }
 }
 
 void TestHostStore::servesPoolThreads()

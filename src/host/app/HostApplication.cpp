@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPainter>
+#include <QSplashScreen>
 #include <cstdio>
+#include <memory>
 
 #include "HostOptions.h"
 #include "HostSession.h"
@@ -16,7 +19,33 @@ constexpr int kExitCannotStart = 2;
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 800;
 
+constexpr int kNoticeWidth = 560;
+constexpr int kNoticeHeight = 120;
+
 void PrintError(const QString& text) { std::fprintf(stderr, "horalux: %s\n", qPrintable(text)); }
+
+// Nobody can see or answer a dialog on these platforms: the message goes to stderr only.
+bool HasScreen()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+// Shown while the store is checked after an unclean stop, which takes a while on a large store.
+std::unique_ptr<QSplashScreen> ShowCheckNotice(const QString& text)
+{
+    QPixmap canvas(kNoticeWidth, kNoticeHeight);
+    canvas.fill(Qt::white);
+    QPainter frame(&canvas);
+    frame.setPen(Qt::gray);
+    frame.drawRect(canvas.rect().adjusted(0, 0, -1, -1));
+    frame.end();
+    auto notice = std::make_unique<QSplashScreen>(canvas);
+    notice->show();
+    notice->showMessage(text, Qt::AlignCenter | Qt::TextWordWrap, Qt::black);
+    QApplication::processEvents();
+    return notice;
+}
 }  // namespace
 
 int HostApplication::Run(int argc, char** argv)
@@ -43,10 +72,17 @@ int HostApplication::Run(int argc, char** argv)
     HostSession::Options sessionOptions;
     sessionOptions.dataDir = options.dataDir;
     sessionOptions.demo = options.demo;
+    std::unique_ptr<QSplashScreen> checkNotice;
+    sessionOptions.onLongCheck = [&checkNotice](const QString& text) {
+        std::fprintf(stderr, "horalux: %s\n", qPrintable(text));
+        if (HasScreen()) checkNotice = ShowCheckNotice(text);
+    };
     QString error;
-    if (!session.Start(sessionOptions, &error)) {
+    const bool started = session.Start(sessionOptions, &error);
+    checkNotice.reset();
+    if (!started) {
         PrintError(error);
-        QMessageBox::critical(nullptr, QObject::tr("Horalux"), error);
+        if (HasScreen()) QMessageBox::critical(nullptr, QObject::tr("Horalux"), error);
         return kExitCannotStart;
     }
     // Cards appear at the demo devices' readers now and then, so that they can be issued.

@@ -101,8 +101,10 @@ bool HostSession::Start(const Options& options, QString* error)
     kwl::DPrintLog::SetLogFile(QDir(dataDir).filePath(QStringLiteral("%1/%2").arg(kLogFolder, kLogFile)).toStdString());
     CorvModel::GetConfigPath::instance()->SetRoot(QDir(dataDir).filePath(kConfigFolder));
 
+    HoraluxHost::HostServices::Options storeOptions;
+    storeOptions.onLongCheck = options.onLongCheck;
     m_services = options.demo ? HoraluxHost::DemoCompany::Open(dataDir, error)
-                              : HoraluxHost::HostServices::Open(dataDir, error);
+                              : HoraluxHost::HostServices::Open(dataDir, storeOptions, error);
     if (!m_services)
         return false;
     if (!EnterResourceFolder(error))

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "PluginHost.h"
@@ -22,6 +23,8 @@ public:
         QString dataDir;      // absolute; created owner-only when missing
         bool demo = false;    // simulated devices, and the sample company on a new store
         QString pluginPath;   // empty: the plug-in beside the executable
+        // Told before the store's check takes long (a large store after an unclean stop).
+        std::function<void(const QString&)> onLongCheck;
     };
 
     HostSession();

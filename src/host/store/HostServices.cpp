@@ -68,7 +68,10 @@ std::unique_ptr<HostServices> HostServices::Open(const QString& dataDir, const O
         }
         ::chmod(folder.toUtf8().constData(), kOwnerOnlyFolder);
     }
-    std::unique_ptr<HostStore> store = HostStore::Open(QDir(folder).filePath(StoreFileName()), error);
+    HostStore::OpenOptions storeOptions;
+    storeOptions.onLongCheck = options.onLongCheck;
+    std::unique_ptr<HostStore> store =
+        HostStore::Open(QDir(folder).filePath(StoreFileName()), error, storeOptions);
     if (!store) return nullptr;
 
     std::unique_ptr<HostServices> services(new HostServices());

@@ -4,6 +4,7 @@
 // pages still call the store while they are destroyed).
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace CorvLogic {
@@ -33,6 +34,8 @@ class HostServices {
 public:
     struct Options {
         bool simulatedDevices = false;  // the demo's devices; a real store has none
+        // Told before the store's check takes long (a large store after an unclean stop).
+        std::function<void(const QString&)> onLongCheck;
     };
 
     // The store file inside dataDir.

@@ -12,7 +12,10 @@
 #include <QFileInfo>
 #include <mutex>
 
+#include "store/CleanStopMarker.h"
 #include "store/SqlStatement.h"
+#include "store/StoreCreation.h"
+#include "store/StoreInspection.h"
 #include "store/StoreSchema.h"
 
 namespace HoraluxHost {
@@ -22,8 +25,7 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 constexpr mode_t kOwnerOnlyFile = 0600;
 constexpr mode_t kOwnerOnlyFolder = 0700;
-const char kSqliteMagic[] = "SQLite format 3";  // followed by a NUL in the 16-byte header
-constexpr int kSqliteHeaderSize = 100;
+const char kLockSuffix[] = ".lock";  // the instance lock, which also carries the clean-stop note
 
 QString Tr(const char* text)
 {
@@ -35,106 +37,20 @@ QString SqliteMessage(sqlite3* db)
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
 }
 
-// What the pre-write inspection of an existing file found.
-struct Inspection {
-    bool ok = false;
-    QString error;
-};
-
-bool HasSqliteHeader(const QString& path, qint64 size)
-{
-    if (size < kSqliteHeaderSize) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray header = file.read(sizeof kSqliteMagic);
-    return header == QByteArray(kSqliteMagic, sizeof kSqliteMagic);
-}
-
-int ReadPragmaInt(sqlite3* db, const char* sql, bool* ok)
-{
-    SqlStatement statement(db, sql);
-    if (!statement.Next()) {
-        *ok = false;
-        return 0;
-    }
-    return static_cast<int>(statement.Int(0));
-}
-
-// Looks at an existing, non-empty file through a read-only connection that never checkpoints,
-// so that nothing is written to the file whatever is found.
-Inspection InspectExisting(const QString& path)
-{
-    Inspection result;
-    const QString shown = QDir::toNativeSeparators(path);
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
-        result.error = Tr("The store %1 cannot be opened: %2").arg(shown, SqliteMessage(db));
-        sqlite3_close_v2(db);  // closes once the statements here are finalised
-        return result;
-    }
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-
-    SqlStatement check(db, "PRAGMA quick_check(1)");
-    const bool checked = check.Next();
-    const QString verdict = checked ? check.QText(0) : SqliteMessage(db);
-    if (!checked || verdict != QLatin1String("ok")) {
-        const int code = sqlite3_errcode(db);
-        if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-            result.error = Tr("The store %1 is in use by another program.").arg(shown);
-        else
-            result.error = Tr("The store %1 is damaged (%2). It was left as it is; restore a copy or choose "
-                              "another data folder.")
-                               .arg(shown, verdict);
-        sqlite3_close_v2(db);  // closes once the statements here are finalised
-        return result;
-    }
-    bool ok = true;
-    const int version = ReadPragmaInt(db, "PRAGMA user_version", &ok);
-    const int applicationId = ReadPragmaInt(db, "PRAGMA application_id", &ok);
-    const int tables = ReadPragmaInt(db, "SELECT count(*) FROM sqlite_master", &ok);
-    sqlite3_close_v2(db);  // closes once the statements here are finalised
-    if (!ok) {
-        result.error = Tr("The store %1 cannot be read.").arg(shown);
-    } else if (applicationId != HostStore::kApplicationId && !(applicationId == 0 && tables == 0)) {
-        result.error = Tr("The file %1 is not a Horalux store. It was left as it is.").arg(shown);
-    } else if (version > HostStore::kSchemaVersion) {
-        result.error =
-            Tr("The store %1 was written by a newer version of Horalux (schema %2; this version reads "
-               "up to %3). It was left as it is.")
-                .arg(shown)
-                .arg(version)
-                .arg(HostStore::kSchemaVersion);
-    } else {
-        result.ok = true;
-    }
-    return result;
-}
-
 constexpr int kLockBusy = -1;
 constexpr int kLockUnavailable = -2;
 
 // Takes the instance lock beside the store: its descriptor, kLockBusy when another process (or
 // another opening in this one) holds it, kLockUnavailable when the lock file cannot be made.
-int LockInstance(const QString& path)
+int LockInstance(const QString& lockPath)
 {
-    const QByteArray lockPath = (path + QLatin1String(".lock")).toUtf8();
-    const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnlyFile);
+    const int fd = ::open(lockPath.toUtf8().constData(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnlyFile);
     if (fd < 0) return kLockUnavailable;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return kLockBusy;
     }
     return fd;
-}
-
-bool CreateOwnerOnlyFile(const QString& path)
-{
-    const int fd = ::open(path.toUtf8().constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnlyFile);
-    if (fd < 0) return false;
-    ::close(fd);
-    return true;
 }
 
 bool Exec(sqlite3* db, const char* sql)
@@ -154,6 +70,12 @@ void ConfigureSqliteOnce()
 
 std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* error)
 {
+    return Open(filePath, error, OpenOptions());
+}
+
+std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* error,
+                                           const OpenOptions& options)
+{
     ConfigureSqliteOnce();
     QString ignored;
     QString& message = error ? *error : ignored;
@@ -167,8 +89,11 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
         }
         ::chmod(folder.toUtf8().constData(), kOwnerOnlyFolder);
     }
+    if (!StoreInspection::CheckFiles(path, &message)) return nullptr;
 
-    const int lockFd = LockInstance(path);
+    const QString lockPath = path + QLatin1String(kLockSuffix);
+    const bool lockExisted = QFileInfo::exists(lockPath);
+    const int lockFd = LockInstance(lockPath);
     if (lockFd == kLockBusy) {
         message = Tr("The store %1 is in use by another running Horalux.").arg(shown);
         return nullptr;
@@ -177,47 +102,64 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
         message = Tr("The store %1 cannot be locked: its folder is not writable.").arg(shown);
         return nullptr;
     }
-
-    const QFileInfo info(path);
-    if (info.exists()) {
-        if (!info.isFile()) {
-            message = Tr("%1 is not a file.").arg(shown);
-            ::close(lockFd);
-            return nullptr;
-        }
-        if (info.size() > 0) {
-            if (!HasSqliteHeader(path, info.size())) {
-                message = Tr("The file %1 is not a Horalux store, or it is damaged. It was left as it is.")
-                              .arg(shown);
-                ::close(lockFd);
-                return nullptr;
-            }
-            const Inspection inspection = InspectExisting(path);
-            if (!inspection.ok) {
-                message = inspection.error;
-                ::close(lockFd);
-                return nullptr;
-            }
-        }
-    } else if (!CreateOwnerOnlyFile(path)) {
-        message = Tr("The store %1 cannot be created.").arg(shown);
+    // A refused store keeps its folder as it was: a lock file made here goes again, one that was
+    // there gets its note back.
+    const QByteArray note = CleanStopMarker::Read(lockFd);
+    const auto refuse = [&](const QString& text) {
+        message = text;
+        if (!lockExisted)
+            ::unlink(lockPath.toUtf8().constData());
+        else
+            CleanStopMarker::Restore(lockFd, note);
         ::close(lockFd);
         return nullptr;
-    }
+    };
+
+    QString problem;
+    if (!PrepareFile(path, lockFd, CleanStopMarker::ShowsCleanStop(note, path), options, &problem))
+        return refuse(problem);
 
     // The store's own lock serialises every use of this connection.
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
-        message = Tr("The store %1 cannot be opened: %2").arg(shown, SqliteMessage(db));
+        problem = Tr("The store %1 cannot be opened: %2").arg(shown, SqliteMessage(db));
         sqlite3_close_v2(db);  // closes once the statements here are finalised
-        ::close(lockFd);
-        return nullptr;
+        return refuse(problem);
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    std::unique_ptr<HostStore> store(new HostStore(path, db, lockFd));
-    if (!store->Migrate(&message)) return nullptr;
+    std::unique_ptr<HostStore> store(new HostStore(path, db, -1));
+    if (!store->Migrate(&problem)) {
+        store.reset();
+        return refuse(problem);
+    }
+    store->m_lockFd = lockFd;
     return store;
+}
+
+bool HostStore::PrepareFile(const QString& path, int lockFd, bool cleanStop, const OpenOptions& options,
+                            QString* error)
+{
+    // The note of a clean stop is cleared before the first write: a crash from then on reads as
+    // unclean.
+    const auto clearNote = [&]() {
+        if (CleanStopMarker::Clear(lockFd)) return true;
+        *error = Tr("The lock file of the store %1 cannot be written.").arg(QDir::toNativeSeparators(path));
+        return false;
+    };
+    if (StoreInspection::HasHotJournal(path)) {
+        if (!clearNote() || !StoreInspection::RollBackHotJournal(path, error)) return false;
+        // Rolled back to nothing: an older start was cut short while it created the store.
+        if (QFileInfo(path).size() == 0) return StoreCreation::Create(path, error);
+    }
+    if (!QFileInfo::exists(path)) return clearNote() && StoreCreation::Create(path, error);
+    const StoreInspection::Result inspection =
+        StoreInspection::Inspect(path, !cleanStop, {options.onLongCheck, options.longCheckBytes});
+    if (!inspection.ok) {
+        *error = inspection.error;
+        return false;
+    }
+    return StoreCreation::EnsureKey(path, inspection.holdsSealedValues, error) && clearNote();
 }
 
 HostStore::HostStore(QString filePath, sqlite3* db, int lockFd)
@@ -231,8 +173,12 @@ HostStore::HostStore(QString filePath, sqlite3* db, int lockFd)
 HostStore::~HostStore()
 {
     m_statements.reset();
-    sqlite3_close_v2(m_db);
-    if (m_lockFd >= 0) ::close(m_lockFd);
+    // A close that succeeds has checkpointed the log and removed it: only then is the stop clean.
+    const bool closed = sqlite3_close(m_db) == SQLITE_OK;
+    if (!closed) sqlite3_close_v2(m_db);  // closes once the last statement is finalised
+    if (m_lockFd < 0) return;
+    if (closed) CleanStopMarker::Record(m_lockFd, m_filePath);
+    ::close(m_lockFd);
 }
 
 bool HostStore::Migrate(QString* error)
@@ -259,15 +205,7 @@ bool HostStore::Migrate(QString* error)
         *error = Tr("The store %1 is in use by another program.").arg(shown);
         return false;
     }
-    bool ok = true;
-    int version = ReadPragmaInt(m_db, "PRAGMA user_version", &ok);
-    for (; ok && version < StoreSchema::StepCount(); ++version) ok = Exec(m_db, StoreSchema::Step(version));
-    if (ok) {
-        const QByteArray setVersion = "PRAGMA user_version=" + QByteArray::number(version);
-        const QByteArray setId = "PRAGMA application_id=" + QByteArray::number(kApplicationId);
-        ok = Exec(m_db, setVersion.constData()) && Exec(m_db, setId.constData());
-    }
-    if (!ok || !Exec(m_db, "COMMIT")) {
+    if (!StoreSchema::Apply(m_db, kApplicationId) || !Exec(m_db, "COMMIT")) {
         *error = Tr("The store %1 cannot be brought up to date: %2").arg(shown, SqliteMessage(m_db));
         Exec(m_db, "ROLLBACK");
         return false;

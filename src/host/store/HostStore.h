@@ -5,6 +5,7 @@
 // from any thread.
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -21,11 +22,24 @@ public:
     // Marks the file as ours (PRAGMA application_id), "HRLX".
     static constexpr int kApplicationId = 0x48524C58;
 
-    // Opens the store at filePath, creating it (owner-only) when it does not exist. Refuses, with
-    // a text for the user and without writing to the file, a file that is not an SQLite store of
-    // Horalux, a damaged one, one in use by another running instance and one written by a newer
-    // version.
+    struct OpenOptions {
+        // Called before a check that takes long (a large store after an unclean stop), with a
+        // text to show meanwhile.
+        std::function<void(const QString&)> onLongCheck;
+        // The store size (bytes) from which the quick check counts as long (about 3.5 s a GB).
+        qint64 longCheckBytes = 64LL * 1024 * 1024;
+    };
+
+    // Opens the store at filePath, creating it whole (owner-only, with its key) when it does not
+    // exist. A journal left by a crash is rolled back first, as SQLite does. After a clean stop
+    // only the header, application id and version are checked; after any other the quick check
+    // runs too. Refuses, with a text for the user and without writing to the files, a file that
+    // is empty, read-only, not an SQLite store of Horalux, damaged, in use by another running
+    // instance or written by a newer version, and a store whose key is missing or not a key while
+    // it holds sealed passwords.
     static std::unique_ptr<HostStore> Open(const QString& filePath, QString* error);
+    static std::unique_ptr<HostStore> Open(const QString& filePath, QString* error,
+                                           const OpenOptions& options);
     ~HostStore();
     HostStore(const HostStore&) = delete;
     HostStore& operator=(const HostStore&) = delete;
@@ -73,6 +87,10 @@ public:
 
 private:
     HostStore(QString filePath, sqlite3* db, int lockFd);
+    // Under the instance lock, before the store's connection opens: recovers, creates or inspects
+    // the file (fully unless cleanStop) and its key.
+    static bool PrepareFile(const QString& path, int lockFd, bool cleanStop, const OpenOptions& options,
+                            QString* error);
     bool Migrate(QString* error);
     // Runs a statement without values through the statement cache (transaction control).
     bool RunCached(const char* sql);

@@ -1,15 +1,16 @@
 #include "store/SecretCipher.h"
 
-#include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <array>
+
+#include "store/DurableFile.h"
 
 namespace HoraluxHost {
 
@@ -31,37 +32,35 @@ struct ContextDeleter {
 };
 using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter>;
 
-bool WriteNewKey(const QString& path, QByteArray* key)
+}  // namespace
+
+SecretCipher::KeyFile SecretCipher::Inspect(const QString& keyPath)
+{
+    const QFileInfo info(keyPath);
+    if (!info.exists()) return KeyFile::Missing;
+    if (!info.isFile()) return KeyFile::Unreadable;
+    if (info.size() == 0) return KeyFile::Empty;
+    if (info.size() != kKeyBytes) return KeyFile::WrongSize;
+    QFile file(keyPath);
+    return file.open(QIODevice::ReadOnly) ? KeyFile::Valid : KeyFile::Unreadable;
+}
+
+bool SecretCipher::WriteNewKey(const QString& path)
 {
     std::array<unsigned char, kKeyBytes> bytes{};
     if (RAND_bytes(bytes.data(), kKeyBytes) != 1) return false;
-    const int fd = ::open(path.toUtf8().constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnlyFile);
-    if (fd < 0) return false;
-    const bool written = ::write(fd, bytes.data(), bytes.size()) == kKeyBytes && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written) {
-        QFile::remove(path);
-        return false;
-    }
-    *key = QByteArray(reinterpret_cast<const char*>(bytes.data()), kKeyBytes);
-    return true;
+    const QByteArray key(reinterpret_cast<const char*>(bytes.data()), kKeyBytes);
+    return DurableFile::WriteNew(path, key, kOwnerOnlyFile);
 }
-
-}  // namespace
 
 std::unique_ptr<SecretCipher> SecretCipher::Open(const QString& keyPath, QString* error)
 {
     QByteArray key;
-    if (QFile::exists(keyPath)) {
-        ::chmod(keyPath.toUtf8().constData(), kOwnerOnlyFile);
-        QFile file(keyPath);
-        if (file.open(QIODevice::ReadOnly)) key = file.readAll();
-        if (key.size() != kKeyBytes) {
-            if (error) *error = Tr("The key file %1 cannot be read.").arg(QDir::toNativeSeparators(keyPath));
-            return nullptr;
-        }
-    } else if (!WriteNewKey(keyPath, &key)) {
-        if (error) *error = Tr("The key file %1 cannot be created.").arg(QDir::toNativeSeparators(keyPath));
+    ::chmod(keyPath.toUtf8().constData(), kOwnerOnlyFile);
+    QFile file(keyPath);
+    if (file.open(QIODevice::ReadOnly)) key = file.readAll();
+    if (key.size() != kKeyBytes) {
+        if (error) *error = Tr("The key file %1 cannot be read.").arg(QDir::toNativeSeparators(keyPath));
         return nullptr;
     }
     return std::unique_ptr<SecretCipher>(new SecretCipher(key));

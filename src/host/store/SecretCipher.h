@@ -11,7 +11,14 @@ namespace HoraluxHost {
 
 class SecretCipher {
 public:
-    // Reads the key file, or creates it (0600) with a fresh random key when it is missing.
+    // What lies under a key file's name.
+    enum class KeyFile { Valid, Missing, Empty, WrongSize, Unreadable };
+    static KeyFile Inspect(const QString& keyPath);
+    // Writes a fresh random key into a new file (0600) and flushes it to the disk; nothing is left
+    // under path on failure. The store's opening renames it into place.
+    static bool WriteNewKey(const QString& path);
+    // Reads the key file (made owner-only); null and a text naming the file when it is not a key.
+    // Never creates one: the store's opening does, before anything can be sealed.
     static std::unique_ptr<SecretCipher> Open(const QString& keyPath, QString* error);
 
     // An empty text stays empty; anything else becomes "aes1:" and the encoded sealed bytes.

@@ -1,5 +1,8 @@
 #include "store/StoreSchema.h"
 
+#include <sqlite3.h>
+
+#include <QString>
 #include <iterator>
 
 namespace HoraluxHost {
@@ -330,6 +333,25 @@ int StoreSchema::StepCount()
 const char* StoreSchema::Step(int from)
 {
     return (from >= 0 && from < StepCount()) ? kSteps[from] : nullptr;
+}
+
+bool StoreSchema::Apply(sqlite3* db, int applicationId)
+{
+    const auto exec = [db](const char* sql) {
+        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    sqlite3_stmt* statement = nullptr;
+    int version = -1;
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        version = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    if (version < 0) return false;
+    for (; version < StepCount(); ++version)
+        if (!exec(Step(version))) return false;
+    const QByteArray setVersion = QByteArray("PRAGMA user_version=") + QByteArray::number(version);
+    const QByteArray setId = QByteArray("PRAGMA application_id=") + QByteArray::number(applicationId);
+    return exec(setVersion.constData()) && exec(setId.constData());
 }
 
 }  // namespace HoraluxHost
