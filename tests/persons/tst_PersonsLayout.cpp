@@ -165,8 +165,10 @@ private slots:
         WithDialog("OnManualSendCard", "ATTUserDlg", [](QWidget* dialog) {
             QApplication::processEvents();
             auto* picture = dialog->findChild<QLabel*>("lblPicture");
-            QVERIFY(picture && picture->pixmap());
-            QCOMPARE(picture->pixmap()->size(), picture->contentsRect().size());
+            QVERIFY(picture);
+            const QPixmap shown = picture->pixmap(Qt::ReturnByValue);
+            QVERIFY(!shown.isNull());
+            QCOMPARE(shown.size(), picture->contentsRect().size());
             // The plug-in has its own copy of the class: its name, not a cast, tells it.
             auto* departments = dialog->findChild<QComboBox*>("cboPersonDeps");
             QLineEdit* edit = departments->lineEdit();
