@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -155,25 +157,59 @@ private slots:
         QVERIFY(ElidedItemToolTips::ToolTipFor(&view, model.index(0, 0)).isEmpty());
     }
 
-    void personDialogShowsLongValuesCutWithTips()
+    // The first person dialog of the session: the photo fills its frame, the department's name
+    // shows whole in the box that spans the free cell beside it, and the card reader's status,
+    // longer than the card field, is at hand as its tooltip.
+    void personDialogShowsPhotoAndDepartmentWhole()
     {
         WithDialog("OnManualSendCard", "ATTUserDlg", [](QWidget* dialog) {
+            QApplication::processEvents();
+            auto* picture = dialog->findChild<QLabel*>("lblPicture");
+            QVERIFY(picture);
+            const QPixmap shown = picture->pixmap(Qt::ReturnByValue);
+            QVERIFY(!shown.isNull());
+            QCOMPARE(shown.size(), picture->contentsRect().size());
             // The plug-in has its own copy of the class: its name, not a cast, tells it.
             auto* departments = dialog->findChild<QComboBox*>("cboPersonDeps");
-            QCOMPARE(departments->lineEdit()->metaObject()->className(), "Horalux::ElidedLineEdit");
+            QLineEdit* edit = departments->lineEdit();
+            QCOMPARE(edit->metaObject()->className(), "Horalux::ElidedLineEdit");
             QCOMPARE(departments->currentText(), kCompany);
-            QCOMPARE(departments->lineEdit()->toolTip(), kCompany);
+            QVERIFY2(edit->fontMetrics().horizontalAdvance(kCompany) < edit->contentsRect().width(),
+                     qPrintable(QString::number(edit->contentsRect().width())));
+            QVERIFY(edit->toolTip().isEmpty());  // nothing cut, nothing to tell
             auto* card = dialog->findChild<QLineEdit*>("EditPersonCardNO");
             QVERIFY(!card->placeholderText().isEmpty());
             QCOMPARE(card->toolTip(), card->placeholderText());
         });
     }
 
+    // Eight hexadecimal digits with the wide letters show whole in the card column.
     void massIssuingFitsItsFixedTable()
     {
         WithDialog("OnAutoSendCard", "ATTMassSendCardDlg", [](QWidget* dialog) {
             auto* table = dialog->findChild<QTreeView*>("tableCardList");
             VerifyCaptionsWhole(table);
+            QAbstractItemModel* model = table->model();
+            if (model->rowCount() == 0) QVERIFY(model->insertRow(0));
+            const int cardColumn = 2;
+            QVERIFY(model->setData(model->index(0, cardColumn), QStringLiteral("0000AAFF")));
+            QAbstractItemView* cells = table;  // the tree view hides the delegate's width need
+            QVERIFY2(cells->sizeHintForColumn(cardColumn) <= table->columnWidth(cardColumn),
+                     qPrintable(QString("%1 > %2")
+                                    .arg(cells->sizeHintForColumn(cardColumn))
+                                    .arg(table->columnWidth(cardColumn))));
+        });
+    }
+
+    // The rights dialog's department picker shows its prompt whole.
+    void rightsDepartmentPickerShowsItsPromptWhole()
+    {
+        WithDialog("OnClickRightSet", "ATTRightManagerDialog", [](QWidget* dialog) {
+            QApplication::processEvents();
+            QLineEdit* edit =
+                dialog->findChild<QWidget*>("cmbDeptSelect")->findChild<QComboBox*>()->lineEdit();
+            const int needs = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
+            QVERIFY2(needs < edit->contentsRect().width(), qPrintable(QString("%1").arg(needs)));
         });
     }
 

@@ -50,9 +50,9 @@ int main(int argc, char** argv)
         table->findChild<QAbstractButton*>(tool)->click();
     }
     Horalux::AttendanceExceptionDeal exception;
-    exception.SetExceptionData(0, 0);
+    exception.SetExceptionData(QDateTime::currentMSecsSinceEpoch(), 0);  // sign-out missing
     exception.SetLeaveHours(8.0);
-    exception.resize(Horalux::AttendanceExceptionDeal::kWidth, Horalux::AttendanceExceptionDeal::kHeight);
+    exception.MoveToDesktopCenter();  // as the exception view opens it
     exception.show();
     QTest::qWait(50);
     Save(&exception, folder, "exception-dialog");

@@ -6,6 +6,7 @@
 #include <QTimeEdit>
 #include <QtTest>
 
+#include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
 #include "UI/AttendanceProcess/AttendanceLeaveExceptionDeal.h"
@@ -36,6 +37,13 @@ QStringList Items(QComboBox* box)
 class TestExceptionDialogs : public QObject {
     Q_OBJECT
 private slots:
+    // The shipped skin and its font, as the host applies them.
+    void initTestCase()
+    {
+        QVERIFY(QDir::setCurrent(Lumenkit::CommonFun::FindResourceRoot()));
+        QVERIFY(Lumenkit::CommonFun::ApplyGlobalSkin());
+    }
+
     void leaveHours_data()
     {
         QTest::addColumn<double>("hours");
@@ -137,6 +145,27 @@ private slots:
         QCOMPARE(sent.iEndTime, QDateTime(row.addDays(1), QTime(2, 0)).toMSecsSinceEpoch());
         QCOMPARE(sent.strRemark, QStringLiteral("late"));
         QVERIFY(!end->isEnabled());
+    }
+
+    // Shown as the exception view shows it, every radio button is as wide as its text needs.
+    void radioButtonsShowTheirWholeTexts()
+    {
+        AttendanceExceptionDeal dialog;
+        dialog.SetExceptionData(1000, 0);  // a sign-out to correct: "Change Check" stays
+        dialog.MoveToDesktopCenter();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto radios = dialog.findChildren<QRadioButton*>();
+        QCOMPARE(radios.size(), 4);
+        for (QRadioButton* radio : radios) {
+            if (!radio->isVisible()) continue;
+            QVERIFY2(radio->width() >= radio->sizeHint().width(), qPrintable(radio->text()));
+            QVERIFY2(radio->mapTo(&dialog, QPoint(radio->width(), 0)).x() <= dialog.width(),
+                     qPrintable(radio->text()));
+        }
+        auto* correction = dialog.findChild<QRadioButton*>("radBtPostCard");
+        QVERIFY(correction->isVisible());
+        QVERIFY(correction->geometry().right() < dialog.findChild<QRadioButton*>("radBtnHoliday")->x());
     }
 
     void bothPunchesAreLocked()

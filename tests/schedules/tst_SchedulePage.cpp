@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -232,6 +233,58 @@ private slots:
                  (QStringList{"Are you sure to cancel?", "Are you sure to cancel?"}));
         QTRY_VERIFY(!OpenPanel(m_page));
         QVERIFY(m_page->findChild<QWidget*>("wgtTopOperate")->isEnabled());
+    }
+
+    // At 1280 x 800 the department panel's shift rows share the table in the ratio 110:110:100:100:70
+    // of (width - 9) / 490, and a whole "yyyy-MM-dd" date and every caption fit their columns.
+    void departmentShiftRowsShowWholeDatesAndCaptions()
+    {
+        struct Column {
+            QString caption, cell;
+            int width, captionNeeds, cellNeeds;
+        };
+        QVector<Column> columns;
+        int tableWidth = 0;
+        int horizontalRange = -1;
+        m_harness.ShowPage(kSchedulePage);
+        WhileModal(
+            [&] {
+                QTRY_VERIFY(OpenPanel(m_page));
+                QWidget* panel = OpenPanel(m_page);
+                auto* table = panel->findChild<QTreeView*>("m_pClassList");
+                QAbstractItemView* cells = table;  // the tree view hides the delegate's width need
+                panel->findChild<QPushButton*>("m_pBtnAdd")->click();
+                QApplication::processEvents();
+                tableWidth = table->width();
+                horizontalRange = table->horizontalScrollBar()->maximum();
+                for (int c = 0; c < table->model()->columnCount(); ++c)
+                    columns.append({table->model()->headerData(c, Qt::Horizontal).toString(),
+                                    table->model()->index(0, c).data().toString(), table->columnWidth(c),
+                                    table->header()->sectionSizeHint(c), cells->sizeHintForColumn(c)});
+                PluginHarness::AnswerNext(RUZAR::KWMessageBox::Ok);
+                QMetaObject::invokeMethod(panel, "SignalBtnCloseClicked");
+            },
+            [this] { m_page->findChild<QPushButton*>("m_DepSchduleSet")->click(); });
+        QTRY_VERIFY(!OpenPanel(m_page));
+        QCOMPARE(columns.size(), 5);
+        const double f = (tableWidth - 9) / 490.0;
+        const int shares[] = {110, 110, 100, 100, 70};
+        for (int c = 0; c < columns.size(); ++c) {
+            const Column& column = columns[c];
+            // The last section stretches over what the truncation leaves.
+            if (c < columns.size() - 1)
+                QCOMPARE(column.width, int(shares[c] * f));
+            else
+                QVERIFY(column.width >= int(shares[c] * f));
+            QVERIFY2(
+                column.width >= column.captionNeeds,
+                qPrintable(
+                    QString("%1: %2 < %3").arg(column.caption).arg(column.width).arg(column.captionNeeds)));
+            QVERIFY2(
+                column.width >= column.cellNeeds,
+                qPrintable(QString("%1: %2 < %3").arg(column.cell).arg(column.width).arg(column.cellNeeds)));
+        }
+        QCOMPARE(horizontalRange, 0);
     }
 
     void hidingThePageClosesAnOpenPanel_data()

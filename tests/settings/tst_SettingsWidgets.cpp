@@ -1,17 +1,23 @@
 // The settings tabs, the event-name editor and the holiday page on small fakes: what reaches the
 // engine, the host and the event names file, and what the operator is told.
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
+#include <list>
 
 #include "CResourceRegistry.h"
 #include "CorvModel/GetConfigPath.h"
 #include "EngineFixture.h"
 #include "FakeVaneManager.h"
 #include "Lumenkit/CIniFile.h"
+#include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
@@ -51,6 +57,14 @@ public:
         return 0;
     }
     int64_t AddHolidayInfo(const HolidayInfo&) override { return addHolidayResult; }
+    int32_t DeleteHolidayInfo(int64_t id) override
+    {
+        const auto it = std::find_if(holidays.begin(), holidays.end(),
+                                     [id](const HolidayInfo& holiday) { return holiday.id == id; });
+        if (it == holidays.end()) return -1;
+        holidays.erase(it);
+        return 0;
+    }
 
     // Leave sub-types: adds are taken while allowed, renames are refused.
     std::map<int, std::string> dayOff;
@@ -86,11 +100,47 @@ void OnNextDialog(std::function<void(QWidget*)> action)
     });
 }
 
-// The edit button in row's cell of column.
-QPushButton* RowButton(QAbstractItemView* view, int row, int column)
+// The edit button (or another by name) in row's cell of column.
+QPushButton* RowButton(QAbstractItemView* view, int row, int column, const char* name = "BtnEdit")
 {
     QWidget* cell = view->indexWidget(view->model()->index(row, column));
-    return cell ? cell->findChild<QPushButton*>(QStringLiteral("BtnEdit")) : nullptr;
+    return cell ? cell->findChild<QPushButton*>(QLatin1String(name)) : nullptr;
+}
+
+// The holiday page's size in the workspace at 1280 x 800, beside the navigation bar.
+const QSize kHolidayPageSize(1220, 800);
+constexpr int kScrollingHolidays = 30;  // more rows than the list shows
+constexpr int kCaptionSpare = 8;        // pixels, both sides together
+
+// One-day holidays on consecutive days from kMonday.
+void AddHolidays(std::vector<HolidayInfo>& holidays, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        HolidayInfo holiday;
+        holiday.id = i + 1;
+        holiday.name = "Holiday " + std::to_string(i + 1);
+        holiday.start = QDateTime(kMonday.addDays(i), QTime(0, 0)).toMSecsSinceEpoch();
+        holiday.end = QDateTime(kMonday.addDays(i + 1), QTime(0, 0)).toMSecsSinceEpoch();
+        holidays.push_back(holiday);
+    }
+}
+
+// Every caption whole, and the columns filling the visible width, neither more nor less.
+void VerifyColumnsFitViewport(QTreeView* view)
+{
+    int total = 0;
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        const int width = view->columnWidth(column);
+        // The caption's text with a few pixels to spare on either side (the check column has none).
+        const QString text = view->model()->headerData(column, Qt::Horizontal).toString();
+        const int caption =
+            text.isEmpty() ? 0 : view->header()->fontMetrics().horizontalAdvance(text) + kCaptionSpare;
+        QVERIFY2(width >= caption, qPrintable(view->model()->headerData(column, Qt::Horizontal).toString() +
+                                              QString(": %1 < %2").arg(width).arg(caption)));
+        total += width;
+    }
+    QCOMPARE(total, view->viewport()->width());
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
 }
 }  // namespace
 
@@ -111,6 +161,9 @@ private slots:
     {
         RUZAR::KWMessageNotify::SetPopupsEnabled(false);
         CorvModel::GetConfigPath::instance()->SetRoot(m_config.path());
+        // The shipped skin, whose fonts and paddings decide what fits.
+        QVERIFY(QDir::setCurrent(Lumenkit::CommonFun::FindResourceRoot()));
+        QVERIFY(Lumenkit::CommonFun::ApplyGlobalSkin());
     }
     void init() { Reset(); }
 
@@ -302,6 +355,49 @@ private slots:
         QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{"Modify Failed!"});
         QVERIFY(!tab.findChild<QWidget*>(QStringLiteral("wgtOpearte"))->isHidden());
         QCOMPARE(view->model()->index(8, 1).data().toString(), QStringLiteral("Study"));
+    }
+
+    // Shown at its size in the workspace, the holiday list keeps its captions whole and its columns
+    // on the visible width: first shown with three holidays or with enough for a scroll bar, and
+    // again when deleting them through the rows' buttons has taken the bar away, down to one.
+    void holidayColumnsFollowTheVisibleWidth_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("three") << 3;
+        QTest::newRow("enough to scroll") << kScrollingHolidays;
+    }
+    void holidayColumnsFollowTheVisibleWidth()
+    {
+        QFETCH(int, count);
+        // A store of its own for each case, kept: the shared holiday cache knows a store by its address.
+        static std::list<SettingsAccess> stores;
+        SettingsAccess& store = stores.emplace_back();
+        AddHolidays(store.holidays, count);
+        FakeVaneManager vane;
+        vane.access = &store;
+        CResourceRegistry registry;
+        registry.AddResource(&vane);
+        AttHolidayListMaintenance page;
+        page.Init(&registry);
+        page.resize(kHolidayPageSize);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* view = page.findChild<QTreeView*>(QStringLiteral("tvHolidayList"));
+        QCOMPARE(view->model()->rowCount(), count);
+        QCOMPARE(view->verticalScrollBar()->isVisible(), count == kScrollingHolidays);
+        VerifyColumnsFitViewport(view);
+        for (const int left : {3, 1}) {
+            while (view->model()->rowCount() > left) {
+                RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Yes);
+                QPushButton* remove =
+                    RowButton(view, 0, AttHolidayListMaintenance::ColumnOperation, "BtnDelete");
+                QVERIFY(remove);
+                QTest::mouseClick(remove, Qt::LeftButton);
+            }
+            QApplication::processEvents();
+            QVERIFY(!view->verticalScrollBar()->isVisible());
+            VerifyColumnsFitViewport(view);
+        }
     }
 
     // Every negative id from the host is a refused add, and the page stays in its add.

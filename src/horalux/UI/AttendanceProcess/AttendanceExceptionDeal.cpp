@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopWidget>
+#include <QRadioButton>
 #include <QScreen>
 #include <limits>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr int kOkCancel = 0x400400;
 constexpr double kHalfHour = 0.5;
 constexpr int kLeaveKinds = 4;
+constexpr int kRadioWidth = 100;  // the form's width of a radio button, pixels
 }  // namespace
 
 AttendanceExceptionDeal::AttendanceExceptionDeal(QWidget* parent)
@@ -35,6 +37,7 @@ void AttendanceExceptionDeal::InitControls()
 {
     ui->cmbHolidaySelect->addItems(
         {tr("Annual leave"), tr("private affair leave"), tr("Travel"), tr("Sick Leave")});
+    FitRadioButtons();
     ResetControls();
     connect(ui->radBtPostCard, &QRadioButton::clicked, this, &AttendanceExceptionDeal::OnClicked);
     connect(ui->radBtnHoliday, &QRadioButton::clicked, this, &AttendanceExceptionDeal::OnClicked);
@@ -42,6 +45,20 @@ void AttendanceExceptionDeal::InitControls()
     connect(this, &KWCustomDialog::SignalCancelButtonClicked, this,
             &AttendanceExceptionDeal::OnBtnCanlcClicked);
     connect(ui->EditInfo, &QTextEdit::textChanged, this, &AttendanceExceptionDeal::OnDescTextChanged);
+}
+
+// The form's width is too narrow for "Change Check" in the shipped font, and the row would squeeze
+// the button to it: each radio button is at least as wide as its indicator and text need, and so is
+// each row holding them (the rows' own minimum would otherwise hide that need from the dialog).
+void AttendanceExceptionDeal::FitRadioButtons()
+{
+    for (QRadioButton* radio :
+         {ui->radBtPostCard, ui->radBtnHoliday, ui->radBtnCheckIn, ui->radBtnCheckOut}) {
+        radio->ensurePolished();
+        radio->setMinimumWidth(qMax(kRadioWidth, radio->sizeHint().width()));
+    }
+    for (QWidget* row : {ui->widget, ui->wgtCheckType})
+        row->setMinimumWidth(qMax(row->minimumWidth(), row->layout()->minimumSize().width()));
 }
 
 void AttendanceExceptionDeal::ResetControls()
@@ -103,7 +120,10 @@ void AttendanceExceptionDeal::SetLeaveHours(double hours)
 void AttendanceExceptionDeal::MoveToDesktopCenter()
 {
     const QRect desktop = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect();
-    setGeometry((desktop.width() - kWidth) / 2, (desktop.height() - kHeight) / 2, kWidth, kHeight);
+    // The given size, or larger where the form needs more to show its texts whole.
+    const QSize size = QSize(kWidth, kHeight).expandedTo(minimumSizeHint());
+    setGeometry((desktop.width() - size.width()) / 2, (desktop.height() - size.height()) / 2, size.width(),
+                size.height());
 }
 
 void AttendanceExceptionDeal::OnClicked(bool)

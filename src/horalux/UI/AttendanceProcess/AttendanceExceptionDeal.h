@@ -46,6 +46,7 @@ private slots:
 
 private:
     void InitControls();
+    void FitRadioButtons();
     void ResetControls();
     void ShowLeaveRows(bool leave);
     void ConnectHours(bool connected);

@@ -13,10 +13,10 @@
 #include "CResourceRegistry.h"
 #include "Lumenkit/CommonFun.h"
 #include "OperateItemWidget.h"
-#include "UI/Widgets/ElidedItemToolTips.h"
 #include "PixmapButtonEx.h"
 #include "Toleron/UserExperienceCtrl.h"
 #include "UI/Configuration/AttSettingsCommon.h"
+#include "UI/Widgets/ElidedItemToolTips.h"
 #include "ui_AttHolidayListMaintenance.h"
 
 namespace Horalux {
@@ -28,6 +28,11 @@ constexpr int kMinimumSection = 60;
 constexpr int kMinimumHeaderHeight = 30;
 constexpr int kPageDetail = 0;
 constexpr int kPageEmpty = 1;
+// Shares of the list's visible width: the check column a sixteenth, name and days these percentages
+// of the rest, the operation buttons what remains.
+constexpr int kCheckShare = 16;
+constexpr int kNamePercent = 38;
+constexpr int kDayPercent = 33;
 
 int64_t LocalMidnightMs(const QDate& date)
 {
@@ -88,6 +93,7 @@ void AttHolidayListMaintenance::InitWidgets()
     RUZAR::KWTableView* view = ui->tvHolidayList;
     view->setModel(m_model);
     ElidedItemToolTips::Install(view);  // names longer than their column
+    view->viewport()->installEventFilter(this);
     view->header()->setDefaultAlignment(Qt::AlignHCenter);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->header()->setMinimumSectionSize(kMinimumSection);
@@ -377,17 +383,30 @@ void AttHolidayListMaintenance::mousePressEvent(QMouseEvent* event)
 void AttHolidayListMaintenance::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The check column as narrow as the header allows, the other three sharing the rest of the
-    // visible width, name and day the larger parts (inside the frame and scroll bar), so that no caption is
-    // cut.
-    const int visible = ui->tvHolidayList->viewport()->width();
-    const int first = qMax(visible / 16, ui->tvHolidayList->header()->minimumSectionSize());
+    FitColumns();
+}
+
+// The list's viewport narrows and widens as its vertical scroll bar comes and goes, without the page
+// itself changing size: the columns follow the viewport.
+bool AttHolidayListMaintenance::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->tvHolidayList->viewport() && event->type() == QEvent::Resize) FitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The check column as narrow as the header allows, the other three sharing the rest of the visible
+// width (inside the frame and the scroll bar), name and day the larger parts, so that no caption is
+// cut.
+void AttHolidayListMaintenance::FitColumns()
+{
+    RUZAR::KWTableView* view = ui->tvHolidayList;
+    const int visible = view->viewport()->width();
+    const int first = qMax(visible / kCheckShare, view->header()->minimumSectionSize());
     const int rest = qMax(0, visible - first);
-    const int name = rest * 38 / 100;  // the two longest captions
-    const int day = rest * 33 / 100;
+    const int name = rest * kNamePercent / 100;  // the two longest captions
+    const int day = rest * kDayPercent / 100;
     const int widths[ColumnCount] = {first, name, day, rest - name - day};
-    for (int column = 0; column < ColumnCount; ++column)
-        ui->tvHolidayList->setColumnWidth(column, widths[column]);
+    for (int column = 0; column < ColumnCount; ++column) view->setColumnWidth(column, widths[column]);
 }
 
 void AttHolidayListMaintenance::hideEvent(QHideEvent* event)

@@ -59,9 +59,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void InitWidgets();
+    void FitColumns();
     void RefreshHolidayList();
     void AppendRow(const HolidayInfo& holiday);
     int64_t RowId(int row) const;

@@ -15,7 +15,11 @@ namespace Horalux {
 
 namespace {
 constexpr int kDepartmentTree = 1;
-}
+// Wider than the other schedule panels: beside the department tree the shift rows editor shares its
+// width in fixed ratios, and at 675 pixels "Shift Name" and "Operation" do not fit their columns in
+// the shipped font (the operation column needs a table of about 590 pixels).
+constexpr int kDepartmentPanelWidth = 850;
+}  // namespace
 
 AttendanceDepSchdule::AttendanceDepSchdule(QWidget* parent)
     : ScheduleSlidePanel(
@@ -23,6 +27,7 @@ AttendanceDepSchdule::AttendanceDepSchdule(QWidget* parent)
       m_ui(new Ui::AttendanceDepSchdule)
 {
     setObjectName(QStringLiteral("AttendanceDepSchdule"));
+    FloatDialog()->SetFixWidth(kDepartmentPanelWidth);
     m_ui->setupUi(NewForm());
     LoadStyle();
     connect(m_ui->wgtDepTree, &DepTreeWidget::sgnClickDepItem, this, &AttendanceDepSchdule::OnDepTreeClick);

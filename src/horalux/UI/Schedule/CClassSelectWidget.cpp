@@ -29,7 +29,10 @@ namespace {
 constexpr int kHeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int kWidths[] = {110, 110, 100, 70};
 constexpr int kShiftPage = 100;
+// Column shares of the table's width and their sum; the frame and a margin take kWidthSlack pixels.
+constexpr int kShares[] = {110, 110, 100, 100, 70};
 constexpr double kWidthUnits = 490.0;
+constexpr int kWidthSlack = 9;
 const char* const kDate = ScheduleConvert::kDateFormat;
 }  // namespace
 
@@ -392,36 +395,19 @@ bool CClassSelectWidget::CheckRows()
     return true;
 }
 
-// Columns share the table's width in the ratio 110:110:100:100:70, each at least as wide as its
-// header text; what a caption takes beyond its share comes off the columns that have room to spare,
-// and the last column takes what is left, so that the columns fill the viewport exactly (the
-// vertical bar's width excluded) and no horizontal bar appears.
+// Columns share the table's width in the ratio 110:110:100:100:70: f = (width - 9) / 490, each
+// column its share times f, truncated to whole pixels. While the vertical bar is shown the width is
+// the table's less the bar, so that the columns stay inside the viewport and no horizontal bar
+// appears. The panels holding the editor are wide enough for a whole date and every caption.
 void CClassSelectWidget::ResizeColumns()
 {
     RUZAR::KWTableView* table = m_ui->m_pClassList;
     const QScrollBar* vbar = table->verticalScrollBar();
     const bool vbarShown = vbar->maximum() > vbar->minimum();
-    const int available = table->contentsRect().width() -
-                          (vbarShown ? table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
-    const double f = available / kWidthUnits;
-    const int shares[] = {110, 110, 100, 100, 70};
-    QHeaderView* header = table->header();
-    int widths[ColumnCount];
-    int excess = -available;
-    for (int c = 0; c < ColumnCount; ++c) {
-        widths[c] = qMax(static_cast<int>(shares[c] * f), header->sectionSizeHint(c));
-        excess += widths[c];
-    }
-    for (int c = 0; c < ColumnCount && excess > 0; ++c) {
-        const int spare = qMin(excess, widths[c] - header->sectionSizeHint(c));
-        if (spare <= 0) continue;
-        widths[c] -= spare;
-        excess -= spare;
-    }
-    int used = 0;
-    for (int c = 0; c < ColumnCount - 1; ++c) used += widths[c];
-    widths[ColumnCount - 1] = qMax(available - used, header->minimumSectionSize());
-    for (int c = 0; c < ColumnCount; ++c) table->setColumnWidth(c, widths[c]);
+    const int width =
+        table->width() - (vbarShown ? table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+    const double f = (width - kWidthSlack) / kWidthUnits;
+    for (int c = 0; c < ColumnCount; ++c) table->setColumnWidth(c, static_cast<int>(kShares[c] * f));
 }
 
 void CClassSelectWidget::resizeEvent(QResizeEvent* event)

@@ -44,13 +44,23 @@ constexpr int kTableMinHeight = 280;
 constexpr int kTableMaxHeight = 350;
 constexpr int kColumns = 4;
 const QVector<int> kColumnWidths = {90, 90, 90, 30};
-const char kWidestCard[] = "00000000";  // eight digits, as long as the usual (hexadecimal) display form
-constexpr int kCellTextMargins = 8;     // a cell's text margins on both sides, pixels
+constexpr int kCardDigits = 8;  // the usual (hexadecimal) display form of a card number
+const char kHexDigits[] = "0123456789ABCDEF";
+constexpr int kCellTextMargins = 8;  // a cell's text margins on both sides, pixels
 constexpr int kSearchMaxLength = 36;
 constexpr int kTreeGap = 20;
 const char kSearchPattern[] = "^[0-9a-zA-Z]*$";
 const char kDateTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 constexpr int kMaxLevels = 5;
+
+// Letters A to F are wider than the digits in most fonts: room for eight of the widest hex digit.
+int WidestCardText(const QFontMetrics& metrics)
+{
+    int digit = 0;
+    for (const char c : QLatin1String(kHexDigits))
+        digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+    return kCardDigits * digit;
+}
 
 QString DepartmentName(const CorvModel::_DepartmentnodeInfo& department)
 {
@@ -209,7 +219,7 @@ void ATTMassSendCardDlg::BuildForm()
 
 // The table keeps its fixed width; within it (a vertical scroll bar included) every caption stays
 // whole. Person and card numbers are short codes: their columns take their captions (the card one
-// at least an eight-digit number), the delete column its caption and the name column
+// at least eight of the widest hexadecimal digit), the delete column its caption and the name column
 // the rest; longer values show cut, with the whole text as tooltip. When the name would get less
 // than its caption, the given widths are fitted instead.
 void ATTMassSendCardDlg::FitTableColumns()
@@ -221,8 +231,7 @@ void ATTMassSendCardDlg::FitTableColumns()
     QVector<int> captions;
     for (int c = 0; c < kColumns; ++c) captions.append(HeaderColumnFitter::CaptionWidth(m_table, c, false));
     const int card =
-        std::max(captions[ColumnCard],
-                 m_table->fontMetrics().horizontalAdvance(QLatin1String(kWidestCard)) + kCellTextMargins);
+        std::max(captions[ColumnCard], WidestCardText(m_table->fontMetrics()) + kCellTextMargins);
     const int name = room - captions[ColumnNumber] - card - captions[ColumnOperation];
     const QVector<int> widths =
         name >= captions[ColumnName]

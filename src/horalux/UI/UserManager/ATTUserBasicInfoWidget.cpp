@@ -95,7 +95,9 @@ ATTUserBasicInfoWidget::ATTUserBasicInfoWidget(QWidget* parent)
             &ATTUserBasicInfoWidget::OnSelUserTypeCboItem);
     connect(m_ui->treeDepartment, &DepTreeWidget::sgnClickDepItem, this,
             &ATTUserBasicInfoWidget::OnClickDepartmentTreeItem);
-    // A long department name shows cut with an ellipsis, the whole name as tooltip.
+    // Department names are the longest values of the form: the box takes the free cell beside it
+    // too (the form's .ui spans it over two columns); a name longer still shows cut with an ellipsis,
+    // the whole name as tooltip.
     ElidedLineEdit::InstallIn(m_ui->cboPersonDeps);
     m_ui->treeDepartment->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     m_ui->treeDepartment->hide();

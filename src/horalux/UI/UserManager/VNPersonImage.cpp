@@ -1,5 +1,6 @@
 #include "VNPersonImage.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,9 @@ VNPersonImage::VNPersonImage(QWidget* parent) : QWidget(parent)
     m_pictureLabel->setAlignment(Qt::AlignCenter);
     m_pictureLabel->setStyleSheet(QLatin1String(kPictureStyle));
     m_pictureLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The shown picture is as large as the label: it must not keep the label from shrinking.
+    m_pictureLabel->setMinimumSize(1, 1);
+    m_pictureLabel->installEventFilter(this);
     layout->addWidget(m_pictureLabel, 1);
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(2);
@@ -51,16 +55,31 @@ QPushButton* VNPersonImage::AddButton(const char* name, const QString& text)
 
 QSize VNPersonImage::PictureSize() const
 {
-    const QSize size = m_pictureLabel->size();
-    return size.isEmpty() ? QSize(width(), height() - kButtonHeight - 4) : size;
+    return m_pictureLabel->contentsRect().size();
 }
 
 void VNPersonImage::SetPersonImage(const QPixmap& picture)
 {
     m_picture = picture;
-    m_pictureLabel->setPixmap(
-        picture.isNull() ? QPixmap()
-                         : picture.scaled(PictureSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    ShowScaledPicture();
+}
+
+// Before the first layout the label has no size of its own yet: the picture is scaled again
+// whenever the label gets its size, so that it always fills the area inside the label's border.
+bool VNPersonImage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pictureLabel && event->type() == QEvent::Resize) ShowScaledPicture();
+    return QWidget::eventFilter(watched, event);
+}
+
+void VNPersonImage::ShowScaledPicture()
+{
+    const QSize size = PictureSize();
+    if (m_picture.isNull() || size.isEmpty()) {
+        m_pictureLabel->setPixmap(QPixmap());
+        return;
+    }
+    m_pictureLabel->setPixmap(m_picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void VNPersonImage::ShowUploadBtn(bool show)

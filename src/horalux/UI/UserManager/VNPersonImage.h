@@ -17,9 +17,11 @@ public:
     explicit VNPersonImage(QWidget* parent = nullptr);
     ~VNPersonImage() override;
 
-    // Shows the picture scaled to the picture area (the aspect ratio is not kept).
+    // Shows the picture scaled to the picture area (the aspect ratio is not kept), now and again
+    // whenever the area changes size.
     void SetPersonImage(const QPixmap& picture);
     QPixmap PersonImage() const { return m_picture; }
+    // The picture area: inside the label's border, empty until the label is laid out.
     QSize PictureSize() const;
     void ShowUploadBtn(bool show);
     void ShowCameraBtn(bool show);
@@ -32,8 +34,12 @@ signals:
     void SignalIDCardBtnClick();
     void SignalVisitorCaptureBtnClick();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QPushButton* AddButton(const char* name, const QString& text);
+    void ShowScaledPicture();
 
     QLabel* m_pictureLabel = nullptr;
     QPixmap m_picture;

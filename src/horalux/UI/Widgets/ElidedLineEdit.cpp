@@ -28,6 +28,10 @@ ElidedLineEdit* ElidedLineEdit::InstallIn(QComboBox* combo)
     // padding of a free-standing line edit (the first polish saw a widget of its own).
     edit->style()->unpolish(edit);
     edit->style()->polish(edit);
+    // A combo polished before it had its field would leave the field in the default font, larger
+    // than the combo's, and cut a prompt that fits the combo: the field takes the combo's font.
+    combo->ensurePolished();
+    edit->setFont(combo->font());
     return edit;
 }
 
