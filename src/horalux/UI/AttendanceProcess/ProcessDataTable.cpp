@@ -21,6 +21,7 @@
 #include "RUZAR/KWTableView.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
 #include "Toleron/CXlntExcelAPI.h"
+#include "UI/Common/DepartmentPathText.h"
 #include "UI/Widgets/ElidedItemToolTips.h"
 #include "ui_ProcessDataTable.h"
 
@@ -206,9 +207,7 @@ ProcessItem ProcessDataTable::ItemOf(const ProcessRecord& record)
         m_users->GetPersonByID(item.PersonId, person);
         item.PersonCode = person.strPersonID;
         item.PersonName = person.strName;
-        CorvModel::_DepartmentnodeInfo department;
-        if (person.uDepartmentID != 0 && m_users->GetDepartmentByDepID(person.uDepartmentID, department))
-            item.Department = m_users->ChangeDepStuToString(department);
+        if (person.uDepartmentID != 0) item.Department = DepartmentPathText(m_users, person.uDepartmentID);
     }
     item.HandleTime = record.handlingTime > 0 ? DateTimeText(record.handlingTime) : QString();
     item.Category = record.category;

@@ -6,6 +6,7 @@
 
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/PersonRecords.h"
+#include "UI/Common/DepartmentPathText.h"
 #include "kwl/DPrintLog.h"
 
 namespace Horalux {
@@ -116,9 +117,7 @@ ProcessItem ProcessEntryBuilder::NewItem(int64_t person)
         m_users->GetPersonByID(uint32_t(person), record);
         item.PersonCode = record.strPersonID;
         item.PersonName = record.strName;
-        CorvModel::_DepartmentnodeInfo department;
-        if (record.uDepartmentID != 0 && m_users->GetDepartmentByDepID(record.uDepartmentID, department))
-            item.Department = m_users->ChangeDepStuToString(department);
+        if (record.uDepartmentID != 0) item.Department = DepartmentPathText(m_users, record.uDepartmentID);
     }
     item.PeriodId = 0;
     item.SlotIndex = SlotValue(kNoSlot);

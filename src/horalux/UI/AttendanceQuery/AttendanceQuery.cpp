@@ -12,6 +12,7 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/GetConfigPath.h"
+#include "DepartmentPathText.h"
 #include "Engine/AttendanceCalculator.h"
 #include "ExportFileDialog.h"
 #include "Lumenkit/CIniFile.h"
@@ -57,6 +58,21 @@ const QRect kFilterGeometry(640, 40, 120, 24);
 const QColor kTabLineColor(77, 82, 89);
 constexpr int kCorrectionMode = 0;  // the processing form records sign-in and sign-out corrections
 constexpr int kFormConfirmed = 1;
+
+template <class View>
+ResultViewBase* MakeView(QWidget* parent)
+{
+    return new View(parent);
+}
+
+// The view of each result page, in AttendanceQueryPage order. A new view is added here and
+// nowhere else on this page: the view itself carries its query steps and what it is fed.
+using ViewMaker = ResultViewBase* (*)(QWidget* parent);
+constexpr ViewMaker kViewMakers[AttendanceQuery::kPageCount] = {
+    &MakeView<PersonAttendanceRecord>,     &MakeView<PersonAttendanceDetails>,
+    &MakeView<PersonAttendanceStatistics>, &MakeView<PersonAttendanceOverWork>,
+    &MakeView<PersonAttendanceExpection>,  &MakeView<PersonAttendanceLeave>,
+    &MakeView<PersonAttendanceDayOff>,     &MakeView<PersonAttendanceFirstLast>};
 
 QString ConfigFile(const char* name)
 {
@@ -275,81 +291,14 @@ void AttendanceQuery::EnsureView(int page)
 {
     if (m_views[page]) return;
     QWidget* placeholder = m_ui->stackedWidget->widget(page);
-    ResultViewBase* view = CreateView(page);
+    ResultViewBase* view = kViewMakers[page](m_ui->stackedWidget);
     view->setObjectName(page == PageRecord ? QStringLiteral("m_PersonAttendanceReport")
                                            : placeholder->objectName());
     m_ui->stackedWidget->removeWidget(placeholder);
     m_ui->stackedWidget->insertWidget(page, view);
     placeholder->deleteLater();
     m_views[page] = view;
-    ConnectFinished(view, page);
-}
-
-ResultViewBase* AttendanceQuery::CreateView(int page)
-{
-    switch (page) {
-        case PageRecord:
-            return new PersonAttendanceRecord(m_ui->stackedWidget);
-        case PageDetails:
-            return new PersonAttendanceDetails(m_ui->stackedWidget);
-        case PageStatistics:
-            return new PersonAttendanceStatistics(m_ui->stackedWidget);
-        case PageOverWork:
-            return new PersonAttendanceOverWork(m_ui->stackedWidget);
-        case PageException:
-            return new PersonAttendanceExpection(m_ui->stackedWidget);
-        case PageLeave:
-            return new PersonAttendanceLeave(m_ui->stackedWidget);
-        case PageDayOff:
-            return new PersonAttendanceDayOff(m_ui->stackedWidget);
-        default:
-            return new PersonAttendanceFirstLast(m_ui->stackedWidget);
-    }
-}
-
-void AttendanceQuery::ConnectFinished(ResultViewBase* view, int page)
-{
-    switch (page) {
-        case PageRecord:
-            connect(static_cast<PersonAttendanceRecord*>(view), &PersonAttendanceRecord::SignalSearchFinsh,
-                    this, &AttendanceQuery::OnSearchFinsh);
-            break;
-        case PageDetails:
-            connect(static_cast<PersonAttendanceDetails*>(view), &PersonAttendanceDetails::SignalSearchFinsh,
-                    this, &AttendanceQuery::OnSearchFinsh);
-            break;
-        case PageStatistics:
-            connect(static_cast<PersonAttendanceStatistics*>(view),
-                    &PersonAttendanceStatistics::SignalQueryOk, this, &AttendanceQuery::OnSearchFinsh);
-            break;
-        case PageOverWork:
-            connect(static_cast<PersonAttendanceOverWork*>(view),
-                    &PersonAttendanceOverWork::SignalSearchFinsh, this, &AttendanceQuery::OnSearchFinsh);
-            break;
-        case PageException:
-            connect(static_cast<PersonAttendanceExpection*>(view),
-                    &PersonAttendanceExpection::SignalSearchFinsh, this, &AttendanceQuery::OnSearchFinsh);
-            break;
-        case PageLeave:
-            connect(static_cast<PersonAttendanceLeave*>(view), &PersonAttendanceLeave::SignalSearchFinsh,
-                    this, &AttendanceQuery::OnSearchFinsh);
-            break;
-        case PageDayOff:
-            connect(static_cast<PersonAttendanceDayOff*>(view), &PersonAttendanceDayOff::SignalSearchFinsh,
-                    this, &AttendanceQuery::OnSearchFinsh);
-            break;
-        default:
-            connect(static_cast<PersonAttendanceFirstLast*>(view),
-                    &PersonAttendanceFirstLast::SignalSearchFinsh, this, &AttendanceQuery::OnSearchFinsh);
-            break;
-    }
-}
-
-QString AttendanceQuery::DepartmentPath(uint32_t departmentId) const
-{
-    CorvModel::_DepartmentnodeInfo department;
-    if (!m_users || !m_users->GetDepartmentByDepID(departmentId, department)) return QString();
-    return m_users->ChangeDepStuToString(department);
+    connect(view, &ResultViewBase::SearchFinished, this, &AttendanceQuery::OnSearchFinsh);
 }
 
 void AttendanceQuery::OnCurrentIndexChangedLogType(int iIndex)
@@ -372,7 +321,7 @@ void AttendanceQuery::OnClickDepTreeItem(ulong uDepID)
 {
     m_depId = static_cast<uint32_t>(uDepID);
     if (m_depPopup) m_depPopup->hide();
-    m_ui->m_cmbDepart->setEditText(DepartmentPath(m_depId));
+    m_ui->m_cmbDepart->setEditText(DepartmentPathText(m_users, m_depId));
 }
 
 // A whole range "yyyy-MM-dd - yyyy-MM-dd" must fit the date field's fixed width: its text gets the
@@ -396,7 +345,7 @@ void AttendanceQuery::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     FitRangeText();
-    if (m_users && m_depId != 0) m_ui->m_cmbDepart->setEditText(DepartmentPath(m_depId));
+    if (m_users && m_depId != 0) m_ui->m_cmbDepart->setEditText(DepartmentPathText(m_users, m_depId));
 }
 
 bool AttendanceQuery::CheckRange(const QDateTime& begin, const QDateTime& end, int page)
@@ -408,10 +357,7 @@ bool AttendanceQuery::CheckRange(const QDateTime& begin, const QDateTime& end, i
     }
     const QDateTime limit(begin.date().addDays(kMaxRangeDays), QTime(23, 59, 59));
     if (end > limit) {
-        if (page == PageStatistics && m_views[PageStatistics])
-            static_cast<PersonAttendanceStatistics*>(m_views[PageStatistics])->ClearRows();
-        if (page == PageDetails && m_views[PageDetails])
-            static_cast<PersonAttendanceDetails*>(m_views[PageDetails])->ClearRows();
+        if (ResultViewBase* view = View(page)) view->ClearRows();
         RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("Query time is max ten years"),
                                              RUZAR::KWMessageBox::Yes);
         return false;
@@ -450,6 +396,7 @@ void AttendanceQuery::OnBtnSearch()
     if (!CheckRange(begin, end, page)) return;
     m_query = BuildQueryParam(begin, end);
     m_searchPage = page;
+    EnsureView(page);  // the job runs the steps of the page's view
     RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &AttendanceQuery::QueryWorker, this);
     FeedView(page);
 }
@@ -457,44 +404,20 @@ void AttendanceQuery::OnBtnSearch()
 void AttendanceQuery::QueryWorker()
 {
     m_processItems.clear();
-    const auto page = static_cast<AttendanceQueryPage>(m_searchPage);
-    if (page == PageRecord)
-        m_punchRows.clear();
-    else
-        m_engine->Calculate(m_query, page);
-    switch (page) {
-        case PageRecord:
-            m_engine->ListPunchRecords(m_query, m_punchRows);
-            break;
-        case PageDetails:
-            m_engine->LoadProcessItems(m_processItems);
-            m_engine->BuildStatistics(m_query.strBeginTime, m_query.strEndTime, &m_processItems);
-            m_engine->BuildDayResults(&m_processItems);
-            break;
-        case PageStatistics:
-            m_engine->LoadProcessItems(m_processItems);
-            m_engine->BuildStatistics(m_query.strBeginTime, m_query.strEndTime, &m_processItems);
-            break;
-        case PageOverWork:
-            m_engine->BuildDayResults(nullptr);
-            break;
-        case PageException:
-        case PageLeave:
-            m_engine->BuildDayResults(nullptr);
-            m_engine->LoadProcessItems(m_processItems);
-            break;
-        case PageDayOff:
-            m_engine->LoadLeaveItems(m_processItems);
-            break;
-        case PageFirstLast:
-            m_engine->BuildFirstLastResults(nullptr);
-            break;
-    }
+    m_views[m_searchPage]->Query(ResultQuery{m_engine, m_query, m_processItems, m_punchRows});
 }
 
 void AttendanceQuery::FeedView(int page)
 {
     EnsureView(page);
+    CorvLogic::IAccessControl* logic = m_registry ? m_registry->GetAccessControl() : nullptr;
+    const ResultFilter filter = CheckedStates();
+    m_views[page]->Feed(
+        ResultFeed{m_users, m_engine, logic, filter, m_exceptionFilter, m_processItems, m_punchRows});
+}
+
+ResultFilter AttendanceQuery::CheckedStates() const
+{
     ResultFilter filter;
     filter.bNormal = m_ui->chbNormal->isChecked();
     filter.bAbsence = m_ui->chbAbsence->isChecked();
@@ -503,65 +426,7 @@ void AttendanceQuery::FeedView(int page)
     filter.bOverTime = m_ui->chbOverTime->isChecked();
     filter.bLeaveTrip = m_ui->chbLeaveTrip->isChecked();
     filter.bReset = m_ui->chbReset->isChecked();
-    CorvLogic::IAccessControl* logic = m_registry ? m_registry->GetAccessControl() : nullptr;
-    std::vector<AttendanceDayResult> dayResults;
-    if (page == PageDetails || page == PageOverWork || page == PageException || page == PageLeave)
-        m_engine->GetDayResults(dayResults);
-    switch (page) {
-        case PageRecord: {
-            auto* view = static_cast<PersonAttendanceRecord*>(m_views[page]);
-            view->SetParams(m_users);
-            view->SetData(m_punchRows);
-            break;
-        }
-        case PageDetails: {
-            auto* view = static_cast<PersonAttendanceDetails*>(m_views[page]);
-            view->SetParams(m_users, m_engine, logic);
-            view->SetFilter(filter);
-            view->SetData(dayResults);
-            break;
-        }
-        case PageStatistics: {
-            std::vector<AttendanceStatistics> statistics;
-            m_engine->GetStatistics(statistics);
-            auto* view = static_cast<PersonAttendanceStatistics*>(m_views[page]);
-            view->SetParams(m_users, m_engine);
-            view->SetData(statistics, m_processItems);
-            break;
-        }
-        case PageOverWork: {
-            auto* view = static_cast<PersonAttendanceOverWork*>(m_views[page]);
-            view->SetParams(m_users);
-            view->SetData(dayResults);
-            break;
-        }
-        case PageException: {
-            auto* view = static_cast<PersonAttendanceExpection*>(m_views[page]);
-            view->SetParams(m_users, m_engine);
-            view->SetData(dayResults, m_exceptionFilter, m_processItems);
-            break;
-        }
-        case PageLeave: {
-            auto* view = static_cast<PersonAttendanceLeave*>(m_views[page]);
-            view->SetParams(m_users, m_engine);
-            view->SetData(dayResults, m_processItems);
-            break;
-        }
-        case PageDayOff: {
-            auto* view = static_cast<PersonAttendanceDayOff*>(m_views[page]);
-            view->SetParams(m_users);
-            view->SetData(m_processItems);
-            break;
-        }
-        default: {
-            std::vector<FirstLastResult> firstLast;
-            m_engine->GetFirstLastResults(firstLast);
-            auto* view = static_cast<PersonAttendanceFirstLast*>(m_views[page]);
-            view->SetParams(m_users, m_engine);
-            view->SetData(firstLast);
-            break;
-        }
-    }
+    return filter;
 }
 
 void AttendanceQuery::OnBtnExport()

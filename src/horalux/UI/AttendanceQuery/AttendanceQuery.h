@@ -15,6 +15,7 @@
 #include "Engine/ProcessItem.h"
 #include "Engine/PunchRecordRow.h"
 #include "Plugin/IRegistryClient.h"
+#include "ResultFilter.h"
 
 class QButtonGroup;
 
@@ -98,12 +99,11 @@ private:
     void LayoutPageButtons();
     void ApplyPageControls(int page);
     void EnsureView(int page);
-    ResultViewBase* CreateView(int page);
-    void ConnectFinished(ResultViewBase* view, int page);
     bool CheckRange(const QDateTime& begin, const QDateTime& end, int page);
     AttendanceQueryParam BuildQueryParam(const QDateTime& begin, const QDateTime& end) const;
     void FeedView(int page);
-    QString DepartmentPath(uint32_t departmentId) const;
+    // The filter of the Details view: the page's status boxes.
+    ResultFilter CheckedStates() const;
 
     // Jobs on the thread pool.
     void QueryWorker();

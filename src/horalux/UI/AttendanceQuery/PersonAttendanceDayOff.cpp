@@ -1,7 +1,9 @@
 #include "PersonAttendanceDayOff.h"
 
 #include "CorvModel/ACSUserDataManager.h"
+#include "Engine/AttendanceCalculator.h"
 #include "RUZAR/KWMessageNotify.h"
+#include "UI/Common/DepartmentPathText.h"
 #include "ui_PersonAttendanceDayOff.h"
 
 namespace Horalux {
@@ -21,6 +23,7 @@ PersonAttendanceDayOff::PersonAttendanceDayOff(QWidget* parent)
                     tr("Remark")};
     setup.widths = QList<int>{120, 100, 100, 150, 120, 120, 120};
     SetupTable(m_ui->m_PersonAttendanceDayOff, setup);
+    connect(this, &PersonAttendanceDayOff::SignalSearchFinsh, this, &ResultViewBase::SearchFinished);
 }
 
 PersonAttendanceDayOff::~PersonAttendanceDayOff()
@@ -69,9 +72,8 @@ void PersonAttendanceDayOff::CompleteItem(ProcessItem& item) const
         if (person.uPersonCode != 0) {
             item.PersonCode = person.strPersonID;
             item.PersonName = person.strName;
-            CorvModel::_DepartmentnodeInfo department;
-            if (m_users->GetDepartmentByDepID(person.uDepartmentID, department))
-                item.Department = m_users->ChangeDepStuToString(department);
+            const QString path = DepartmentPathText(m_users, person.uDepartmentID);
+            if (!path.isEmpty()) item.Department = path;  // an unknown department keeps the item's own
         }
     }
     item.handleText = KindText(item);
@@ -96,6 +98,18 @@ QStringList PersonAttendanceDayOff::ExportCells(int index) const
     ProcessItem& item = m_rows[static_cast<size_t>(index)];
     CompleteItem(item);
     return CellsOf(item);
+}
+
+void PersonAttendanceDayOff::Query(const ResultQuery& query) const
+{
+    query.engine->Calculate(query.param, PageDayOff);
+    query.engine->LoadLeaveItems(query.processItems);
+}
+
+void PersonAttendanceDayOff::Feed(const ResultFeed& feed)
+{
+    SetParams(feed.users);
+    SetData(feed.processItems);
 }
 
 }  // namespace Horalux

@@ -23,6 +23,9 @@ public:
     explicit PersonAttendanceDayOff(QWidget* parent = nullptr);
     ~PersonAttendanceDayOff() override;
 
+    void Query(const ResultQuery& query) const override;
+    void Feed(const ResultFeed& feed) override;
+
     void SetParams(CorvModel::ACSUserDataManager* users);
     void SetData(std::vector<ProcessItem> items);
     static QString KindText(const ProcessItem& item);

@@ -70,6 +70,7 @@ PersonAttendanceDetails::PersonAttendanceDetails(QWidget* parent)
     setup.setsCount = true;
     setup.exportRuns = ExportRuns::OnJob;
     SetupTable(m_ui->m_pPersonAttendanceInfo, setup);
+    connect(this, &PersonAttendanceDetails::SignalSearchFinsh, this, &ResultViewBase::SearchFinished);
     QHeaderView* header = Table()->GetTableView()->header();
     header->setSortIndicator(kNumColumn, Qt::AscendingOrder);
     connect(header, &QHeaderView::sectionClicked, this, &PersonAttendanceDetails::OnTableViewHeaderClicked);
@@ -272,8 +273,7 @@ QString PersonAttendanceDetails::PeriodText(uint32_t periodId) const
 void PersonAttendanceDetails::OnTableViewHeaderClicked(int section)
 {
     QHeaderView* header = Table()->GetTableView()->header();
-    if (sender() != header)
-        return;
+    if (sender() != header) return;
     header->setSortIndicatorShown(true);
     if (section != kNumColumn) {  // the break column (13) sorts nothing either
         header->setSortIndicator(m_sortColumn, m_sortOrder);
@@ -304,6 +304,23 @@ QStringList PersonAttendanceDetails::PdfCaptions() const
     return {tr("DepName."),    tr("PersonID"),    tr("PerSonName"),   tr("AttendanceDate"),
             tr("TimeName"),    tr("CheckInTime"), tr("CheckOutTime"), tr("LateTime"),
             tr("EarlierTime"), tr("OverTime"),    tr("AbsenceDay")};
+}
+
+void PersonAttendanceDetails::Query(const ResultQuery& query) const
+{
+    query.engine->Calculate(query.param, PageDetails);
+    query.engine->LoadProcessItems(query.processItems);
+    query.engine->BuildStatistics(query.param.strBeginTime, query.param.strEndTime, &query.processItems);
+    query.engine->BuildDayResults(&query.processItems);
+}
+
+void PersonAttendanceDetails::Feed(const ResultFeed& feed)
+{
+    std::vector<AttendanceDayResult> results;
+    feed.engine->GetDayResults(results);
+    SetParams(feed.users, feed.engine, feed.logic);
+    SetFilter(feed.filter);
+    SetData(results);
 }
 
 }  // namespace Horalux

@@ -30,11 +30,14 @@ public:
     explicit PersonAttendanceDetails(QWidget* parent = nullptr);
     ~PersonAttendanceDetails() override;
 
+    void Query(const ResultQuery& query) const override;
+    void Feed(const ResultFeed& feed) override;
+
     void SetParams(CorvModel::ACSUserDataManager* users, AttendanceCalculator* engine,
                    CorvLogic::IAccessControl* logic);
     void SetFilter(const ResultFilter& filter);
     void SetData(const std::vector<AttendanceDayResult>& results);
-    void ClearRows();
+    void ClearRows() override;
 
     // Whether the filter lists a day result (go-out rows never).
     static bool Chooses(const ResultFilter& filter, const AttendanceDayResult& row);

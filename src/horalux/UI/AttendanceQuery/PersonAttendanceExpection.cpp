@@ -42,6 +42,7 @@ PersonAttendanceExpection::PersonAttendanceExpection(QWidget* parent)
     setup.widths = QList<int>{120, 100, 100, 150, 120, 120, 100, 120};
     setup.shown = ModelShown::ItemModel;
     SetupTable(m_ui->m_PersonAttendanceException, setup);
+    connect(this, &PersonAttendanceExpection::SignalSearchFinsh, this, &ResultViewBase::SearchFinished);
 }
 
 PersonAttendanceExpection::~PersonAttendanceExpection()
@@ -260,6 +261,21 @@ bool PersonAttendanceExpection::StoreHandling(int rowIndex, const ExceptionHandl
     m_handled.push_back(item);
     OnPage(CurrentPage());
     return true;
+}
+
+void PersonAttendanceExpection::Query(const ResultQuery& query) const
+{
+    query.engine->Calculate(query.param, PageException);
+    query.engine->BuildDayResults(nullptr);
+    query.engine->LoadProcessItems(query.processItems);
+}
+
+void PersonAttendanceExpection::Feed(const ResultFeed& feed)
+{
+    std::vector<AttendanceDayResult> results;
+    feed.engine->GetDayResults(results);
+    SetParams(feed.users, feed.engine);
+    SetData(results, feed.exceptionFilter, feed.processItems);
 }
 
 }  // namespace Horalux

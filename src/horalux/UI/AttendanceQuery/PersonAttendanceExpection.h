@@ -47,6 +47,9 @@ public:
     explicit PersonAttendanceExpection(QWidget* parent = nullptr);
     ~PersonAttendanceExpection() override;
 
+    void Query(const ResultQuery& query) const override;
+    void Feed(const ResultFeed& feed) override;
+
     void SetParams(CorvModel::ACSUserDataManager* users, AttendanceCalculator* engine);
     void SetData(const std::vector<AttendanceDayResult>& results, QDevNameComboBox* exceptionFilter,
                  const std::vector<ProcessItem>& items);

@@ -1,6 +1,7 @@
 #include "PersonAttendanceFirstLast.h"
 
 #include "CorvModel/ACSUserDataManager.h"
+#include "Engine/AttendanceCalculator.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "ui_PersonAttendanceFirstLast.h"
 
@@ -16,6 +17,7 @@ PersonAttendanceFirstLast::PersonAttendanceFirstLast(QWidget* parent)
                     tr("Last Out"), tr("In-Out"),  tr("Total Hour"), tr("Real Hour")};
     setup.widths = QList<int>{120, 100, 80, 120, 120, 120, 100, 120};  // the last column keeps the default
     SetupTable(m_ui->m_PersonAttendanceFirstLast, setup);
+    connect(this, &PersonAttendanceFirstLast::SignalSearchFinsh, this, &ResultViewBase::SearchFinished);
 }
 
 PersonAttendanceFirstLast::~PersonAttendanceFirstLast()
@@ -56,6 +58,20 @@ QStringList PersonAttendanceFirstLast::ExportCells(int index) const
             row.firstIn,  row.lastOut,
             row.inOut,    row.totalHours,
             row.realHours};
+}
+
+void PersonAttendanceFirstLast::Query(const ResultQuery& query) const
+{
+    query.engine->Calculate(query.param, PageFirstLast);
+    query.engine->BuildFirstLastResults(nullptr);
+}
+
+void PersonAttendanceFirstLast::Feed(const ResultFeed& feed)
+{
+    std::vector<FirstLastResult> results;
+    feed.engine->GetFirstLastResults(results);
+    SetParams(feed.users, feed.engine);
+    SetData(results);
 }
 
 }  // namespace Horalux

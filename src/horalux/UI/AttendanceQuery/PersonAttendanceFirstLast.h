@@ -37,6 +37,9 @@ public:
     explicit PersonAttendanceFirstLast(QWidget* parent = nullptr);
     ~PersonAttendanceFirstLast() override;
 
+    void Query(const ResultQuery& query) const override;
+    void Feed(const ResultFeed& feed) override;
+
     void SetParams(CorvModel::ACSUserDataManager* users, AttendanceCalculator* engine);
     void SetData(const std::vector<FirstLastResult>& results);
     const std::vector<FirstLastRow>& Rows() const { return m_rows; }

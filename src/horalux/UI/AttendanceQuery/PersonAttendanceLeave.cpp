@@ -43,6 +43,7 @@ PersonAttendanceLeave::PersonAttendanceLeave(QWidget* parent)
         tr("Remark"),         tr("Operation")};
     setup.widths = QList<int>{120, 100, 80, 120, 120, 120, 100, 120};
     SetupTable(m_ui->m_PersonAttendanceLeave, setup);
+    connect(this, &PersonAttendanceLeave::SignalSearchFinsh, this, &ResultViewBase::SearchFinished);
 }
 
 PersonAttendanceLeave::~PersonAttendanceLeave()
@@ -209,6 +210,21 @@ bool PersonAttendanceLeave::StoreHandling(int64_t key, const ExceptionHandlingRe
         return true;
     }
     return false;
+}
+
+void PersonAttendanceLeave::Query(const ResultQuery& query) const
+{
+    query.engine->Calculate(query.param, PageLeave);
+    query.engine->BuildDayResults(nullptr);
+    query.engine->LoadProcessItems(query.processItems);
+}
+
+void PersonAttendanceLeave::Feed(const ResultFeed& feed)
+{
+    std::vector<AttendanceDayResult> results;
+    feed.engine->GetDayResults(results);
+    SetParams(feed.users, feed.engine);
+    SetData(results, feed.processItems);
 }
 
 }  // namespace Horalux

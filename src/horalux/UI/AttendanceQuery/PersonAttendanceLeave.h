@@ -45,6 +45,9 @@ public:
     explicit PersonAttendanceLeave(QWidget* parent = nullptr);
     ~PersonAttendanceLeave() override;
 
+    void Query(const ResultQuery& query) const override;
+    void Feed(const ResultFeed& feed) override;
+
     void SetParams(CorvModel::ACSUserDataManager* users, AttendanceCalculator* engine);
     void SetData(const std::vector<AttendanceDayResult>& results, const std::vector<ProcessItem>& items);
     // Stores a go-out correction for the row with that key; false on a failure or another category.

@@ -1,6 +1,7 @@
 #include "PersonAttendanceOverWork.h"
 
 #include "CorvModel/ACSUserDataManager.h"
+#include "Engine/AttendanceCalculator.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "ResultCellText.h"
 #include "ui_PersonAttendanceOverWork.h"
@@ -20,6 +21,7 @@ PersonAttendanceOverWork::PersonAttendanceOverWork(QWidget* parent)
                                  QStringLiteral("%1(%2)").arg(tr("OverTime"), tr("Hours"))};
     setup.widths = QList<int>{120, 100, 100, 150, 120};
     SetupTable(m_ui->m_PersonAttendanceOverWork, setup);
+    connect(this, &PersonAttendanceOverWork::SignalSearchFinsh, this, &ResultViewBase::SearchFinished);
 }
 
 PersonAttendanceOverWork::~PersonAttendanceOverWork()
@@ -63,6 +65,20 @@ QStringList PersonAttendanceOverWork::ExportCells(int index) const
     const OverWorkRow& row = m_rows[static_cast<size_t>(index)];
     return {row.date, row.name, m_users ? m_users->GetPersonID(row.personId) : QString(), row.department,
             ResultCellText::MinutesToHoursText(row.overtimeMinutes)};
+}
+
+void PersonAttendanceOverWork::Query(const ResultQuery& query) const
+{
+    query.engine->Calculate(query.param, PageOverWork);
+    query.engine->BuildDayResults(nullptr);
+}
+
+void PersonAttendanceOverWork::Feed(const ResultFeed& feed)
+{
+    std::vector<AttendanceDayResult> results;
+    feed.engine->GetDayResults(results);
+    SetParams(feed.users);
+    SetData(results);
 }
 
 }  // namespace Horalux

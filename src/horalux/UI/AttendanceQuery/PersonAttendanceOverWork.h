@@ -30,6 +30,9 @@ public:
     explicit PersonAttendanceOverWork(QWidget* parent = nullptr);
     ~PersonAttendanceOverWork() override;
 
+    void Query(const ResultQuery& query) const override;
+    void Feed(const ResultFeed& feed) override;
+
     void SetParams(CorvModel::ACSUserDataManager* users);
     void SetData(const std::vector<AttendanceDayResult>& results);
     // 0 as a blank, up to 60 as minutes, above as hours and minutes (90 gives 1H30M).

@@ -11,6 +11,7 @@
 #include "AttOpenPictureBtnWidget.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/GetConfigPath.h"
+#include "Engine/AttendanceCalculator.h"
 #include "Lumenkit/CIniFile.h"
 #include "RUZAR/KWTableView.h"
 #include "Toleron/CXlntExcelAPI.h"
@@ -82,6 +83,7 @@ PersonAttendanceRecord::PersonAttendanceRecord(QWidget* parent)
     setup.setsCount = true;
     setup.exportRuns = ExportRuns::OnJob;
     SetupTable(m_ui->m_PersonAttendanceRecord, setup);
+    connect(this, &PersonAttendanceRecord::SignalSearchFinsh, this, &ResultViewBase::SearchFinished);
 }
 
 PersonAttendanceRecord::~PersonAttendanceRecord()
@@ -254,6 +256,18 @@ void PersonAttendanceRecord::AfterExport(const QString& path)
         if (QFile::exists(target) && !QFile::remove(target)) continue;
         QFile::copy(source, target);
     }
+}
+
+void PersonAttendanceRecord::Query(const ResultQuery& query) const
+{
+    query.punchRows.clear();
+    query.engine->ListPunchRecords(query.param, query.punchRows);
+}
+
+void PersonAttendanceRecord::Feed(const ResultFeed& feed)
+{
+    SetParams(feed.users);
+    SetData(feed.punchRows);
 }
 
 }  // namespace Horalux

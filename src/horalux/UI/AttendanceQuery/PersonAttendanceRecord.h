@@ -35,6 +35,9 @@ public:
     explicit PersonAttendanceRecord(QWidget* parent = nullptr);
     ~PersonAttendanceRecord() override;
 
+    void Query(const ResultQuery& query) const override;
+    void Feed(const ResultFeed& feed) override;
+
     void SetParams(CorvModel::ACSUserDataManager* users);
     void SetData(const std::vector<PunchRecordRow>& rows);
 
@@ -78,7 +81,7 @@ private:
     CorvModel::ACSUserDataManager* m_users = nullptr;
     QStringList m_defaultEventNames;
     QStringList m_eventNames;
-    QMap<int, int> m_methodAlarmTypes;  // method code -> host alarm type
+    QMap<int, int> m_methodAlarmTypes;                   // method code -> host alarm type
     std::unique_ptr<Lumenkit::CIniFile> m_eventNameIni;  // AttendanceEventName.ini, kept for the view's life
 };
 

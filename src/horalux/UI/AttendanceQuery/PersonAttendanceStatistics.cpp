@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "AxSheetWriter.h"
+#include "Engine/AttendanceCalculator.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
@@ -56,6 +57,7 @@ PersonAttendanceStatistics::PersonAttendanceStatistics(QWidget* parent)
     setup.widths = QList<int>{120, 100, 100, 100, 100, 100, 100, 100, 100, 100, 120, 100, 100};
     setup.shown = ModelShown::ItemModel;
     SetupTable(m_ui->m_pTableList, setup);
+    connect(this, &PersonAttendanceStatistics::SignalQueryOk, this, &ResultViewBase::SearchFinished);
     QHeaderView* header = Table()->GetTableView()->header();
     header->setSectionsClickable(true);
     header->setSortIndicator(kNumColumn, Qt::AscendingOrder);
@@ -272,6 +274,21 @@ QString PersonAttendanceStatistics::BuildHtml() const
     }
     html += QStringLiteral("</table></body></html>");
     return html;
+}
+
+void PersonAttendanceStatistics::Query(const ResultQuery& query) const
+{
+    query.engine->Calculate(query.param, PageStatistics);
+    query.engine->LoadProcessItems(query.processItems);
+    query.engine->BuildStatistics(query.param.strBeginTime, query.param.strEndTime, &query.processItems);
+}
+
+void PersonAttendanceStatistics::Feed(const ResultFeed& feed)
+{
+    std::vector<AttendanceStatistics> statistics;
+    feed.engine->GetStatistics(statistics);
+    SetParams(feed.users, feed.engine);
+    SetData(statistics, feed.processItems);
 }
 
 }  // namespace Horalux

@@ -28,9 +28,12 @@ public:
     explicit PersonAttendanceStatistics(QWidget* parent = nullptr);
     ~PersonAttendanceStatistics() override;
 
+    void Query(const ResultQuery& query) const override;
+    void Feed(const ResultFeed& feed) override;
+
     void SetParams(CorvModel::ACSUserDataManager* users, AttendanceCalculator* engine);
     void SetData(const std::vector<AttendanceStatistics>& rows, const std::vector<ProcessItem>& items);
-    void ClearRows();
+    void ClearRows() override;
 
     // The 19 cells of a person in the spreadsheet and PDF exports.
     static QStringList ExportCellsOf(const AttendanceStatistics& row);

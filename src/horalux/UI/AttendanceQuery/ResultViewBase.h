@@ -4,12 +4,18 @@
 // the export entry with its plain-text PDF writer. A view keeps its own row list and tells the
 // frame how many rows it has, how to add one to the table and what one row exports as.
 //
+// A search on the statistics page goes through the view of its page in two steps: Query, the
+// engine's steps on the query job, and Feed, the rows handed over once the job has ended; the
+// view then tells SearchFinished (through the signal its own class names).
+//
 // Paging: page p shows rows (p - 1) * n .. p * n - 1 of the row list, n being the table's page
 // size; the total page count is the count divided by n, rounded up.
 
 #include <QStringList>
 #include <QWidget>
 
+#include "ResultFeed.h"
+#include "ResultQuery.h"
 #include "VaneTableView.h"
 
 class QSortFilterProxyModel;
@@ -36,6 +42,14 @@ public:
     // Asks for a file and writes every row of the list (not only the page shown).
     virtual void Export();
 
+    // The engine's steps of a search on this view's page, on the query job's thread.
+    virtual void Query(const ResultQuery& query) const = 0;
+    // Hands the rows of the last search to the view: SetParams, then SetData.
+    virtual void Feed(const ResultFeed& feed) = 0;
+    // What a search refused for its range leaves of the last rows: the Details and Statistics
+    // views empty their table, the others keep what they show.
+    virtual void ClearRows() {}
+
     // The table's total page count: the count (or the given record count) divided by the page
     // size, rounded up.
     void UpdateTotalPage() { UpdateTotalPage(m_count); }
@@ -57,6 +71,10 @@ public:
 public slots:
     void OnPage(int page);
     void OnPerPage(int size);
+
+signals:
+    // The rows of a search are shown; each view forwards its own finished signal here.
+    void SearchFinished();
 
 protected:
     struct TableSetup {

@@ -26,6 +26,7 @@
 #include "RUZAR/KWWaitDialogWatcher.h"
 #include "ScheduleConvert.h"
 #include "UI/AttendanceProcess/ProcessShiftWidget.h"
+#include "UI/Common/DepartmentPathText.h"
 #include "ui_AttendanceSchedule.h"
 
 namespace Horalux {
@@ -269,13 +270,6 @@ bool AttendanceSchedule::GetCheckedPersonIds(std::vector<uint32_t>& out)
     return !out.empty();
 }
 
-QString AttendanceSchedule::DepartmentPath(uint32_t departmentId) const
-{
-    CorvModel::_DepartmentnodeInfo node;
-    if (!m_users || !m_users->GetDepartmentByDepID(departmentId, node)) return QString();
-    return m_users->ChangeDepStuToString(node);
-}
-
 // The current department and the name of its first stored shift ("NULL" without one). No view
 // shows this row; it is kept for the department's default shift.
 void AttendanceSchedule::RebuildDepartmentRow()
@@ -298,7 +292,7 @@ void AttendanceSchedule::RebuildDepartmentRow()
             break;
         }
     }
-    auto* department = new QStandardItem(DepartmentPath(m_departmentId));
+    auto* department = new QStandardItem(DepartmentPathText(m_users, m_departmentId));
     department->setData(m_departmentId, kPersonIdRole);
     auto* shift = new QStandardItem(shiftName);
     for (QStandardItem* item : {department, shift}) {
@@ -447,7 +441,7 @@ void AttendanceSchedule::OnTableItemBtnClicked()
     CorvModel::_PERSON person;
     if (m_users) m_users->GetPersonByID(personId, person);
     CPersonShiftConfigWidget* panel = SinglePersonPanel();
-    panel->SetPerson(person.strPersonID, person.strName, DepartmentPath(departmentId), personId);
+    panel->SetPerson(person.strPersonID, person.strName, DepartmentPathText(m_users, departmentId), personId);
     if (!panel->IsPanelHidden()) return;
     if (panel->exec() != 1) return;
     AccessControlLogical::CodeVec persons;

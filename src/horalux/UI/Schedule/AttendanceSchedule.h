@@ -101,7 +101,6 @@ private:
     void FillPersonTable(const std::vector<CorvModel::_PERSON>& page, bool anew);
     std::vector<CorvModel::_PERSON> TakePage(int pageNumber) const;
     void RebuildDepartmentRow();
-    QString DepartmentPath(uint32_t departmentId) const;
     bool StoreDepartmentShift(int choice);
     void ShowMonthLabel();
     void ShowHelp(bool show);
