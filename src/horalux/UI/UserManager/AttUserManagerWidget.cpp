@@ -1,20 +1,13 @@
 #include "AttUserManagerWidget.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStyle>
-#include <QTextStream>
 #include <map>
 
 #include "ATTCommon.h"
 #include "ATTMassEditWidget.h"
-#include "ATTMassSendCardDlg.h"
 #include "ATTRightManager.h"
 #include "ATTUserBasicInfoWidget.h"
 #include "ATTUserDlg.h"
@@ -23,21 +16,15 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/ATTUserRightDataModule.h"
-#include "CorvModel/GetConfigPath.h"
 #include "CorvModel/TreeItemRole.h"
 #include "CorvModel/UserModel.h"
 #include "CorvModel/UserProxyModel.h"
-#include "Lumenkit/AxExcelFunction.h"
 #include "Lumenkit/CommonFun.h"
 #include "Pellix/CardIssuer.h"
-#include "PersonListCsv.h"
-#include "PersonListImporter.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWProgressBar.h"
 #include "RUZAR/KWTableView.h"
-#include "SetCardTypeDlg.h"
 #include "TableListOperateBtn.h"
-#include "kwl/DPrintLog.h"
 #include "ui_AttUserManagerWidget.h"
 
 namespace Horalux {
@@ -45,22 +32,11 @@ namespace Horalux {
 using CorvModel::UserModel;
 
 namespace {
-constexpr int kPersonTreeType = 0;
 constexpr uint32_t kFrozenBit = 0x1;
 constexpr int kProgressWidth = 800;
 constexpr int kIndexColumnWidth = 50;
 constexpr int kProgressHeight = 20;
-const char kButtonTypeProperty[] = "ButtonType";
 const char kChineseLanguage[] = "zh_cn";
-const char kPhotoFolder[] = "PersonPic";
-constexpr int kProgressSteps = 20;
-constexpr int kExportBatch = 1000;
-constexpr int kMaxExportedFingers = 4500;
-constexpr int kFingerCount = 3;
-constexpr int kListColumns = 12;
-constexpr int kFiveColumnSheet = 5;
-constexpr int kMaxXlsRows = 65535;
-constexpr int kSplitRows = 50000;
 
 struct ColumnWidth {
     int column;
@@ -834,408 +810,6 @@ void AttUserManagerWidget::DownloadMassEdited(const std::vector<uint32_t>& chang
     if (changed.empty()) return;
     if (m_massEditDialog) m_massEditDialog->hide();
     DownloadRights(changed, Rights::RightUserChanged);
-}
-
-// --- Person list export ---------------------------------------------------------------------
-
-QString AttUserManagerWidget::CardTypeName(int cardType)
-{
-    static const char* const kNames[] = {
-        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "Normal Card"),
-        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "VIP Card"),
-        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "Visitor Card"),
-        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "Patrol Card"),
-        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "Blacklist Card"),
-        QT_TRANSLATE_NOOP("Horalux::AttUserManagerWidget", "Intimidate Card")};
-    if (cardType < 0 || cardType >= static_cast<int>(sizeof(kNames) / sizeof(kNames[0]))) return QString();
-    return tr(kNames[cardType]);
-}
-
-QStringList AttUserManagerWidget::PersonListHeader() const
-{
-    return {tr("Num"),
-            tr("Name"),
-            tr("Card No."),
-            tr("Card Type"),
-            tr("Department"),
-            tr("Finger Name 1"),
-            tr("Finger Property 1"),
-            tr("Finger Name 2"),
-            tr("Finger Property 2"),
-            tr("Finger Name 3"),
-            tr("Finger Property 3"),
-            tr("Pic Path")};
-}
-
-void AttUserManagerWidget::OnClickExport()
-{
-    if (!m_personModel) return;
-    const QString sheets = Lumenkit::AxExcelFunction::GetExcelFileFilter(false);
-    const QString filter =
-        sheets.isEmpty() ? tr("CSV files (*.csv)") : sheets + ";;" + tr("CSV files (*.csv)");
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save as..."), tr("Person List"), filter);
-    if (path.isEmpty()) return;
-    const QString extension = path.mid(path.lastIndexOf(QLatin1Char('.')));
-    if (extension == QLatin1String(".csv")) ExportCsv(path);
-    if (extension == QLatin1String(".xls") || extension == QLatin1String(".xlsx")) ExportExcel(path);
-}
-
-void AttUserManagerWidget::SetBusy(bool busy)
-{
-    // Events are processed while a list is written: the controls stay off meanwhile.
-    m_ui->wgtFrame->setEnabled(!busy);
-    m_ui->widget->setEnabled(!busy);
-    m_ui->m_pPersonTablelist->setEnabled(!busy);
-    m_progressBar->setVisible(busy);
-}
-
-bool AttUserManagerWidget::ExportCsv(const QString& filePath)
-{
-    if (!m_userManager || !m_personModel || m_userManager->GetAllPersonCount() < 1) return false;
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("Cannot open file for writing."),
-                                             RUZAR::KWMessageBox::Yes);
-        return false;
-    }
-    const QString folder = QFileInfo(filePath).absolutePath();
-    const std::map<uint32_t, QString> paths = DepartmentPaths();
-
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
-    out << PersonListCsv::JoinLine(PersonListHeader()) << '\n';
-    m_progressBar->setRange(0, kProgressSteps);
-    m_progressBar->setValue(0);
-    SetBusy(true);
-    const std::vector<CorvModel::_PERSON> persons = m_personModel->ListedPersons();
-    int fingers = 0;
-    int written = 0;
-    for (const CorvModel::_PERSON& person : persons) {
-        // Persons without a department are members of the company.
-        const auto department = paths.find(person.uDepartmentID == 0 ? 1 : person.uDepartmentID);
-        if (department == paths.end()) continue;
-        const QStringList fields = ExportRow(person, department->second, fingers, true, folder);
-        out << PersonListCsv::JoinLine(fields) << '\n';
-        if (++written % kExportBatch == 0) {
-            m_progressBar->setValue(
-                qMin(kProgressSteps - 1, written * kProgressSteps / qMax<int>(1, persons.size())));
-            QCoreApplication::processEvents();
-        }
-    }
-    out.flush();
-    SetBusy(false);
-    if (!file.commit()) {
-        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("Cannot open file for writing."),
-                                             RUZAR::KWMessageBox::Yes);
-        return false;
-    }
-    ATTCommon::AddFileNotification(tr("It's successful to export."), filePath);
-    return true;
-}
-
-// --- Person list import ---------------------------------------------------------------------
-
-void AttUserManagerWidget::OnClickImport()
-{
-    if (!m_userManager) return;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Select a File"), tr("Person List"),
-                                                      tr("EXCEL files (*.xls *.xlsx);;CSV files (*.csv)"));
-    if (path.isEmpty()) return;
-    const QString extension = path.mid(path.lastIndexOf(QLatin1Char('.')));
-    if (extension == QLatin1String(".csv")) ImportCsv(path);
-    if (extension == QLatin1String(".xls") || extension == QLatin1String(".xlsx")) ImportExcel(path);
-}
-
-int AttUserManagerWidget::ImportCsv(const QString& filePath)
-{
-    m_importErrors.clear();
-    if (!m_userManager) return 0;
-    PersonListImporter importer(m_userManager,
-                                CorvModel::GetConfigPath::instance()->GetAbsolutePath(kPhotoFolder));
-    m_progressBar->setRange(0, kProgressSteps);
-    m_progressBar->setValue(0);
-    importer.SetProgress([this](int done, int all) {
-        m_progressBar->setValue(qMin(kProgressSteps, done * kProgressSteps / qMax(1, all)));
-        if (done % PersonListImporter::kBatchSize == 0) QCoreApplication::processEvents();
-    });
-    SetBusy(true);
-    const int stored = importer.ImportCsv(filePath);
-    SetBusy(false);
-    if (stored > 0) {
-        m_ui->m_pAcsDepTreeWidget->Init(m_userManager, kPersonTreeType);
-        m_currentDepartment = m_ui->m_pAcsDepTreeWidget->GetCurrentDepId();
-        RefreshPersonTable();
-        EmitRefresh();
-    }
-    for (const QString& error : importer.Errors()) AddImportError(error);
-    ShowImportResult();
-    return stored;
-}
-
-void AttUserManagerWidget::AddImportError(const QString& text)
-{
-    if (!text.isEmpty()) m_importErrors << text;
-}
-
-QString AttUserManagerWidget::ImportErrorText() const
-{
-    return PersonListImporter::ImportErrorText(m_importErrors);
-}
-
-void AttUserManagerWidget::ShowImportResult()
-{
-    const QString text = ImportErrorText();
-    RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"),
-                                         text.isEmpty() ? tr("It's successful to import.") : text,
-                                         RUZAR::KWMessageBox::Yes);
-}
-
-void AttUserManagerWidget::CopyPhotoForExport(const CorvModel::_PERSON& person, const QString& folder)
-{
-    // Photo names are bare file names; anything naming another folder is not copied.
-    if (person.strPhoto.isEmpty() || QFileInfo(person.strPhoto).fileName() != person.strPhoto) return;
-    const QString source = ATTCommon::JoinPath(
-        CorvModel::GetConfigPath::instance()->GetAbsolutePath(kPhotoFolder), person.strPhoto);
-    if (!QFileInfo::exists(source)) return;
-    if (!QDir().mkpath(folder)) return;
-    CopyFileW(source, ATTCommon::JoinPath(folder, person.strPhoto));
-}
-
-void AttUserManagerWidget::CopyFileW(const QString& source, QString target)
-{
-    target.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (source == target || !QFileInfo::exists(source) || QFileInfo::exists(target)) return;
-    constexpr int kLogDebug = 2;
-    if (!QFile::copy(source, target))
-        kwl::DPrintLog::Log("UI\\UserManager\\UserManagerWidget", __LINE__,
-                            "Horalux::AttUserManagerWidget::CopyFileW", "", kLogDebug,
-                            "copy file failed: %s-> %s", source.toLocal8Bit().constData(),
-                            target.toLocal8Bit().constData());
-}
-
-}  // namespace Horalux
-
-namespace Horalux {
-
-// --- Card issuing and the card type ---------------------------------------------------------
-
-void AttUserManagerWidget::OnAutoSendCard()
-{
-    if (!m_massSendDialog) m_massSendDialog = new ATTMassSendCardDlg(this);
-    m_massSendDialog->Init(m_personModel ? CheckedPersonCodes() : std::vector<uint32_t>(), m_registry,
-                           m_cardIssuer);
-    m_massSendDialog->exec();
-}
-
-void AttUserManagerWidget::UpdateIssuedCards(const std::map<uint32_t, QString>& cards)
-{
-    if (!m_personModel) return;
-    for (int row = 0; row < m_personModel->rowCount(); ++row) {
-        const auto found = cards.find(m_personModel->GetPersonID(row));
-        if (found == cards.end()) continue;
-        m_personModel->item(row, UserModel::ColumnCard)->setData(found->second, Qt::EditRole);
-        if (TableListOperateBtn* cell = CellOfRow(row)) {
-            cell->SetCardButtonsEnabled(!found->second.isEmpty());
-            cell->SetFreezeState(true);
-        }
-    }
-    EmitRefresh();
-}
-
-void AttUserManagerWidget::ShowCardTypeButton(int type)
-{
-    static const char* const kTips[] = {QT_TR_NOOP("ID card"), QT_TR_NOOP("IC card"), QT_TR_NOOP("CPU card"),
-                                        QT_TR_NOOP("China ID card")};
-    const int shown = type >= Pellix::CHECKIN_IC_CARD && type <= Pellix::CHECKIN_CHINA_ID_CARD ? type : 0;
-    m_ui->btnCardType->setToolTip(tr(kTips[shown]));
-    m_ui->btnCardType->setProperty(kButtonTypeProperty, shown);
-    m_ui->btnCardType->style()->polish(m_ui->btnCardType);
-}
-
-void AttUserManagerWidget::SetCardIssuerType(int type, QString password, int psamIndex)
-{
-    ShowCardTypeButton(type);
-    m_ui->btnCardType->setProperty(kButtonTypeProperty, type);
-    m_ui->btnCardType->style()->polish(m_ui->btnCardType);
-    if (m_userManager && !m_userManager->SetCardIssuerType(type, password, psamIndex))
-        ATTCommon::AddTextNotification(tr("Failed to save the card type."));
-    m_cardIssuer->SetSendCardMode(type, password, psamIndex);
-}
-
-void AttUserManagerWidget::OnClickSetCardType()
-{
-    if (!m_cardTypeDialog) {
-        m_cardTypeDialog = new SetCardTypeDlg(this);
-        connect(m_cardTypeDialog, &SetCardTypeDlg::SignalBtnOk, this, &AttUserManagerWidget::OnSetCardIDOk);
-    }
-    int type = 0;
-    QString password;
-    int psamIndex = 0;
-    if (m_userManager) m_userManager->GetCardIssuerType(type, password, psamIndex);
-    m_cardTypeDialog->SetCardTypeInfo(static_cast<Pellix::CHECKIN_CARD_TYPE_e>(type), password, psamIndex,
-                                      m_userManager, m_chinese);
-    m_cardTypeDialog->exec();
-}
-
-void AttUserManagerWidget::OnSetCardIDOk()
-{
-    if (m_currentDepartment != 0) RefreshPersonTable();
-}
-
-}  // namespace Horalux
-
-namespace Horalux {
-
-// --- Person list export and import as spreadsheets ------------------------------------------
-
-std::map<uint32_t, QString> AttUserManagerWidget::DepartmentPaths() const
-{
-    // One look-up for all departments rather than one per exported person.
-    std::map<uint32_t, CorvModel::_DepartmentnodeInfo> departments;
-    m_userManager->GetMapDepartmentInfo(departments);
-    std::map<uint32_t, QString> paths;
-    for (const auto& entry : departments)
-        paths[entry.first] = m_userManager->ChangeDepStuToString(entry.second);
-    return paths;
-}
-
-QStringList AttUserManagerWidget::ExportRow(const CorvModel::_PERSON& person, const QString& department,
-                                            int& fingers, bool blankUnnamed, const QString& folder)
-{
-    const QString fingerNames[kFingerCount] = {person.strFingerPrint1Name, person.strFingerPrint2Name,
-                                               person.strFingerPrint3Name};
-    const QString fingerTexts[kFingerCount] = {person.strFingerPrint1Property, person.strFingerPrint2Property,
-                                               person.strFingerPrint3Property};
-    QStringList fields{
-        person.strPersonID, person.strName,
-        person.strCardNumber.isEmpty() ? QString() : m_userManager->GetShowCardNumber(person.strCardNumber),
-        CardTypeName(person.iCardType), department};
-    for (int f = 0; f < kFingerCount; ++f) {
-        const bool named = !fingerNames[f].isEmpty();
-        // Once the limit is reached every finger cell stays empty; before it, an unnamed pair is
-        // written as stored in a sheet and as two empty fields in the text form.
-        const bool open = fingers < kMaxExportedFingers;
-        const bool keep = open && (named || !blankUnnamed);
-        if (named) ++fingers;
-        fields << (keep ? fingerNames[f] : QString()) << (keep ? fingerTexts[f] : QString());
-    }
-    if (!person.strPhoto.isEmpty()) CopyPhotoForExport(person, folder);
-    fields << person.strPhoto;
-    return fields;
-}
-
-bool AttUserManagerWidget::OpenSheetForExport(Lumenkit::AxExcelFunction& book, const QString& path)
-{
-    if (!book.OpenExcel(path, true)) return false;
-    book.SetCellHeaderProperty();
-    book.BeginAddMemory(kListColumns, 1, 1);
-    for (const QString& title : PersonListHeader()) book.AddCellValue(title);
-    book.EndAddMemoryAndSave();
-    book.SetCellContextProperty();
-    book.BeginAddMemory(kListColumns, 2, 1);
-    return true;
-}
-
-bool AttUserManagerWidget::ExportExcel(const QString& filePath)
-{
-    if (!m_userManager || !m_personModel) return false;
-    const int total = m_userManager->GetAllPersonCount();
-    if (total < 1) return false;
-    bool split = total > kMaxXlsRows &&
-                 Lumenkit::AxExcelFunction::CheckExcelVersion() == Lumenkit::AxExcelFunction::LimitedRows;
-    Lumenkit::AxExcelFunction book;
-    if (!OpenSheetForExport(book, filePath)) {
-        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("Failure to open,be sure to close file."),
-                                             RUZAR::KWMessageBox::Yes);
-        return false;
-    }
-    const QString folder = QFileInfo(filePath).absolutePath();
-    const std::map<uint32_t, QString> paths = DepartmentPaths();
-    m_progressBar->setRange(0, kProgressSteps);
-    m_progressBar->setValue(0);
-    SetBusy(true);
-    const std::vector<CorvModel::_PERSON> persons = m_personModel->ListedPersons();
-    int fingers = 0;
-    int written = 0;
-    bool writable = true;
-    for (const CorvModel::_PERSON& person : persons) {
-        const auto department = paths.find(person.uDepartmentID == 0 ? 1 : person.uDepartmentID);
-        if (department == paths.end()) continue;
-        if (split && written == kSplitRows) {
-            // The first book is full: the rest goes into "1_" and the file's name beside it.
-            split = false;
-            book.EndAddMemoryAndSave();
-            writable = book.SaveExcel();
-            const QFileInfo first(filePath);
-            writable =
-                OpenSheetForExport(book, first.absoluteDir().filePath("1_" + first.fileName())) && writable;
-        }
-        for (const QString& cell : ExportRow(person, department->second, fingers, false, folder))
-            book.AddCellValue(cell);
-        if (++written % kExportBatch == 0) {
-            m_progressBar->setValue(
-                qMin(kProgressSteps - 1, written * kProgressSteps / qMax<int>(1, persons.size())));
-            QCoreApplication::processEvents();
-        }
-    }
-    book.EndAddMemoryAndSave();
-    const bool saved = book.SaveExcel() && writable;
-    SetBusy(false);
-    if (!saved) {
-        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("Open excel file failed."),
-                                             RUZAR::KWMessageBox::Yes);
-        return false;
-    }
-    ATTCommon::AddFileNotification(tr("It's successful to export."), filePath);
-    return true;
-}
-
-int AttUserManagerWidget::ImportExcel(const QString& filePath)
-{
-    m_importErrors.clear();
-    if (!m_userManager) return 0;
-    Lumenkit::AxExcelFunction book;
-    if (Lumenkit::AxExcelFunction::CheckExcelVersion() == Lumenkit::AxExcelFunction::NoSpreadsheet) {
-        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("The excel application is not found."),
-                                             RUZAR::KWMessageBox::Yes);
-        return 0;
-    }
-    if (!book.OpenExcel(filePath, false)) {
-        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), book.GetErrorMsg(),
-                                             RUZAR::KWMessageBox::Yes);
-        return 0;
-    }
-    const int columns = book.GetColumnCout();
-    if (columns < PersonListImporter::kMinHeaderFields && columns != kFiveColumnSheet) {
-        RUZAR::KWMessageBox::ShowInformation(
-            this, tr("Prompt"), tr("The format of the import file is incorrect!"), RUZAR::KWMessageBox::Yes);
-        return 0;
-    }
-    if (book.GetRowCout() <= 1) {
-        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), tr("There are no data to import!"),
-                                             RUZAR::KWMessageBox::Yes);
-        return 0;
-    }
-    PersonListImporter importer(m_userManager,
-                                CorvModel::GetConfigPath::instance()->GetAbsolutePath(kPhotoFolder));
-    m_progressBar->setRange(0, kProgressSteps);
-    m_progressBar->setValue(0);
-    importer.SetProgress([this](int done, int all) {
-        m_progressBar->setValue(qMin(kProgressSteps, done * kProgressSteps / qMax(1, all)));
-        if (done % PersonListImporter::kBatchSize == 0) QCoreApplication::processEvents();
-    });
-    SetBusy(true);
-    const int stored = importer.ImportSheet(book, filePath);
-    SetBusy(false);
-    if (stored > 0) {
-        m_ui->m_pAcsDepTreeWidget->Init(m_userManager, kPersonTreeType);
-        m_currentDepartment = m_ui->m_pAcsDepTreeWidget->GetCurrentDepId();
-        RefreshPersonTable();
-        EmitRefresh();
-    }
-    for (const QString& error : importer.Errors()) AddImportError(error);
-    ShowImportResult();
-    return stored;
 }
 
 }  // namespace Horalux

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QModelIndex>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "CorvModel/ATTUserRightDataModule.h"
 #include "CorvModel/PersonRecords.h"
 #include "IRegistryClient.h"
+#include "PersonListExporter.h"
 
 namespace Ui {
 class AttUserManagerWidget;
@@ -48,6 +50,7 @@ class ATTMassEditWidget;
 class TableListOperateBtn;
 class ATTMassSendCardDlg;
 class SetCardTypeDlg;
+class PersonListImporter;
 
 class AttUserManagerWidget : public QWidget, public IRegistryClient {
     Q_OBJECT
@@ -129,6 +132,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    static constexpr int kPersonTreeType = 0;                    // the department tree of persons
+    static constexpr char kButtonTypeProperty[] = "ButtonType";  // the card type button's style state
+
     void ConnectControls();
     void HideUnavailableTools();
     void InitPersonTable();
@@ -150,7 +156,6 @@ private:
     void EmitRefresh();
     void RemoveRow(int row);
     void DeleteSchedules(uint32_t personCode);
-    QStringList PersonListHeader() const;
     using Rights = CorvModel::ATTUserRightDataModule;
     // True when a member the attendance devices keep differs (fingerprint names do not count).
     static bool DeviceDataDiffers(const CorvModel::_PERSON& a, const CorvModel::_PERSON& b);
@@ -164,14 +169,18 @@ private:
     void ApplyValidity(const QDateTime& start, const QDateTime& end);
     // Stores one person of a mass edit; false (with a notification) when the host refuses.
     bool StoreMassEdited(CorvModel::_PERSON& person);
-    void CopyPhotoForExport(const CorvModel::_PERSON& person, const QString& folder);
     void SetBusy(bool busy);
+    // The progress bar from 0, shown, and the controls off.
+    void StartProgress();
+    static QString PhotoFolder();
+    PersonListExporter Exporter();
+    // The message of an export's outcome; true when the file was written.
+    bool ReportExport(PersonListExporter::Outcome outcome, const QString& filePath, const QString& notOpened,
+                      const QString& notSaved);
+    // Opens a person list sheet for reading; false (the operator is told why) when it cannot be read.
+    bool OpenSheetForImport(Lumenkit::AxExcelFunction& book, const QString& filePath);
+    int RunImport(const std::function<int(PersonListImporter&)>& read);
     void ShowCardTypeButton(int type);
-    std::map<uint32_t, QString> DepartmentPaths() const;
-    // One person's twelve cells of a person list; fingers counts the named pairs written so far.
-    QStringList ExportRow(const CorvModel::_PERSON& person, const QString& department, int& fingers,
-                          bool blankUnnamed, const QString& folder);
-    bool OpenSheetForExport(Lumenkit::AxExcelFunction& book, const QString& path);
     static QString DepartmentName(const CorvModel::_DepartmentnodeInfo& department);
 
     std::unique_ptr<Ui::AttUserManagerWidget> m_ui;
