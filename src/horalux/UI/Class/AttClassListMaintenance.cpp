@@ -11,6 +11,7 @@
 #include "CResourceRegistry.h"
 #include "ClassDetailInfo.h"
 #include "Lumenkit/CommonFun.h"
+#include "ListPageRows.h"
 #include "OperateItemWidget.h"
 #include "UI/Widgets/ElidedItemToolTips.h"
 #include "PixmapButtonEx.h"
@@ -214,12 +215,8 @@ void AttClassListMaintenance::AppendClassRow(const ClassInfo& shift)
     auto* nameItem = new QStandardItem(name);
     nameItem->setData(name, Qt::UserRole);
     m_model->appendRow({check, nameItem, new QStandardItem(CycleText(shift.cycleMode)), new QStandardItem});
-    auto* cell = new OperateItemWidget(ui->tvClassList, OperateItemWidget::EditAndDelete);
-    connect(cell->GetButton(OperateItemWidget::ButtonEdit), &QPushButton::clicked, this,
-            &AttClassListMaintenance::OnTableItemBtnClicked);
-    connect(cell->GetButton(OperateItemWidget::ButtonDelete), &QPushButton::clicked, this,
-            &AttClassListMaintenance::OnTableItemBtnClicked);
-    ui->tvClassList->setIndexWidget(m_model->index(m_model->rowCount() - 1, kColumnOperation), cell);
+    ListPageRows::AddEditAndDelete(ui->tvClassList, ui->tvClassList, kColumnOperation, this,
+                                   &AttClassListMaintenance::OnTableItemBtnClicked);
 }
 
 int64_t AttClassListMaintenance::RowId(int row) const
@@ -435,8 +432,7 @@ void AttClassListMaintenance::CancelEdit()
 
 int AttClassListMaintenance::RowOfButton(QWidget* button) const
 {
-    QWidget* cell = button ? button->parentWidget() : nullptr;
-    return cell ? ui->tvClassList->indexAt(cell->geometry().center()).row() : -1;
+    return ListPageRows::RowOfButton(ui->tvClassList, button);
 }
 
 void AttClassListMaintenance::OnTableItemBtnClicked()
@@ -460,17 +456,12 @@ void AttClassListMaintenance::OnTableItemBtnClicked()
 
 void AttClassListMaintenance::OnBnClickedBtnDel()
 {
-    bool anyChecked = false;
-    for (int row = 0; row < m_model->rowCount() && !anyChecked; ++row)
-        anyChecked = m_model->item(row, kColumnCheck)->checkState() == Qt::Checked;
-    if (!anyChecked) {
+    if (!ListPageRows::AnyChecked(m_model, kColumnCheck)) {
         ShowPrompt(tr("Be true select one shift"));
         return;
     }
     if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete the selected shift?"))) return;
-    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
-        if (m_model->item(row, kColumnCheck)->checkState() != Qt::Unchecked) DeleteClass(row);
-    }
+    ListPageRows::ForEachCheckedFromLast(m_model, kColumnCheck, [this](int row) { DeleteClass(row); });
     ShowClass();
     m_state = StateView;
     SelectFirstClass();

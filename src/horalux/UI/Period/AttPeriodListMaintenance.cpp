@@ -18,6 +18,7 @@
 #include "ColorSwatch.h"
 #include "FreeAttendanceSet.h"
 #include "Lumenkit/CommonFun.h"
+#include "ListPageRows.h"
 #include "OperateItemWidget.h"
 #include "UI/Widgets/ElidedItemToolTips.h"
 #include "PeriodCheckParam.h"
@@ -257,12 +258,8 @@ void AttPeriodListMaintenance::AppendPeriodRow(const PeriodInfo& period)
     auto* modeItem = new QStandardItem(PeriodTypeText(period.type));
     m_model->appendRow({check, nameItem, modeItem, new QStandardItem});
 
-    auto* cell = new OperateItemWidget(this, OperateItemWidget::EditAndDelete);
-    connect(cell->GetButton(OperateItemWidget::ButtonEdit), &QPushButton::clicked, this,
-            &AttPeriodListMaintenance::OnTableItemBtnClicked);
-    connect(cell->GetButton(OperateItemWidget::ButtonDelete), &QPushButton::clicked, this,
-            &AttPeriodListMaintenance::OnTableItemBtnClicked);
-    ui->tvPeriodList->setIndexWidget(m_model->index(m_model->rowCount() - 1, kColumnOperation), cell);
+    ListPageRows::AddEditAndDelete(ui->tvPeriodList, this, kColumnOperation, this,
+                                   &AttPeriodListMaintenance::OnTableItemBtnClicked);
 }
 
 QString AttPeriodListMaintenance::PeriodTypeText(int32_t type) const
@@ -435,9 +432,7 @@ void AttPeriodListMaintenance::OnBnClickedBtnCancel()
 
 int AttPeriodListMaintenance::RowOfButton(QWidget* button) const
 {
-    QWidget* cell = button ? button->parentWidget() : nullptr;
-    if (!cell) return -1;
-    return ui->tvPeriodList->indexAt(cell->geometry().center()).row();
+    return ListPageRows::RowOfButton(ui->tvPeriodList, button);
 }
 
 void AttPeriodListMaintenance::OnTableItemBtnClicked()
@@ -462,17 +457,12 @@ void AttPeriodListMaintenance::OnTableItemBtnClicked()
 
 void AttPeriodListMaintenance::OnBnClickedBtnDel()
 {
-    bool anyChecked = false;
-    for (int row = 0; row < m_model->rowCount() && !anyChecked; ++row)
-        anyChecked = m_model->item(row, kColumnCheck)->checkState() == Qt::Checked;
-    if (!anyChecked) {
+    if (!ListPageRows::AnyChecked(m_model, kColumnCheck)) {
         ShowPrompt(tr("Be true select one Period"));
         return;
     }
     if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete the selected period?"))) return;
-    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
-        if (m_model->item(row, kColumnCheck)->checkState() != Qt::Unchecked) DeletePeriod(row);
-    }
+    ListPageRows::ForEachCheckedFromLast(m_model, kColumnCheck, [this](int row) { DeletePeriod(row); });
     ShowPeriod();
     m_state = StateView;
     SelectFirstPeriod();
