@@ -19,7 +19,7 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
-#include "RunningHost.h"
+#include "PluginHarness.h"
 #include "Toleron/CXlntExcelAPI.h"
 #include "WindowDriver.h"
 
@@ -194,7 +194,7 @@ private:
 
     // ---- the steps, each through one page ----
 
-    void AddPeriod(RunningHost& host)
+    void AddPeriod(PluginHarness& host)
     {
         QVERIFY(host.ChooseMenu(kView, QStringLiteral("Attendance Period")));
         QWidget* page = host.Page(kPeriodPage);
@@ -218,7 +218,7 @@ private:
         QVERIFY2(Dump(Rows(list)).contains(kPeriodName), qPrintable(Dump(Rows(list))));
     }
 
-    void AddShift(RunningHost& host)
+    void AddShift(PluginHarness& host)
     {
         QVERIFY(host.ChooseMenu(kView, QStringLiteral("Attendance Classes")));
         QWidget* page = host.Page(kShiftPage);
@@ -249,7 +249,7 @@ private:
 
     // "Import" on the punch records, with the persons taken over into the system.
     // summary: the import's notification, expected exactly.
-    void ImportPunches(RunningHost& host, const QString& file, const QString& summary)
+    void ImportPunches(PluginHarness& host, const QString& file, const QString& summary)
     {
         QVERIFY(host.ChooseMenu(kView, QStringLiteral("Statistics")));
         QWidget* page = host.Page(kStatisticsPage);
@@ -274,7 +274,7 @@ private:
     }
 
     // The department's shift from the first punch day on, through the department panel.
-    void ScheduleDepartment(RunningHost& host)
+    void ScheduleDepartment(PluginHarness& host)
     {
         QVERIFY(host.ChooseMenu(kView, QStringLiteral("Shift Schedule")));
         QWidget* page = host.Page(kSchedulePage);
@@ -314,7 +314,7 @@ private:
     }
 
     // "Calculate" over the three punch days; returns the rows shown.
-    QList<QStringList> Calculate(RunningHost& host)
+    QList<QStringList> Calculate(PluginHarness& host)
     {
         QList<QStringList> rows;
         if (!host.ChooseMenu(kView, QStringLiteral("Statistics"))) return rows;
@@ -380,7 +380,7 @@ private:
     }
 
     // "Export" of the shown results; the name is typed without a suffix, as users do.
-    void ExportAndRead(RunningHost& host, const QList<QStringList>& shown)
+    void ExportAndRead(PluginHarness& host, const QList<QStringList>& shown)
     {
         QWidget* page = host.Page(kStatisticsPage);
         const QString typed = m_files.filePath(QStringLiteral("day results"));
@@ -411,7 +411,7 @@ private:
 
     // ---- what the store kept ----
 
-    void CheckStored(RunningHost& host)
+    void CheckStored(PluginHarness& host)
     {
         std::vector<PeriodInfo> periods;
         host.Access()->QueryPeriodInfo(periods);
@@ -471,6 +471,15 @@ private:
                  qPrintable(times.join('|')));
     }
 
+    // The program as `./run --data-dir DIR` starts it.
+    static PluginHarness::Options ProgramOn(const QString& dataDir)
+    {
+        PluginHarness::Options options;
+        options.dataDir = dataDir;
+        options.hostWindow = true;
+        return options;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -483,9 +492,8 @@ private slots:
     {
         const QString file = WritePunchFile();
         QVERIFY(!file.isEmpty());
-        RunningHost host(m_dataDir.path());
-        QString error;
-        QVERIFY2(host.Start(&error), qPrintable(error));
+        PluginHarness host(ProgramOn(m_dataDir.path()));
+        QVERIFY2(host.Boot(), qPrintable(host.Error()));
         AddPeriod(host);
         if (QTest::currentTestFailed()) return;
         AddShift(host);
@@ -511,9 +519,8 @@ private slots:
     void aRestartOnTheSameFolderKeepsEverything()
     {
         if (!m_firstRunDone) QSKIP("the first run did not get through");
-        RunningHost host(m_dataDir.path());
-        QString error;
-        QVERIFY2(host.Start(&error), qPrintable(error));
+        PluginHarness host(ProgramOn(m_dataDir.path()));
+        QVERIFY2(host.Boot(), qPrintable(host.Error()));
         CheckStored(host);
         if (QTest::currentTestFailed()) return;
         // The pages show what was made.

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "AttendanceSetDataManage.h"
-#include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "Engine/CalcAttendanceDate.h"
+#include "FakeAccessControl.h"
 #include "Toleron/QSystem.h"
 #include "kwl/Clock.h"
 
@@ -35,153 +35,6 @@ inline int64_t MidnightOf(const QDate& d)
 {
     return QDateTime(d, QTime(0, 0)).toMSecsSinceEpoch();
 }
-
-class FakeAccessControl : public CorvLogic::IAccessControl {
-public:
-    struct Day {
-        std::vector<int64_t> periodIds;
-        uint32_t dayType = DayWork;
-        uint32_t marker = 1;
-    };
-    std::map<int64_t, PeriodInfo> periods;
-    std::vector<HolidayInfo> holidays;
-    std::map<std::pair<int64_t, QDate>, Day> schedule;
-    std::vector<PunchRecord> punches;
-    std::vector<ProcessRecord> processRecords;
-    std::vector<LeaveFormRecord> leaveRecords;
-    int calendarQueries = 0;
-
-    void QueryPeriodInfo(std::vector<PeriodInfo>& out) override
-    {
-        for (auto& p : periods) out.push_back(p.second);
-    }
-    int64_t AddPeriodInfo(const PeriodInfo& record) override
-    {
-        static int64_t next = 1;  // unique in the process: the shared cache outlives each host
-        PeriodInfo p = record;
-        p.id = next++;
-        periods[p.id] = p;
-        return p.id;
-    }
-    int32_t DeletePeriodInfo(int64_t) override { return -1; }
-    int32_t ModifyPeriodInfo(const PeriodInfo& record) override
-    {
-        periods[record.id] = record;
-        return 0;
-    }
-    bool IsPeriodInfoUsed(int64_t) override { return false; }
-    void QueryClassInfo(std::vector<ClassInfo>&) override {}
-    int64_t AddClassInfo(const ClassInfo&) override { return -1; }
-    int32_t DeleteClassInfo(int64_t) override { return -1; }
-    int32_t ModifyClassInfo(const ClassInfo&) override { return -1; }
-    bool IsClassInfoUsed(int64_t) override { return false; }
-    void QueryHolidayInfo(std::vector<HolidayInfo>& out) override
-    {
-        out.insert(out.end(), holidays.begin(), holidays.end());
-    }
-    int64_t AddHolidayInfo(const HolidayInfo&) override { return -1; }
-    int32_t DeleteHolidayInfo(int64_t) override { return -1; }
-    int32_t ModifyHolidayInfo(const HolidayInfo&) override { return -1; }
-    void QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out) override
-    {
-        for (const PunchRecord& p : Sorted())
-            if (p.time >= begin && p.time <= end) out.push_back(p);
-    }
-    void QueryPersonPunchRecord(int64_t person, int64_t begin, int64_t end,
-                                std::vector<PunchRecord>& out) override
-    {
-        for (const PunchRecord& p : Sorted())
-            if (p.personId == person && p.time >= begin && p.time <= end) out.push_back(p);
-    }
-    int32_t GetPunchRecordCountByTime(int64_t begin, int64_t end) override
-    {
-        std::vector<PunchRecord> out;
-        QueryPunchRecord(begin, end, out);
-        return int32_t(out.size());
-    }
-    int32_t GetPunchRecordCount() override { return int32_t(punches.size()); }
-    int32_t AddPunchRecord(std::vector<PunchRecord>& records) override
-    {
-        punches.insert(punches.end(), records.begin(), records.end());
-        return 0;
-    }
-    int32_t DeletePunchRecord(int64_t, int64_t) override { return -1; }
-    int32_t AddLeaveRecord(const LeaveFormRecord& r) override
-    {
-        leaveRecords.push_back(r);
-        return 0;
-    }
-    int32_t ModifyLeaveRecord(const LeaveFormRecord& r) override { return AddLeaveRecord(r); }
-    int32_t DeleteLeaveRecord(int64_t, int64_t) override { return -1; }
-    void QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int64_t begin, int64_t end,
-                          const std::vector<int64_t>& persons) override
-    {
-        for (const LeaveFormRecord& r : leaveRecords)
-            if (r.begin >= begin && r.begin <= end && std::count(persons.begin(), persons.end(), r.personId))
-                out.push_back(r);
-    }
-    bool refuseProcess = false;
-    int32_t AddProcessRecord(const ProcessRecord& r) override
-    {
-        if (refuseProcess) return -1;
-        processRecords.push_back(r);
-        return 0;
-    }
-    int32_t ModifyProcessRecord(const ProcessRecord& r) override { return AddProcessRecord(r); }
-    using IAccessControl::DeleteProcessRecord;
-    int32_t DeleteProcessRecord(int64_t, int64_t) override { return -1; }
-    void QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
-                            const std::vector<int64_t>& persons) override
-    {
-        for (const ProcessRecord& r : processRecords)
-            if (r.begin >= begin && r.begin <= end && std::count(persons.begin(), persons.end(), r.personId))
-                out.push_back(r);
-    }
-    void QueryLeaveType(int, std::map<int, std::string>&) override {}
-    int64_t AddLeaveType(int, const std::string&) override { return -1; }
-    int32_t ModifyLeaveType(int, int, const std::string&) override { return -1; }
-    int32_t DeleteLeaveType(int, int) override { return -1; }
-    void QueryDepartmentSchedule(std::vector<DepartmentScheduleRecord>&) override {}
-    int32_t AddDepartmentSchedule(const DepartmentScheduleRecord&) override { return -1; }
-    int32_t DeleteDepartmentSchedule(uint64_t) override { return -1; }
-    int32_t ModifyDepartmentSchedule(const DepartmentScheduleRecord&) override { return -1; }
-    void QueryPersonSchedule(uint32_t, std::vector<PersonScheduleRecord>&) override {}
-    int32_t AddPersonSchedule(const PersonScheduleRecord&) override { return -1; }
-    int32_t DeletePersonSchedule(uint32_t) override { return -1; }
-    void QueryTemporarySchedule(int64_t, int64_t, int64_t, std::vector<TemporaryScheduleRecord>&) override {}
-    int32_t AddTemporarySchedule(const TemporaryScheduleRecord&) override { return -1; }
-    int32_t ModifyTemporarySchedule(const TemporaryScheduleRecord&) override { return -1; }
-    int32_t DeleteTemporarySchedule(int64_t, int64_t) override { return -1; }
-    int32_t DeletePersonTemporarySchedule(int64_t) override { return -1; }
-    void QueryCalendarDay(int64_t person, int year, int month, std::vector<CalendarDayRecord>& out) override
-    {
-        ++calendarQueries;
-        const QDate first(year, month, 1);
-        for (QDate d = first; d.month() == month; d = d.addDays(1)) {
-            CalendarDayRecord r;
-            r.day = MidnightOf(d);
-            auto it = schedule.find({person, d});
-            if (it != schedule.end()) {
-                r.dayType = it->second.dayType;
-                r.marker = it->second.marker;
-                for (int64_t id : it->second.periodIds)
-                    r.periods.push_back(id == 0 ? AttendanceSetDataManage::RestPeriod() : periods[id]);
-            }
-            out.push_back(r);
-        }
-    }
-    int GetOvertimeSection(int, int, int*, int*) override { return -1; }
-    int SetOvertimeSection(int, int, int, int) override { return -1; }
-
-private:
-    std::vector<PunchRecord> Sorted() const
-    {
-        std::vector<PunchRecord> s = punches;
-        std::stable_sort(s.begin(), s.end(),
-                         [](const PunchRecord& a, const PunchRecord& b) { return a.time < b.time; });
-        return s;
-    }
-};
 
 class FakeUserData : public CorvModel::ACSUserDataManager {
 public:
@@ -321,12 +174,18 @@ public:
     EngineFixture()
     {
         users.Add(kPerson, QStringLiteral("1"), QStringLiteral("Ann"));
+        access.restPeriod = AttendanceSetDataManage::RestPeriod();
+        access.nextId = NextPeriodId();
         definitions->SetLogic(&access);
         engine->Init(&access, &users, static_cast<CorvLogic::IDeviceManager*>(nullptr));
         engine->SetOvertimeLevels({});
         Toleron::QSystem::GetInstance()->SetATTConfig(Toleron::AttendanceConfig());
     }
-    ~EngineFixture() { AttendanceSetDataManage::Release(this); }
+    ~EngineFixture()
+    {
+        NextPeriodId() = access.nextId;
+        AttendanceSetDataManage::Release(this);
+    }
 
     int64_t Define(PeriodInfo p)
     {
@@ -400,6 +259,14 @@ public:
 
     std::vector<ProcessItem> items;
     AttendanceStatistics statistics;
+
+private:
+    // Period ids stay unique in the process: the shared definition cache outlives each fixture.
+    static int64_t& NextPeriodId()
+    {
+        static int64_t next = 1;
+        return next;
+    }
 };
 
 // A leave entry on a slot as the processing forms store it: a processing and a leave record.

@@ -143,6 +143,7 @@ const QDate kMonday(2026, 3, 2);
 // A host that refuses every processing record and counts the punches it is given.
 class RefusingHost : public FakeAccessControl {
 public:
+    RefusingHost() { refuseProcess = true; }
     int punchCalls = 0;
     int32_t AddPunchRecord(std::vector<PunchRecord>&) override
     {

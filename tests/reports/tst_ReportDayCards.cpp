@@ -4,7 +4,7 @@
 #include <QtTest>
 #include <map>
 
-#include "../shellui/FakeAccessControl.h"
+#include "FakeAccessControl.h"
 #include "CResourceRegistry.h"
 #include "CorvModel/GetConfigPath.h"
 #include "Engine/AttendanceDayResult.h"

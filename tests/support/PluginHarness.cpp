@@ -1,5 +1,8 @@
 #include "PluginHarness.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -7,6 +10,7 @@
 #include "Lumenkit/CNavigationBarCtrl.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
+#include "app/HostWindow.h"
 #include "store/HostServices.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
@@ -15,7 +19,10 @@ PluginHarness::PluginHarness() : PluginHarness(Options()) {}
 
 PluginHarness::PluginHarness(const Options& options) : m_options(options) {}
 
-PluginHarness::~PluginHarness() { Shutdown(); }
+PluginHarness::~PluginHarness()
+{
+    Quit();
+}
 
 bool PluginHarness::Boot()
 {
@@ -32,16 +39,29 @@ bool PluginHarness::Boot()
     options.dataDir = m_dataDir;
     options.demo = m_options.demo;
     options.pluginPath = QStringLiteral(HORALUX_PLUGIN_PATH);
-    if (!m_session->Start(options, &m_error))
-        return false;
+    if (!m_session->Start(options, &m_error)) return false;
     m_workspace = m_session->Workspace();
     if (!m_workspace) {
         m_error = QStringLiteral("the plug-in built no workspace");
         return false;
     }
+    return m_options.hostWindow ? ShowHostWindow() : ShowWorkspace();
+}
+
+bool PluginHarness::ShowWorkspace()
+{
     m_workspace->resize(m_options.size);
     m_workspace->show();
     return QTest::qWaitForWindowExposed(m_workspace);
+}
+
+bool PluginHarness::ShowHostWindow()
+{
+    m_window = std::make_unique<HostWindow>(m_workspace, m_dataDir);
+    m_window->resize(m_options.size);
+    m_window->show();
+    m_window->activateWindow();
+    return QTest::qWaitForWindowExposed(m_window.get());
 }
 
 CorvLogic::IAccessControl* PluginHarness::Access() const
@@ -69,15 +89,23 @@ void PluginHarness::ShowPage(int index)
         return;
     }
     auto* stack = Find<QStackedWidget>(QStringLiteral("stackedWidget"));
-    if (stack)
-        stack->setCurrentIndex(index);
+    if (stack) stack->setCurrentIndex(index);
 }
 
-void PluginHarness::AnswerNext(int button) { RUZAR::KWMessageBox::PushScriptedAnswer(button); }
+void PluginHarness::AnswerNext(int button)
+{
+    RUZAR::KWMessageBox::PushScriptedAnswer(button);
+}
 
-QStringList PluginHarness::ShownMessages() { return RUZAR::KWMessageBox::ShownTexts(); }
+QStringList PluginHarness::ShownMessages()
+{
+    return RUZAR::KWMessageBox::ShownTexts();
+}
 
-QStringList PluginHarness::Notifications() { return RUZAR::KWMessageNotify::NotificationTexts(); }
+QStringList PluginHarness::Notifications()
+{
+    return RUZAR::KWMessageNotify::NotificationTexts();
+}
 
 void PluginHarness::ClearMessages()
 {
@@ -86,11 +114,31 @@ void PluginHarness::ClearMessages()
     RUZAR::KWMessageNotify::ClearNotifications();
 }
 
+bool PluginHarness::ChooseMenu(const QString& menuTitle, const QString& entry) const
+{
+    if (!m_window) return false;
+    for (QAction* top : m_window->menuBar()->actions()) {
+        if (!top->menu() || top->text().remove(QLatin1Char('&')) != menuTitle) continue;
+        for (QAction* action : top->menu()->actions()) {
+            if (action->text().remove(QLatin1Char('&')) != entry) continue;
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
 void PluginHarness::Shutdown()
 {
-    if (!m_session)
-        return;
+    if (!m_session) return;
     m_session->StopPlugin();
-    m_session.reset();  // deletes the workspace, then the host objects
+    m_window.reset();   // the workspace is its central widget
+    m_session.reset();  // deletes the workspace when it stands alone, then the host objects
     m_workspace = nullptr;
+}
+
+void PluginHarness::Quit()
+{
+    if (m_session && m_window) ChooseMenu(QStringLiteral("File"), QStringLiteral("Quit"));
+    Shutdown();
 }

@@ -1,16 +1,22 @@
 #pragma once
 // Drives real widgets as a user does: mouse clicks and key input only, and dialogs answered while
-// their own event loop runs. Every helper records a test failure instead of asserting, so that a
-// modal loop is never left waiting for a test that has given up.
+// their own event loop runs. The one way tests press buttons, type and choose: a widget the user
+// cannot reach (missing, hidden or disabled) fails the test with a message that names it, where a
+// call of its slot or of click() would act anyway. Every helper records the failure itself and
+// returns false, so that a helper inside a modal loop never leaves the loop waiting; test code
+// checks the result with QVERIFY to stop at the first failed step.
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTest>
@@ -39,26 +45,86 @@ T* VisibleChild(const QObject* parent, const QString& name)
     return nullptr;
 }
 
-// Where a click hits the widget: a check box only reacts on its box and its text.
-inline QPoint ClickPoint(QWidget* widget)
+// Records a failure of the current test with the reason; always false.
+inline bool Fail(const QString& reason)
 {
-    auto* box = qobject_cast<QCheckBox*>(widget);
-    if (!box) return widget->rect().center();
-    QStyleOptionButton option;
-    option.initFrom(box);
-    option.text = box->text();
-    return box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box).center();
+    QTest::qFail(qPrintable(reason), __FILE__, __LINE__);
+    return false;
 }
 
-// A left click on the widget, which must be shown and enabled.
-inline bool Click(QWidget* widget, const char* what)
+// What a failure message calls the widget: the caller's words, else its object name and class.
+inline QString NameOf(const QWidget* widget, const char* what)
 {
-    if (!widget || !widget->isVisible() || !widget->isEnabled()) {
-        QTest::qFail(qPrintable(QStringLiteral("cannot click %1").arg(QLatin1String(what))), __FILE__,
-                     __LINE__);
-        return false;
-    }
+    if (what) return QLatin1String(what);
+    if (!widget) return QStringLiteral("a missing widget");
+    return QStringLiteral("%1 (%2)").arg(widget->objectName(),
+                                         QLatin1String(widget->metaObject()->className()));
+}
+
+// True when a user can act on the widget: it exists, shows and takes input.
+inline bool Reachable(const QWidget* widget, const char* what)
+{
+    if (!widget) return Fail(QStringLiteral("%1 does not exist").arg(NameOf(widget, what)));
+    if (!widget->isVisible()) return Fail(QStringLiteral("%1 is hidden").arg(NameOf(widget, what)));
+    if (!widget->isEnabled()) return Fail(QStringLiteral("%1 is disabled").arg(NameOf(widget, what)));
+    return true;
+}
+
+// Where a click hits the widget: a check box or radio button only reacts on its box and its text.
+inline QPoint ClickPoint(QWidget* widget)
+{
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    const bool check = qobject_cast<QCheckBox*>(widget);
+    if (!button || (!check && !qobject_cast<QRadioButton*>(widget))) return widget->rect().center();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const auto element = check ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect;
+    return button->style()->subElementRect(element, &option, button).center();
+}
+
+// A left click on the widget, which must be shown and enabled. A click that opens a modal dialog
+// returns when the dialog has closed: answer it with WhenShown first.
+inline bool Click(QWidget* widget, const char* what = nullptr)
+{
+    if (!Reachable(widget, what)) return false;
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, ClickPoint(widget));
+    return true;
+}
+
+// Ticks or clears a check box (or any checkable button) with a click, when it is not so already.
+inline bool SetChecked(QAbstractButton* box, bool checked, const char* what = nullptr)
+{
+    if (!Reachable(box, what)) return false;
+    if (box->isChecked() != checked) Click(box, what);
+    if (box->isChecked() == checked) return true;
+    return Fail(QStringLiteral("%1 did not change its tick").arg(NameOf(box, what)));
+}
+
+// Chooses the entry with that text with the keys a user presses on a closed combo box: from the
+// first entry down until it stands on the text.
+inline bool Choose(QComboBox* combo, const QString& text, const char* what = nullptr)
+{
+    if (!Reachable(combo, what)) return false;
+    if (combo->findText(text) < 0)
+        return Fail(QStringLiteral("%1 offers no \"%2\"").arg(NameOf(combo, what), text));
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int k = 0; k < combo->count() && combo->currentText() != text; ++k)
+        QTest::keyClick(combo, Qt::Key_Down);
+    if (combo->currentText() == text) return true;
+    return Fail(QStringLiteral("%1 stands on \"%2\"").arg(NameOf(combo, what), combo->currentText()));
+}
+
+// A click on a section of a header, as a user sorts or selects a column.
+inline bool ClickSection(QHeaderView* header, int section)
+{
+    if (!Reachable(header, "the header")) return false;
+    const int along = header->sectionViewportPosition(section) + header->sectionSize(section) / 2;
+    const QPoint at = header->orientation() == Qt::Horizontal ? QPoint(along, header->height() / 2)
+                                                              : QPoint(header->width() / 2, along);
+    if (header->isSectionHidden(section) || !header->viewport()->rect().contains(at))
+        return Fail(QStringLiteral("section %1 of the header is not shown").arg(section));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     return true;
 }
 
@@ -67,15 +133,18 @@ inline bool ClickChild(const QObject* parent, const QString& name)
     return Click(VisibleChild(parent, name), qPrintable(name));
 }
 
-// A click on a cell of a view, scrolled into sight first.
-inline bool ClickCell(QAbstractItemView* view, const QModelIndex& index)
+// A click on a cell of a view, scrolled into sight first; a double click when asked.
+inline bool ClickCell(QAbstractItemView* view, const QModelIndex& index,
+                      Qt::MouseButton button = Qt::LeftButton, bool twice = false)
 {
-    if (!view || !index.isValid()) {
-        QTest::qFail("no such cell", __FILE__, __LINE__);
-        return false;
-    }
+    if (!Reachable(view, "the view")) return false;
+    if (!index.isValid()) return Fail(QStringLiteral("no such cell"));
     view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(index).center());
+    const QPoint at = view->visualRect(index).center();
+    if (!view->viewport()->rect().contains(at)) return Fail(QStringLiteral("the cell is not in sight"));
+    QTest::mouseClick(view->viewport(), button, Qt::NoModifier, at);
+    // A double click is a press and release, then the second press as a double click.
+    if (twice) QTest::mouseDClick(view->viewport(), button, Qt::NoModifier, at);
     return true;
 }
 
@@ -93,37 +162,28 @@ inline QModelIndex FindText(const QAbstractItemModel* model, const QString& text
 }
 
 // Replaces the text of a line edit by typing: select all, then the keys.
-inline bool TypeText(QLineEdit* edit, const QString& text, const char* what)
+inline bool TypeText(QLineEdit* edit, const QString& text, const char* what = nullptr)
 {
     if (!Click(edit, what)) return false;
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Tab);  // leaves the field, as a user moving on does
-    if (edit->text() != text) {
-        QTest::qFail(qPrintable(QStringLiteral("%1 reads \"%2\"").arg(QLatin1String(what), edit->text())),
-                     __FILE__, __LINE__);
-        return false;
-    }
-    return true;
+    if (edit->text() == text) return true;
+    return Fail(QStringLiteral("%1 reads \"%2\"").arg(NameOf(edit, what), edit->text()));
 }
 
 // Types a time into an "HH:mm:ss" edit: the hours selected from the start, then the digits; a
 // full section moves on to the next one by itself.
-inline bool TypeTime(QTimeEdit* edit, const QTime& time, const char* what)
+inline bool TypeTime(QTimeEdit* edit, const QTime& time, const char* what = nullptr)
 {
     if (!Click(edit, what)) return false;
     QTest::keyClick(edit, Qt::Key_Home);
     QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClicks(edit, time.toString(QStringLiteral("HHmmss")));
-    if (edit->time() != time) {
-        QTest::qFail(
-            qPrintable(QStringLiteral("%1 reads %2").arg(QLatin1String(what), edit->time().toString())),
-            __FILE__, __LINE__);
-        return false;
-    }
-    return true;
+    if (edit->time() == time) return true;
+    return Fail(QStringLiteral("%1 reads %2").arg(NameOf(edit, what), edit->time().toString()));
 }
 
 // Walks the calendar to the day with the arrow keys, then clicks that day.
