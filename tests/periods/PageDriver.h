@@ -15,6 +15,7 @@
 #include "AttendanceRecords.h"
 #include "CorvLogic/IAccessControl.h"
 #include "PluginHarness.h"
+#include "WindowDriver.h"
 
 namespace PageDriver {
 
@@ -35,7 +36,7 @@ inline void Click(QWidget* parent, const char* name)
     auto* button = Child<QAbstractButton>(parent, name);
     QVERIFY2(button, name);
     QVERIFY2(button->isEnabled(), name);
-    button->click();
+    QVERIFY(WindowDriver::Click(button));
 }
 
 inline void Type(QWidget* parent, const char* name, const QString& text)

@@ -10,6 +10,7 @@
 #include "RUZAR/KWMessageBox.h"
 #include "UI/Class/AttClassListMaintenance.h"
 #include "UI/Period/AttPeriodListMaintenance.h"
+#include "WindowDriver.h"
 
 using namespace Horalux;
 
@@ -81,7 +82,8 @@ private slots:
         host.store.periods.push_back(day);
         AttPeriodListMaintenance page;
         page.Init(&host.registry);
-        Child<QPushButton>(&page, "m_btnAdd")->click();
+        QVERIFY(WindowDriver::Show(&page));
+        QVERIFY(WindowDriver::Click(Child<QPushButton>(&page, "m_btnAdd")));
         QCOMPARE(RUZAR::KWMessageBox::ShownTexts(), QStringList{"Period save failure!"});
         QCOMPARE(page.State(), int(AttPeriodListMaintenance::StateView));
         QCOMPARE(page.Operation(), int(AttPeriodListMaintenance::OperationNone));
@@ -109,7 +111,8 @@ private slots:
         host.store.classes.push_back(office);
         AttClassListMaintenance page;
         page.Init(&host.registry);
-        Child<QPushButton>(&page, "m_btnAdd")->click();
+        QVERIFY(WindowDriver::Show(&page));
+        QVERIFY(WindowDriver::Click(Child<QPushButton>(&page, "m_btnAdd")));
         QCOMPARE(RUZAR::KWMessageBox::ShownTexts(), QStringList{"Shift Save Failure!"});
         QCOMPARE(page.State(), int(AttClassListMaintenance::StateView));
         QCOMPARE(page.Operation(), int(AttClassListMaintenance::OperationNone));

@@ -22,6 +22,7 @@
 #include "RUZAR/KWCustomDialog.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWTableView.h"
+#include "WindowDriver.h"
 #include "devices/SimulatedCardIssuer.h"
 #include "devices/SimulatedIDCardReader.h"
 #include "store/StoreUserDataManager.h"
@@ -142,7 +143,7 @@ private slots:
         Reload();
         Check(ann);
         WithDialog("OnAutoSendCard", "ATTMassSendCardDlg", [](Dialog* dialog) {
-            Button(dialog, "btnStartRead")->click();
+            QVERIFY(WindowDriver::Click(Button(dialog, "btnStartRead")));
             QCOMPARE(Button(dialog, "btnStartRead")->text(), QString("Start Issue Card"));
         });
         QVERIFY(PluginHarness::Notifications().contains("It's failure to connect readding card."));
@@ -159,7 +160,7 @@ private slots:
         WithDialog("OnAutoSendCard", "ATTMassSendCardDlg", [&](Dialog* dialog) {
             QCOMPARE(Text(dialog, "lblRest"), QString("The rest:2"));  // the card holder is not listed
             QPushButton* start = Button(dialog, "btnStartRead");
-            start->click();
+            QVERIFY(WindowDriver::Click(start));
             QCOMPARE(start->text(), QString("Stop"));
             QCOMPARE(m_issuer->ReadOrders(), 1);
             Present("0000AAAA");  // held by a stored person
@@ -173,7 +174,7 @@ private slots:
             QCOMPARE(start->text(), QString("Start Issue Card"));  // the last person has a card
             QCOMPARE(Text(dialog, "lblRest"), QString("The rest:0"));
             QVERIFY(!m_issuer->IsReading());
-            dialog->GetButton(Dialog::Ok)->click();
+            QVERIFY(WindowDriver::Click(dialog->GetButton(Dialog::Ok)));
             checked = !dialog->isVisible();
         });
         QVERIFY(checked);
@@ -192,12 +193,12 @@ private slots:
         Check(bob);
         bool open = false;
         WithDialog("OnAutoSendCard", "ATTMassSendCardDlg", [&](Dialog* dialog) {
-            Button(dialog, "btnStartRead")->click();
+            QVERIFY(WindowDriver::Click(Button(dialog, "btnStartRead")));
             Present("0000A001");
             Present("0000B002");
             // Bob leaves the store before OK: his card cannot be stored.
             m_users->DeletePersonInfoInDB({bob});
-            dialog->GetButton(Dialog::Ok)->click();
+            QVERIFY(WindowDriver::Click(dialog->GetButton(Dialog::Ok)));
             open = dialog->isVisible();
             QCOMPARE(Text(dialog, "lblRest"), QString("The rest:0"));
         });
@@ -215,12 +216,12 @@ private slots:
         Check(bob);
         QString taken;
         WithDialog("OnAutoSendCard", "ATTMassSendCardDlg", [&](Dialog* dialog) {
-            Button(dialog, "btnStartRead")->click();
+            QVERIFY(WindowDriver::Click(Button(dialog, "btnStartRead")));
             Present("0000D001");  // to Ann
             auto* table = dialog->findChild<QAbstractItemView*>("tableCardList");
             QWidget* cell = table->indexWidget(table->model()->index(0, 3));
             QVERIFY(cell);
-            cell->findChild<QPushButton*>("BtnDelete")->click();
+            QVERIFY(WindowDriver::Click(cell->findChild<QPushButton*>("BtnDelete")));
             QCOMPARE(m_issuer->Clears(), 1);
             QCOMPARE(Text(dialog, "lblRest"), QString("The rest:1"));
             QTest::qWait(kPollWaitMs);  // the same card, still on the issuer, goes to Bob now
@@ -233,9 +234,9 @@ private slots:
     void cardTypeIsShownAndKeptAcrossRestarts()
     {
         WithDialog("OnClickSetCardType", "SetCardTypeDlg", [](Dialog* dialog) {
-            dialog->findChild<QRadioButton*>("rdoBtnIC")->click();
+            QVERIFY(WindowDriver::Click(dialog->findChild<QRadioButton*>("rdoBtnIC")));
             QCOMPARE(dialog->width(), 250);  // without the CPU panel
-            dialog->GetButton(Dialog::Ok)->click();
+            QVERIFY(WindowDriver::Click(dialog->GetButton(Dialog::Ok)));
         });
         auto* button = m_page->findChild<QPushButton*>("btnCardType");
         QCOMPARE(button->toolTip(), QString("IC card"));
@@ -267,7 +268,7 @@ private slots:
                 QMetaObject::invokeMethod(dialog, "OnClickCPU");
                 dialog->findChild<QLineEdit*>("lineEditPwd")->setText(typed);
                 dialog->findChild<QLineEdit*>("lineEditConfirPwd")->setText(confirmed);
-                dialog->GetButton(Dialog::Ok)->click();
+                QVERIFY(WindowDriver::Click(dialog->GetButton(Dialog::Ok)));
                 *open = dialog->isVisible();
             });
         };
@@ -287,8 +288,8 @@ private slots:
             QVERIFY2(!raw.readAll().contains("Secret7"), qPrintable(file));
         }
         WithDialog("OnClickSetCardType", "SetCardTypeDlg", [](Dialog* dialog) {
-            dialog->findChild<QRadioButton*>("rdoBtnID")->click();
-            dialog->GetButton(Dialog::Ok)->click();
+            QVERIFY(WindowDriver::Click(dialog->findChild<QRadioButton*>("rdoBtnID")));
+            QVERIFY(WindowDriver::Click(dialog->GetButton(Dialog::Ok)));
         });
         QCOMPARE(m_issuer->Mode(), 0);
     }
@@ -308,7 +309,7 @@ private slots:
             Present("0000C0DE");
             shown = field->text();
             PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
-            dialog->GetButton(Dialog::Cancel)->click();
+            QVERIFY(WindowDriver::Click(dialog->GetButton(Dialog::Cancel)));
         });
         QCOMPARE(shown, QString("0000C0DE"));
         QVERIFY(!m_issuer->IsReading());  // closing the dialog stops reading
@@ -338,7 +339,7 @@ private slots:
                 QMetaObject::invokeMethod(basic, "TakePhotoFile", Q_RETURN_ARG(bool, taken),
                                           Q_ARG(QString, photo));
                 before(dialog);
-                dialog->GetButton(Dialog::Ok)->click();
+                QVERIFY(WindowDriver::Click(dialog->GetButton(Dialog::Ok)));
                 if (dialog->isVisible()) dialog->hide();
             });
             QMetaObject::invokeMethod(m_page, "OnRowDoubleClicked", Q_ARG(int, RowOf(ann)));
@@ -375,8 +376,9 @@ private slots:
             WithDialog("OnManualSendCard", "ATTUserDlg", [&](Dialog* dialog) {
                 dialog->findChild<QLineEdit*>("EditPersonID")->setText(number);
                 PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
-                QMetaObject::invokeMethod(dialog->findChild<QWidget*>("tabBasicInfo"), "OnClickReadIDCardBtn");
-                dialog->GetButton(Dialog::Ok)->click();
+                QMetaObject::invokeMethod(dialog->findChild<QWidget*>("tabBasicInfo"),
+                                          "OnClickReadIDCardBtn");
+                QVERIFY(WindowDriver::Click(dialog->GetButton(Dialog::Ok)));
             });
         };
         readCard("41");  // no reader connected
@@ -395,7 +397,8 @@ private slots:
         QCOMPARE(read.strAddress, card.strAddress);
         QCOMPARE(read.dtBirthDay, card.dtBirthday);
         QVERIFY(read.strPhoto.startsWith("pic_"));
-        const QImage photo(CorvModel::GetConfigPath::instance()->GetAbsolutePath("/PersonPic/") + read.strPhoto);
+        const QImage photo(CorvModel::GetConfigPath::instance()->GetAbsolutePath("/PersonPic/") +
+                           read.strPhoto);
         QVERIFY(photo.width() >= 200);  // small card photos are enlarged
     }
 

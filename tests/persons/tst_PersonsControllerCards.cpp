@@ -16,6 +16,7 @@
 #include "UI/UserManager/ATTMassSendCardDlg.h"
 #include "UI/UserManager/ATTReaderTreeBuilder.h"
 #include "UI/UserManager/ATTUserBasicInfoWidget.h"
+#include "WindowDriver.h"
 #include "devices/HostAlarmManager.h"
 #include "devices/SimulatedCardReader.h"
 #include "devices/SimulatedDeviceManager.h"
@@ -158,14 +159,14 @@ private slots:
         auto* tree = dialog.findChild<QTreeWidget*>("treeController");
         source->setCurrentIndex(Horalux::ATTMassSendCardDlg::SourceController);
         PluginHarness::ClearMessages();
-        start->click();
+        QVERIFY(WindowDriver::Click(start));
         QCOMPARE(PluginHarness::Notifications(), QStringList{"Select Readding."});
         // A door without readers of a controller cannot be chosen; the card device can.
         dialog.OnClickControllerTreeItem(tree->topLevelItem(0), 0);
         QCOMPARE(dialog.ChosenReader(), int(Horalux::ATTMassSendCardDlg::kNoReader));
         dialog.OnClickControllerTreeItem(ItemOf(tree, kCardDevice, 0), 0);
         QCOMPARE(dialog.ChosenReader(), 0);
-        start->click();
+        QVERIFY(WindowDriver::Click(start));
         QCOMPARE(start->text(), QString("Stop"));
 
         Reader().PresentCard(kController, 7, "BAD2");

@@ -24,6 +24,7 @@
 #include "UI/UserManager/ATTUserDlg.h"
 #include "UI/UserManager/ATTUserFingerPrintInfoWidget.h"
 #include "UI/UserManager/ATTreeItemDelegate.h"
+#include "WindowDriver.h"
 #include "devices/HostAlarmManager.h"
 #include "devices/SimulatedDeviceManager.h"
 #include "devices/SimulatedFingerCollector.h"
@@ -129,6 +130,7 @@ private:
     std::unique_ptr<HoraluxHost::HostServices> m_host;
     std::unique_ptr<CorvModel::ACSTreeModelExpand> m_expand;
     std::unique_ptr<Horalux::ATTUserDlg> m_dialog;
+    static constexpr int kFingerTab = 1;  // "Fingerprint Info" on the person dialog
     ATTUserFingerPrintInfoWidget* m_tab = nullptr;
 
     template <typename T>
@@ -149,6 +151,9 @@ private:
     {
         m_dialog->SetPersonInfo(person, &m_host->Users(), m_expand.get(), &m_host->Devices(),
                                 &m_host->AccessControl(), &m_host->Alarms(), false);
+        // A person opens on the basic info; the user turns to the fingers.
+        if (m_dialog->isVisible())
+            QVERIFY(WindowDriver::ClickTab(m_dialog->findChild<QTabWidget*>("tabPersonInfo"), kFingerTab));
     }
     static _PERSON WithFingers(const QStringList& templates)
     {
@@ -206,6 +211,7 @@ private slots:
     {
         NETLH_E::SetFingerModule(m_host->FingerInstrument());
         m_host->FingerCollector().SetDeliverTemplates(true);
+        QVERIFY(WindowDriver::Show(m_dialog.get()));
         Show(_PERSON());
         Shorten();
         RUZAR::KWMessageNotify::ClearNotifications();
@@ -213,7 +219,7 @@ private slots:
 
     void threePressesOnTheInstrumentAddAFinger()
     {
-        Collect()->click();
+        QVERIFY(WindowDriver::Click(Collect()));
         QCOMPARE(Prompt(), QString("Successfully Collect Fingerprint"));
         QCOMPARE(Names(), QStringList{"Finger1"});
         const QString text = m_tab->FingerModel()->item(0, 0)->data(Qt::UserRole).toString();
@@ -224,7 +230,7 @@ private slots:
         // enrolment opens it with both.
         QCOMPARE(m_host->FingerInstrument()->Address(), ATTUserFingerPrintInfoWidget::ModuleAccessValue());
         QCOMPARE(m_host->FingerInstrument()->Password(), ATTUserFingerPrintInfoWidget::ModuleAccessValue());
-        Collect()->click();
+        QVERIFY(WindowDriver::Click(Collect()));
         QCOMPARE(Names(), (QStringList{"Finger1", "Finger2"}));
         _PERSON saved;
         QVERIFY(m_tab->GetFingerInfo(saved));
@@ -235,7 +241,7 @@ private slots:
 
     void anotherReaderKindStartsWithoutTheLastResult()
     {
-        Collect()->click();
+        QVERIFY(WindowDriver::Click(Collect()));
         QCOMPARE(Prompt(), QString("Successfully Collect Fingerprint"));
         QVERIFY(!Child<QLabel>("labelFinger_1")->text().isEmpty());
         Child<QComboBox>("cboFingerReader")->setCurrentIndex(ATTUserFingerPrintInfoWidget::Attendance);
@@ -261,7 +267,7 @@ private slots:
     void noInstrumentCannotBeOpened()
     {
         NETLH_E::SetFingerModule(nullptr);
-        Collect()->click();
+        QVERIFY(WindowDriver::Click(Collect()));
         QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{"It is failure to open udisk."});
         QCOMPARE(Collect()->text(), QString("Collect"));
         QCOMPARE(m_tab->FingerModel()->rowCount(), 0);
@@ -287,7 +293,7 @@ private slots:
         ScriptedInstrument instrument;
         instrument.pressStatuses.assign(failing, status);
         NETLH_E::SetFingerModule(&instrument);
-        Collect()->click();
+        QVERIFY(WindowDriver::Click(Collect()));
         QCOMPARE(m_tab->FingerModel()->rowCount(), enrolled ? 1 : 0);
         QCOMPARE(Prompt(),
                  enrolled ? QString("Successfully Collect Fingerprint") : QString("Failed to Collect"));
@@ -299,7 +305,7 @@ private slots:
         ScriptedInstrument instrument;
         instrument.mergeA = 99;
         NETLH_E::SetFingerModule(&instrument);
-        Collect()->click();
+        QVERIFY(WindowDriver::Click(Collect()));
         QCOMPARE(instrument.genChars, 3);
         QCOMPARE(Prompt(), QString("Failed to Collect"));
         QCOMPARE(m_tab->FingerModel()->rowCount(), 0);
@@ -326,7 +332,7 @@ private slots:
         instrument.tableReadable = readable;
         instrument.tableAddress = ownAddress ? access : access + 1;
         NETLH_E::SetFingerModule(&instrument);
-        Collect()->click();
+        QVERIFY(WindowDriver::Click(Collect()));
         QCOMPARE(instrument.addressWrites, writes);
         QCOMPARE(instrument.openedAddress, access);
         QCOMPARE(instrument.openedPassword, tablePassword ? instrument.tablePassword : access);
@@ -334,8 +340,8 @@ private slots:
 
     void stopEndsTheEnrolment()
     {
-        QTimer::singleShot(15, this, [this] { Collect()->click(); });
-        Collect()->click();
+        QTimer::singleShot(15, this, [this] { QVERIFY(WindowDriver::Click(Collect())); });
+        QVERIFY(WindowDriver::Click(Collect()));
         QCOMPARE(Prompt(), QString("Failed to Collect"));
         QCOMPARE(Collect()->text(), QString("Collect"));
         QCOMPARE(m_tab->FingerModel()->rowCount(), 0);
@@ -360,7 +366,7 @@ private slots:
         QFETCH(QString, message);
         Show(WithFingers(templates));
         QCOMPARE(m_tab->TemplateKind(), kind);
-        Collect()->click();
+        QVERIFY(WindowDriver::Click(Collect()));
         QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{message});
         QCOMPARE(m_tab->FingerModel()->rowCount(), templates.size());
     }
@@ -377,11 +383,11 @@ private slots:
         model->item(1, 0)->setText(QStringLiteral(" Thumb "));
         // The first free default name is reused.
         RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Yes);
-        QMetaObject::invokeMethod(m_tab, "OnClickClearBtn");
+        QVERIFY(WindowDriver::Click(Child<QPushButton>("BtnClear")));
         QCOMPARE(m_tab->FingerModel()->rowCount(), 0);
         Show(WithFingers({Template('a', 100), Template('b', 100)}));
         model->item(0, 0)->setText(QStringLiteral(" Thumb "));
-        Collect()->click();
+        QVERIFY(WindowDriver::Click(Collect()));
         QCOMPARE(Names(), (QStringList{" Thumb ", "Finger2", "Finger1"}));
         _PERSON saved;
         QVERIFY(m_tab->GetFingerInfo(saved));
@@ -428,7 +434,7 @@ private slots:
             QWidget* cell = view->indexWidget(view->model()->index(row, 1));
             QVERIFY(cell);
             RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Yes);
-            cell->findChild<QPushButton*>("BtnDelete")->click();
+            QVERIFY(WindowDriver::Click(cell->findChild<QPushButton*>("BtnDelete")));
         };
         deleteRow(0);
         QCOMPARE(Names(), QStringList{"Finger2"});
@@ -467,7 +473,7 @@ private slots:
         m_tab->SetWaitTimings(patient);
         ChooseReader(kind, reader);
         QVERIFY(Collect()->isEnabled());
-        Collect()->click();
+        QVERIFY(WindowDriver::Click(Collect()));
         QTRY_COMPARE(Prompt(), QString("Please Press Finger to Collect"));
         QCOMPARE(Collect()->text(), QString("Stop"));
         QTRY_COMPARE(Prompt(), QString("Successfully register!"));
@@ -483,7 +489,7 @@ private slots:
         ChooseReader(ATTUserFingerPrintInfoWidget::Attendance, QStringLiteral("Reader1"));
         QElapsedTimer clock;
         clock.start();
-        Collect()->click();
+        QVERIFY(WindowDriver::Click(Collect()));
         QTRY_COMPARE(Prompt(), QString("Failure register!"));
         // 3 s + 4 s and 20 one-second ticks at the real timings; a fiftieth and 10 ms ticks here.
         QVERIFY(clock.elapsed() >= 20 * 10);
@@ -508,7 +514,7 @@ private slots:
         // While a request to the attendance device is pending, a finger from the controller.
         m_host->FingerCollector().SetDeliverTemplates(false);
         ChooseReader(ATTUserFingerPrintInfoWidget::Attendance, QStringLiteral("Reader1"));
-        Collect()->click();
+        QVERIFY(WindowDriver::Click(Collect()));
         QTRY_COMPARE(Prompt(), QString("Please Press Finger to Collect"));
         raise(kController);
         QCOMPARE(m_tab->FingerModel()->rowCount(), 0);
@@ -522,7 +528,7 @@ private slots:
         ChooseReader(ATTUserFingerPrintInfoWidget::Attendance, QStringLiteral("Reader1"));
         // The host refuses (a store without devices answers so).
         m_host->AccessControl().SetFingerCollector(nullptr);
-        Collect()->click();
+        QVERIFY(WindowDriver::Click(Collect()));
         m_host->AccessControl().SetFingerCollector(&m_host->FingerCollector());
         QTRY_COMPARE(Prompt(), QString("Failure register!"));
         QCOMPARE(Collect()->text(), QString("Collect"));

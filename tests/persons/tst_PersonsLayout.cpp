@@ -21,6 +21,7 @@
 #include "UI/Widgets/ElidedItemToolTips.h"
 #include "UI/Widgets/ElidedLineEdit.h"
 #include "UI/Widgets/HeaderColumnFitter.h"
+#include "WindowDriver.h"
 
 using Horalux::ElidedItemToolTips;
 using Horalux::ElidedLineEdit;
@@ -217,7 +218,7 @@ private slots:
     {
         WithDialog("OnClickRightSet", "ATTRightManagerDialog", [](QWidget* dialog) {
             QMetaObject::invokeMethod(dialog, "OnClickDepTreeItem", Q_ARG(ulong, 1));
-            dialog->findChild<QAbstractButton*>("btnEditEnable")->click();
+            QVERIFY(WindowDriver::Click(dialog->findChild<QAbstractButton*>("btnEditEnable")));
             QApplication::processEvents();
             RUZAR::KWTableView* view =
                 dialog->findChild<CorvComponent::VaneTableView*>("UserTablelist")->GetTableView();

@@ -27,6 +27,7 @@
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWSearchEdit.h"
 #include "RUZAR/KWTableView.h"
+#include "WindowDriver.h"
 
 using CorvModel::_PERSON;
 // The plug-in's own classes live in the loaded module: the test reaches them through Qt and
@@ -92,7 +93,7 @@ private:
             if (stillOpen) *stillOpen = dialog && dialog->isVisible();
             if (dialog && dialog->isVisible()) dialog->hide();
         });
-        trigger->click();
+        QVERIFY(WindowDriver::Click(trigger));
     }
     static void Fill(ATTUserDlg* dialog, const QString& number, const QString& name)
     {
@@ -100,7 +101,10 @@ private:
         dialog->findChild<QLineEdit*>("EditPersonName")->setText(name);
     }
     // The dialog's own buttons (the department tree inside it has a name dialog with its own).
-    static void Press(ATTUserDlg* dialog, int button) { dialog->GetButton(button)->click(); }
+    static void Press(ATTUserDlg* dialog, int button)
+    {
+        QVERIFY(WindowDriver::Click(dialog->GetButton(button)));
+    }
     // Another sender's change of persons reloads the tree and the table.
     void Reload() { emit m_users->SignalRefreshPerson(this); }
     void ClickHeader(int column) { ClickHeaderSection(Table()->GetTableView()->header(), column); }
@@ -343,16 +347,16 @@ private slots:
         const uint32_t bob = AddStored("2", "Bob");
         Reload();
         auto* remove = m_page->findChild<QPushButton*>("m_btnDelete");
-        remove->click();
+        QVERIFY(WindowDriver::Click(remove));
         QVERIFY(PluginHarness::Notifications().contains("Select a person to delete."));
 
         Model()->SetChecked(1, true);
         PluginHarness::AnswerNext(RUZAR::KWMessageBox::No);
-        remove->click();
+        QVERIFY(WindowDriver::Click(remove));
         QCOMPARE(m_users->GetAllPersonCount(), 2);
 
         PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
-        remove->click();
+        QVERIFY(WindowDriver::Click(remove));
         QCOMPARE(m_users->GetAllPersonCount(), 1);
         QCOMPARE(m_users->GetPersonID(bob), QString());
         QCOMPARE(ShownNumbers(), QStringList{"1"});
@@ -366,10 +370,11 @@ private slots:
         QVERIFY(m_harness->Access()->AddPersonSchedule(PersonScheduleRecord{last, 1, 0, 1, 0}) >= 0);
         Reload();
         QCOMPARE(Table()->GetTotalPage(), 2);
-        Table()->findChild<QPushButton*>("btnNextPage")->click();
+        QVERIFY(WindowDriver::Click(Table()->findChild<QPushButton*>("btnNextPage")));
         QCOMPARE(ShownNumbers(), QStringList{QString::number(perPage + 1)});
         PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
-        CellOf(QString::number(perPage + 1))->findChild<QPushButton*>("m_pBtnListDelete")->click();
+        QVERIFY(WindowDriver::Click(
+            CellOf(QString::number(perPage + 1))->findChild<QPushButton*>("m_pBtnListDelete")));
         QCOMPARE(Table()->GetCurPage(), 1);
         QCOMPARE(Table()->GetTotalPage(), 1);
         QCOMPARE(ShownNumbers().size(), perPage);
@@ -384,7 +389,7 @@ private slots:
         Reload();
         auto* freeze = CellOf("1")->findChild<QPushButton*>("m_pBtnListFreeze");
         PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
-        freeze->click();
+        QVERIFY(WindowDriver::Click(freeze));
         QVERIFY(PluginHarness::ShownMessages().contains("Are you sure to freeze?"));
         QCOMPARE(freeze->toolTip(), QString("Unfreeze"));
         _PERSON stored;
@@ -392,7 +397,7 @@ private slots:
         QCOMPARE(stored.uCardState & 1u, 1u);
 
         PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
-        CellOf("1")->findChild<QPushButton*>("m_pBtnListLossReport")->click();
+        QVERIFY(WindowDriver::Click(CellOf("1")->findChild<QPushButton*>("m_pBtnListLossReport")));
         QCOMPARE(freeze->toolTip(), QString("Freeze"));
         QVERIFY(!freeze->isEnabled());
         m_users->GetPersonByID(code, stored);
@@ -418,17 +423,17 @@ private slots:
         Reload();
         auto* freeze = CellOf("1")->findChild<QPushButton*>("m_pBtnListFreeze");
         PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
-        freeze->click();
+        QVERIFY(WindowDriver::Click(freeze));
         _PERSON stored;
         m_users->GetPersonByID(code, stored);
         QCOMPARE(stored.uCardState & 1u, refused ? 0u : 1u);
         QCOMPARE(freeze->toolTip(), QString(refused ? "Freeze" : "Unfreeze"));
         PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
-        CellOf("1")->findChild<QPushButton*>("m_pBtnListLossReport")->click();
+        QVERIFY(WindowDriver::Click(CellOf("1")->findChild<QPushButton*>("m_pBtnListLossReport")));
         m_users->GetPersonByID(code, stored);
         QCOMPARE(stored.strCardNumber, QString(refused ? "ABC1" : ""));
         PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
-        CellOf("1")->findChild<QPushButton*>("m_pBtnListDelete")->click();
+        QVERIFY(WindowDriver::Click(CellOf("1")->findChild<QPushButton*>("m_pBtnListDelete")));
         QCOMPARE(m_users->GetPersonCode("1") != 0, refused);
         QCOMPARE(PluginHarness::Notifications().count("Down device data failure"), refused ? 3 : 0);
     }
@@ -441,7 +446,7 @@ private slots:
         m_users->DeletePersonInfoInDB({code});
         auto* freeze = CellOf("1")->findChild<QPushButton*>("m_pBtnListFreeze");
         PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
-        freeze->click();
+        QVERIFY(WindowDriver::Click(freeze));
         QCOMPARE(freeze->toolTip(), QString("Freeze"));
         QVERIFY(PluginHarness::Notifications().contains("Failed to freeze the card."));
     }
@@ -466,7 +471,7 @@ private slots:
             if (stillOpen) *stillOpen = dialog && dialog->isVisible();
             if (dialog && dialog->isVisible()) dialog->hide();
         });
-        m_page->findChild<QPushButton*>("m_btnEdit")->click();
+        QVERIFY(WindowDriver::Click(m_page->findChild<QPushButton*>("m_btnEdit")));
     }
     static void ChooseDepartment(RUZAR::KWCustomDialog* dialog, uint32_t id)
     {
@@ -484,14 +489,14 @@ private slots:
         Reload();
         QMetaObject::invokeMethod(m_page, "OnClickDepTreeItem", Q_ARG(ulong, sales));
         QCOMPARE(ShownNumbers(), (QStringList{"1", "2"}));
-        m_page->findChild<QPushButton*>("m_btnEdit")->click();
+        QVERIFY(WindowDriver::Click(m_page->findChild<QPushButton*>("m_btnEdit")));
         QVERIFY(PluginHarness::Notifications().contains("Select a person first."));
 
         Model()->SetChecked(0, true);
         WithMassEdit([&](RUZAR::KWCustomDialog* dialog) {
             ChooseDepartment(dialog, east);
             QCOMPARE(dialog->findChild<QComboBox*>("cboPersonDep")->currentText(), QString("East"));
-            dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+            QVERIFY(WindowDriver::Click(dialog->GetButton(RUZAR::KWCustomDialog::Ok)));
         });
         QCOMPARE(ShownNumbers(), (QStringList{"1", "2"}));  // below the current department: kept
         QCOMPARE(Model()->item(0, CorvModel::UserModel::ColumnDepartment)->text(), QString("East"));
@@ -503,7 +508,7 @@ private slots:
         Model()->SetChecked(1, true);
         WithMassEdit([&](RUZAR::KWCustomDialog* dialog) {
             ChooseDepartment(dialog, other);
-            dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+            QVERIFY(WindowDriver::Click(dialog->GetButton(RUZAR::KWCustomDialog::Ok)));
         });
         QCOMPARE(ShownNumbers(), QStringList{"1"});  // elsewhere: the row goes
         m_users->GetPersonByID(bob, stored);
@@ -522,7 +527,7 @@ private slots:
                 dialog->findChild<QCheckBox*>("chkInvalidTm")->setChecked(true);
                 dialog->findChild<QDateTimeEdit*>("dtTimeStartTm")->setDateTime(day);
                 dialog->findChild<QDateTimeEdit*>("dtTimeEndTm")->setDateTime(day);
-                dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+                QVERIFY(WindowDriver::Click(dialog->GetButton(RUZAR::KWCustomDialog::Ok)));
             },
             &open);
         QVERIFY(open);
@@ -533,7 +538,7 @@ private slots:
             dialog->findChild<QCheckBox*>("chkInvalidTm")->setChecked(true);
             dialog->findChild<QDateTimeEdit*>("dtTimeStartTm")->setDateTime(day);
             dialog->findChild<QDateTimeEdit*>("dtTimeEndTm")->setDateTime(day.addDays(30));
-            dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+            QVERIFY(WindowDriver::Click(dialog->GetButton(RUZAR::KWCustomDialog::Ok)));
         });
         _PERSON stored;
         m_users->GetPersonByID(ann, stored);
@@ -552,7 +557,7 @@ private slots:
         WithMassEdit([&](RUZAR::KWCustomDialog* dialog) {
             ChooseDepartment(dialog, gone);
             m_users->DeleteDepartment(gone);
-            dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+            QVERIFY(WindowDriver::Click(dialog->GetButton(RUZAR::KWCustomDialog::Ok)));
         });
         QVERIFY(PluginHarness::Notifications().contains("Failed to save the person."));
         _PERSON stored;

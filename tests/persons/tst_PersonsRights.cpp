@@ -18,6 +18,7 @@
 #include "PluginHarness.h"
 #include "RUZAR/KWCustomDialog.h"
 #include "RUZAR/KWTableView.h"
+#include "WindowDriver.h"
 
 namespace {
 constexpr int64_t kAttendanceDevice = 103;  // demo: type 16, online
@@ -40,7 +41,7 @@ private:
             if (stillOpen) *stillOpen = dialog->isVisible();
             if (dialog->isVisible()) dialog->reject();
         });
-        m_page->findChild<QPushButton*>("btnRightSet")->click();
+        QVERIFY(WindowDriver::Click(m_page->findChild<QPushButton*>("btnRightSet")));
     }
     static CorvModel::UserModel* Persons(QWidget* dialog)
     {
@@ -110,7 +111,7 @@ private slots:
                 ChooseDepartment(dialog);
                 CorvModel::UserModel* persons = Persons(dialog);
                 QVERIFY(persons->rowCount() > 1);
-                dialog->findChild<QAbstractButton*>("btnEditEnable")->click();
+                QVERIFY(WindowDriver::Click(dialog->findChild<QAbstractButton*>("btnEditEnable")));
                 QVERIFY(dialog->GetButton(RUZAR::KWCustomDialog::Ok)->isVisible());
                 person = persons->GetPersonID(0);
                 persons->SetChecked(0, true);
@@ -119,7 +120,7 @@ private slots:
                 DeviceItem(dialog, kOfflineGate)->setCheckState(Qt::Checked);
                 QCOMPARE(DeviceItem(dialog, kOfflineGate)->checkState(), Qt::Unchecked);
                 QVERIFY(!DeviceItem(dialog, kOfflineGate)->isCheckable());
-                dialog->GetButton(RUZAR::KWCustomDialog::Ok)->click();
+                QVERIFY(WindowDriver::Click(dialog->GetButton(RUZAR::KWCustomDialog::Ok)));
             },
             &open);
         QVERIFY(!open);
@@ -141,7 +142,7 @@ private slots:
             view->setCurrentIndex(second);
             QMetaObject::invokeMethod(dialog, "OnTableViewSelect", Q_ARG(QModelIndex, second));
             QCOMPARE(ShownDevices(dialog), QList<qlonglong>{});
-            dialog->findChild<QAbstractButton*>("btnEditEnable")->click();
+            QVERIFY(WindowDriver::Click(dialog->findChild<QAbstractButton*>("btnEditEnable")));
             QCOMPARE(ShownDevices(dialog).size(), 3);
         });
     }
@@ -150,7 +151,7 @@ private slots:
     {
         WithRightDialog([](RUZAR::KWCustomDialog* dialog) {
             ChooseDepartment(dialog);
-            dialog->findChild<QAbstractButton*>("btnEditEnable")->click();
+            QVERIFY(WindowDriver::Click(dialog->findChild<QAbstractButton*>("btnEditEnable")));
             CorvModel::UserModel* persons = Persons(dialog);
             const uint32_t first = persons->GetPersonID(0);
             persons->SetChecked(0, true);
@@ -198,11 +199,11 @@ private slots:
         uint32_t person = 0;
         WithRightDialog([&](RUZAR::KWCustomDialog* dialog) {
             ChooseDepartment(dialog);
-            dialog->findChild<QAbstractButton*>("btnEditEnable")->click();
+            QVERIFY(WindowDriver::Click(dialog->findChild<QAbstractButton*>("btnEditEnable")));
             person = Persons(dialog)->GetPersonID(0);
             Persons(dialog)->SetChecked(0, true);
             DeviceItem(dialog, kAttendanceDevice)->setCheckState(Qt::Checked);
-            dialog->GetButton(RUZAR::KWCustomDialog::Other)->click();
+            QVERIFY(WindowDriver::Click(dialog->GetButton(RUZAR::KWCustomDialog::Other)));
         });
         m_harness->Users()->GetAttendancePoint(person, bound);
         QVERIFY(bound.empty());

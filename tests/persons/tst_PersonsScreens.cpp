@@ -9,6 +9,7 @@
 
 #include "PluginHarness.h"
 #include "RUZAR/KWCustomDialog.h"
+#include "WindowDriver.h"
 
 class TestPersonsScreens : public QObject {
     Q_OBJECT
@@ -40,7 +41,7 @@ private slots:
             }
             dialog->hide();
         });
-        page->findChild<QPushButton*>("m_btnManaualSendCard")->click();
+        QVERIFY(WindowDriver::Click(page->findChild<QPushButton*>("m_btnManaualSendCard")));
         QVERIFY(shot);
 
         // The mass edit dialog over the first checked row.
@@ -54,7 +55,7 @@ private slots:
             shot = dialog->grab().save(folder + "/mass-edit.png");
             dialog->hide();
         });
-        page->findChild<QPushButton*>("m_btnEdit")->click();
+        QVERIFY(WindowDriver::Click(page->findChild<QPushButton*>("m_btnEdit")));
         QVERIFY(shot);
         harness.Shutdown();
     }

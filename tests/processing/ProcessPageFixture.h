@@ -20,6 +20,7 @@
 #include "Engine/AttendanceCalculator.h"
 #include "Lumenkit/CFloatDialog.h"
 #include "PluginHarness.h"
+#include "WindowDriver.h"
 
 struct ProcessPageFixture {
     PluginHarness h;
@@ -235,6 +236,6 @@ struct ProcessPageFixture {
     {
         auto* b = root->findChild<QAbstractButton*>(button);
         QVERIFY2(b, button);
-        b->click();
+        QVERIFY(WindowDriver::Click(b));
     }
 };

@@ -9,6 +9,7 @@
 #include "RUZAR/KWMessageBox.h"
 #include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
 #include "UI/AttendanceProcess/AttendanceLeaveExceptionDeal.h"
+#include "WindowDriver.h"
 
 namespace {
 void Save(QWidget* w, const QString& folder, const QString& name)
@@ -42,12 +43,12 @@ int main(int argc, char** argv)
                 Save(h.Workspace(), folder, name);
                 Save(panel->findChild<QWidget*>("wgtRoot"), folder, name + "-form");
                 RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Ok);
-                panel->findChild<QAbstractButton*>("m_pBtnCancel")->click();
+                WindowDriver::Click(panel->findChild<QAbstractButton*>("m_pBtnCancel"));
                 return;
             }
         });
         timer->start(50);
-        table->findChild<QAbstractButton*>(tool)->click();
+        WindowDriver::Click(table->findChild<QAbstractButton*>(tool));
     }
     Horalux::AttendanceExceptionDeal exception;
     exception.SetExceptionData(QDateTime::currentMSecsSinceEpoch(), 0);  // sign-out missing

@@ -142,7 +142,8 @@ private slots:
         f->Search();
         QCOMPARE(f->Rows(), 0);
         QCOMPARE(f->Table()->findChild<QLabel*>("labPage")->text(), QStringLiteral("0 / 0"));
-        F::Click(f->Table(), "btnNextPage");
+        // An empty pager offers no next page to press.
+        QVERIFY(!f->Table()->findChild<QAbstractButton*>("btnNextPage")->isEnabled());
         QCOMPARE(f->Rows(), 0);
     }
 

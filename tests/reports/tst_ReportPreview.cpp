@@ -16,6 +16,7 @@
 #include "UI/Report/AtdReportPreviewWindow.h"
 #include "UI/Report/AttendanceReport.h"
 #include "UI/Report/CReportInputDialog.h"
+#include "WindowDriver.h"
 
 using Horalux::AtdReportPreviewWindow;
 
@@ -175,7 +176,7 @@ void TestReportPreview::goToPageReachesTheLastPage()
             QCOMPARE(dialog->findChild<QLabel*>("labPrompt")->text(), QString("Page number"));
             auto* spin = dialog->findChild<QSpinBox*>("spinInput");
             spin->setValue(page);
-            dialog->findChild<QPushButton*>(button)->click();
+            QVERIFY(WindowDriver::Click(dialog->findChild<QPushButton*>(button)));
         });
     };
     answer(last + 5, "btnOk");  // clamped to the last page by the spin box's range

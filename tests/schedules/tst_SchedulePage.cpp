@@ -19,6 +19,7 @@
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
 #include "ScheduleFixture.h"
+#include "WindowDriver.h"
 
 namespace {
 constexpr int kPeriodTimeRole = 786;
@@ -72,8 +73,8 @@ private:
     // Adds the editor's default row (today to a year on, first shift) and saves.
     static void AddRowAndSave(QWidget* panel)
     {
-        panel->findChild<QPushButton*>("m_pBtnAdd")->click();
-        panel->findChild<QPushButton*>("m_pBtnSave")->click();
+        QVERIFY(WindowDriver::Click(panel->findChild<QPushButton*>("m_pBtnAdd")));
+        QVERIFY(WindowDriver::Click(panel->findChild<QPushButton*>("m_pBtnSave")));
     }
 
 private slots:
@@ -140,7 +141,7 @@ private slots:
                 QVERIFY(!m_page->findChild<QWidget*>("wgtTopOperate")->isEnabled());
                 AddRowAndSave(OpenPanel(m_page));
             },
-            [this] { RowButton(1)->click(); });
+            [this] { QVERIFY(WindowDriver::Click(RowButton(1))); });
         QTRY_VERIFY(PluginHarness::Notifications().contains("Apply Success!"));
         std::vector<PersonScheduleRecord> stored;
         m_harness.Access()->QueryPersonSchedule(m_fixture.persons[1], stored);
@@ -206,7 +207,7 @@ private slots:
                 QTRY_VERIFY(OpenPanel(m_page));
                 AddRowAndSave(OpenPanel(m_page));
             },
-            [this] { RowButton(2)->click(); });
+            [this] { QVERIFY(WindowDriver::Click(RowButton(2))); });
         QTRY_VERIFY(PluginHarness::Notifications().contains("Apply Failed!"));
         QVERIFY(!PluginHarness::Notifications().contains("Apply Success!"));
         sqlite3_exec(db, "DROP TRIGGER refuse", nullptr, nullptr, nullptr);
@@ -220,15 +221,15 @@ private slots:
                 QTRY_VERIFY(OpenPanel(m_page));
                 QWidget* panel = OpenPanel(m_page);
                 QCOMPARE(panel->findChild<QAbstractItemView*>("m_pClassList")->model()->rowCount(), 1);
-                panel->findChild<QPushButton*>("m_pBtnSave")->click();
+                QVERIFY(WindowDriver::Click(panel->findChild<QPushButton*>("m_pBtnSave")));
                 QCOMPARE(PluginHarness::Notifications(), QStringList{"Please at least choose one person!"});
                 PluginHarness::AnswerNext(RUZAR::KWMessageBox::Cancel);  // keeps it open
-                panel->findChild<QPushButton*>("m_pBtnCancel")->click();
+                QVERIFY(WindowDriver::Click(panel->findChild<QPushButton*>("m_pBtnCancel")));
                 QVERIFY(panel->isVisible());
                 PluginHarness::AnswerNext(RUZAR::KWMessageBox::Ok);
-                panel->findChild<QPushButton*>("m_pBtnCancel")->click();
+                QVERIFY(WindowDriver::Click(panel->findChild<QPushButton*>("m_pBtnCancel")));
             },
-            [this] { m_page->findChild<QPushButton*>("btnSchedule")->click(); });
+            [this] { QVERIFY(WindowDriver::Click(m_page->findChild<QPushButton*>("btnSchedule"))); });
         QCOMPARE(PluginHarness::ShownMessages(),
                  (QStringList{"Are you sure to cancel?", "Are you sure to cancel?"}));
         QTRY_VERIFY(!OpenPanel(m_page));
@@ -304,7 +305,7 @@ private slots:
                 QTRY_VERIFY(OpenPanel(m_page));
                 m_harness.ShowPage(0);
             },
-            [this, button] { m_page->findChild<QPushButton*>(button)->click(); });
+            [this, button] { QVERIFY(WindowDriver::Click(m_page->findChild<QPushButton*>(button))); });
         m_harness.ShowPage(kSchedulePage);
         QVERIFY(!OpenPanel(m_page));
         QVERIFY(m_page->findChild<QWidget*>("wgtTopOperate")->isEnabled());

@@ -10,6 +10,7 @@
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
 #include "ScheduleFixture.h"
+#include "WindowDriver.h"
 
 class TestScheduleScreens : public QObject {
     Q_OBJECT
@@ -42,7 +43,7 @@ private:
                 PluginHarness::AnswerNext(RUZAR::KWMessageBox::Ok);
                 QMetaObject::invokeMethod(OpenPanel(), "SignalBtnCloseClicked");
             },
-            [this, button] { m_page->findChild<QPushButton*>(button)->click(); });
+            [this, button] { QVERIFY(WindowDriver::Click(m_page->findChild<QPushButton*>(button))); });
         QTRY_VERIFY(!OpenPanel());
     }
 
@@ -75,9 +76,9 @@ private slots:
     {
         Save(m_harness->Workspace(), "page");
         Save(m_page->findChild<QWidget*>("widgetSchedule"), "calendar");
-        m_page->findChild<QPushButton*>("btnHelp")->click();
+        QVERIFY(WindowDriver::Click(m_page->findChild<QPushButton*>("btnHelp")));
         Save(m_harness->Workspace(), "page-help");
-        m_page->findChild<QPushButton*>("btnHelp")->click();
+        QVERIFY(WindowDriver::Click(m_page->findChild<QPushButton*>("btnHelp")));
     }
 
     void panels()
@@ -96,7 +97,7 @@ private slots:
                 PluginHarness::AnswerNext(RUZAR::KWMessageBox::Ok);
                 QMetaObject::invokeMethod(OpenPanel(), "SignalBtnCloseClicked");
             },
-            [cell] { cell->findChild<QPushButton*>("BtnEdit")->click(); });
+            [cell] { QVERIFY(WindowDriver::Click(cell->findChild<QPushButton*>("BtnEdit"))); });
         QTRY_VERIFY(!OpenPanel());
     }
 

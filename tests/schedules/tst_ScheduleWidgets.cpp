@@ -38,6 +38,7 @@
 #include "UI/Schedule/ScheduleConvert.h"
 #include "UI/Schedule/ScheduleDlg.h"
 #include "UI/Schedule/TemporaryScheduleDlg.h"
+#include "WindowDriver.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
@@ -750,7 +751,7 @@ private slots:
         table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
         QTRY_COMPARE(chooser.CandidateModel()->rowCount(), 200);
         QCOMPARE(chooser.CandidateModel()->index(150, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
-        chooser.findChild<QPushButton*>("m_pBtnClean")->click();
+        QVERIFY(WindowDriver::Click(chooser.findChild<QPushButton*>("m_pBtnClean")));
         QTRY_COMPARE(chooser.findChild<QLabel*>("m_pLabSelect")->text(), QString("Selected(0)"));
         QCOMPARE(chooser.ChosenCount(), 0);
     }

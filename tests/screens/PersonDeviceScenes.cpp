@@ -19,6 +19,7 @@
 #include "UI/UserManager/ATTRightManager.h"
 #include "UI/UserManager/ATTUserDlg.h"
 #include "UI/UserManager/ATTUserFingerPrintInfoWidget.h"
+#include "WindowDriver.h"
 #include "devices/HostAlarmManager.h"
 #include "devices/SimulatedDeviceManager.h"
 #include "store/HostServices.h"
@@ -44,7 +45,7 @@ void SaveFingerprintTab(PluginHarness& harness, ScreenShooter& shooter)
     Horalux::ATTUserFingerPrintInfoWidget::WaitTimings fast;
     fast.stepMs = 1;
     tab->SetWaitTimings(fast);
-    tab->findChild<QAbstractButton*>(QStringLiteral("BtnAdd"))->click();  // the demo's instrument
+    WindowDriver::Click(tab->findChild<QAbstractButton*>(QStringLiteral("BtnAdd")));  // the demo's instrument
     QTest::qWait(kSettleMs);
     shooter.Save(&dialog, QStringLiteral("person-fingerprint-tab"));
 
@@ -69,7 +70,7 @@ void SaveRightDialog(PluginHarness& harness, ScreenShooter& shooter)
     QTest::qWait(kSettleMs);
     shooter.Save(&dialog, QStringLiteral("person-rights-view"));
 
-    dialog.findChild<QAbstractButton*>(QStringLiteral("btnEditEnable"))->click();
+    WindowDriver::Click(dialog.findChild<QAbstractButton*>(QStringLiteral("btnEditEnable")));
     auto* table = dialog.findChild<CorvComponent::VaneTableView*>(QStringLiteral("UserTablelist"));
     auto* proxy = qobject_cast<QSortFilterProxyModel*>(table->GetTableView()->model());
     if (auto* persons = proxy ? qobject_cast<CorvModel::UserModel*>(proxy->sourceModel()) : nullptr)

@@ -21,6 +21,7 @@
 #include "RUZAR/KWCustomDialog.h"
 #include "RUZAR/KWTableView.h"
 #include "ScreenShooter.h"
+#include "WindowDriver.h"
 #include "devices/SimulatedCardIssuer.h"
 
 namespace {
@@ -73,7 +74,8 @@ void SavePersonScenes(PluginHarness& harness, ScreenShooter& shooter)
     Pellix::DeviceDrivers::InstallCardIssuer(issuer);
     shooter.SaveDialog(QStringLiteral("persons-mass-send-card"), [page, issuer] {
         QTimer::singleShot(0, page, [page, issuer] {
-            if (auto* start = FindIn<QPushButton>(page, "ATTMassSendCardDlg", "btnStartRead")) start->click();
+            if (auto* start = FindIn<QPushButton>(page, "ATTMassSendCardDlg", "btnStartRead"))
+                WindowDriver::Click(start);
             issuer->PresentCard(QStringLiteral("3A5C21F0"));
             if (auto* dialog = page->findChild<RUZAR::KWCustomDialog*>(QStringLiteral("ATTMassSendCardDlg")))
                 QMetaObject::invokeMethod(dialog, "OnTimerReadCard");
@@ -108,7 +110,7 @@ void SavePersonScenes(PluginHarness& harness, ScreenShooter& shooter)
 
     shooter.SaveDialog(QStringLiteral("persons-card-type"), [page] {
         QTimer::singleShot(0, page, [page] {
-            if (auto* ic = FindIn<QRadioButton>(page, "SetCardTypeDlg", "rdoBtnIC")) ic->click();
+            if (auto* ic = FindIn<QRadioButton>(page, "SetCardTypeDlg", "rdoBtnIC")) WindowDriver::Click(ic);
         });
         QMetaObject::invokeMethod(page, "OnClickSetCardType");
     });

@@ -14,7 +14,10 @@ constexpr int kSettleMs = 150;
 constexpr int kPageCount = 10;
 }  // namespace
 
-ScreenShooter::ScreenShooter(PluginHarness& harness, const QDir& folder) : m_harness(harness), m_folder(folder) {}
+ScreenShooter::ScreenShooter(PluginHarness& harness, const QDir& folder)
+    : m_harness(harness), m_folder(folder)
+{
+}
 
 bool ScreenShooter::Save(QWidget* widget, const QString& name)
 {
@@ -30,10 +33,10 @@ void ScreenShooter::SavePages()
 {
     for (int index = 0; index < kPageCount; ++index) {
         QWidget* page = m_harness.Page(index);
-        if (!page)
-            continue;
+        if (!page) continue;
         m_harness.ShowPage(index);
-        Save(m_harness.Workspace(), QStringLiteral("page-%1-%2").arg(index, 2, 10, QChar('0')).arg(page->objectName()));
+        Save(m_harness.Workspace(),
+             QStringLiteral("page-%1-%2").arg(index, 2, 10, QChar('0')).arg(page->objectName()));
     }
 }
 
@@ -43,10 +46,8 @@ void ScreenShooter::SaveDialog(const QString& name, const std::function<void()>&
     // The dialog runs its own event loop: take the picture from inside it.
     QTimer::singleShot(kSettleMs, [this, name, &shot] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog)
-            dialog = QApplication::activePopupWidget();
-        if (!dialog)
-            dialog = QApplication::activeWindow();
+        if (!dialog) dialog = QApplication::activePopupWidget();
+        if (!dialog) dialog = QApplication::activeWindow();
         if (dialog && dialog != m_harness.Workspace()) {
             Save(dialog, name);
             shot = true;

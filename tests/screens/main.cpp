@@ -13,8 +13,8 @@
 #include "RUZAR/KWWaitDialog.h"
 #include "ReportPdfScenes.h"
 #include "ReportScenes.h"
-#include "StatisticsScenes.h"
 #include "ScreenShooter.h"
+#include "StatisticsScenes.h"
 #include "app/HostWindow.h"
 
 int main(int argc, char** argv)

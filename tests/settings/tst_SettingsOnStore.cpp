@@ -18,6 +18,7 @@
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
 #include "Toleron/QSystem.h"
+#include "WindowDriver.h"
 
 namespace {
 constexpr int kHolidayPage = 6;
@@ -112,7 +113,10 @@ private:
         if (!widget) qWarning("missing %s", name);
         return widget;
     }
-    static void Click(PluginHarness& h, const char* name) { Get<QAbstractButton>(h, name)->click(); }
+    static void Click(PluginHarness& h, const char* name)
+    {
+        QVERIFY(WindowDriver::Click(Get<QAbstractButton>(h, name)));
+    }
     // Tabs and pages share child names ("BtnOK", "btnApply"): look inside the one meant.
     template <typename T>
     static T* In(PluginHarness& h, const char* owner, const char* name)
@@ -124,7 +128,7 @@ private:
     }
     static void ClickIn(PluginHarness& h, const char* owner, const char* name)
     {
-        In<QAbstractButton>(h, owner, name)->click();
+        QVERIFY(WindowDriver::Click(In<QAbstractButton>(h, owner, name)));
     }
 
     // In the test's own process: runs the case in a child, once per boot (phases 1, 2, ...).
@@ -297,9 +301,10 @@ private slots:
                               "Early-Out", "Absence", "OverLevel1", "OverLevel2", "OverLevel3"}));
         OnNextDialog([](QWidget* dialog) {
             dialog->findChild<QLineEdit*>(QStringLiteral("EdtEditedName"))->setText(QStringLiteral("Tardy"));
-            dialog->findChild<QAbstractButton*>(QStringLiteral("btnOk"))->click();
+            QVERIFY(WindowDriver::Click(dialog->findChild<QAbstractButton*>(QStringLiteral("btnOk"))));
         });
-        view->indexWidget(view->model()->index(4, 1))->findChild<QAbstractButton*>("BtnEdit")->click();
+        QVERIFY(WindowDriver::Click(
+            view->indexWidget(view->model()->index(4, 1))->findChild<QAbstractButton*>("BtnEdit")));
         QCOMPARE(view->model()->index(4, 0).data().toString(), QStringLiteral("Tardy"));
         Lumenkit::CIniFile file(
             CorvModel::GetConfigPath::instance()->GetAbsolutePath("AttendanceEventName.ini"));
@@ -336,9 +341,8 @@ private slots:
         QVERIFY(stored.empty());
 
         In<QLineEdit>(h, "pAttendanceSetHoliday", "lineHolidayName")->setText(QStringLiteral("Mothers"));
-        In<QWidget>(h, "pAttendanceSetHoliday", "m_pBtnSelect")
-            ->findChild<QAbstractButton*>("m_btnSecond")
-            ->click();
+        QVERIFY(WindowDriver::Click(In<QWidget>(h, "pAttendanceSetHoliday", "m_pBtnSelect")
+                                        ->findChild<QAbstractButton*>("m_btnSecond")));
         In<QComboBox>(h, "pAttendanceSetHoliday", "cbMonth")->setCurrentIndex(4);
         In<QComboBox>(h, "pAttendanceSetHoliday", "cbWeek")->setCurrentIndex(1);
         In<QComboBox>(h, "pAttendanceSetHoliday", "cbWeekDay")->setCurrentIndex(0);
@@ -354,18 +358,16 @@ private slots:
         secondSunday = secondSunday.addDays(7);
         ClickIn(h, "pAttendanceSetHoliday", "m_btnAdd");
         In<QLineEdit>(h, "pAttendanceSetHoliday", "lineHolidayName")->setText(QStringLiteral("Picnic"));
-        In<QWidget>(h, "pAttendanceSetHoliday", "m_pBtnSelect")
-            ->findChild<QAbstractButton*>("m_btnThird")
-            ->click();
+        QVERIFY(WindowDriver::Click(In<QWidget>(h, "pAttendanceSetHoliday", "m_pBtnSelect")
+                                        ->findChild<QAbstractButton*>("m_btnThird")));
         In<QComboBox>(h, "pAttendanceSetHoliday", "cbYearMonth")->setCurrentIndex(4);
         In<QComboBox>(h, "pAttendanceSetHoliday", "cbDay")->setCurrentIndex(secondSunday.day() - 1);
         PluginHarness::AnswerNext(kYes);
         ClickIn(h, "pAttendanceSetHoliday", "btnSaveTime");
         QCOMPARE(PluginHarness::ShownMessages().last(), QStringLiteral("Holiday date can't be repeat!"));
         // A fixed date elsewhere is stored with its real first day.
-        In<QWidget>(h, "pAttendanceSetHoliday", "m_pBtnSelect")
-            ->findChild<QAbstractButton*>("m_btnFirst")
-            ->click();
+        QVERIFY(WindowDriver::Click(In<QWidget>(h, "pAttendanceSetHoliday", "m_pBtnSelect")
+                                        ->findChild<QAbstractButton*>("m_btnFirst")));
         ClickIn(h, "pAttendanceSetHoliday", "btnSaveTime");
         h.Access()->QueryHolidayInfo(stored = {});
         QCOMPARE(stored.size(), size_t(2));
@@ -376,7 +378,8 @@ private slots:
         ClickIn(h, "pAttendanceSetHoliday", "m_btnDel");
         QCOMPARE(PluginHarness::ShownMessages().last(), QStringLiteral("Be true select one holiday"));
         PluginHarness::AnswerNext(kYes);
-        list->indexWidget(list->model()->index(0, 3))->findChild<QAbstractButton*>("BtnDelete")->click();
+        QVERIFY(WindowDriver::Click(
+            list->indexWidget(list->model()->index(0, 3))->findChild<QAbstractButton*>("BtnDelete")));
         QCOMPARE(PluginHarness::ShownMessages().last(),
                  QStringLiteral("Are you sure to delete this holiday?"));
         QCOMPARE(list->model()->rowCount(), 1);

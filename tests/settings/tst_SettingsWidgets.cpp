@@ -28,6 +28,7 @@
 #include "UI/CustomEvent/AttCustomEventMaintenance.h"
 #include "UI/CustomEvent/AttEditCustomEventNameDlg.h"
 #include "UI/Holiday/AttHolidayListMaintenance.h"
+#include "WindowDriver.h"
 
 using namespace Horalux;
 using namespace EngineTest;
@@ -184,6 +185,7 @@ private slots:
 
         AttOvertimeLevel tab;
         tab.Init(&registry);
+        QVERIFY(WindowDriver::Show(&tab));
         QCOMPARE(f.engine->OvertimeLevels().size(), size_t(21));
         QCOMPARE(f.Details(kMonday, kMonday).at(0).overtimeMinutes, int64_t(120 * 1 + 120 * 2 + 60 * 3));
 
@@ -191,7 +193,7 @@ private slots:
         auto* bar = tab.findChild<QWidget*>(QStringLiteral("wgtBottom"));
         ratio3->setCurrentIndex(0);  // "1"
         QVERIFY(!bar->isHidden());
-        tab.findChild<QPushButton*>(QStringLiteral("btnApply"))->click();
+        QVERIFY(WindowDriver::Click(tab.findChild<QPushButton*>(QStringLiteral("btnApply"))));
         QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{"Modify Success!"});
         QVERIFY(bar->isHidden());
         QCOMPARE(store.sections.size(), size_t(21));
@@ -201,7 +203,7 @@ private slots:
         // A refused section is reported and keeps the bar; the engine keeps what the host holds.
         store.refuseSections = true;
         ratio3->setCurrentIndex(2);
-        tab.findChild<QPushButton*>(QStringLiteral("btnApply"))->click();
+        QVERIFY(WindowDriver::Click(tab.findChild<QPushButton*>(QStringLiteral("btnApply"))));
         QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts().last(), QStringLiteral("Modify Failed!"));
         QVERIFY(!bar->isHidden());
         QCOMPARE(f.engine->OvertimeLevels().size(), size_t(21));
@@ -216,10 +218,12 @@ private slots:
         registry.AddResource(&vane);
         AttConfiguration page;
         page.Init(&registry);
+        QVERIFY(WindowDriver::Show(&page));
         QCOMPARE(f.engine->OvertimeLevels().at({3, 2}).beginMinute, 240);
         auto* subTypes = page.findChild<QAbstractItemView*>(QStringLiteral("tvDetailLeaveType"));
         QCOMPARE(subTypes->model()->rowCount(), 0);
-        page.findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+        QVERIFY(WindowDriver::ClickChild(&page, QStringLiteral("btnLeaveType")));  // the tab that has the add
+        QVERIFY(WindowDriver::Click(page.findChild<QPushButton*>(QStringLiteral("btnAdd"))));
         QCOMPARE(subTypes->model()->rowCount(), 0);
     }
 
@@ -234,15 +238,17 @@ private slots:
                 if (page.findChild<QPushButton*>(name)->isChecked()) out << name;
             return out;
         };
+        QVERIFY(WindowDriver::Show(&page));
         QCOMPARE(page.CurrentTab(), 0);
         QCOMPARE(checkedButtons(), QStringList{"btnAttTerminals"});
-        page.findChild<QPushButton*>(QStringLiteral("btnStaticItem"))->click();
-        page.findChild<QPushButton*>(QStringLiteral("btnStaticItem"))->click();
+        QVERIFY(WindowDriver::Click(page.findChild<QPushButton*>(QStringLiteral("btnStaticItem"))));
+        QVERIFY(WindowDriver::Click(page.findChild<QPushButton*>(QStringLiteral("btnStaticItem"))));
         QCOMPARE(page.CurrentTab(), 3);
         QCOMPARE(checkedButtons(), QStringList{"btnStaticItem"});
         page.ShowPage(3);
         QCOMPARE(page.CurrentTab(), 3);
         page.ShowPage(0);
+        QVERIFY(WindowDriver::Show(&page));
         QCOMPARE(page.CurrentTab(), 0);
         QCOMPARE(checkedButtons(), QStringList{"btnAttTerminals"});
     }
@@ -261,9 +267,9 @@ private slots:
             original = dialog->findChild<QLineEdit*>(QStringLiteral("EdtOriginalName"))->text();
             dialog->findChild<QLineEdit*>(QStringLiteral("EdtEditedName"))
                 ->setText(QStringLiteral(" Errand "));
-            dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+            QVERIFY(WindowDriver::Click(dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))));
         });
-        RowButton(view, 2, 2)->click();
+        QVERIFY(WindowDriver::Click(RowButton(view, 2, 2)));
         QCOMPARE(original, QStringLiteral("go out"));
         QCOMPARE(view->model()->index(2, 1).data().toString(), QStringLiteral("Errand"));
         Lumenkit::CIniFile file(AttEventNames::FilePath());
@@ -410,10 +416,11 @@ private slots:
         registry.AddResource(&vane);
         AttHolidayListMaintenance page;
         page.Init(&registry);
-        page.findChild<QPushButton*>(QStringLiteral("btnGotoAdd"))->click();
+        QVERIFY(WindowDriver::Show(&page));
+        QVERIFY(WindowDriver::Click(page.findChild<QPushButton*>(QStringLiteral("btnGotoAdd"))));
         page.findChild<QLineEdit*>(QStringLiteral("lineHolidayName"))->setText(QStringLiteral("Founders"));
         RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Yes);
-        page.findChild<QPushButton*>(QStringLiteral("btnSaveTime"))->click();
+        QVERIFY(WindowDriver::Click(page.findChild<QPushButton*>(QStringLiteral("btnSaveTime"))));
         QCOMPARE(RUZAR::KWMessageBox::ShownTexts(), QStringList{"Holiday save failure!"});
         QCOMPARE(page.PageState(), int(StateAdd));
     }

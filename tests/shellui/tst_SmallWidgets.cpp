@@ -16,6 +16,7 @@
 #include "UI/Widgets/PixmapButtonEx.h"
 #include "UI/Widgets/QDevNameComboBox.h"
 #include "UI/Widgets/QTypeLabel.h"
+#include "WindowDriver.h"
 
 using namespace Horalux;
 
@@ -155,8 +156,9 @@ private slots:
         select.SetCurrentButton(3);
         QCOMPARE(checked(), QString("010"));
         QCOMPARE(spy.count(), 0);
+        QVERIFY(WindowDriver::Show(&select));
         QPushButton* second = select.findChild<QPushButton*>("m_btnSecond");
-        second->click();  // the checked one again: stays checked and reports again
+        QVERIFY(WindowDriver::Click(second));  // the checked one again: stays checked and reports again
         QCOMPARE(checked(), QString("010"));
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), 1);

@@ -36,6 +36,7 @@
 #include "UI/AttendanceQuery/PersonAttendanceStatistics.h"
 #include "UI/AttendanceQuery/ResultCellText.h"
 #include "UI/Widgets/AttEditButtonWidget.h"
+#include "WindowDriver.h"
 
 using namespace Horalux;
 
@@ -424,7 +425,7 @@ private slots:
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 auto* cancel = top->findChild<QPushButton*>("KWWaitDialogCancel");
                 if (top->isVisible() && cancel && cancel->isVisible()) {
-                    cancel->click();
+                    QVERIFY(WindowDriver::Click(cancel));
                     poll.stop();
                 }
             }
@@ -541,7 +542,7 @@ private slots:
             info.iCheckType = 1;
             if (dialog) emit dialog->signalExceptionDelInfo(info);
         });
-        button->m_pBtnEdit->click();
+        QVERIFY(WindowDriver::Click(button->m_pBtnEdit));
         QVERIFY(dialogShown);
         QVERIFY(!exceptions.findChild<AttendanceExceptionDeal*>()->isVisible());
         QCOMPARE(ColumnTexts(ModelOf(exceptions), 2),
@@ -573,7 +574,7 @@ private slots:
             info.strRemark = "post";
             if (dialog && dialog->isVisible()) emit dialog->signalExceptionDelInfo(info);
         });
-        leaveButton->m_pBtnEdit->click();
+        QVERIFY(WindowDriver::Click(leaveButton->m_pBtnEdit));
         QVERIFY(leave.Rows()[0].handled);
         QCOMPARE(ModelOf(leave)->index(0, 4).data().toString(), QString("10:05-11:05"));
         QCOMPARE(ModelOf(leave)->index(0, 6).data().toString(), QString("post"));

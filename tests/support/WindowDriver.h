@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
@@ -45,10 +47,14 @@ T* VisibleChild(const QObject* parent, const QString& name)
     return nullptr;
 }
 
-// Records a failure of the current test with the reason; always false.
+// Records a failure of the current test with the reason, or warns with it in a tool that runs no
+// test (the picture makers); always false.
 inline bool Fail(const QString& reason)
 {
-    QTest::qFail(qPrintable(reason), __FILE__, __LINE__);
+    if (QTest::currentTestFunction())
+        QTest::qFail(qPrintable(reason), __FILE__, __LINE__);
+    else
+        qWarning("%s", qPrintable(reason));
     return false;
 }
 
@@ -68,6 +74,16 @@ inline bool Reachable(const QWidget* widget, const char* what)
     if (!widget->isVisible()) return Fail(QStringLiteral("%1 is hidden").arg(NameOf(widget, what)));
     if (!widget->isEnabled()) return Fail(QStringLiteral("%1 is disabled").arg(NameOf(widget, what)));
     return true;
+}
+
+// Shows a widget built by the test as its own window, as a user would see it, and waits until
+// it is on screen: only then can a user (and the driver) reach its buttons.
+inline bool Show(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    if (QTest::qWaitForWindowExposed(window)) return true;
+    return Fail(QStringLiteral("%1 did not show").arg(NameOf(window, nullptr)));
 }
 
 // Where a click hits the widget: a check box or radio button only reacts on its box and its text.
@@ -113,6 +129,18 @@ inline bool Choose(QComboBox* combo, const QString& text, const char* what = nul
         QTest::keyClick(combo, Qt::Key_Down);
     if (combo->currentText() == text) return true;
     return Fail(QStringLiteral("%1 stands on \"%2\"").arg(NameOf(combo, what), combo->currentText()));
+}
+
+// A click on the tab with that index of a tab widget's bar.
+inline bool ClickTab(QTabWidget* tabs, int index)
+{
+    if (!Reachable(tabs, "the tab widget")) return false;
+    QTabBar* bar = tabs->tabBar();
+    if (index < 0 || index >= bar->count() || !bar->isTabEnabled(index))
+        return Fail(QStringLiteral("tab %1 of %2 cannot be chosen").arg(index).arg(NameOf(tabs, nullptr)));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    if (tabs->currentIndex() == index) return true;
+    return Fail(QStringLiteral("%1 stays on tab %2").arg(NameOf(tabs, nullptr)).arg(tabs->currentIndex()));
 }
 
 // A click on a section of a header, as a user sorts or selects a column.

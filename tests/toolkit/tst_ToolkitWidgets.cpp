@@ -27,6 +27,7 @@
 #include "RUZAR/KWStandardItemModel.h"
 #include "RUZAR/KWTableView.h"
 #include "RUZAR/KWTreeView.h"
+#include "WindowDriver.h"
 
 using namespace RUZAR;
 using Lumenkit::VNAddGroup;
@@ -308,7 +309,8 @@ private slots:
         QTimer::singleShot(120, [&] {
             QVERIFY(panel.isVisible());
             QCOMPARE(panel.geometry(), QRect(900 - 675, 0, 675, 600));
-            panel.findChild<QPushButton*>(QStringLiteral("CFloatDialogCloseButton"))->click();
+            QVERIFY(WindowDriver::Click(
+                panel.findChild<QPushButton*>(QStringLiteral("CFloatDialogCloseButton"))));
             QVERIFY(panel.isVisible());  // the button only signals; the slide-out hides it
         });
         QCOMPARE(panel.exec(), int(QDialog::Rejected));

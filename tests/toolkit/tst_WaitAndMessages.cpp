@@ -12,6 +12,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWWaitDialog.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
+#include "WindowDriver.h"
 
 using namespace RUZAR;
 
@@ -134,7 +135,7 @@ private slots:
             auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("KWWaitDialogCancel"));
             cancelVisible = cancel && cancel->isVisible();
             values.clear();  // the job holds its own copy
-            if (cancel) cancel->click();
+            if (cancel) QVERIFY(WindowDriver::Click(cancel));
             QVERIFY(dialog->isVisible());  // cancel does not close: the job decides
         });
         KWWaitDialogWatcher::Instance().RunWithWaitDialog(&page, &JobPage::CancellableJob, values,
@@ -225,7 +226,7 @@ private slots:
             auto* b = box->findChild<QPushButton*>(button);
             QVERIFY(b);
             seenCaption = b->text();
-            b->click();
+            QVERIFY(WindowDriver::Click(b));
         });
         QCOMPARE(KWMessageBox::ShowInformation(nullptr, "Prompt", "Text", flags), answer);
         QCOMPARE(seenCaption, caption);
