@@ -171,7 +171,7 @@ private slots:
     {
         WithRightDialog([](RUZAR::KWCustomDialog* dialog) {
             ChooseDepartment(dialog);
-            dialog->findChild<QAbstractButton*>("btnEditEnable")->click();
+            QVERIFY(WindowDriver::Click(dialog->findChild<QAbstractButton*>("btnEditEnable")));
             CorvModel::UserModel* persons = Persons(dialog);
             QHeaderView* header =
                 dialog->findChild<CorvComponent::VaneTableView*>("UserTablelist")->GetTableView()->header();

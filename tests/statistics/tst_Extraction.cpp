@@ -17,6 +17,7 @@
 #include "UI/AttendanceQuery/ManualDrawDlg.h"
 #include "UI/AttendanceQuery/ManualDrawDlgEx.h"
 #include "UI/AttendanceQuery/PersonAttendanceRecord.h"
+#include "WindowDriver.h"
 #include "devices/SimulatedDeviceManager.h"
 #include "devices/SimulatedRecordExtractor.h"
 #include "store/HostServices.h"
@@ -196,7 +197,7 @@ private slots:
         SetRange(dialog);
         auto* bar = dialog.findChild<QProgressBar*>("progressExtract");
         QVERIFY(bar);
-        dialog.OnBtnOKClicked();
+        QVERIFY(WindowDriver::Click(dialog.GetButton(RUZAR::KWCustomDialog::Ok)));
         QVERIFY(dialog.IsRunning());
         QVERIFY(bar->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
@@ -218,7 +219,8 @@ private slots:
 
         ManualDrawDlg dialog;
         dialog.Init(&m_registry);
-        dialog.OnBtnOKClicked();
+        QVERIFY(WindowDriver::Show(&dialog));
+        QVERIFY(WindowDriver::Click(dialog.GetButton(RUZAR::KWCustomDialog::Ok)));
         QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{"There is no attendance point"});
     }
 
@@ -240,7 +242,7 @@ private slots:
         auto* info = dialog.findChild<QLabel*>("lblInfo");
         QPushButton* ok = dialog.GetButton(RUZAR::KWCustomDialog::Ok);
         QCOMPARE(ok->text(), QString("Extract"));
-        dialog.OnBtnOKClicked();
+        QVERIFY(WindowDriver::Click(dialog.GetButton(RUZAR::KWCustomDialog::Ok)));
         QTRY_COMPARE(ok->text(), QString("Continue to extract"));
         QVERIFY(ok->isEnabled());
         QCOMPARE(info->text(), QString("Extract attendance records failed."));
@@ -248,7 +250,7 @@ private slots:
         QCOMPARE(PunchesOf(kController).size(), controllerBefore);
 
         Extractor().SetFailing(kController, false);
-        dialog.OnBtnOKClicked();
+        QVERIFY(WindowDriver::Click(dialog.GetButton(RUZAR::KWCustomDialog::Ok)));
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.StoredCount(), 3);
@@ -274,7 +276,7 @@ private slots:
         dialog.Init(&m_registry);
         dialog.show();
         SetRange(dialog);
-        dialog.OnBtnOKClicked();
+        QVERIFY(WindowDriver::Click(dialog.GetButton(RUZAR::KWCustomDialog::Ok)));
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
         const std::vector<PunchRecord> stored = PunchesOf(kGate);
         QCOMPARE(stored.size(), size_t(23));
@@ -300,7 +302,7 @@ private slots:
         dialog.show();
         SetRange(dialog);
         QVERIFY(dialog.SyncSubControlRecordFailed(kFaceTerminal));  // it has no sub-controllers
-        dialog.OnBtnOKClicked();
+        QVERIFY(WindowDriver::Click(dialog.GetButton(RUZAR::KWCustomDialog::Ok)));
         QCOMPARE(Devices()->Observers().Count(), observers + 1);
         QVERIFY(!dialog.SyncSubControlRecordFailed(kController));
         Devices()->Observers().Flush();
@@ -327,8 +329,8 @@ private slots:
         dialog.Init(&m_registry);
         dialog.show();
         SetRange(dialog);
-        dialog.OnBtnOKClicked();
-        dialog.OnClose();
+        QVERIFY(WindowDriver::Click(dialog.GetButton(RUZAR::KWCustomDialog::Ok)));
+        QVERIFY(WindowDriver::Click(dialog.GetButton(RUZAR::KWCustomDialog::Cancel)));
         QCOMPARE(Devices()->Observers().Count(), observers);
         RUZAR::KWMessageNotify::ClearNotifications();
         QCOMPARE(Devices()->SyncSubControlRecord(kController), 0);
@@ -357,7 +359,7 @@ private slots:
         dialog.Init(&m_registry);
         dialog.show();
         SetRange(dialog);
-        dialog.OnBtnOKClicked();
+        QVERIFY(WindowDriver::Click(dialog.GetButton(RUZAR::KWCustomDialog::Ok)));
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(PunchesOf(kController).size(), onDay + 10);
