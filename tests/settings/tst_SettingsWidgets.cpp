@@ -18,6 +18,7 @@
 #include "FakeVaneManager.h"
 #include "Lumenkit/CIniFile.h"
 #include "Lumenkit/CommonFun.h"
+#include "RUZAR/KWCustomDialog.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
@@ -306,7 +307,8 @@ private slots:
         QSignalSpy saved(&dialog, &AttEditCustomEventNameDlg::SignalChangeDisplayInfo);
         dialog.findChild<QLineEdit*>(QStringLiteral("EdtEditedName"))->setText(typed);
         if (!message.isEmpty()) RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Yes);
-        dialog.OnBtnSave();
+        QVERIFY(WindowDriver::Show(&dialog));
+        QVERIFY(WindowDriver::Click(dialog.GetButton(RUZAR::KWCustomDialog::Ok)));
         QCOMPARE(RUZAR::KWMessageBox::ShownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(saved.count(), message.isEmpty() ? 1 : 0);
         if (message.isEmpty())
@@ -325,7 +327,8 @@ private slots:
         dialog.SetCode(3);
         QSignalSpy saved(&dialog, &AttEditCustomEventNameDlg::SignalChangeDisplayInfo);
         dialog.findChild<QLineEdit*>(QStringLiteral("EdtEditedName"))->setText(QStringLiteral("Leave"));
-        dialog.OnBtnSave();
+        QVERIFY(WindowDriver::Show(&dialog));
+        QVERIFY(WindowDriver::Click(dialog.GetButton(RUZAR::KWCustomDialog::Ok)));
         CorvModel::GetConfigPath::instance()->SetRoot(m_config.path());
         QCOMPARE(saved.count(), 0);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -341,23 +344,23 @@ private slots:
         CResourceRegistry registry;
         registry.AddResource(&vane);
         AttLeaveType tab;
-        tab.show();
+        QVERIFY(WindowDriver::Show(&tab));
         tab.Init(&registry);
         auto* view = tab.findChild<QAbstractItemView*>(QStringLiteral("tvDetailLeaveType"));
         QCOMPARE(view->model()->rowCount(), 8);  // the built-in day-off types
         store.refuseAdds = true;
-        tab.OnBtnAddClicked();
+        QVERIFY(WindowDriver::ClickChild(&tab, QStringLiteral("btnAdd")));
         QCOMPARE(view->model()->rowCount(), 8);
         QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{"Modify Failed!"});
 
         store.refuseAdds = false;
-        tab.OnBtnAddClicked();
+        QVERIFY(WindowDriver::ClickChild(&tab, QStringLiteral("btnAdd")));
         QCOMPARE(view->model()->rowCount(), 9);
-        tab.OnTableDoubleClicked(view->model()->index(8, 1));
+        QVERIFY(WindowDriver::ClickCell(view, view->model()->index(8, 1), Qt::LeftButton, true));
         qobject_cast<QLineEdit*>(view->indexWidget(view->model()->index(8, 1)))
             ->setText(QStringLiteral("Study"));
         RUZAR::KWMessageNotify::ClearNotifications();
-        tab.OnBtnOkClicked();
+        QVERIFY(WindowDriver::ClickChild(&tab, QStringLiteral("BtnOK")));
         QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{"Modify Failed!"});
         QVERIFY(!tab.findChild<QWidget*>(QStringLiteral("wgtOpearte"))->isHidden());
         QCOMPARE(view->model()->index(8, 1).data().toString(), QStringLiteral("Study"));
