@@ -254,7 +254,7 @@ private slots:
                 QWidget* panel = OpenPanel(m_page);
                 auto* table = panel->findChild<QTreeView*>("m_pClassList");
                 QAbstractItemView* cells = table;  // the tree view hides the delegate's width need
-                panel->findChild<QPushButton*>("m_pBtnAdd")->click();
+                QVERIFY(WindowDriver::Click(panel->findChild<QPushButton*>("m_pBtnAdd")));
                 QApplication::processEvents();
                 tableWidth = table->width();
                 horizontalRange = table->horizontalScrollBar()->maximum();
@@ -265,7 +265,7 @@ private slots:
                 PluginHarness::AnswerNext(RUZAR::KWMessageBox::Ok);
                 QMetaObject::invokeMethod(panel, "SignalBtnCloseClicked");
             },
-            [this] { m_page->findChild<QPushButton*>("m_DepSchduleSet")->click(); });
+            [this] { QVERIFY(WindowDriver::Click(m_page->findChild<QPushButton*>("m_DepSchduleSet"))); });
         QTRY_VERIFY(!OpenPanel(m_page));
         QCOMPARE(columns.size(), 5);
         const double f = (tableWidth - 9) / 490.0;
