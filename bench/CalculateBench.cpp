@@ -4,6 +4,7 @@
 // "name: value" lines; scan_ms is a bare SQLite read of the same punches in the same run.
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 
 #include "AttendanceSetDataManage.h"
 #include "BenchStoreBuilder.h"
+#include "ResultChecksum.h"
 #include "Engine/AttendanceCalculator.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
@@ -33,11 +35,25 @@ QString TextOption(const QStringList& args, const QString& name)
     return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
 }
 
-double PeakMb()
+constexpr double kBytesPerMb = 1024.0 * 1024.0;
+
+// The process's peak resident size so far, bytes.
+double PeakBytes()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
+    return double(usage.ru_maxrss) * 1024.0;
+}
+
+// The process's resident size now, bytes (0 when /proc cannot be read).
+double ResidentBytes()
+{
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0.0;
+    long pages = 0, resident = 0;
+    const int read = std::fscanf(statm, "%ld %ld", &pages, &resident);
+    std::fclose(statm);
+    return read == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) : 0.0;
 }
 
 // Reads every column of the punches in [begin, end] as the store's query does, keeping nothing.
@@ -135,6 +151,7 @@ int Calculate(const QString& path, const QStringList& args)
     BareScan(path, from, to, &scanned);  // warms the page cache for both
     int64_t scanMs = BareScan(path, from, to, &scanned);
 
+    const double baseline = ResidentBytes();
     QElapsedTimer timer, step;
     timer.start();
     step.start();
@@ -174,7 +191,16 @@ int Calculate(const QString& path, const QStringList& args)
     }
     std::printf("rows: %zu\nabsent_rows: %zu\nlate_rows: %zu\novertime_rows: %zu\nhandled_rows: %zu\n",
                 rows.size(), absent, late, overtime, handled);
-    std::printf("items: %zu\npeak_mb: %.1f\n", items.size(), PeakMb());
+    // Memory of a day row: what the calculation added to the process's peak, over persons x days.
+    const double peak = PeakBytes();
+    const double dayRows = double(totals.size()) * double(days);
+    std::printf("items: %zu\npeak_mb: %.1f\nbaseline_mb: %.1f\nbytes_per_row: %.0f\n", items.size(),
+                peak / kBytesPerMb, baseline / kBytesPerMb, dayRows > 0 ? (peak - baseline) / dayRows : 0.0);
+    HoraluxBench::ResultChecksum checksum;
+    checksum.Add(rows);
+    checksum.Add(totals);
+    checksum.Add(items);
+    std::printf("checksum: %s\n", qPrintable(checksum.Text()));
     return 0;
 }
 
