@@ -245,12 +245,14 @@ HostStore::Writer::Writer(HostStore& store) : m_lock(store.m_mutex), m_store(sto
     // Nested inside another operation of this thread, the write is a savepoint of the outer
     // transaction: it rolls back alone, and the outer transaction makes it durable.
     m_nested = m_store.m_depth++ > 0;
+    ++m_store.m_writeDepth;
     m_began = m_store.RunCached(m_nested ? "SAVEPOINT nested_write" : "BEGIN IMMEDIATE");
 }
 
 HostStore::Writer::~Writer()
 {
     --m_store.m_depth;
+    --m_store.m_writeDepth;
     if (!m_began || m_done) return;
     if (m_nested) {
         m_store.RunCached("ROLLBACK TO nested_write");

@@ -55,8 +55,11 @@ public:
         ~Reader();
         sqlite3* Db() const { return m_store.m_db; }
         StatementCache& Statements() const { return *m_store.m_statements; }
-        // True inside another operation of this thread, which may still roll back what it wrote.
+        // True inside another operation of this thread.
         bool IsNested() const { return m_nested; }
+        // True inside a write of this thread, which may still roll back what it wrote: what this
+        // read sees may never be committed. A read nested only in reads sees committed state.
+        bool InsideWrite() const { return m_store.m_writeDepth > 0; }
 
     private:
         std::unique_lock<std::recursive_mutex> m_lock;
@@ -100,7 +103,8 @@ private:
     std::unique_ptr<StatementCache> m_statements;
     int m_lockFd = -1;
     std::recursive_mutex m_mutex;
-    int m_depth = 0;  // nesting of Reader/Writer on the owning thread
+    int m_depth = 0;       // nesting of Reader/Writer on the owning thread
+    int m_writeDepth = 0;  // of which Writers
 };
 
 }  // namespace HoraluxHost

@@ -298,7 +298,8 @@ StoreAccessControl::~StoreAccessControl() = default;
 // ---- definitions cache ----
 
 // Every change of periods or shifts drops the cache after its commit, and a load runs under the
-// store's lock, so a kept load never holds a state older than the last commit.
+// store's lock, so a kept load never holds a state older than the last commit. A load nested in
+// another read (the merged calendar's) sees committed state too and is kept.
 std::shared_ptr<const ScheduleDefinitions> StoreAccessControl::Definitions()
 {
     HostStore::Reader reader(m_store);
@@ -307,8 +308,8 @@ std::shared_ptr<const ScheduleDefinitions> StoreAccessControl::Definitions()
     auto definitions = std::make_shared<ScheduleDefinitions>();
     for (PeriodInfo& p : LoadPeriods(reader.Db())) definitions->periods.emplace(p.id, std::move(p));
     for (ClassInfo& c : LoadShifts(reader.Db())) definitions->shifts.emplace(c.id, std::move(c));
-    // Inside a caller's open transaction the state may still roll back: used once, not kept.
-    if (!reader.IsNested()) m_cache = definitions;
+    // Inside a caller's open write the state may still roll back: used once, not kept.
+    if (!reader.InsideWrite()) m_cache = definitions;
     return definitions;
 }
 
