@@ -56,9 +56,54 @@ QString DateTimeText(const QDateTime& value)
     return value.isValid() ? value.toString(kDateTimeFormat) : "";
 }
 
+// The number written in text[from, from + count) with decimal digits only; -1 otherwise.
+int FixedNumber(const QString& text, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The date of "yyyy-MM-dd" at the text's start; invalid when the text does not begin so.
+QDate FixedDate(const QString& text)
+{
+    constexpr int kDateLength = 10;
+    if (text.size() < kDateLength || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
+        return QDate();
+    const int year = FixedNumber(text, 0, 4), month = FixedNumber(text, 5, 2), day = FixedNumber(text, 8, 2);
+    return year < 0 || month < 0 || day < 0 ? QDate() : QDate(year, month, day);
+}
+
+// Persons are read by the thousand (the calculation's person list), and the general text parser
+// costs some microseconds a value: the stored forms are read by position, and only a text
+// that is not in them (or a local time that does not exist) goes to the parser.
+QDate ReadDate(const QString& text)
+{
+    constexpr int kDateLength = 10;
+    const QDate date = text.size() == kDateLength ? FixedDate(text) : QDate();
+    return date.isValid() ? date : QDate::fromString(text, kDateFormat);
+}
+
 QDateTime ReadDateTime(const QString& text)
 {
-    return text.isEmpty() ? QDateTime() : QDateTime::fromString(text, kDateTimeFormat);
+    constexpr int kDateTimeLength = 19;
+    if (text.isEmpty()) return QDateTime();
+    if (text.size() == kDateTimeLength && text.at(10) == QLatin1Char(' ') && text.at(13) == QLatin1Char(':') &&
+        text.at(16) == QLatin1Char(':')) {
+        const QDate date = FixedDate(text);
+        const int hour = FixedNumber(text, 11, 2), minute = FixedNumber(text, 14, 2),
+                  second = FixedNumber(text, 17, 2);
+        const QTime time = hour < 0 || minute < 0 || second < 0 ? QTime() : QTime(hour, minute, second);
+        if (date.isValid() && time.isValid()) {
+            const QDateTime value(date, time);
+            if (value.isValid() && value.date() == date && value.time() == time) return value;
+        }
+    }
+    return QDateTime::fromString(text, kDateTimeFormat);
 }
 
 QDateTime DefaultValidStart()
@@ -132,7 +177,7 @@ _PERSON ReadPerson(const SqlStatement& s)
     p.strEmail = s.QText(c++);
     p.strNation = s.QText(c++);
     p.strNativePlace = s.QText(c++);
-    const QDate birthday = QDate::fromString(s.QText(c++), kDateFormat);
+    const QDate birthday = ReadDate(s.QText(c++));
     if (birthday.isValid()) p.dtBirthDay = birthday;
     p.strOrganization = s.QText(c++);
     p.iMarriage = static_cast<int32_t>(s.Int(c++));
