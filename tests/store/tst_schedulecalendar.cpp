@@ -1,6 +1,7 @@
 // The merged month of a person: cycle arithmetic, rest and unscheduled days, precedence of
 // temporary, person and department entries, markers, and changes of the definitions.
 #include <QtTest>
+#include <set>
 
 #include "StoreFixture.h"
 #include "store/ScheduleCalendar.h"
@@ -53,6 +54,7 @@ private slots:
     void mergedMonth();
     void ownDepartmentOnlyAndDepartmentZero();
     void definitionsChangesShowAtOnce();
+    void manyPersonsAtOnceAsEachAlone();
     void monthlyShiftUsesThirtyOneSlots();
 };
 
@@ -292,5 +294,75 @@ void TestScheduleCalendar::monthlyShiftUsesThirtyOneSlots()
     QCOMPARE(days[14].dayType, uint32_t(DayWork));
 }
 
+// The month of many persons in one pass gives each person what the single query gives: own and
+// department entries (the last stored winning), temporary days of the month only, persons
+// without a department or unknown to the store; in the order asked.
+void TestScheduleCalendar::manyPersonsAtOnceAsEachAlone()
+{
+    StoreFixture f;
+    const int64_t day = f.access->AddPeriodInfo(Period("Day", 8 * kHour, 17 * kHour));
+    const int64_t night = f.access->AddPeriodInfo(Period("Night", 22 * kHour, 6 * kHour));
+    const int64_t daily = f.access->AddClassInfo(Shift(Daily, 2, {day, 0}));
+    const int64_t weekly = f.access->AddClassInfo(Shift(Weekly, 1, {0, night, night, day, day, day, 0}));
+    const uint32_t sales = f.users->AddDepartment(1, "Sales");
+    const uint32_t team = f.users->AddDepartment(sales, "Team");
+    constexpr uint32_t kPersons = 90;  // enough for the one-pass read
+    QVector<CorvModel::_PERSON> persons;
+    for (uint32_t code = 1; code <= kPersons; ++code)
+        persons.push_back(Person(code, code % 3 == 0 ? 0 : code % 3 == 1 ? sales : team));
+    QCOMPARE(f.users->AddPersonInfoToDB(persons, false), 0);
+    const QDate first(2026, 3, 1);
+    for (const uint64_t department : {uint64_t(sales), uint64_t(1)}) {
+        DepartmentScheduleRecord entry;
+        entry.departmentId = department;
+        entry.shiftId = department == 1 ? weekly : daily;
+        entry.begin = Midnight(first.addDays(3));
+        entry.end = Midnight(first.addDays(40));
+        entry.overtimeFlag = department == 1 ? kOvertimeValidRule : 0;
+        f.access->AddDepartmentSchedule(entry);
+    }
+    for (uint32_t code = 5; code <= kPersons; code += 7) {
+        PersonScheduleRecord entry;
+        entry.personId = code;
+        entry.shiftId = weekly;
+        entry.begin = Midnight(first.addDays(-10));
+        entry.end = Midnight(first.addDays(20));
+        f.access->AddPersonSchedule(entry);
+        entry.shiftId = daily;  // overlaps the first: this one wins where both cover
+        entry.begin = Midnight(first.addDays(10));
+        entry.end = Midnight(first.addDays(12));
+        f.access->AddPersonSchedule(entry);
+        TemporaryScheduleRecord temporary;
+        temporary.personId = code;
+        temporary.day = Midnight(first.addDays(int(code % 28)));
+        temporary.periodIds = {night, day};
+        f.access->AddTemporarySchedule(temporary);
+        temporary.day = Midnight(first.addDays(-1));  // February: not this month's
+        temporary.periodIds = {};
+        f.access->AddTemporarySchedule(temporary);
+    }
+    std::vector<int64_t> asked;
+    for (int64_t code = kPersons; code >= 1; --code) asked.push_back(code);
+    asked.push_back(999);
+    std::vector<int64_t> visited;
+    std::set<uint32_t> types;
+    f.access->QueryCalendarDays(asked, 2026, 3, [&](int64_t person, std::vector<CalendarDayRecord>& days) {
+        visited.push_back(person);
+        std::vector<CalendarDayRecord> alone;
+        f.access->QueryCalendarDay(person, 2026, 3, alone);
+        QCOMPARE(days.size(), alone.size());
+        for (size_t i = 0; i < days.size(); ++i) {
+            QCOMPARE(days[i].day, alone[i].day);
+            QCOMPARE(days[i].dayType, alone[i].dayType);
+            types.insert(days[i].dayType);
+            QCOMPARE(days[i].marker, alone[i].marker);
+            QCOMPARE(days[i].periods.size(), alone[i].periods.size());
+            for (size_t k = 0; k < days[i].periods.size(); ++k)
+                QCOMPARE(days[i].periods[k].id, alone[i].periods[k].id);
+        }
+    });
+    QCOMPARE(visited, asked);
+    QCOMPARE(types, (std::set<uint32_t>{DayUnscheduled, DayWork, DayRest, DayTemporary}));
+}
 QTEST_GUILESS_MAIN(TestScheduleCalendar)
 #include "tst_schedulecalendar.moc"

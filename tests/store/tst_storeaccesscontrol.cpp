@@ -327,8 +327,8 @@ void TestStoreAccessControl::holidaysKeepEveryField()
 void TestStoreAccessControl::punchRangesAndOrder()
 {
     StoreFixture f;
-    std::vector<PunchRecord> punches{Punch(1, 300), Punch(2, 100), Punch(1, 200),
-                                     Punch(1, 400, SignOutCorrection), Punch(1, 99)};
+    std::vector<PunchRecord> punches{Punch(1, 300, 0, "a remark longer than a short text"), Punch(2, 100),
+                                     Punch(1, 200), Punch(1, 400, SignOutCorrection), Punch(1, 99)};
     QCOMPARE(f.access->AddPunchRecord(punches), 5);
     std::vector<PunchRecord> found;
     f.access->QueryPunchRecord(100, 300, found);
@@ -351,6 +351,18 @@ void TestStoreAccessControl::punchRangesAndOrder()
     QCOMPARE(p.handler, std::string("Ann"));
     QCOMPARE(f.access->GetPunchRecordCountByTime(100, 300), 3);
     QCOMPARE(f.access->GetPunchRecordCount(), 5);
+    // Visited one by one: the same records in the same order, every field as the list gives it.
+    std::vector<PunchRecord> listed, visited;
+    f.access->QueryPunchRecord(99, 400, listed);
+    f.access->VisitPunchRecords(99, 400, [&](const PunchRecord& r) { visited.push_back(r); });
+    QCOMPARE(visited.size(), listed.size());
+    for (size_t i = 0; i < listed.size(); ++i) {
+        QCOMPARE(visited[i].personId, listed[i].personId);
+        QCOMPARE(visited[i].time, listed[i].time);
+        QCOMPARE(visited[i].eventCode, listed[i].eventCode);
+        QCOMPARE(visited[i].remark, listed[i].remark);
+        QCOMPARE(visited[i].pictureFile, listed[i].pictureFile);
+    }
 }
 
 void TestStoreAccessControl::punchDuplicatesAreDroppedSingly()

@@ -120,6 +120,7 @@ void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, int page)
     // The persons first: their records, which the person query returns anyway, then serve the
     // punch filter without asking the host once per person.
     CollectPersonIds(query, m_personIds);
+    (m_cache ? *m_cache : m_ownCache).SetJobPersons(m_personIds);
     if (query.uDepID != 0)
         LoadPunchesByDepartment(query);
     else
@@ -192,12 +193,6 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
     const bool searched = !query.strSearchText.isEmpty();
     const bool personQuery = searched && query.uPersonID != 0;
     const bool nameQuery = searched && query.uPersonID == 0;
-    std::vector<PunchRecord> records;
-    if (personQuery)
-        m_logic->QueryPersonPunchRecord(query.uPersonID, from, to, records);
-    else
-        m_logic->QueryPunchRecord(from, to, records);
-
     std::unordered_set<uint32_t> departments;
     if (byDepartment) {
         departments.insert(query.uDepID);
@@ -214,8 +209,7 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
         return it->second;
     };
 
-    m_punches.reserve(records.size());
-    for (const PunchRecord& r : records) {
+    const auto consider = [&](const PunchRecord& r) {
         const uint32_t recordPerson = uint32_t(r.personId);
         const uint32_t lookup = personQuery ? query.uPersonID : recordPerson;
         const CalculationCache::PersonInfo& person = cache.Person(lookup);
@@ -226,7 +220,7 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
             take = recordPerson != 0 && (!byDepartment || departments.count(person.departmentId));
         else
             take = byDepartment ? departments.count(person.departmentId) > 0 : recordPerson != 0;
-        if (!take) continue;
+        if (!take) return;
         PunchWorkRecord work;
         work.personId = recordPerson;
         work.personNumber = person.number;
@@ -236,6 +230,17 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
         work.localDay = m_clock.DayNumber(r.time);
         work.msOfDay = m_clock.MsOfDay(r.time);
         m_punches.push_back(std::move(work));
+    };
+    if (personQuery) {
+        std::vector<PunchRecord> records;
+        m_logic->QueryPersonPunchRecord(query.uPersonID, from, to, records);
+        m_punches.reserve(records.size());
+        for (const PunchRecord& r : records) consider(r);
+    } else {
+        // Streamed: the host's records of every person are never held at once. The count keeps the
+        // list from growing by copies (an upper bound: filtered records are counted too).
+        m_punches.reserve(size_t(std::max(m_logic->GetPunchRecordCountByTime(from, to), 0)));
+        m_logic->VisitPunchRecords(from, to, consider);
     }
     IndexPunches();
 }
@@ -360,21 +365,22 @@ void CalcAttendanceDate::CalculateMonth(int year, int month, int page, bool with
             const CalculationCache::ScheduledDay* eveDay = cache.Day(personId, eve);
             if (eveDay && eveDay->day < m_rangeStart) {
                 const CalculationCache::ScheduledDay* before = cache.Day(personId, eve - 1);
-                EvaluateDay(personId, *eveDay, before ? before->periods : kNoPeriods, page, true);
+                EvaluateDay(personId, *eveDay, before ? before->periods.List() : kNoPeriods, page, true);
             }
         }
         for (size_t i = 0; i < days.size(); ++i) {
             const CalculationCache::ScheduledDay& day = days[i];
             if (day.day < m_rangeStart || day.day > m_rangeEnd) continue;
             if (i > 0) {
-                EvaluateDay(personId, day, days[i - 1].periods, page, false);
+                EvaluateDay(personId, day, days[i - 1].periods.List(), page, false);
                 continue;
             }
             const int prevYear = month == 1 ? year - 1 : year;
             const int prevMonth = month == 1 ? 12 : month - 1;
             const std::vector<CalculationCache::ScheduledDay>& before =
                 cache.MonthDays(personId, prevYear, prevMonth);
-            EvaluateDay(personId, day, before.empty() ? kNoPeriods : before.back().periods, page, false);
+            EvaluateDay(personId, day, before.empty() ? kNoPeriods : before.back().periods.List(), page,
+                        false);
         }
     }
 }
@@ -404,7 +410,8 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
     std::vector<PunchWorkRecord> dayList, nightList;
     if (anyDay) CollectDayPunches(dayList, day.day, personId, prevEnd);
     if (anyNight)
-        CollectOvernightPunches(nightList, day.day, personId, prevEnd, GetOvernightSlotEnd(day.periods, 0));
+        CollectOvernightPunches(nightList, day.day, personId, prevEnd,
+                                GetOvernightSlotEnd(day.periods.List(), 0));
     if ((night.back() ? nightList : dayList).empty()) return;
     std::stable_sort(dayList.begin(), dayList.end(), LessPunchTime);
 

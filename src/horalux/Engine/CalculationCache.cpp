@@ -34,6 +34,24 @@ void CalculationCache::Reset(CorvLogic::IAccessControl* logic, CorvModel::ACSUse
     m_holidays = HolidayCalendar();
     m_months.clear();
     m_periods.clear();
+    m_singleLists.clear();
+    m_lists.clear();
+    m_jobPersons.clear();
+    m_jobPersonSet.clear();
+    m_jobMonths.clear();
+}
+
+void CalculationCache::SetJobPersons(const std::vector<uint32_t>& personIds)
+{
+    m_jobPersons.assign(personIds.begin(), personIds.end());
+    m_jobPersonSet = std::unordered_set<uint32_t>(personIds.begin(), personIds.end());
+    m_jobMonths.clear();
+}
+
+const CalculationCache::Periods& CalculationCache::PeriodList::None()
+{
+    static const Periods kNone;
+    return kNone;
 }
 
 const CalculationCache::PersonInfo& CalculationCache::Person(uint32_t personId)
@@ -114,33 +132,75 @@ const PeriodInfo* CalculationCache::Intern(const PeriodInfo& period)
         .first->second.get();
 }
 
+// Most days carry one period: those lists are found by the period's id without building a key.
+CalculationCache::PeriodList CalculationCache::InternList(const std::vector<PeriodInfo>& periods)
+{
+    if (periods.empty()) return PeriodList();
+    if (periods.size() == 1) {
+        std::unique_ptr<Periods>& list = m_singleLists[periods.front().id];
+        if (!list) list = std::make_unique<Periods>(Periods{Intern(periods.front())});
+        return PeriodList(list.get());
+    }
+    std::vector<int64_t> ids;
+    ids.reserve(periods.size());
+    for (const PeriodInfo& period : periods) ids.push_back(period.id);
+    std::unique_ptr<Periods>& list = m_lists[ids];
+    if (!list) {
+        list = std::make_unique<Periods>();
+        for (const PeriodInfo& period : periods) list->push_back(Intern(period));
+    }
+    return PeriodList(list.get());
+}
+
+std::vector<CalculationCache::ScheduledDay> CalculationCache::Convert(
+    const std::vector<CalendarDayRecord>& records)
+{
+    const HolidayCalendar& holidays = Holidays();
+    std::vector<ScheduledDay> days;
+    days.reserve(records.size());
+    for (const CalendarDayRecord& record : records) {
+        ScheduledDay day;
+        day.day = record.day;
+        day.dayNumber = m_clock ? m_clock->DayNumber(record.day) : LocalDayClock().DayNumber(record.day);
+        day.dayType = record.dayType;
+        day.marker = record.marker;
+        const QDate date = LocalDayClock::DateOf(day.dayNumber);
+        if (day.dayType != DayTemporary && holidays.Contains(record.day, date.year()))
+            day.dayType = DayHoliday;
+        else
+            day.periods = InternList(record.periods);
+        days.push_back(day);
+    }
+    return days;
+}
+
+void CalculationCache::LoadJobMonth(int year, int month)
+{
+    if (!m_jobMonths.insert(MonthKey(0, year, month)).second || !m_logic) return;
+    Holidays();  // before the host's read: the visitor asks nothing of the host
+    m_logic->QueryCalendarDays(
+        m_jobPersons, year, month,
+        [this, year, month](int64_t personId, std::vector<CalendarDayRecord>& records) {
+            m_months.emplace(MonthKey(uint32_t(personId), year, month), Convert(records));
+        });
+}
+
 const std::vector<CalculationCache::ScheduledDay>& CalculationCache::MonthDays(uint32_t personId, int year,
                                                                                int month)
 {
     const int64_t key = MonthKey(personId, year, month);
     auto it = m_months.find(key);
     if (it != m_months.end()) return it->second;
+    if (m_jobPersonSet.count(personId)) {
+        LoadJobMonth(year, month);
+        it = m_months.find(key);
+        if (it != m_months.end()) return it->second;
+    }
     std::vector<ScheduledDay> days;
     if (m_logic) {
         std::vector<CalendarDayRecord> records;
         m_logic->QueryCalendarDay(personId, year, month, records);
-        const HolidayCalendar& holidays = Holidays();
-        days.reserve(records.size());
-        for (const CalendarDayRecord& record : records) {
-            ScheduledDay day;
-            day.day = record.day;
-            day.dayNumber = m_clock ? m_clock->DayNumber(record.day) : LocalDayClock().DayNumber(record.day);
-            day.dayType = record.dayType;
-            day.marker = record.marker;
-            const QDate date = LocalDayClock::DateOf(day.dayNumber);
-            if (day.dayType != DayTemporary && holidays.Contains(record.day, date.year())) {
-                day.dayType = DayHoliday;
-            } else {
-                day.periods.reserve(record.periods.size());
-                for (const PeriodInfo& period : record.periods) day.periods.push_back(Intern(period));
-            }
-            days.push_back(std::move(day));
-        }
+        days = Convert(records);
     }
     return m_months.emplace(key, std::move(days)).first->second;
 }

@@ -7,8 +7,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "AttendanceRecords.h"
@@ -36,12 +38,30 @@ public:
         bool pathResolved = false;
         QString departmentPath;
     };
+    using Periods = std::vector<const PeriodInfo*>;
+    // A day's periods: a view of a list the cache keeps once for each distinct list of period
+    // ids, so that a day record stays a few words whatever its periods.
+    class PeriodList {
+    public:
+        PeriodList() : m_list(&None()) {}
+        explicit PeriodList(const Periods* list) : m_list(list) {}
+        const Periods& List() const { return *m_list; }
+        Periods::const_iterator begin() const { return m_list->begin(); }
+        Periods::const_iterator end() const { return m_list->end(); }
+        bool empty() const { return m_list->empty(); }
+        size_t size() const { return m_list->size(); }
+        const PeriodInfo* operator[](size_t i) const { return (*m_list)[i]; }
+        static const Periods& None();
+
+    private:
+        const Periods* m_list;
+    };
     struct ScheduledDay {
         int64_t day = 0;        // the record's instant
         int32_t dayNumber = 0;  // its local calendar day
         uint32_t dayType = 0;   // DayType, after the holidays
         uint32_t marker = 0;
-        std::vector<const PeriodInfo*> periods;
+        PeriodList periods;
     };
 
     CalculationCache();
@@ -49,6 +69,9 @@ public:
 
     void Reset(CorvLogic::IAccessControl* logic, CorvModel::ACSUserDataManager* users,
                AttendanceSetDataManage* definitions, const LocalDayClock* clock);
+    // The persons of the job: a month one of them lacks is asked of the host for all of them at
+    // once (IAccessControl::QueryCalendarDays).
+    void SetJobPersons(const std::vector<uint32_t>& personIds);
 
     const PersonInfo& Person(uint32_t personId);
     // Keeps a person record the host gave in a person query, so that it is not asked again.
@@ -67,6 +90,9 @@ public:
 
 private:
     const PeriodInfo* Intern(const PeriodInfo& period);
+    PeriodList InternList(const std::vector<PeriodInfo>& periods);
+    std::vector<ScheduledDay> Convert(const std::vector<CalendarDayRecord>& records);
+    void LoadJobMonth(int year, int month);
 
     CorvLogic::IAccessControl* m_logic = nullptr;
     CorvModel::ACSUserDataManager* m_users = nullptr;
@@ -79,6 +105,11 @@ private:
     HolidayCalendar m_holidays;
     std::unordered_map<int64_t, std::vector<ScheduledDay>> m_months;  // key: person, year, month
     std::unordered_map<int64_t, std::unique_ptr<PeriodInfo>> m_periods;
+    std::unordered_map<int64_t, std::unique_ptr<Periods>> m_singleLists;  // key: the one period's id
+    std::map<std::vector<int64_t>, std::unique_ptr<Periods>> m_lists;     // key: the periods' ids
+    std::vector<int64_t> m_jobPersons;
+    std::unordered_set<uint32_t> m_jobPersonSet;
+    std::unordered_set<int64_t> m_jobMonths;  // MonthKey(0, year, month) of the months asked for all
 };
 
 }  // namespace Horalux

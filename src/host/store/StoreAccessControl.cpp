@@ -9,6 +9,7 @@
 
 #include "devices/DrawCardSource.h"
 #include "devices/SimulatedFingerCollector.h"
+#include "store/CalendarMonthReader.h"
 #include "store/HostStore.h"
 #include "store/SqlStatement.h"
 
@@ -200,9 +201,9 @@ const char kPunchColumns[] =
     "person_id, person_number, punch_time, event_code, method_code, remark, device_id, value1, value2, "
     "picture_file, text, handler";
 
-PunchRecord ReadPunch(const SqlStatement& s)
+// Fills r from the row (reusing its texts' storage).
+void ReadPunch(const SqlStatement& s, PunchRecord& r)
 {
-    PunchRecord r;
     r.personId = s.Int(0);
     r.personNumber = s.Int(1);
     r.time = s.Int(2);
@@ -215,6 +216,12 @@ PunchRecord ReadPunch(const SqlStatement& s)
     r.pictureFile = s.Text(9);
     r.text = s.Text(10);
     r.handler = s.Text(11);
+}
+
+PunchRecord ReadPunch(const SqlStatement& s)
+{
+    PunchRecord r;
+    ReadPunch(s, r);
     return r;
 }
 
@@ -510,6 +517,21 @@ void StoreAccessControl::QueryPersonPunchRecord(int64_t personId, int64_t begin,
                        .c_str());
     s.Bind(1, personId).Bind(2, begin).Bind(3, end);
     while (s.Next()) out.push_back(ReadPunch(s));
+}
+
+void StoreAccessControl::VisitPunchRecords(int64_t begin, int64_t end, const PunchVisitor& visit)
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Statements(),
+                   (std::string("SELECT ") + kPunchColumns +
+                    " FROM punch WHERE punch_time BETWEEN ? AND ? ORDER BY punch_time, id")
+                       .c_str());
+    s.Bind(1, begin).Bind(2, end);
+    PunchRecord record;
+    while (s.Next()) {
+        ReadPunch(s, record);
+        visit(record);
+    }
 }
 
 int32_t StoreAccessControl::GetPunchRecordCountByTime(int64_t begin, int64_t end)
@@ -981,6 +1003,35 @@ void StoreAccessControl::QueryCalendarDay(int64_t personId, int year, int month,
     }
     ScheduleCalendar::BuildMonth(year, month, personEntries, departmentEntries, temporaryDays, *definitions,
                                  out);
+}
+
+// Below this many persons the single-person queries read less than one pass over the tables.
+constexpr size_t kOnePassFrom = 64;
+
+void StoreAccessControl::QueryCalendarDays(const std::vector<int64_t>& personIds, int year, int month,
+                                           const CalendarVisitor& visit)
+{
+    const QDate first(year, month, 1);
+    if (!first.isValid()) return;
+    HostStore::Reader reader(m_store);
+    std::vector<CalendarDayRecord> days;
+    if (personIds.size() < kOnePassFrom) {
+        for (const int64_t person : personIds) {
+            days.clear();
+            QueryCalendarDay(person, year, month, days);
+            visit(person, days);
+        }
+        return;
+    }
+    const std::shared_ptr<const ScheduleDefinitions> definitions = Definitions();
+    const CalendarMonthReader inputs(reader.Statements(), first);
+    for (const int64_t person : personIds) {
+        days.clear();
+        ScheduleCalendar::BuildMonth(year, month, inputs.PersonEntries(person),
+                                     inputs.DepartmentEntries(inputs.DepartmentOf(person)),
+                                     inputs.Temporary(person), *definitions, days);
+        visit(person, days);
+    }
 }
 
 // ---- overtime sections ----

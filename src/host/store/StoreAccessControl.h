@@ -51,6 +51,8 @@ public:
     void QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out) override;
     void QueryPersonPunchRecord(int64_t personId, int64_t begin, int64_t end,
                                 std::vector<PunchRecord>& out) override;
+    // One read and one statement; the record handed to visit is reused for the next row.
+    void VisitPunchRecords(int64_t begin, int64_t end, const PunchVisitor& visit) override;
     int32_t GetPunchRecordCountByTime(int64_t begin, int64_t end) override;
     int32_t GetPunchRecordCount() override;
     // One transaction and one prepared statement for the whole list; a punch equal to a stored one
@@ -105,6 +107,9 @@ public:
 
     void QueryCalendarDay(int64_t personId, int year, int month,
                           std::vector<CalendarDayRecord>& out) override;
+    // One read; for many persons one pass over the schedule tables (CalendarMonthReader).
+    void QueryCalendarDays(const std::vector<int64_t>& personIds, int year, int month,
+                           const CalendarVisitor& visit) override;
 
     int GetOvertimeSection(int weekday, int level, int* begin, int* end) override;
     int SetOvertimeSection(int weekday, int level, int begin, int end) override;

@@ -6,6 +6,7 @@
 // Every operation may be called from pool threads.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +47,16 @@ public:
     virtual void QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out) = 0;
     virtual void QueryPersonPunchRecord(int64_t personId, int64_t begin, int64_t end,
                                         std::vector<PunchRecord>& out) = 0;
+    // The punches QueryPunchRecord(begin, end) gives, handed to visit one at a time in the same
+    // order, so that a caller need not hold them all at once; this form reads them with
+    // QueryPunchRecord. visit runs inside the host's read: it may read from the host, not write.
+    using PunchVisitor = std::function<void(const PunchRecord& record)>;
+    virtual void VisitPunchRecords(int64_t begin, int64_t end, const PunchVisitor& visit)
+    {
+        std::vector<PunchRecord> records;
+        QueryPunchRecord(begin, end, records);
+        for (const PunchRecord& record : records) visit(record);
+    }
     virtual int32_t GetPunchRecordCountByTime(int64_t begin, int64_t end) = 0;
     virtual int32_t GetPunchRecordCount() = 0;
     // Stores all punches in one transaction; exact duplicates of stored punches are skipped. The
@@ -145,6 +156,21 @@ public:
     // One record per day of the month with the person's merged schedule, in date order.
     virtual void QueryCalendarDay(int64_t personId, int year, int month,
                                   std::vector<CalendarDayRecord>& out) = 0;
+    // The same month of many persons: visit is called once for each person of the list, in list
+    // order, with the records QueryCalendarDay gives that person (the list is the callee's and may
+    // be reused for the next person). A host may read them all in one pass and one transaction;
+    // this form asks QueryCalendarDay once a person. visit may read from the host, not write.
+    using CalendarVisitor = std::function<void(int64_t personId, std::vector<CalendarDayRecord>& days)>;
+    virtual void QueryCalendarDays(const std::vector<int64_t>& personIds, int year, int month,
+                                   const CalendarVisitor& visit)
+    {
+        std::vector<CalendarDayRecord> days;
+        for (const int64_t person : personIds) {
+            days.clear();
+            QueryCalendarDay(person, year, month, days);
+            visit(person, days);
+        }
+    }
 
     // Overtime sections in minutes since midnight; negative when nothing is stored.
     virtual int GetOvertimeSection(int weekday, int level, int* begin, int* end) = 0;
