@@ -114,35 +114,47 @@ bool AttendanceCalculator::LessStatistics(const AttendanceStatistics& a, const A
     return a.personId < b.personId;
 }
 
-// The order of LessDayResult, with each row's number and date read once.
+// The order of LessDayResult, with each row's number and date read once. A key is three words:
+// the person's rank in (number, id) order with the date, the period with the slot, and the row.
 void AttendanceCalculator::GetDayResults(std::vector<AttendanceDayResult>& out) const
 {
     struct Key {
-        int64_t number;
-        int64_t personId;
-        int64_t date;
-        uint32_t periodId;
-        uint32_t slotIndex;
+        uint64_t personDate;  // rank << 32 | yyyymmdd
+        uint64_t periodSlot;  // period id << 32 | slot index
         uint32_t index;
     };
+    const std::unordered_map<int64_t, uint32_t> ranks = PersonRanks();
     std::vector<Key> keys;
     keys.reserve(m_dayResults.size());
-    std::unordered_map<int64_t, int64_t> numbers;
     for (uint32_t i = 0; i < m_dayResults.size(); ++i) {
         const AttendanceDayResult& r = m_dayResults[i];
-        auto it = numbers.find(r.personId);
-        if (it == numbers.end()) it = numbers.emplace(r.personId, NumberValue(r.personNumber)).first;
-        keys.push_back({it->second, r.personId, DateKey(r.date), r.periodId, r.slotIndex, i});
+        const uint64_t date = uint64_t(DateKey(r.date));
+        keys.push_back(
+            {uint64_t(ranks.at(r.personId)) << 32 | date, uint64_t(r.periodId) << 32 | r.slotIndex, i});
     }
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (a.personId != b.personId)
-            return a.number != b.number ? a.number < b.number : a.personId < b.personId;
-        if (a.date != b.date) return a.date < b.date;
-        return a.periodId != b.periodId ? a.periodId < b.periodId : a.slotIndex < b.slotIndex;
+        if (a.personDate != b.personDate) return a.personDate < b.personDate;
+        return a.periodSlot < b.periodSlot;
     });
     out.clear();
     out.reserve(keys.size());
     for (const Key& k : keys) out.push_back(m_dayResults[k.index]);
+}
+
+// Each result person's place in the order of LessDayResult: by number, then by id.
+std::unordered_map<int64_t, uint32_t> AttendanceCalculator::PersonRanks() const
+{
+    std::unordered_map<int64_t, int64_t> numbers;
+    for (const AttendanceDayResult& r : m_dayResults) {
+        if (!numbers.count(r.personId)) numbers.emplace(r.personId, NumberValue(r.personNumber));
+    }
+    std::vector<std::pair<int64_t, int64_t>> persons;  // number, id
+    persons.reserve(numbers.size());
+    for (const auto& entry : numbers) persons.emplace_back(entry.second, entry.first);
+    std::sort(persons.begin(), persons.end());
+    std::unordered_map<int64_t, uint32_t> ranks;
+    for (uint32_t rank = 0; rank < persons.size(); ++rank) ranks.emplace(persons[rank].second, rank);
+    return ranks;
 }
 
 uint32_t AttendanceCalculator::DayTypeOf(uint32_t personId, int32_t dayNumber)

@@ -200,6 +200,7 @@ private:
     // A leave item's hours become the amount of its leave record, when there is one.
     static void ApplyLeaveAmount(const LeaveAmounts& amounts, ProcessItem& item);
     std::vector<int64_t> CalculatedPersonIds64() const;
+    std::unordered_map<int64_t, uint32_t> PersonRanks() const;
     QString DateTextOf(int64_t instant) const;
 
     CalcAttendanceDate* m_calc;

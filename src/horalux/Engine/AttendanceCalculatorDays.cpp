@@ -35,12 +35,13 @@ void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items
     const Toleron::AttendanceConfig config = Toleron::QSystem::GetInstance()->GetATTConfig();
     const LocalDayClock& clock = m_calc->Clock();
     const AbsenceDeadline deadline = Deadline();
-    std::vector<PunchPairRow> rows;
-    m_calc->GetPunchPairRows(rows);
-    m_dayResults.reserve(m_dayResults.size() + rows.size());
+    const CalcAttendanceDate::RowShape shape = m_calc->PairRowShape();
+    m_dayResults.reserve(m_dayResults.size() + m_calc->PairRows().size());
     m_slotCounts = true;
     m_lateEarly = true;
-    for (PunchPairRow& row : rows) {
+    for (const PunchPairRow& stored : m_calc->PairRows()) {
+        PunchPairRow row = stored;
+        CalcAttendanceDate::ShapePairRow(row, shape);
         m_slotCounts = true;
         m_lateEarly = true;
         if (row.freeAttendance) {

@@ -50,15 +50,16 @@ void AttendanceCalculator::BuildStatistics(const QString& beginText, const QStri
 {
     ReplaceProcessItems(items);
     const Toleron::AttendanceConfig config = Toleron::QSystem::GetInstance()->GetATTConfig();
-    std::vector<PunchPairRow> rows;
-    m_calc->GetPunchPairRows(rows);
+    const CalcAttendanceDate::RowShape shape = m_calc->PairRowShape();
     m_slotCounts = true;
     m_lateEarly = true;
     m_absentSlots.clear();
     InitStatistics();
     const int holidays = CountHolidayDays(beginText, endText);
     for (AttendanceStatistics& row : m_statistics) row.holidayDays = holidays;
-    for (PunchPairRow& row : rows) {
+    for (const PunchPairRow& stored : m_calc->PairRows()) {
+        PunchPairRow row = stored;
+        CalcAttendanceDate::ShapePairRow(row, shape);
         m_slotCounts = true;
         m_lateEarly = true;
         if (!row.freeAttendance) {

@@ -113,6 +113,7 @@ void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, int page)
     m_pairRows.clear();
     m_firstLastRows.clear();
     m_rowDays.clear();
+    m_periodNames.clear();  // keyed by the job cache's periods, which the job's reset replaces
     if (!m_cache) m_ownCache.Reset(m_logic, m_users, AttendanceSetDataManage::GetInstance(this), &m_clock);
     LoadPeriods();
     m_punches.clear();
@@ -228,7 +229,7 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
         work.personName = person.name;
         work.time = r.time;
         work.localDay = m_clock.DayNumber(r.time);
-        work.msOfDay = m_clock.MsOfDay(r.time);
+        work.msOfDay = int32_t(m_clock.MsOfDay(r.time));
         m_punches.push_back(std::move(work));
     };
     if (personQuery) {
@@ -422,7 +423,7 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
     for (size_t k = 0; k < periods.size(); ++k) {
         const PeriodInfo& period = *periods[k];
         const uint32_t id = uint32_t(period.id);
-        const QString name = QString::fromStdString(period.name);
+        const QString& name = PeriodName(period);
         const int index = int(k);
         if (period.type != FixAtten) {
             if (firstLast)
@@ -507,24 +508,51 @@ bool CalcAttendanceDate::HasOvernightSlot(const std::vector<CalcPeriodSlot>& slo
                        [](const CalcPeriodSlot& s) { return s.CrossesMidnight(); });
 }
 
+const QString& CalcAttendanceDate::PeriodName(const PeriodInfo& period)
+{
+    auto it = m_periodNames.find(&period);
+    if (it == m_periodNames.end())
+        it = m_periodNames.emplace(&period, QString::fromStdString(period.name)).first;
+    return it->second;
+}
+
+// A sorted list rather than a hash map: a few words a person-day, for every row of the range.
 void CalcAttendanceDate::IndexRows()
 {
     m_rowDays.clear();
+    m_rowDays.reserve(m_pairRows.size());
     for (const PunchPairRow& row : m_pairRows) {
-        RowDayFlags& flags = m_rowDays[RowDayKey(row.personId, m_clock.DayNumber(row.day))];
-        flags.any = true;
+        RowDay entry{RowDayKey(row.personId, m_clock.DayNumber(row.day)), RowDayFlags()};
+        entry.flags.any = true;
         const CalcPeriodSlot* slot = row.freeAttendance ? nullptr : FindSlot(row.periodId, row.slotIndex);
         if (slot && slot->overDay)
-            flags.overDay = true;
+            entry.flags.overDay = true;
         else
-            flags.plain = true;
+            entry.flags.plain = true;
+        m_rowDays.push_back(entry);
     }
+    std::sort(m_rowDays.begin(), m_rowDays.end(),
+              [](const RowDay& a, const RowDay& b) { return a.key < b.key; });
+    size_t kept = 0;
+    for (const RowDay& entry : m_rowDays) {
+        if (kept > 0 && m_rowDays[kept - 1].key == entry.key) {
+            RowDayFlags& flags = m_rowDays[kept - 1].flags;
+            flags.overDay = flags.overDay || entry.flags.overDay;
+            flags.plain = flags.plain || entry.flags.plain;
+        } else {
+            m_rowDays[kept++] = entry;
+        }
+    }
+    m_rowDays.resize(kept);
+    m_rowDays.shrink_to_fit();
 }
 
 CalcAttendanceDate::RowDayFlags CalcAttendanceDate::RowsOnDay(uint32_t personId, int32_t dayNumber) const
 {
-    auto it = m_rowDays.find(RowDayKey(personId, dayNumber));
-    return it == m_rowDays.end() ? RowDayFlags() : it->second;
+    const int64_t key = RowDayKey(personId, dayNumber);
+    const auto it = std::lower_bound(m_rowDays.begin(), m_rowDays.end(), key,
+                                     [](const RowDay& entry, int64_t k) { return entry.key < k; });
+    return it == m_rowDays.end() || it->key != key ? RowDayFlags() : it->flags;
 }
 
 bool CalcAttendanceDate::HasPunchRowOnDay(int64_t day, uint32_t personId) const
@@ -532,16 +560,26 @@ bool CalcAttendanceDate::HasPunchRowOnDay(int64_t day, uint32_t personId) const
     return RowsOnDay(personId, m_clock.DayNumber(day)).any;
 }
 
+CalcAttendanceDate::RowShape CalcAttendanceDate::PairRowShape() const
+{
+    RowShape shape;
+    shape.roundRule = Toleron::QSystem::GetInstance()->GetATTConfig().RoundRule;
+    shape.restName = tr("Reset Period");
+    return shape;
+}
+
+void CalcAttendanceDate::ShapePairRow(PunchPairRow& row, const RowShape& shape)
+{
+    row.checkIn = RoundToMinute(row.checkIn, shape.roundRule);
+    row.checkOut = RoundToMinute(row.checkOut, shape.roundRule);
+    if (row.periodId == 0) row.periodName = shape.restName;
+}
+
 void CalcAttendanceDate::GetPunchPairRows(std::vector<PunchPairRow>& out) const
 {
-    const int32_t roundRule = Toleron::QSystem::GetInstance()->GetATTConfig().RoundRule;
-    const QString restName = tr("Reset Period");
+    const RowShape shape = PairRowShape();
     out = m_pairRows;
-    for (PunchPairRow& row : out) {
-        row.checkIn = RoundToMinute(row.checkIn, roundRule);
-        row.checkOut = RoundToMinute(row.checkOut, roundRule);
-        if (row.periodId == 0) row.periodName = restName;
-    }
+    for (PunchPairRow& row : out) ShapePairRow(row, shape);
 }
 
 void CalcAttendanceDate::GetPeriodRule(int32_t periodId, CalcPeriodRule& out) const

@@ -53,6 +53,15 @@ public:
     void Calculate(const AttendanceQueryParam& query, int page);
 
     void GetPunchPairRows(std::vector<PunchPairRow>& out) const;
+    // The punch-pair rows as stored; a copy shaped with PairRowShape is a row of GetPunchPairRows,
+    // so that the second stage reads them one at a time instead of copying the whole list.
+    const std::vector<PunchPairRow>& PairRows() const { return m_pairRows; }
+    struct RowShape {
+        int32_t roundRule = 0;  // the configuration's rounding of check-in and check-out
+        QString restName;       // the rest period's shown name
+    };
+    RowShape PairRowShape() const;
+    static void ShapePairRow(PunchPairRow& row, const RowShape& shape);
     void GetFirstLastRows(std::vector<FirstLastPunchRow>& out) const { out = m_firstLastRows; }
     int64_t GetRangeStart() const { return m_rangeStart; }
     int64_t GetRangeEnd() const { return m_rangeEnd; }
@@ -129,6 +138,7 @@ private:
     int64_t GetOvernightSlotEnd(const Periods& periods, int64_t end) const;
     bool IsNightPeriod(const PeriodInfo& period) const;
     void IndexRows();
+    const QString& PeriodName(const PeriodInfo& period);
 
     DayEvaluator* m_evaluator;
     int64_t m_rangeStart = 0;
@@ -149,7 +159,13 @@ private:
     LocalDayClock m_clock;
     std::map<int64_t, PeriodInfo> m_periodInfos;
     std::unordered_map<uint32_t, PersonPunches> m_punchIndex;
-    std::unordered_map<int64_t, RowDayFlags> m_rowDays;  // key: person, day number
+    struct RowDay {
+        int64_t key;  // person, day number
+        RowDayFlags flags;
+    };
+    std::vector<RowDay> m_rowDays;  // ascending key, one entry a key
+    // Each period's name converted once a job, so that its rows share one text.
+    std::unordered_map<const PeriodInfo*, QString> m_periodNames;
 };
 
 }  // namespace Horalux

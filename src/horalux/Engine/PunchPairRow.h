@@ -1,6 +1,7 @@
 #pragma once
 // One row of stage 1 for a person, day and slot. A go-out row is a copy of its slot's
-// row with check-in and check-out 0 and one go-out/come-back pair.
+// row with check-in and check-out 0 and one go-out/come-back pair. Fields are ordered so that
+// a row has no padding beyond its flags.
 
 #include <QString>
 #include <QVector>
@@ -10,20 +11,20 @@ namespace Horalux {
 
 struct PunchPairRow {
     uint32_t personId = 0;
-    QString personNumber;
     int32_t slotIndex = 0;  // 0 for free-attendance rows
+    QString personNumber;
     QString personName;
     QString periodName;
     int64_t checkIn = 0;  // ms since local midnight; 0 = none
     int64_t checkOut = 0;
     int64_t periodId = 0;
-    int64_t day = 0;              // fixed rows: the evaluated schedule day; free rows: the first punch
-    bool crossMidnight = false;   // set by the cross-midnight evaluation only
-    bool freeAttendance = false;  // set by the free evaluation only
-    bool breakCounted = false;
+    int64_t day = 0;                // fixed rows: the evaluated schedule day; free rows: the first punch
     QVector<int64_t> breakPunches;  // ms since local midnight, ascending
     int64_t goOut = 0;              // instant, on a go-out row
     int64_t comeBack = 0;           // instant, on a go-out row
+    bool crossMidnight = false;     // set by the cross-midnight evaluation only
+    bool freeAttendance = false;    // set by the free evaluation only
+    bool breakCounted = false;
 
     bool IsGoOutRow() const { return goOut != 0 || comeBack != 0; }
 };

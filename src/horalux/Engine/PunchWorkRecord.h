@@ -1,7 +1,8 @@
 #pragma once
 // One punch as the evaluator sees it. The last two fields are the local calendar day
 // and time of day, computed once when the punch is loaded, so that no routine converts an instant
-// per punch.
+// per punch. Words are ordered so that a record (held for every punch of the range) has no padding
+// between them.
 
 #include <QString>
 #include <cstdint>
@@ -10,12 +11,12 @@ namespace Horalux {
 
 struct PunchWorkRecord {
     uint32_t personId = 0;
-    QString personNumber;
     uint32_t eventCode = 0;  // PunchEventType
+    QString personNumber;
     QString personName;
     int64_t time = 0;      // ms since the epoch
+    int32_t msOfDay = 0;   // whole seconds since local midnight, in ms (below 86,400,000)
     int32_t localDay = 0;  // local calendar day number (LocalDayClock)
-    int64_t msOfDay = 0;   // whole seconds since local midnight, in ms
 };
 
 }  // namespace Horalux

@@ -532,6 +532,10 @@ void StoreAccessControl::VisitPunchRecords(int64_t begin, int64_t end, const Pun
         ReadPunch(s, record);
         visit(record);
     }
+    // A scan of a long range leaves the page cache full of punch pages that the next operations
+    // seldom read again; handing them back lets the caller's rows reuse that memory.
+    s.Reset();
+    sqlite3_db_release_memory(reader.Db());
 }
 
 int32_t StoreAccessControl::GetPunchRecordCountByTime(int64_t begin, int64_t end)
