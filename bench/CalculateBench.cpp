@@ -157,23 +157,18 @@ int Calculate(const QString& path, const QStringList& args)
     step.start();
     engine->Calculate(query, PageDetails);
     const qint64 stage1 = step.restart();
-    std::fprintf(stderr, "rss_stage1 %.0f peak %.0f\n", ResidentBytes() / kBytesPerMb, PeakBytes() / kBytesPerMb);
     std::vector<ProcessItem> items;
     engine->LoadProcessItems(items);
     const qint64 loadItems = step.restart();
-    std::fprintf(stderr, "rss_loadItems %.0f peak %.0f\n", ResidentBytes() / kBytesPerMb, PeakBytes() / kBytesPerMb);
     engine->BuildStatistics(query.strBeginTime, query.strEndTime, &items);
     const qint64 statistics = step.restart();
-    std::fprintf(stderr, "rss_statistics %.0f peak %.0f\n", ResidentBytes() / kBytesPerMb, PeakBytes() / kBytesPerMb);
     engine->BuildDayResults(&items);
     const qint64 dayResults = step.restart();
-    std::fprintf(stderr, "rss_dayResults %.0f peak %.0f\n", ResidentBytes() / kBytesPerMb, PeakBytes() / kBytesPerMb);
     std::vector<AttendanceDayResult> rows;
     engine->GetDayResults(rows);
     std::vector<AttendanceStatistics> totals;
     engine->GetStatistics(totals);
     const qint64 reading = step.restart();
-    std::fprintf(stderr, "rss_reading %.0f peak %.0f\n", ResidentBytes() / kBytesPerMb, PeakBytes() / kBytesPerMb);
     const qint64 calculateMs = timer.elapsed();
 
     scanMs = std::min(scanMs, BareScan(path, from, to, &scanned));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
+#include <map>
 
 #include "AttendanceSetDataManage.h"
 #include "CalcAttendanceDate.h"
@@ -114,31 +115,36 @@ bool AttendanceCalculator::LessStatistics(const AttendanceStatistics& a, const A
     return a.personId < b.personId;
 }
 
-// The order of LessDayResult, with each row's number and date read once. A key is three words:
-// the person's rank in (number, id) order with the date, the period with the slot, and the row.
+// The order of LessDayResult, with each row's number and date read once. A key is two words: the
+// person's rank in (number, id) order with the date, and the rank of (period, slot) with the row's
+// index, which also keeps equal rows in their order.
 void AttendanceCalculator::GetDayResults(std::vector<AttendanceDayResult>& out) const
 {
     struct Key {
-        uint64_t personDate;  // rank << 32 | yyyymmdd
-        uint64_t periodSlot;  // period id << 32 | slot index
-        uint32_t index;
+        uint64_t personDate;  // person rank << 32 | yyyymmdd
+        uint64_t slotRow;     // (period, slot) rank << 32 | index
+        bool operator<(const Key& k) const
+        {
+            return personDate != k.personDate ? personDate < k.personDate : slotRow < k.slotRow;
+        }
     };
-    const std::unordered_map<int64_t, uint32_t> ranks = PersonRanks();
+    const std::unordered_map<int64_t, uint32_t> persons = PersonRanks();
+    std::map<uint64_t, uint32_t> slotRanks;  // period id << 32 | slot index -> rank
+    for (const AttendanceDayResult& r : m_dayResults)
+        slotRanks.emplace(uint64_t(r.periodId) << 32 | r.slotIndex, 0);
+    uint32_t slotRank = 0;
+    for (auto& entry : slotRanks) entry.second = slotRank++;
     std::vector<Key> keys;
     keys.reserve(m_dayResults.size());
     for (uint32_t i = 0; i < m_dayResults.size(); ++i) {
         const AttendanceDayResult& r = m_dayResults[i];
-        const uint64_t date = uint64_t(DateKey(r.date));
-        keys.push_back(
-            {uint64_t(ranks.at(r.personId)) << 32 | date, uint64_t(r.periodId) << 32 | r.slotIndex, i});
+        const uint64_t slot = slotRanks.at(uint64_t(r.periodId) << 32 | r.slotIndex);
+        keys.push_back({uint64_t(persons.at(r.personId)) << 32 | uint64_t(DateKey(r.date)), slot << 32 | i});
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (a.personDate != b.personDate) return a.personDate < b.personDate;
-        return a.periodSlot < b.periodSlot;
-    });
+    std::sort(keys.begin(), keys.end());
     out.clear();
     out.reserve(keys.size());
-    for (const Key& k : keys) out.push_back(m_dayResults[k.index]);
+    for (const Key& k : keys) out.push_back(m_dayResults[uint32_t(k.slotRow)]);
 }
 
 // Each result person's place in the order of LessDayResult: by number, then by id.

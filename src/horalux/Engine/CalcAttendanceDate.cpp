@@ -246,23 +246,39 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
     IndexPunches();
 }
 
-// Index by person and day: counting sort by person keeps record order; a stable sort by day
-// within each person keeps record order within a day.
+// Index by person and day: a counting sort by person keeps record order; a stable sort by day
+// within each person keeps record order within a day. Flat lists, sized exactly.
 void CalcAttendanceDate::IndexPunches()
 {
     m_punchIndex.clear();
-    for (uint32_t i = 0; i < m_punches.size(); ++i) m_punchIndex[m_punches[i].personId].order.push_back(i);
+    for (const PunchWorkRecord& p : m_punches) ++m_punchIndex[p.personId].end;  // counts first
+    uint32_t next = 0;
     for (auto& entry : m_punchIndex) {
-        PersonPunches& pp = entry.second;
-        std::stable_sort(pp.order.begin(), pp.order.end(), [this](uint32_t a, uint32_t b) {
+        const uint32_t count = entry.second.end;
+        entry.second.begin = entry.second.end = next;  // the fill below moves end on
+        next += count;
+    }
+    m_punchOrder.assign(m_punches.size(), 0);
+    for (uint32_t i = 0; i < m_punches.size(); ++i)
+        m_punchOrder[m_punchIndex[m_punches[i].personId].end++] = i;
+    m_punchDays.clear();
+    for (auto& entry : m_punchIndex) {
+        PersonPunches& person = entry.second;
+        const auto first = m_punchOrder.begin() + person.begin, last = m_punchOrder.begin() + person.end;
+        std::stable_sort(first, last, [this](uint32_t a, uint32_t b) {
             return m_punches[a].localDay < m_punches[b].localDay;
         });
-        for (uint32_t i = 0; i < pp.order.size(); ++i) {
-            const int32_t day = m_punches[pp.order[i]].localDay;
-            if (pp.days.empty() || pp.days.back().day != day) pp.days.push_back({day, i, i});
-            pp.days.back().end = i + 1;
+        const uint32_t daysBegin = uint32_t(m_punchDays.size());
+        for (uint32_t i = person.begin; i < person.end; ++i) {
+            const int32_t day = m_punches[m_punchOrder[i]].localDay;
+            if (m_punchDays.size() == daysBegin || m_punchDays.back().day != day)
+                m_punchDays.push_back({day, i, i});
+            m_punchDays.back().end = i + 1;
         }
+        person.begin = daysBegin;
+        person.end = uint32_t(m_punchDays.size());
     }
+    m_punchDays.shrink_to_fit();
 }
 
 void CalcAttendanceDate::CollectPersonIds(const AttendanceQueryParam& query, std::vector<uint32_t>& out)
@@ -364,14 +380,15 @@ void CalcAttendanceDate::CalculateMonth(int year, int month, int page, bool with
             // SecondDay periods of the day before the range count on its first day.
             const int32_t eve = m_clock.DayNumber(m_rangeStart) - 1;
             const CalculationCache::ScheduledDay* eveDay = cache.Day(personId, eve);
-            if (eveDay && eveDay->day < m_rangeStart) {
+            if (eveDay && eveDay->Instant(m_clock) < m_rangeStart) {
                 const CalculationCache::ScheduledDay* before = cache.Day(personId, eve - 1);
                 EvaluateDay(personId, *eveDay, before ? before->periods.List() : kNoPeriods, page, true);
             }
         }
         for (size_t i = 0; i < days.size(); ++i) {
             const CalculationCache::ScheduledDay& day = days[i];
-            if (day.day < m_rangeStart || day.day > m_rangeEnd) continue;
+            const int64_t instant = day.Instant(m_clock);
+            if (instant < m_rangeStart || instant > m_rangeEnd) continue;
             if (i > 0) {
                 EvaluateDay(personId, day, days[i - 1].periods.List(), page, false);
                 continue;
@@ -400,6 +417,7 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
             periods.push_back(period);
     }
     if (periods.empty()) return;
+    const int64_t instant = day.Instant(m_clock);
     const int64_t prevEnd = GetOvernightSlotEnd(previous, 0);
     std::vector<bool> night(periods.size());
     bool anyNight = false, anyDay = false;
@@ -409,9 +427,9 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
         anyDay = anyDay || !night[k];
     }
     std::vector<PunchWorkRecord> dayList, nightList;
-    if (anyDay) CollectDayPunches(dayList, day.day, personId, prevEnd);
+    if (anyDay) CollectDayPunches(dayList, instant, personId, prevEnd);
     if (anyNight)
-        CollectOvernightPunches(nightList, day.day, personId, prevEnd,
+        CollectOvernightPunches(nightList, instant, personId, prevEnd,
                                 GetOvernightSlotEnd(day.periods.List(), 0));
     if ((night.back() ? nightList : dayList).empty()) return;
     std::stable_sort(dayList.begin(), dayList.end(), LessPunchTime);
@@ -432,16 +450,16 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
                 m_evaluator->EvaluateFree(dayList, m_pairRows, id, name);
         } else if (night[k]) {
             if (firstLast)
-                m_evaluator->EvaluateOvernightFirstLast(PeriodSlots(period.id), nightList, name, day.day, id,
+                m_evaluator->EvaluateOvernightFirstLast(PeriodSlots(period.id), nightList, name, instant, id,
                                                         index, ids, m_firstLastRows);
             else
-                m_evaluator->EvaluateOvernight(PeriodSlots(period.id), nightList, name, day.day, id, index,
+                m_evaluator->EvaluateOvernight(PeriodSlots(period.id), nightList, name, instant, id, index,
                                                ids, m_pairRows);
         } else if (firstLast) {
-            m_evaluator->EvaluateFixedFirstLast(PeriodSlots(period.id), dayList, name, day.day, id, index,
+            m_evaluator->EvaluateFixedFirstLast(PeriodSlots(period.id), dayList, name, instant, id, index,
                                                 ids, m_firstLastRows);
         } else {
-            m_evaluator->EvaluateFixed(PeriodSlots(period.id), dayList, name, day.day, id, index, ids,
+            m_evaluator->EvaluateFixed(PeriodSlots(period.id), dayList, name, instant, id, index, ids,
                                        m_pairRows);
         }
     }
@@ -450,9 +468,9 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
 const CalcAttendanceDate::DayRange* CalcAttendanceDate::FindDay(const PersonPunches& punches,
                                                                 int32_t day) const
 {
-    auto it = std::lower_bound(punches.days.begin(), punches.days.end(), day,
-                               [](const DayRange& r, int32_t d) { return r.day < d; });
-    return it != punches.days.end() && it->day == day ? &*it : nullptr;
+    const auto first = m_punchDays.begin() + punches.begin, last = m_punchDays.begin() + punches.end;
+    auto it = std::lower_bound(first, last, day, [](const DayRange& r, int32_t d) { return r.day < d; });
+    return it != last && it->day == day ? &*it : nullptr;
 }
 
 void CalcAttendanceDate::CollectDayPunches(std::vector<PunchWorkRecord>& out, int64_t day, uint32_t personId,
@@ -463,7 +481,7 @@ void CalcAttendanceDate::CollectDayPunches(std::vector<PunchWorkRecord>& out, in
     const DayRange* range = FindDay(it->second, m_clock.DayNumber(day));
     if (!range) return;
     for (uint32_t i = range->begin; i < range->end; ++i) {
-        const PunchWorkRecord& p = m_punches[it->second.order[i]];
+        const PunchWorkRecord& p = m_punches[m_punchOrder[i]];
         if (p.msOfDay > after) out.push_back(p);
     }
 }
@@ -473,19 +491,18 @@ void CalcAttendanceDate::CollectOvernightPunches(std::vector<PunchWorkRecord>& o
 {
     auto it = m_punchIndex.find(personId);
     if (it == m_punchIndex.end()) return;
-    const PersonPunches& pp = it->second;
     const int32_t dayNumber = m_clock.DayNumber(day);
-    const DayRange* today = FindDay(pp, dayNumber);
-    const DayRange* tomorrow = FindDay(pp, dayNumber + 1);
+    const DayRange* today = FindDay(it->second, dayNumber);
+    const DayRange* tomorrow = FindDay(it->second, dayNumber + 1);
     std::vector<uint32_t> picked;
     if (today) {
         for (uint32_t i = today->begin; i < today->end; ++i) {
-            if (m_punches[pp.order[i]].msOfDay > lower) picked.push_back(pp.order[i]);
+            if (m_punches[m_punchOrder[i]].msOfDay > lower) picked.push_back(m_punchOrder[i]);
         }
     }
     if (tomorrow) {
         for (uint32_t i = tomorrow->begin; i < tomorrow->end; ++i) {
-            if (m_punches[pp.order[i]].msOfDay <= upper) picked.push_back(pp.order[i]);
+            if (m_punches[m_punchOrder[i]].msOfDay <= upper) picked.push_back(m_punchOrder[i]);
         }
     }
     std::sort(picked.begin(), picked.end());  // record order

@@ -109,12 +109,12 @@ public:
 private:
     struct DayRange {
         int32_t day;
-        uint32_t begin;  // into the person's order list
+        uint32_t begin;  // into m_punchOrder
         uint32_t end;
     };
     struct PersonPunches {
-        std::vector<uint32_t> order;  // indices into m_punches, by day, record order within a day
-        std::vector<DayRange> days;   // ascending day
+        uint32_t begin = 0;  // the person's days, into m_punchDays
+        uint32_t end = 0;
     };
     using Periods = std::vector<const PeriodInfo*>;
 
@@ -158,6 +158,10 @@ private:
     CalculationCache m_ownCache;  // used when the engine gave none
     LocalDayClock m_clock;
     std::map<int64_t, PeriodInfo> m_periodInfos;
+    // The punch index, flat: every punch's index into m_punches grouped by person, by day within a
+    // person and in record order within a day; each person's days; each person's range of days.
+    std::vector<uint32_t> m_punchOrder;
+    std::vector<DayRange> m_punchDays;
     std::unordered_map<uint32_t, PersonPunches> m_punchIndex;
     struct RowDay {
         int64_t key;  // person, day number

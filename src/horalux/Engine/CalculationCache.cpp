@@ -48,6 +48,11 @@ void CalculationCache::SetJobPersons(const std::vector<uint32_t>& personIds)
     m_jobMonths.clear();
 }
 
+int64_t CalculationCache::ScheduledDay::Instant(const LocalDayClock& clock) const
+{
+    return clock.Midnight(dayNumber) + dayOffset;
+}
+
 const CalculationCache::Periods& CalculationCache::PeriodList::None()
 {
     static const Periods kNone;
@@ -156,12 +161,14 @@ std::vector<CalculationCache::ScheduledDay> CalculationCache::Convert(
     const std::vector<CalendarDayRecord>& records)
 {
     const HolidayCalendar& holidays = Holidays();
+    const LocalDayClock unprepared;
+    const LocalDayClock& clock = m_clock ? *m_clock : unprepared;
     std::vector<ScheduledDay> days;
     days.reserve(records.size());
     for (const CalendarDayRecord& record : records) {
         ScheduledDay day;
-        day.day = record.day;
-        day.dayNumber = m_clock ? m_clock->DayNumber(record.day) : LocalDayClock().DayNumber(record.day);
+        day.dayNumber = clock.DayNumber(record.day);
+        day.dayOffset = int32_t(record.day - clock.Midnight(day.dayNumber));
         day.dayType = record.dayType;
         day.marker = record.marker;
         const QDate date = LocalDayClock::DateOf(day.dayNumber);

@@ -57,11 +57,13 @@ public:
         const Periods* m_list;
     };
     struct ScheduledDay {
-        int64_t day = 0;        // the record's instant
-        int32_t dayNumber = 0;  // its local calendar day
+        int32_t dayNumber = 0;  // the record's local calendar day
+        int32_t dayOffset = 0;  // the record's instant, ms after that day's local midnight
         uint32_t dayType = 0;   // DayType, after the holidays
         uint32_t marker = 0;
         PeriodList periods;
+        // The record's instant (the clock the cache was given).
+        int64_t Instant(const LocalDayClock& clock) const;
     };
 
     CalculationCache();
