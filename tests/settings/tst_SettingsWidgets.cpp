@@ -23,11 +23,11 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
 #include "UI/Configuration/AttConfiguration.h"
-#include "UI/Configuration/AttEventNames.h"
+#include "UI/Common/AttEventNames.h"
 #include "UI/Configuration/AttLeaveType.h"
 #include "UI/Configuration/AttOvertimeLevel.h"
 #include "UI/CustomEvent/AttCustomEventMaintenance.h"
-#include "UI/CustomEvent/AttEditCustomEventNameDlg.h"
+#include "UI/Widgets/AttEditCustomEventNameDlg.h"
 #include "UI/Holiday/AttHolidayListMaintenance.h"
 #include "WindowDriver.h"
 

@@ -32,7 +32,7 @@
 #include "CalculationCache.h"
 #include "FirstLastResult.h"
 #include "OvertimeSection.h"
-#include "Plugin/CResourceRegistry.h"
+#include "Registry/CResourceRegistry.h"
 #include "ProcessItem.h"
 #include "PunchPairRow.h"
 #include "PunchRecordRow.h"

@@ -26,7 +26,7 @@
 #include "PersonAttendanceOverWork.h"
 #include "PersonAttendanceRecord.h"
 #include "PersonAttendanceStatistics.h"
-#include "Plugin/CResourceRegistry.h"
+#include "Registry/CResourceRegistry.h"
 #include "PunchRecordImport.h"
 #include "QueryDepartmentPopup.h"
 #include "RUZAR/KWMessageBox.h"

@@ -12,7 +12,7 @@
 #include "Lumenkit/CIniFile.h"
 #include "PixmapButtonEx.h"
 #include "RUZAR/KWStandardItemModel.h"
-#include "UI/CustomEvent/AttEditCustomEventNameDlg.h"
+#include "UI/Widgets/AttEditCustomEventNameDlg.h"
 #include "ui_AttStatisticsItems.h"
 
 namespace Horalux {

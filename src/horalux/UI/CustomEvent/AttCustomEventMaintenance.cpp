@@ -8,8 +8,8 @@
 #include "AttEditCustomEventNameDlg.h"
 #include "Lumenkit/CIniFile.h"
 #include "PixmapButtonEx.h"
-#include "UI/Configuration/AttEventNames.h"
-#include "UI/Configuration/AttSettingsCommon.h"
+#include "UI/Common/AttEventNames.h"
+#include "UI/Common/AttSettingsCommon.h"
 #include "ui_AttCustomEventMaintenance.h"
 
 namespace Horalux {

@@ -15,7 +15,7 @@
 #include "OperateItemWidget.h"
 #include "PixmapButtonEx.h"
 #include "Toleron/UserExperienceCtrl.h"
-#include "UI/Configuration/AttSettingsCommon.h"
+#include "UI/Common/AttSettingsCommon.h"
 #include "UI/Widgets/ElidedItemToolTips.h"
 #include "ui_AttHolidayListMaintenance.h"
 

@@ -22,7 +22,7 @@
 #include "Toleron/QSystem.h"
 #include "Toleron/ReportFolder.h"
 #include "Toleron/UserConfFolder.h"
-#include "UI/Configuration/AttEventNames.h"
+#include "UI/Common/AttEventNames.h"
 #include "UI/Widgets/ATTDeptComboBox.h"
 #include "UI/Widgets/DepTreeWidget.h"
 #include "ui_AttendanceReport.h"

@@ -6,8 +6,8 @@
 #include "ATTCommon.h"
 #include "Lumenkit/CIniFile.h"
 #include "RUZAR/KWMessageBox.h"
-#include "UI/Configuration/AttEventNames.h"
-#include "UI/Configuration/AttSettingsCommon.h"
+#include "UI/Common/AttEventNames.h"
+#include "UI/Common/AttSettingsCommon.h"
 #include "ui_AttEditCustomEventNameDlg.h"
 
 namespace Horalux {
