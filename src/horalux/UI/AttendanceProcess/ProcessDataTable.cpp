@@ -106,7 +106,7 @@ void ProcessDataTable::Init(CResourceRegistry* registry)
     m_logic = registry->GetAccessControl();
     m_users = registry->GetUserDataManager();
     SetUserManager(m_users);
-    m_engine->Init(m_logic, m_users, registry);
+    m_engine->Init(m_logic, m_users, registry->GetDeviceManager());
 }
 
 void ProcessDataTable::ClearResourceRegistry()

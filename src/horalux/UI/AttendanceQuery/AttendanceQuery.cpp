@@ -102,7 +102,8 @@ void AttendanceQuery::Init(CResourceRegistry* registry)
     m_users = registry ? registry->GetUserDataManager() : nullptr;
     delete m_depPopup;
     m_depPopup = new QueryDepartmentPopup(m_users, this);
-    m_engine->Init(registry ? registry->GetAccessControl() : nullptr, m_users, registry);
+    m_engine->Init(registry ? registry->GetAccessControl() : nullptr, m_users,
+                   registry ? registry->GetDeviceManager() : nullptr);
     m_depPopup->hide();
     m_depPopup->setWindowFlags(Qt::Popup);
     connect(m_depPopup, &QueryDepartmentPopup::SignalClickDepItem, this,

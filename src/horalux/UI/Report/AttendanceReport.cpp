@@ -141,7 +141,7 @@ void AttendanceReport::AcquireCalculator()
     if (m_calculator) return;
     m_cache = AttendanceSetDataManage::GetInstance(this);
     m_calculator = AttendanceCalculator::GetInstance();
-    m_calculator->Init(m_accessControl, m_userManager, m_registry);
+    m_calculator->Init(m_accessControl, m_userManager, m_registry ? m_registry->GetDeviceManager() : nullptr);
 }
 
 void AttendanceReport::ClearResourceRegistry()

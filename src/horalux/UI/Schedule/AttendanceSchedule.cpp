@@ -127,7 +127,7 @@ void AttendanceSchedule::Init(CResourceRegistry* registry)
     }
     m_ui->widgetSchedule->SetManagers(m_access, m_users);
     m_ui->cmbDeptSelect->Init(m_users, false);
-    m_calculator->Init(m_access, m_users, registry);
+    m_calculator->Init(m_access, m_users, registry ? registry->GetDeviceManager() : nullptr);
     m_ui->SearchListBar->setPlaceholderText(tr("Num/Name"));
     connect(m_ui->SearchListBar, &RUZAR::KWSearchEdit::SignalSearchBtnClicked, this,
             &AttendanceSchedule::OnClickPersonListSeartchBtn);
