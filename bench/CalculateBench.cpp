@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "AttendanceSetDataManage.h"
 #include "BenchStoreBuilder.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "Engine/AttendanceCalculator.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"

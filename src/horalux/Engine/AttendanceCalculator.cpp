@@ -4,8 +4,8 @@
 #include <QDateTime>
 #include <algorithm>
 
-#include "AttendanceSetDataManage.h"
 #include "CalcAttendanceDate.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "CorvLogic/IAccessControl.h"
 #include "Toleron/QSystem.h"
 #include "kwl/Clock.h"

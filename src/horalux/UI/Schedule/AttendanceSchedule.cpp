@@ -7,26 +7,26 @@
 #include <QStandardItemModel>
 #include <QTimer>
 
-#include "ATTDeptComboBox.h"
 #include "AttendanceCalendar.h"
 #include "AttendanceDepSchdule.h"
 #include "CPersonShiftConfigWidget.h"
-#include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "Lumenkit/CommonFun.h"
-#include "OperateItemWidget.h"
-#include "PixmapButtonEx.h"
 #include "RUZAR/KWComboBox.h"
 #include "RUZAR/KWItemDataRole.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWSearchEdit.h"
 #include "RUZAR/KWTableView.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
+#include "Registry/CResourceRegistry.h"
 #include "ScheduleConvert.h"
 #include "UI/AttendanceProcess/ProcessShiftWidget.h"
 #include "UI/Common/DepartmentPathText.h"
+#include "UI/Widgets/ATTDeptComboBox.h"
+#include "UI/Widgets/OperateItemWidget.h"
+#include "UI/Widgets/PixmapButtonEx.h"
 #include "ui_AttendanceSchedule.h"
 
 namespace Horalux {

@@ -3,7 +3,7 @@
 #include <QRegExpValidator>
 #include <QVBoxLayout>
 
-#include "ATTCommon.h"
+#include "Core/ATTCommon.h"
 #include "Lumenkit/CIniFile.h"
 #include "RUZAR/KWMessageBox.h"
 #include "UI/Common/AttEventNames.h"
