@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "AttendanceSetDataManage.h"
 #include "BenchStoreBuilder.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "ResultChecksum.h"
 #include "Engine/AttendanceCalculator.h"
 #include "store/HostStore.h"

@@ -9,13 +9,13 @@
 #include <cstdio>
 #include <functional>
 
-#include "AttendanceSetDataManage.h"
-#include "CResourceRegistry.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceDayResult.h"
 #include "FakeAccessControl.h"
 #include "FakeVaneManager.h"
 #include "NCReport.h"
+#include "Registry/CResourceRegistry.h"
 #include "ReportBenchOptions.h"
 #include "UI/Report/AttendanceReport.h"
 

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QtTest>
 
-#include "ATTCommon.h"
+#include "Core/ATTCommon.h"
 #include "kwl/Clock.h"
 
 using Horalux::ATTCommon;

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "AttendanceSetDataManage.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
 

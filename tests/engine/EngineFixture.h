@@ -11,7 +11,7 @@
 #include <map>
 #include <vector>
 
-#include "AttendanceSetDataManage.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "Engine/CalcAttendanceDate.h"

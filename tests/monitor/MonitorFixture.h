@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "Brisolo/Vistrel.h"
-#include "CResourceRegistry.h"
 #include "CorvModel/GetConfigPath.h"
+#include "Registry/CResourceRegistry.h"
 #include "store/HostServices.h"
 
 class MonitorFixture {

@@ -4,9 +4,9 @@
 
 #include <QtTest>
 
-#include "CResourceRegistry.h"
 #include "FakeVaneManager.h"
 #include "RUZAR/KWMessageNotify.h"
+#include "Registry/CResourceRegistry.h"
 #include "UI/MainControl/AttendanceNodeManager.h"
 #include "devices/SimulatedDeviceManager.h"
 #include "store/HostServices.h"

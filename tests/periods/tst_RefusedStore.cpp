@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "CResourceRegistry.h"
 #include "FakeAccessControl.h"
 #include "FakeVaneManager.h"
 #include "RUZAR/KWMessageBox.h"
+#include "Registry/CResourceRegistry.h"
 #include "UI/Class/AttClassListMaintenance.h"
 #include "UI/Period/AttPeriodListMaintenance.h"
 #include "WindowDriver.h"

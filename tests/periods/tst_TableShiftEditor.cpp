@@ -3,7 +3,7 @@
 #include <QAbstractItemView>
 #include <QtTest>
 
-#include "AttendanceSetDataManage.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "FakeAccessControl.h"
 #include "UI/Class/AttClassDetail.h"
 

@@ -8,11 +8,11 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "CResourceRegistry.h"
 #include "CorvModel/ACSTreeModelExpand.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Pellix/CardIssuer.h"
 #include "PluginHarness.h"
+#include "Registry/CResourceRegistry.h"
 #include "UI/UserManager/ATTMassSendCardDlg.h"
 #include "UI/UserManager/ATTReaderTreeBuilder.h"
 #include "UI/UserManager/ATTUserBasicInfoWidget.h"

@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvLogic/IDeviceManager.h"
 #include "FakeVaneManager.h"
+#include "Registry/CResourceRegistry.h"
 
 using Horalux::CResourceRegistry;
 

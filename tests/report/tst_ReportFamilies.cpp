@@ -3,8 +3,7 @@
 #include <QImage>
 #include <QtTest>
 
-#include "AttendanceSetDataManage.h"
-#include "CResourceRegistry.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "Engine/AttendanceDayResult.h"
 #include "FakeAccessControl.h"
 #include "FakeUserDataManager.h"
@@ -12,6 +11,7 @@
 #include "NCReport.h"
 #include "NCReportOutput.h"
 #include "RUZAR/KWMessageNotify.h"
+#include "Registry/CResourceRegistry.h"
 #include "ReportFieldCodec.h"
 #include "Toleron/PictureFolder.h"
 #include "Toleron/ReportFolder.h"

@@ -4,13 +4,13 @@
 #include <QtTest>
 #include <map>
 
-#include "FakeAccessControl.h"
-#include "CResourceRegistry.h"
 #include "CorvModel/GetConfigPath.h"
 #include "Engine/AttendanceDayResult.h"
 #include "Engine/AttendanceStatistics.h"
+#include "FakeAccessControl.h"
 #include "FakeVaneManager.h"
 #include "Lumenkit/CIniFile.h"
+#include "Registry/CResourceRegistry.h"
 #include "ReportFieldCodec.h"
 #include "Toleron/QSystem.h"
 #include "UI/Report/AttendanceReport.h"

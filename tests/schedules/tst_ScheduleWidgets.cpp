@@ -10,9 +10,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "AttendanceItemRole.h"
-#include "AttendanceSetDataManage.h"
-#include "CClassSelectComboBox.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "Engine/AttendanceCalculator.h"
 #include "HoverToolTip.h"
 #include "Lumenkit/CFloatDialog.h"
@@ -22,6 +20,7 @@
 #include "RUZAR/KWSearchEdit.h"
 #include "RUZAR/KWTableView.h"
 #include "ScheduleFixture.h"
+#include "UI/Common/AttendanceItemRole.h"
 #include "UI/Model/COperationEnableModel.h"
 #include "UI/Model/CPersonManagerModel.h"
 #include "UI/Schedule/AttendanceCalendar.h"
@@ -38,6 +37,7 @@
 #include "UI/Schedule/ScheduleConvert.h"
 #include "UI/Schedule/ScheduleDlg.h"
 #include "UI/Schedule/TemporaryScheduleDlg.h"
+#include "UI/Widgets/CClassSelectComboBox.h"
 #include "WindowDriver.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"

@@ -10,10 +10,10 @@
 #include <cstdio>
 
 #include "Brisolo/Vistrel.h"
-#include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "PluginHarness.h"
+#include "Registry/CResourceRegistry.h"
 #include "ScreenShooter.h"
 #include "UI/MainControl/ATTDrawCardInfo.h"
 #include "UI/MainControl/AttendanceMainControl.h"

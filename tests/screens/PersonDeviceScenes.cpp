@@ -8,13 +8,13 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "CResourceRegistry.h"
 #include "CorvComponent/VaneTableView.h"
 #include "CorvModel/ACSTreeModelExpand.h"
 #include "CorvModel/TreeItemRole.h"
 #include "CorvModel/UserModel.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWTableView.h"
+#include "Registry/CResourceRegistry.h"
 #include "ScreenShooter.h"
 #include "UI/UserManager/ATTRightManager.h"
 #include "UI/UserManager/ATTUserDlg.h"

@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "CResourceRegistry.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWWaitDialog.h"
+#include "Registry/CResourceRegistry.h"
 #include "ScreenShooter.h"
 #include "UI/AttendanceQuery/CImportChoiceDlg.h"
 #include "UI/AttendanceQuery/ManualDrawDlg.h"

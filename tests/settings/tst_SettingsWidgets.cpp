@@ -12,7 +12,6 @@
 #include <functional>
 #include <list>
 
-#include "CResourceRegistry.h"
 #include "CorvModel/GetConfigPath.h"
 #include "EngineFixture.h"
 #include "FakeVaneManager.h"
@@ -22,13 +21,14 @@
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
+#include "Registry/CResourceRegistry.h"
+#include "UI/Common/AttEventNames.h"
 #include "UI/Configuration/AttConfiguration.h"
-#include "UI/Configuration/AttEventNames.h"
 #include "UI/Configuration/AttLeaveType.h"
 #include "UI/Configuration/AttOvertimeLevel.h"
 #include "UI/CustomEvent/AttCustomEventMaintenance.h"
-#include "UI/CustomEvent/AttEditCustomEventNameDlg.h"
 #include "UI/Holiday/AttHolidayListMaintenance.h"
+#include "UI/Widgets/AttEditCustomEventNameDlg.h"
 #include "WindowDriver.h"
 
 using namespace Horalux;

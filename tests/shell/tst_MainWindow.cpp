@@ -2,17 +2,17 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-#include "UI/Configuration/AttConfiguration.h"
-#include "UI/AttendanceQuery/AttendanceQuery.h"
-#include "CAttendanceCtrl.h"
-#include "CAttendanceWidget.h"
-#include "CHoralux.h"
-#include "CHoraluxPlugin.h"
-#include "CResourceRegistry.h"
 #include "FakeVaneManager.h"
 #include "KWPluginAPI/HostCommandEvent.h"
 #include "Lumenkit/CNavigationBarCtrl.h"
+#include "Plugin/CAttendanceCtrl.h"
+#include "Plugin/CAttendanceWidget.h"
+#include "Plugin/CHoralux.h"
+#include "Plugin/CHoraluxPlugin.h"
+#include "Registry/CResourceRegistry.h"
 #include "Toleron/QSystem.h"
+#include "UI/AttendanceQuery/AttendanceQuery.h"
+#include "UI/Configuration/AttConfiguration.h"
 
 using namespace Horalux;
 

@@ -1,12 +1,12 @@
 // Validated line edits: ranges clamp while typing, texts are cut when editing ends.
 #include <QtTest>
 
-#include "ATTCommon.h"
-#include "AddAttendanceSetName.h"
-#include "AttEditType.h"
-#include "AttendanceSetLineEdit.h"
-#include "AttendanceSetLineEditEx.h"
+#include "Core/ATTCommon.h"
 #include "RUZAR/KWMessageBox.h"
+#include "UI/Common/AddAttendanceSetName.h"
+#include "UI/Common/AttEditType.h"
+#include "UI/Common/AttendanceSetLineEdit.h"
+#include "UI/Common/AttendanceSetLineEditEx.h"
 
 using namespace Horalux;
 

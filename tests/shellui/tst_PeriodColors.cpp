@@ -4,12 +4,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "AttendanceItemRole.h"
-#include "CColorComboBox.h"
-#include "CPeriodColor.h"
-#include "ColorSwatch.h"
-#include "DictionaryInfo.h"
 #include "Lumenkit/CommonFun.h"
+#include "UI/Common/AttendanceItemRole.h"
+#include "UI/Common/CColorComboBox.h"
+#include "UI/Common/CPeriodColor.h"
+#include "UI/Common/ColorSwatch.h"
+#include "UI/Common/DictionaryInfo.h"
 
 using namespace Horalux;
 

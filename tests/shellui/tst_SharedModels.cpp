@@ -3,12 +3,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "AttendanceItemRole.h"
-#include "AttendanceSetDataManage.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "FakeAccessControl.h"
 #include "FakeUserDataManager.h"
 #include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWItemDataRole.h"
+#include "UI/Common/AttendanceItemRole.h"
 #include "UI/Model/CAttPeriodSelectModel.h"
 #include "UI/Model/CClassSelectModel.h"
 #include "UI/Model/COperationEnableModel.h"

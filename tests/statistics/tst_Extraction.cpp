@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageNotify.h"
+#include "Registry/CResourceRegistry.h"
 #include "UI/AttendanceQuery/ExtractAttRecord.h"
 #include "UI/AttendanceQuery/ManualDrawDlg.h"
 #include "UI/AttendanceQuery/ManualDrawDlgEx.h"

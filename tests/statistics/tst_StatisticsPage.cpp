@@ -21,7 +21,7 @@
 #include "RUZAR/KWCheckBox.h"
 #include "RUZAR/KWDateTimeCalendar.h"
 #include "RUZAR/KWMessageBox.h"
-#include "UI/Common/AttendanceSetDataManage.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "kwl/Clock.h"
 
 using namespace Horalux;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <map>
 
-#include "AttendanceSetDataManage.h"
 #include "CalcAttendanceDate.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "CorvLogic/IAccessControl.h"
 #include "Toleron/QSystem.h"
 #include "kwl/Clock.h"

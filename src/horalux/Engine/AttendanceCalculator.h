@@ -32,7 +32,6 @@
 #include "CalculationCache.h"
 #include "FirstLastResult.h"
 #include "OvertimeSection.h"
-#include "Plugin/CResourceRegistry.h"
 #include "ProcessItem.h"
 #include "PunchPairRow.h"
 #include "PunchRecordRow.h"
@@ -58,12 +57,7 @@ class AttendanceCalculator {
 public:
     static AttendanceCalculator* GetInstance();
 
-    // The registry gives the device manager; the device-manager overload serves headless callers.
-    void Init(CorvLogic::IAccessControl* logic, CorvModel::ACSUserDataManager* users,
-              CResourceRegistry* registry)
-    {
-        Init(logic, users, registry ? registry->GetDeviceManager() : nullptr);
-    }
+    // The host objects the engine reads; any may be null (a page without a registry).
     void Init(CorvLogic::IAccessControl* logic, CorvModel::ACSUserDataManager* users,
               CorvLogic::IDeviceManager* devices);
 

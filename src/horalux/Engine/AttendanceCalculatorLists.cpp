@@ -6,8 +6,8 @@
 #include <unordered_set>
 
 #include "AttendanceCalculator.h"
-#include "AttendanceSetDataManage.h"
 #include "CalcAttendanceDate.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvLogic/IDeviceManager.h"
 #include "CorvModel/ACSUserDataManager.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "AttendanceSetDataManage.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Toleron/QSystem.h"

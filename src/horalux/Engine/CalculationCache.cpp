@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 
-#include "AttendanceSetDataManage.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "LocalDayClock.h"

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "ATTCommon.h"
+#include "Core/ATTCommon.h"
 
 namespace Horalux {
 

@@ -1,7 +1,7 @@
 #include "CHoraluxPlugin.h"
 
 #include "CHoralux.h"
-#include "CResourceRegistry.h"
+#include "Registry/CResourceRegistry.h"
 
 namespace Horalux {
 

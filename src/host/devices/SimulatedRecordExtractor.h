@@ -15,7 +15,8 @@
 
 #include "CorvLogic/IDeviceManager.h"
 #include "KWPluginAPI/IVaneManager.h"
-#include "store/StoreAccessControl.h"
+#include "devices/HostObserverList.h"
+#include "devices/RecordExtraction.h"
 
 namespace HoraluxHost {
 

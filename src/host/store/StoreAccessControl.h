@@ -9,6 +9,7 @@
 
 #include "CorvLogic/IAccessControl.h"
 #include "devices/HostObserverList.h"
+#include "devices/RecordExtraction.h"
 #include "store/ScheduleCalendar.h"
 
 namespace HoraluxHost {
@@ -16,15 +17,6 @@ namespace HoraluxHost {
 class HostStore;
 class SimulatedFingerCollector;
 class DrawCardSource;
-
-// Where the devices' records come from: the host's devices, simulated here.
-class RecordExtraction {
-public:
-    virtual ~RecordExtraction() = default;
-    // 0 when started; pages and failures go to observers.
-    virtual int StartExtractRecord(int64_t deviceId, int64_t begin, int64_t end, HostObserverList& observers) = 0;
-    virtual int StopExtractRecord(int64_t deviceId) = 0;
-};
 
 class StoreAccessControl : public CorvLogic::IAccessControl {
 public:

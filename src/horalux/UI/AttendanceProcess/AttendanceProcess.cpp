@@ -3,10 +3,10 @@
 #include <QDateTime>
 #include <QStandardItem>
 
-#include "CResourceRegistry.h"
 #include "CorvModel/TreeItemRole.h"
 #include "ProcessDataTable.h"
-#include "OwnStyleSheet.h"
+#include "Registry/CResourceRegistry.h"
+#include "UI/Common/OwnStyleSheet.h"
 #include "ui_AttendanceProcess.h"
 
 namespace Horalux {

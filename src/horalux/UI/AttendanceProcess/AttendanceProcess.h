@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "IRegistryClient.h"
+#include "Registry/IRegistryClient.h"
 
 namespace CorvModel {
 class ACSUserDataManager;

@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 
-#include "OwnStyleSheet.h"
 #include "RUZAR/KWSkin.h"
+#include "UI/Common/OwnStyleSheet.h"
 #include "ui_ExceptionAssign.h"
 
 namespace Horalux {

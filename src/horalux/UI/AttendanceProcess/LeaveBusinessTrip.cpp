@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CorvLogic/IAccessControl.h"
-#include "OwnStyleSheet.h"
+#include "UI/Common/OwnStyleSheet.h"
 #include "ui_LeaveBusinessTrip.h"
 
 namespace Horalux {

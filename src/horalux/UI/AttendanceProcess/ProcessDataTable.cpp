@@ -7,21 +7,21 @@
 #include <QStandardItemModel>
 #include <algorithm>
 
-#include "CResourceRegistry.h"
 #include "CorvComponent/VaneTableView.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/PersonRecords.h"
 #include "Engine/AttendanceCalculator.h"
-#include "OwnStyleSheet.h"
 #include "ProcessEntryStore.h"
 #include "ProcessShiftWidget.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
+#include "Registry/CResourceRegistry.h"
 #include "Toleron/CXlntExcelAPI.h"
 #include "UI/Common/DepartmentPathText.h"
+#include "UI/Common/OwnStyleSheet.h"
 #include "UI/Widgets/ElidedItemToolTips.h"
 #include "ui_ProcessDataTable.h"
 
@@ -106,7 +106,7 @@ void ProcessDataTable::Init(CResourceRegistry* registry)
     m_logic = registry->GetAccessControl();
     m_users = registry->GetUserDataManager();
     SetUserManager(m_users);
-    m_engine->Init(m_logic, m_users, registry);
+    m_engine->Init(m_logic, m_users, registry->GetDeviceManager());
 }
 
 void ProcessDataTable::ClearResourceRegistry()

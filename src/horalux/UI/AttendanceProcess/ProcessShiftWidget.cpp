@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <string>
 
-#include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
 #include "Engine/AttendanceCalculator.h"
 #include "KWPluginAPI/IVaneManager.h"
 #include "Lumenkit/CFloatDialog.h"
 #include "ProcessEntryStore.h"
-#include "OwnStyleSheet.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
+#include "Registry/CResourceRegistry.h"
+#include "UI/Common/OwnStyleSheet.h"
 #include "ui_ProcessShiftWidget.h"
 
 namespace Horalux {

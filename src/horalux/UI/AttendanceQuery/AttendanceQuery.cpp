@@ -12,7 +12,6 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/GetConfigPath.h"
-#include "DepartmentPathText.h"
 #include "Engine/AttendanceCalculator.h"
 #include "ExportFileDialog.h"
 #include "Lumenkit/CIniFile.h"
@@ -26,13 +25,14 @@
 #include "PersonAttendanceOverWork.h"
 #include "PersonAttendanceRecord.h"
 #include "PersonAttendanceStatistics.h"
-#include "Plugin/CResourceRegistry.h"
 #include "PunchRecordImport.h"
 #include "QueryDepartmentPopup.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
+#include "Registry/CResourceRegistry.h"
 #include "UI/AttendanceProcess/ProcessShiftWidget.h"
+#include "UI/Common/DepartmentPathText.h"
 #include "UI/Widgets/QDevNameComboBox.h"
 #include "ui_AttendanceQuery.h"
 
@@ -102,7 +102,8 @@ void AttendanceQuery::Init(CResourceRegistry* registry)
     m_users = registry ? registry->GetUserDataManager() : nullptr;
     delete m_depPopup;
     m_depPopup = new QueryDepartmentPopup(m_users, this);
-    m_engine->Init(registry ? registry->GetAccessControl() : nullptr, m_users, registry);
+    m_engine->Init(registry ? registry->GetAccessControl() : nullptr, m_users,
+                   registry ? registry->GetDeviceManager() : nullptr);
     m_depPopup->hide();
     m_depPopup->setWindowFlags(Qt::Popup);
     connect(m_depPopup, &QueryDepartmentPopup::SignalClickDepItem, this,

@@ -14,7 +14,7 @@
 #include "Engine/AttendanceQueryParam.h"
 #include "Engine/ProcessItem.h"
 #include "Engine/PunchRecordRow.h"
-#include "Plugin/IRegistryClient.h"
+#include "Registry/IRegistryClient.h"
 #include "ResultFilter.h"
 
 class QButtonGroup;

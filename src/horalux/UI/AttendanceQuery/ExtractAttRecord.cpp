@@ -10,7 +10,7 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "PersonAttendanceRecord.h"
-#include "Plugin/CResourceRegistry.h"
+#include "Registry/CResourceRegistry.h"
 #include "kwl/DPrintLog.h"
 
 namespace Horalux {

@@ -9,7 +9,7 @@
 #include "CorvModel/ACSTreeModelExpand.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "ExtractAttRecord.h"
-#include "Plugin/CResourceRegistry.h"
+#include "Registry/CResourceRegistry.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWProgressBar.h"

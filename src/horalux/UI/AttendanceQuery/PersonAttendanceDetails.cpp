@@ -9,7 +9,7 @@
 #include "Engine/AttendanceCalculator.h"
 #include "RUZAR/KWTableView.h"
 #include "ResultCellText.h"
-#include "UI/Common/AttendanceSetDataManage.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "UI/Model/ATTStandardItemModel.h"
 #include "ui_PersonAttendanceDetails.h"
 

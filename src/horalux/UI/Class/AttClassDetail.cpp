@@ -4,12 +4,12 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
-#include "ATTStandardItemModel.h"
-#include "AttEditType.h"
-#include "AttendanceSetDataManage.h"
 #include "ClassDeleteOperateItemWidget.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWComboBox.h"
+#include "UI/Common/AttEditType.h"
+#include "UI/Model/ATTStandardItemModel.h"
 #include "ui_AttClassDetail.h"
 
 namespace Horalux {

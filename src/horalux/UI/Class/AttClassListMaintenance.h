@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "AttendanceRecords.h"
-#include "IRegistryClient.h"
+#include "Registry/IRegistryClient.h"
 
 namespace Ui {
 class AttClassListMaintenance;

@@ -2,12 +2,12 @@
 
 #include <QRegExpValidator>
 
-#include "AttEditType.h"
-#include "AttendanceSetDataManage.h"
 #include "CPeriodSelect.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "Lumenkit/CommonFun.h"
+#include "UI/Common/AttEditType.h"
+#include "UI/Common/OwnStyleSheet.h"
 #include "ui_CAttendanceClassDetail.h"
-#include "OwnStyleSheet.h"
 
 namespace Horalux {
 

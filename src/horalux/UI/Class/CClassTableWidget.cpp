@@ -2,14 +2,14 @@
 
 #include <QHeaderView>
 
-#include "AttendanceItemRole.h"
 #include "CDayColumnDelegate.h"
 #include "CHeadColumnDelegate.h"
 #include "CycleTableCells.h"
 #include "RUZAR/KWStandardItemModel.h"
 #include "RestDayQuestion.h"
+#include "UI/Common/AttendanceItemRole.h"
+#include "UI/Common/OwnStyleSheet.h"
 #include "ui_CClassTableWidget.h"
-#include "OwnStyleSheet.h"
 
 namespace Horalux {
 

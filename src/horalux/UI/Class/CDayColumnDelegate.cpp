@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "AttendanceItemRole.h"
 #include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWSkin.h"
+#include "UI/Common/AttendanceItemRole.h"
 
 namespace Horalux {
 

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "AttendanceItemRole.h"
 #include "RUZAR/KWSkin.h"
+#include "UI/Common/AttendanceItemRole.h"
 
 namespace Horalux {
 

@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include "AttendanceItemRole.h"
-#include "CAttPeriodSelectModel.h"
 #include "CPeriodApplyDelegate.h"
+#include "UI/Common/AttendanceItemRole.h"
+#include "UI/Model/CAttPeriodSelectModel.h"
 #include "UI/Widgets/ElidedItemToolTips.h"
 #include "ui_CPeriodSelect.h"
 

@@ -1,4 +1,4 @@
-#include "UI/Class/ClassOperateItemWidget.h"
+#include "ClassOperateItemWidget.h"
 
 namespace Horalux {
 

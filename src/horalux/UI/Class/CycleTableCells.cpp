@@ -5,9 +5,9 @@
 #include <QStandardItem>
 #include <QTableView>
 
-#include "AttendanceItemRole.h"
-#include "CPeriodColor.h"
 #include "RUZAR/KWSkin.h"
+#include "UI/Common/AttendanceItemRole.h"
+#include "UI/Common/CPeriodColor.h"
 
 namespace Horalux {
 

@@ -1,5 +1,5 @@
 // The widget half of ATTCommon: notifications, the progress bar and the confirmation box.
-#include "ATTCommon.h"
+#include "Core/ATTCommon.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 

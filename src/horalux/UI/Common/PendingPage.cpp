@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "AttendanceSetDataManage.h"
-#include "CResourceRegistry.h"
+#include "Core/AttendanceSetDataManage.h"
+#include "Registry/CResourceRegistry.h"
 
 namespace Horalux {
 

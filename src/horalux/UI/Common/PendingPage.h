@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "IRegistryClient.h"
+#include "Registry/IRegistryClient.h"
 
 namespace Horalux {
 

@@ -2,10 +2,10 @@
 
 #include "AttLeaveType.h"
 #include "AttOvertimeLevel.h"
-#include "AttSettingsCommon.h"
 #include "AttStatisticalRule.h"
 #include "AttStatisticsItems.h"
 #include "AttTerminal.h"
+#include "UI/Common/AttSettingsCommon.h"
 #include "ui_AttConfiguration.h"
 
 namespace Horalux {

@@ -3,14 +3,14 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-#include "ATTCommon.h"
-#include "AttSettingsCommon.h"
-#include "CResourceRegistry.h"
+#include "Core/ATTCommon.h"
 #include "CorvLogic/IAccessControl.h"
-#include "OperateItemWidget.h"
-#include "PixmapButtonEx.h"
 #include "RUZAR/KWLineEdit.h"
 #include "RUZAR/KWStandardItemModel.h"
+#include "Registry/CResourceRegistry.h"
+#include "UI/Common/AttSettingsCommon.h"
+#include "UI/Widgets/OperateItemWidget.h"
+#include "UI/Widgets/PixmapButtonEx.h"
 #include "ui_AttLeaveType.h"
 
 namespace Horalux {

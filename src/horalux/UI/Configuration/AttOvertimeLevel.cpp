@@ -4,13 +4,13 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
-#include "ATTCommon.h"
-#include "AttSettingsCommon.h"
-#include "CResourceRegistry.h"
+#include "Core/ATTCommon.h"
 #include "CorvLogic/IAccessControl.h"
 #include "Engine/AttendanceCalculator.h"
+#include "Registry/CResourceRegistry.h"
 #include "SectionWgt.h"
 #include "Toleron/QSystem.h"
+#include "UI/Common/AttSettingsCommon.h"
 #include "ui_AttOvertimeLevel.h"
 
 namespace Horalux {

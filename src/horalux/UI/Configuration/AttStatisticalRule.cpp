@@ -2,9 +2,9 @@
 
 #include <QButtonGroup>
 
-#include "ATTCommon.h"
-#include "AttSettingsCommon.h"
+#include "Core/ATTCommon.h"
 #include "Toleron/QSystem.h"
+#include "UI/Common/AttSettingsCommon.h"
 #include "ui_AttStatisticalRule.h"
 
 namespace Horalux {

@@ -3,16 +3,16 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-#include "ACSTableOperateItemWidget.h"
-#include "ATTCommon.h"
-#include "AttEventNames.h"
-#include "AttSettingsCommon.h"
-#include "CResourceRegistry.h"
+#include "Core/ATTCommon.h"
 #include "CorvLogic/IAccessControl.h"
 #include "Lumenkit/CIniFile.h"
-#include "PixmapButtonEx.h"
 #include "RUZAR/KWStandardItemModel.h"
-#include "UI/CustomEvent/AttEditCustomEventNameDlg.h"
+#include "Registry/CResourceRegistry.h"
+#include "UI/Common/AttEventNames.h"
+#include "UI/Common/AttSettingsCommon.h"
+#include "UI/Widgets/ACSTableOperateItemWidget.h"
+#include "UI/Widgets/AttEditCustomEventNameDlg.h"
+#include "UI/Widgets/PixmapButtonEx.h"
 #include "ui_AttStatisticsItems.h"
 
 namespace Horalux {

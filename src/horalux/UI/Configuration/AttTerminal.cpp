@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "ACSGroupTreeModel.h"
-#include "ATTCommon.h"
-#include "AttSettingsCommon.h"
-#include "CResourceRegistry.h"
+#include "Core/ATTCommon.h"
 #include "CorvLogic/IAccessControl.h"
 #include "GroupTreeCtrl.h"
 #include "RUZAR/KWSkin.h"
+#include "Registry/CResourceRegistry.h"
+#include "UI/Common/AttSettingsCommon.h"
 #include "UI/MainControl/AttendancePointSaver.h"
 #include "ui_AttTerminal.h"
 

@@ -3,13 +3,13 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-#include "ACSTableOperateItemWidget.h"
-#include "ATTStandardItemModel.h"
-#include "AttEditCustomEventNameDlg.h"
 #include "Lumenkit/CIniFile.h"
-#include "PixmapButtonEx.h"
-#include "UI/Configuration/AttEventNames.h"
-#include "UI/Configuration/AttSettingsCommon.h"
+#include "UI/Common/AttEventNames.h"
+#include "UI/Common/AttSettingsCommon.h"
+#include "UI/Model/ATTStandardItemModel.h"
+#include "UI/Widgets/ACSTableOperateItemWidget.h"
+#include "UI/Widgets/AttEditCustomEventNameDlg.h"
+#include "UI/Widgets/PixmapButtonEx.h"
 #include "ui_AttCustomEventMaintenance.h"
 
 namespace Horalux {

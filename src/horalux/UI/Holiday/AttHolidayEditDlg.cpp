@@ -3,11 +3,11 @@
 #include <QHBoxLayout>
 #include <QToolTip>
 
-#include "AttEditType.h"
-#include "AttendanceSetDataManage.h"
-#include "AttendanceSetLineEdit.h"
-#include "AttendanceSetLineEditEx.h"
-#include "CSelectButton.h"
+#include "Core/AttendanceSetDataManage.h"
+#include "UI/Common/AttEditType.h"
+#include "UI/Common/AttendanceSetLineEdit.h"
+#include "UI/Common/AttendanceSetLineEditEx.h"
+#include "UI/Widgets/CSelectButton.h"
 #include "ui_AttHolidayEditDlg.h"
 
 namespace Horalux {

@@ -6,17 +6,17 @@
 #include <QPushButton>
 #include <memory>
 
-#include "ATTCommon.h"
-#include "ATTStandardItemModel.h"
 #include "AttHolidayEditDlg.h"
-#include "AttendanceSetDataManage.h"
-#include "CResourceRegistry.h"
+#include "Core/ATTCommon.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "Lumenkit/CommonFun.h"
-#include "OperateItemWidget.h"
-#include "PixmapButtonEx.h"
+#include "Registry/CResourceRegistry.h"
 #include "Toleron/UserExperienceCtrl.h"
-#include "UI/Configuration/AttSettingsCommon.h"
+#include "UI/Common/AttSettingsCommon.h"
+#include "UI/Model/ATTStandardItemModel.h"
 #include "UI/Widgets/ElidedItemToolTips.h"
+#include "UI/Widgets/OperateItemWidget.h"
+#include "UI/Widgets/PixmapButtonEx.h"
 #include "ui_AttHolidayListMaintenance.h"
 
 namespace Horalux {

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ATTCommon.h"
+#include "Core/ATTCommon.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "DrawCardPersonWriter.h"
@@ -21,9 +21,9 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
 #include "UI/AttendanceQuery/ExportFileDialog.h"
-#include "kwl/DPrintLog.h"
 #include "UI/Widgets/ElidedItemToolTips.h"
 #include "UI/Widgets/HeaderColumnFitter.h"
+#include "kwl/DPrintLog.h"
 #include "ui_ATTDrawCardInfo.h"
 
 namespace Horalux {

@@ -8,7 +8,6 @@
 #include "ACSRegionTreeModel.h"
 #include "ATTDrawCardInfo.h"
 #include "AttendanceNodeManager.h"
-#include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "EventColumnFitter.h"
@@ -17,6 +16,7 @@
 #include "Lumenkit/CommonFun.h"
 #include "MonitorValues.h"
 #include "RegionTreeCtrl.h"
+#include "Registry/CResourceRegistry.h"
 #include "ui_AttendanceMainControl.h"
 
 namespace Horalux {

@@ -4,12 +4,12 @@
 
 #include "AttendanceMainControl.h"
 #include "AttendanceNodeManager.h"
-#include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
 #include "GroupTreeCtrl.h"
 #include "MonitorValues.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RegionTreeCtrl.h"
+#include "Registry/CResourceRegistry.h"
 #include "ui_AttendanceMainControl.h"
 
 namespace Horalux {

@@ -3,9 +3,9 @@
 #include <QMutexLocker>
 #include <vector>
 
-#include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvLogic/IDeviceManager.h"
+#include "Registry/CResourceRegistry.h"
 #include "ui_CATDDisplayerDevTree.h"
 
 namespace Horalux {

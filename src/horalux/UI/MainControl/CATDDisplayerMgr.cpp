@@ -4,14 +4,14 @@
 #include <QRegularExpressionValidator>
 #include <QThread>
 
-#include "ATTCommon.h"
-#include "CResourceRegistry.h"
+#include "Core/ATTCommon.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvLogic/IDeviceManager.h"
 #include "CorvSecurity/CorvSecurity.h"
 #include "DisplayerKeySetting.h"
 #include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWMessageBox.h"
+#include "Registry/CResourceRegistry.h"
 #include "kwl/DPrintLog.h"
 #include "ui_CATDDisplayerMgr.h"
 

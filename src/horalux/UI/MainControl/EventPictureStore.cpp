@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "ATTCommon.h"
+#include "Core/ATTCommon.h"
 #include "CorvModel/GetConfigPath.h"
 #include "ResourceManager/CResourceManager.h"
 #include "kwl/DPrintLog.h"

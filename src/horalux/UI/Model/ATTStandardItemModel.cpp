@@ -1,4 +1,4 @@
-#include "UI/Model/ATTStandardItemModel.h"
+#include "ATTStandardItemModel.h"
 
 namespace Horalux {
 

@@ -1,6 +1,6 @@
-#include "UI/Model/CAttPeriodSelectModel.h"
+#include "CAttPeriodSelectModel.h"
 
-#include "AttendanceItemRole.h"
+#include "UI/Common/AttendanceItemRole.h"
 
 namespace Horalux {
 

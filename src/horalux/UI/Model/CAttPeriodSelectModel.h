@@ -1,7 +1,7 @@
 #pragma once
 // The period picker's model: column 1 the name with the colour swatch, column 2 the time text.
 
-#include "UI/Model/CAttendancePeriodModel.h"
+#include "CAttendancePeriodModel.h"
 
 namespace Horalux {
 

@@ -1,13 +1,13 @@
-#include "UI/Model/CAttendancePeriodModel.h"
+#include "CAttendancePeriodModel.h"
 
 #include <QStandardItem>
 #include <QTime>
 
-#include "AttendanceItemRole.h"
-#include "AttendanceSetDataManage.h"
-#include "CPeriodColor.h"
-#include "ColorSwatch.h"
-#include "UI/Model/CAttendancePeriodModelPrivate.h"
+#include "CAttendancePeriodModelPrivate.h"
+#include "Core/AttendanceSetDataManage.h"
+#include "UI/Common/AttendanceItemRole.h"
+#include "UI/Common/CPeriodColor.h"
+#include "UI/Common/ColorSwatch.h"
 
 namespace Horalux {
 

@@ -5,7 +5,7 @@
 #include <QSet>
 
 #include "AttendanceRecords.h"
-#include "UI/Model/CAttendancePeriodModel.h"
+#include "CAttendancePeriodModel.h"
 
 class QStandardItem;
 

@@ -1,13 +1,13 @@
-#include "UI/Model/CClassManagerModel.h"
+#include "CClassManagerModel.h"
 
 #include <QSet>
 #include <QStandardItem>
 
-#include "AttendanceItemRole.h"
-#include "AttendanceSetDataManage.h"
+#include "CClassManagerModelPrivate.h"
+#include "Core/AttendanceSetDataManage.h"
+#include "OperationCellPixmaps.h"
 #include "RUZAR/KWItemDataRole.h"
-#include "UI/Model/CClassManagerModelPrivate.h"
-#include "UI/Model/OperationCellPixmaps.h"
+#include "UI/Common/AttendanceItemRole.h"
 
 namespace Horalux {
 

@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-#include "UI/Model/CClassManagerModel.h"
+#include "CClassManagerModel.h"
 
 class QStandardItem;
 

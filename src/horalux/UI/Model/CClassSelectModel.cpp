@@ -1,6 +1,6 @@
-#include "UI/Model/CClassSelectModel.h"
+#include "CClassSelectModel.h"
 
-#include "AttendanceItemRole.h"
+#include "UI/Common/AttendanceItemRole.h"
 
 namespace Horalux {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The shift list of the shift-choice table and the shift combo box: the name alone, no check box.
 
-#include "UI/Model/CClassManagerModel.h"
+#include "CClassManagerModel.h"
 
 namespace Horalux {
 

@@ -1,7 +1,7 @@
-#include "UI/Model/COperationEnableModel.h"
+#include "COperationEnableModel.h"
 
+#include "OperationCellPixmaps.h"
 #include "RUZAR/KWItemDataRole.h"
-#include "UI/Model/OperationCellPixmaps.h"
 
 namespace Horalux {
 

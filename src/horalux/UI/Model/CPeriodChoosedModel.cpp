@@ -1,4 +1,4 @@
-#include "UI/Model/CPeriodChoosedModel.h"
+#include "CPeriodChoosedModel.h"
 
 namespace Horalux {
 

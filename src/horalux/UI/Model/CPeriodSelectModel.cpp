@@ -1,6 +1,6 @@
-#include "UI/Model/CPeriodSelectModel.h"
+#include "CPeriodSelectModel.h"
 
-#include "AttendanceItemRole.h"
+#include "UI/Common/AttendanceItemRole.h"
 
 namespace Horalux {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The temporary-schedule chooser's period list: the name alone, without check box.
 
-#include "UI/Model/CAttendancePeriodModel.h"
+#include "CAttendancePeriodModel.h"
 
 namespace Horalux {
 

@@ -1,13 +1,13 @@
-#include "UI/Model/CPersonManagerModel.h"
+#include "CPersonManagerModel.h"
 
 #include <QStandardItem>
 #include <utility>
 
-#include "AttendanceItemRole.h"
+#include "CPersonManagerModelPrivate.h"
 #include "CorvModel/ACSUserDataManager.h"
+#include "OperationCellPixmaps.h"
 #include "RUZAR/KWItemDataRole.h"
-#include "UI/Model/CPersonManagerModelPrivate.h"
-#include "UI/Model/OperationCellPixmaps.h"
+#include "UI/Common/AttendanceItemRole.h"
 
 namespace Horalux {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "CorvModel/PersonRecords.h"
+#include "PersonQueryCondition.h"
 #include "RUZAR/KWStandardItemModel.h"
-#include "UI/Model/PersonQueryCondition.h"
 
 namespace CorvModel {
 class ACSUserDataManager;

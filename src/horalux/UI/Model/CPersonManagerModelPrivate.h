@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QObject>
 
-#include "UI/Model/CPersonManagerModel.h"
+#include "CPersonManagerModel.h"
 
 class QStandardItem;
 

@@ -1,4 +1,4 @@
-#include "UI/Model/OperationCellPixmaps.h"
+#include "OperationCellPixmaps.h"
 
 #include <QHash>
 #include <QPixmap>

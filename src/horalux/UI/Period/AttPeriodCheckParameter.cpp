@@ -1,7 +1,7 @@
 #include "AttPeriodCheckParameter.h"
 
-#include "AttEditType.h"
 #include "Lumenkit/CommonFun.h"
+#include "UI/Common/AttEditType.h"
 #include "ui_AttPeriodCheckParameter.h"
 
 namespace Horalux {

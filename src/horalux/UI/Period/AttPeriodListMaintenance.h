@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "AttendanceRecords.h"
-#include "IRegistryClient.h"
+#include "Registry/IRegistryClient.h"
 
 namespace Ui {
 class AttPeriodListMaintenance;

@@ -3,15 +3,15 @@
 
 #include <QToolTip>
 
-#include "ATTStandardItemModel.h"
-#include "AttEditType.h"
 #include "AttPeriodCheckParameter.h"
 #include "AttPeriodListMaintenance.h"
 #include "AttPeriodTimeSet.h"
-#include "AttendanceItemRole.h"
-#include "AttendanceSetDataManage.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "FreeAttendanceSet.h"
 #include "SubPeriodFormData.h"
+#include "UI/Common/AttEditType.h"
+#include "UI/Common/AttendanceItemRole.h"
+#include "UI/Model/ATTStandardItemModel.h"
 #include "ui_AttPeriodListMaintenance.h"
 
 namespace Horalux {

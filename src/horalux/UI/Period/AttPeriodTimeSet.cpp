@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "AttEditType.h"
 #include "Lumenkit/CommonFun.h"
+#include "UI/Common/AttEditType.h"
 #include "ui_AttPeriodTimeSet.h"
 
 namespace Horalux {

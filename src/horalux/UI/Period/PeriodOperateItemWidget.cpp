@@ -1,4 +1,4 @@
-#include "UI/Period/PeriodOperateItemWidget.h"
+#include "PeriodOperateItemWidget.h"
 
 namespace Horalux {
 

@@ -5,16 +5,15 @@
 #include <algorithm>
 
 #include "AtdReportPreviewWindow.h"
-#include "AttendanceSetDataManage.h"
-#include "CResourceRegistry.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/TreeItemRole.h"
 #include "Engine/AttendanceCalculator.h"
 #include "Lumenkit/CIniFile.h"
 #include "NCReport.h"
-#include "OwnStyleSheet.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
+#include "Registry/CResourceRegistry.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
 #include "ReportResultOrder.h"
@@ -22,7 +21,8 @@
 #include "Toleron/QSystem.h"
 #include "Toleron/ReportFolder.h"
 #include "Toleron/UserConfFolder.h"
-#include "UI/Configuration/AttEventNames.h"
+#include "UI/Common/AttEventNames.h"
+#include "UI/Common/OwnStyleSheet.h"
 #include "UI/Widgets/ATTDeptComboBox.h"
 #include "UI/Widgets/DepTreeWidget.h"
 #include "ui_AttendanceReport.h"
@@ -141,7 +141,7 @@ void AttendanceReport::AcquireCalculator()
     if (m_calculator) return;
     m_cache = AttendanceSetDataManage::GetInstance(this);
     m_calculator = AttendanceCalculator::GetInstance();
-    m_calculator->Init(m_accessControl, m_userManager, m_registry);
+    m_calculator->Init(m_accessControl, m_userManager, m_registry ? m_registry->GetDeviceManager() : nullptr);
 }
 
 void AttendanceReport::ClearResourceRegistry()

@@ -15,7 +15,7 @@
 #include "Engine/AttendanceStatistics.h"
 #include "Engine/ProcessItem.h"
 #include "Engine/PunchRecordRow.h"
-#include "IRegistryClient.h"
+#include "Registry/IRegistryClient.h"
 #include "ReportDayRow.h"
 #include "ReportDayRowIndex.h"
 #include "ReportSymbolCache.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "AttendanceReport.h"
-#include "AttendanceSetDataManage.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "Engine/AttendanceCalculator.h"
 #include "NCReport.h"
 #include "RUZAR/KWMessageNotify.h"

@@ -12,7 +12,7 @@
 #include "ReportFieldCodec.h"
 #include "ReportResultOrder.h"
 #include "StatisticsItem.h"
-#include "UI/Configuration/AttEventNames.h"
+#include "UI/Common/AttEventNames.h"
 
 namespace Horalux {
 

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "AttendanceReport.h"
-#include "AttendanceSetDataManage.h"
-#include "CResourceRegistry.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "NCReport.h"
 #include "RUZAR/KWMessageNotify.h"
+#include "Registry/CResourceRegistry.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
 #include "ReportFields.h"

@@ -5,7 +5,7 @@
 
 #include "AtdReportPreviewWindow.h"
 #include "AttendanceReport.h"
-#include "AttendanceSetDataManage.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "NCReport.h"

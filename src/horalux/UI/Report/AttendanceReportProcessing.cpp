@@ -6,12 +6,12 @@
 #include <string>
 
 #include "AttendanceReport.h"
-#include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "NCReport.h"
 #include "RUZAR/KWMessageNotify.h"
+#include "Registry/CResourceRegistry.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
 #include "ReportFields.h"

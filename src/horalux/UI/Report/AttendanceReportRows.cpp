@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "AttendanceReport.h"
-#include "AttendanceSetDataManage.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "Engine/AttendanceDayResult.h"
 
 namespace Horalux {

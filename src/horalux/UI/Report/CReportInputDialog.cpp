@@ -1,6 +1,6 @@
 #include "CReportInputDialog.h"
 
-#include "OwnStyleSheet.h"
+#include "UI/Common/OwnStyleSheet.h"
 #include "ui_CReportInputDialog.h"
 
 namespace Horalux {

@@ -7,13 +7,12 @@
 #include <cmath>
 #include <map>
 
-#include "ATTCommon.h"
 #include "AttendanceWeekLabel.h"
 #include "CCalendarDelegate.h"
-#include "CPeriodColor.h"
 #include "CTemporaryShiftConfigWidget.h"
 #include "CalendarCellRole.h"
 #include "CalendarTable.h"
+#include "Core/ATTCommon.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
@@ -21,6 +20,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
 #include "ScheduleConvert.h"
+#include "UI/Common/CPeriodColor.h"
 #include "ui_AttendanceCalendar.h"
 
 namespace Horalux {

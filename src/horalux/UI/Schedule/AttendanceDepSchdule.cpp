@@ -5,10 +5,10 @@
 #include "CClassSelectWidget.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/TreeItemRole.h"
-#include "DepTreeWidget.h"
 #include "Lumenkit/CFloatDialog.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "ScheduleConvert.h"
+#include "UI/Widgets/DepTreeWidget.h"
 #include "ui_AttendanceDepSchdule.h"
 
 namespace Horalux {

@@ -2,8 +2,8 @@
 
 #include <QGridLayout>
 
-#include "DepTreeWidget.h"
 #include "RUZAR/KWSkin.h"
+#include "UI/Widgets/DepTreeWidget.h"
 
 namespace Horalux {
 

@@ -7,26 +7,26 @@
 #include <QStandardItemModel>
 #include <QTimer>
 
-#include "ATTDeptComboBox.h"
 #include "AttendanceCalendar.h"
 #include "AttendanceDepSchdule.h"
 #include "CPersonShiftConfigWidget.h"
-#include "CResourceRegistry.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "Lumenkit/CommonFun.h"
-#include "OperateItemWidget.h"
-#include "PixmapButtonEx.h"
 #include "RUZAR/KWComboBox.h"
 #include "RUZAR/KWItemDataRole.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWSearchEdit.h"
 #include "RUZAR/KWTableView.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
+#include "Registry/CResourceRegistry.h"
 #include "ScheduleConvert.h"
 #include "UI/AttendanceProcess/ProcessShiftWidget.h"
 #include "UI/Common/DepartmentPathText.h"
+#include "UI/Widgets/ATTDeptComboBox.h"
+#include "UI/Widgets/OperateItemWidget.h"
+#include "UI/Widgets/PixmapButtonEx.h"
 #include "ui_AttendanceSchedule.h"
 
 namespace Horalux {
@@ -127,7 +127,7 @@ void AttendanceSchedule::Init(CResourceRegistry* registry)
     }
     m_ui->widgetSchedule->SetManagers(m_access, m_users);
     m_ui->cmbDeptSelect->Init(m_users, false);
-    m_calculator->Init(m_access, m_users, registry);
+    m_calculator->Init(m_access, m_users, registry ? registry->GetDeviceManager() : nullptr);
     m_ui->SearchListBar->setPlaceholderText(tr("Num/Name"));
     connect(m_ui->SearchListBar, &RUZAR::KWSearchEdit::SignalSearchBtnClicked, this,
             &AttendanceSchedule::OnClickPersonListSeartchBtn);

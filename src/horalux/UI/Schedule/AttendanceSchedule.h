@@ -11,7 +11,7 @@
 
 #include "AttendanceRecords.h"
 #include "CorvModel/PersonRecords.h"
-#include "IRegistryClient.h"
+#include "Registry/IRegistryClient.h"
 #include "SchedulePayloads.h"
 #include "UI/AttendanceProcess/ProcessApplyResult.h"
 

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "AttendanceItemRole.h"
 #include "CalendarCellRole.h"
 #include "RUZAR/KWSkin.h"
+#include "UI/Common/AttendanceItemRole.h"
 
 namespace Horalux {
 

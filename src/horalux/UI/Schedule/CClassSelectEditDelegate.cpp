@@ -2,11 +2,11 @@
 
 #include <QDateTime>
 
-#include "AttendanceItemRole.h"
-#include "CClassSelectComboBox.h"
-#include "CClassSelectModel.h"
 #include "RUZAR/KWDateCalendar.h"
 #include "ScheduleConvert.h"
+#include "UI/Common/AttendanceItemRole.h"
+#include "UI/Model/CClassSelectModel.h"
+#include "UI/Widgets/CClassSelectComboBox.h"
 
 namespace Horalux {
 

@@ -8,18 +8,18 @@
 #include <QStyle>
 #include <memory>
 
-#include "AttendanceItemRole.h"
-#include "AttendanceSetDataManage.h"
-#include "CClassSelectModel.h"
-#include "COperationEnableModel.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "Lumenkit/CMultipleComboBox.h"
-#include "OwnStyleSheet.h"
 #include "RUZAR/KWCalendar.h"
 #include "RUZAR/KWComboBox.h"
 #include "RUZAR/KWDateCalendar.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
 #include "ScheduleConvert.h"
+#include "UI/Common/AttendanceItemRole.h"
+#include "UI/Common/OwnStyleSheet.h"
+#include "UI/Model/CClassSelectModel.h"
+#include "UI/Model/COperationEnableModel.h"
 #include "UI/Model/OperationCellPixmaps.h"
 #include "ui_CClassSelectWidget.h"
 

@@ -5,15 +5,15 @@
 #include <QPixmap>
 #include <QTime>
 
-#include "AttendanceItemRole.h"
-#include "CPeriodChoosedModel.h"
-#include "CPeriodSelectModel.h"
 #include "Lumenkit/CommonFun.h"
-#include "OperationCellPixmaps.h"
 #include "RUZAR/KWComboBox.h"
 #include "RUZAR/KWDateCalendar.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
+#include "UI/Common/AttendanceItemRole.h"
+#include "UI/Model/CPeriodChoosedModel.h"
+#include "UI/Model/CPeriodSelectModel.h"
+#include "UI/Model/OperationCellPixmaps.h"
 #include "ui_CPeriodSelectWidget.h"
 
 namespace Horalux {

@@ -6,9 +6,9 @@
 #include <QStandardItemModel>
 
 #include "CorvModel/ACSUserDataManager.h"
-#include "DepTreeWidget.h"
 #include "RUZAR/KWItemDataRole.h"
 #include "RUZAR/KWTableView.h"
+#include "UI/Widgets/DepTreeWidget.h"
 
 namespace Horalux {
 

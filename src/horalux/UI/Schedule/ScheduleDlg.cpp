@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <set>
 
-#include "ATTCommon.h"
+#include "Core/ATTCommon.h"
 #include "CorvLogic/IAccessControl.h"
 #include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWCalendar.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <map>
 
-#include "ATTCommon.h"
-#include "AttendanceSetDataManage.h"
+#include "Core/ATTCommon.h"
+#include "Core/AttendanceSetDataManage.h"
 #include "CorvLogic/IAccessControl.h"
 #include "RUZAR/KWTableView.h"
 #include "ui_TemporaryScheduleDlg.h"

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include "ATTCommon.h"
 #include "AttUserManagerWidget.h"
+#include "Core/ATTCommon.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "UI/Widgets/ElidedLineEdit.h"
 #include "ui_ATTMassEditWidget.h"

@@ -13,12 +13,11 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "ATTCommon.h"
 #include "ATTControllerCardEvent.h"
 #include "ATTListOperationBtn.h"
 #include "ATTReaderTreeBuilder.h"
 #include "AttUserManagerWidget.h"
-#include "CResourceRegistry.h"
+#include "Core/ATTCommon.h"
 #include "CorvLogic/IDeviceManager.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Lumenkit/CommonFun.h"
@@ -29,6 +28,7 @@
 #include "RUZAR/KWSortFilterProxyModel.h"
 #include "RUZAR/KWSwitchButton.h"
 #include "RUZAR/KWTableView.h"
+#include "Registry/CResourceRegistry.h"
 #include "UI/Widgets/ElidedItemToolTips.h"
 #include "UI/Widgets/ElidedLineEdit.h"
 #include "UI/Widgets/HeaderColumnFitter.h"

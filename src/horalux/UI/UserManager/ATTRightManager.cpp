@@ -9,8 +9,7 @@
 #include <iterator>
 #include <vector>
 
-#include "ATTCommon.h"
-#include "CResourceRegistry.h"
+#include "Core/ATTCommon.h"
 #include "CorvComponent/VaneTableView.h"
 #include "CorvLogic/IDeviceManager.h"
 #include "CorvModel/ACSUserDataManager.h"
@@ -20,6 +19,7 @@
 #include "CorvModel/UserProxyModel.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
+#include "Registry/CResourceRegistry.h"
 #include "UI/Widgets/ElidedItemToolTips.h"
 #include "UI/Widgets/HeaderColumnFitter.h"
 #include "ui_ATTRightManager.h"

@@ -11,10 +11,10 @@
 #include <QToolTip>
 #include <QTreeWidget>
 
-#include "ATTCommon.h"
 #include "ATTControllerCardEvent.h"
 #include "ATTReaderTreeBuilder.h"
 #include "CCapturePhotoDlg.h"
+#include "Core/ATTCommon.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/GetConfigPath.h"
 #include "Lumenkit/CommonFun.h"

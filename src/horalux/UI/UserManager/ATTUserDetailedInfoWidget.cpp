@@ -3,7 +3,7 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
-#include "ATTCommon.h"
+#include "Core/ATTCommon.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Lumenkit/CommonFun.h"
 #include "ui_ATTUserDetailedInfoWidget.h"

@@ -3,12 +3,12 @@
 #include <QDateTime>
 #include <QVBoxLayout>
 
-#include "ATTCommon.h"
 #include "ATTUserBasicInfoWidget.h"
 #include "ATTUserDetailedInfoWidget.h"
 #include "ATTUserFingerPrintInfoWidget.h"
 #include "AttUserManagerWidget.h"
 #include "AttendanceRecords.h"
+#include "Core/ATTCommon.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "RUZAR/KWTabWidget.h"

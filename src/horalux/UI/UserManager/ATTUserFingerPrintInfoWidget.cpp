@@ -14,12 +14,12 @@
 #include <QTreeWidgetItemIterator>
 #include <array>
 
-#include "ATTCommon.h"
 #include "ATTFingerWait.h"
 #include "ATTListOperationBtn.h"
 #include "ATTReaderTreeBuilder.h"
 #include "ATTUserDlg.h"
 #include "ATTreeItemDelegate.h"
+#include "Core/ATTCommon.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/GetConfigPath.h"
 #include "Lumenkit/CIniFile.h"

@@ -6,12 +6,11 @@
 #include <QStyle>
 #include <map>
 
-#include "ATTCommon.h"
 #include "ATTMassEditWidget.h"
 #include "ATTRightManager.h"
 #include "ATTUserBasicInfoWidget.h"
 #include "ATTUserDlg.h"
-#include "CResourceRegistry.h"
+#include "Core/ATTCommon.h"
 #include "CorvComponent/VaneTableView.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
@@ -24,6 +23,7 @@
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWProgressBar.h"
 #include "RUZAR/KWTableView.h"
+#include "Registry/CResourceRegistry.h"
 #include "TableListOperateBtn.h"
 #include "ui_AttUserManagerWidget.h"
 

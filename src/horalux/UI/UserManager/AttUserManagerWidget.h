@@ -15,8 +15,8 @@
 
 #include "CorvModel/ATTUserRightDataModule.h"
 #include "CorvModel/PersonRecords.h"
-#include "IRegistryClient.h"
 #include "PersonListExporter.h"
+#include "Registry/IRegistryClient.h"
 
 namespace Ui {
 class AttUserManagerWidget;

@@ -2,9 +2,9 @@
 // issuer's card type.
 #include <QStyle>
 
-#include "ATTCommon.h"
 #include "ATTMassSendCardDlg.h"
 #include "AttUserManagerWidget.h"
+#include "Core/ATTCommon.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/UserModel.h"
 #include "Pellix/CardIssuer.h"

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 
-#include "ATTCommon.h"
 #include "AttUserManagerWidget.h"
+#include "Core/ATTCommon.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/GetConfigPath.h"
 #include "CorvModel/UserModel.h"

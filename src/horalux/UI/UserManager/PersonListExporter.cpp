@@ -5,7 +5,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 
-#include "ATTCommon.h"
+#include "Core/ATTCommon.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Lumenkit/AxExcelFunction.h"
 #include "PersonListCsv.h"

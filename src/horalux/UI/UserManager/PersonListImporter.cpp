@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "ATTCommon.h"
 #include "AttUserManagerWidget.h"
-#include "DepartmentLevels.h"
+#include "Core/ATTCommon.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Lumenkit/AxExcelFunction.h"
 #include "PersonListCsv.h"
+#include "UI/Common/DepartmentLevels.h"
 
 namespace Horalux {
 

@@ -1,7 +1,7 @@
-#include "UI/Widgets/ACSTableOperateItemWidget.h"
+#include "ACSTableOperateItemWidget.h"
 
-#include "ColorSwatch.h"
-#include "UI/Widgets/PixmapButtonEx.h"
+#include "PixmapButtonEx.h"
+#include "UI/Common/ColorSwatch.h"
 
 namespace Horalux {
 

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QMap>
 
-#include "UI/Widgets/OperateButtonType.h"
-#include "UI/Widgets/QTableOperateWidget.h"
+#include "OperateButtonType.h"
+#include "QTableOperateWidget.h"
 
 namespace Horalux {
 

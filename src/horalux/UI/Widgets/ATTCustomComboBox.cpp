@@ -1,4 +1,4 @@
-#include "UI/Widgets/ATTCustomComboBox.h"
+#include "ATTCustomComboBox.h"
 
 namespace Horalux {
 

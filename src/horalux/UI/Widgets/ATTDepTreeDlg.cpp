@@ -1,6 +1,6 @@
-#include "UI/Widgets/ATTDepTreeDlg.h"
+#include "ATTDepTreeDlg.h"
 
-#include "UI/Widgets/DepTreeWidget.h"
+#include "DepTreeWidget.h"
 #include "ui_ATTDepTreeDlg.h"
 
 namespace Horalux {

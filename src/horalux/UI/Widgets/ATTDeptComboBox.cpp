@@ -1,12 +1,12 @@
-#include "UI/Widgets/ATTDeptComboBox.h"
+#include "ATTDeptComboBox.h"
 
 #include <QLineEdit>
 
+#include "ATTDepTreeDlg.h"
 #include "CorvModel/ACSUserDataManager.h"
+#include "DepTreeWidget.h"
+#include "ElidedLineEdit.h"
 #include "Lumenkit/VNComboBox.h"
-#include "UI/Widgets/ATTDepTreeDlg.h"
-#include "UI/Widgets/DepTreeWidget.h"
-#include "UI/Widgets/ElidedLineEdit.h"
 
 namespace Horalux {
 

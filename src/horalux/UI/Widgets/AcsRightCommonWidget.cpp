@@ -1,4 +1,4 @@
-#include "UI/Widgets/AcsRightCommonWidget.h"
+#include "AcsRightCommonWidget.h"
 
 namespace Horalux {
 

@@ -1,4 +1,4 @@
-#include "UI/Widgets/AttEditButtonWidget.h"
+#include "AttEditButtonWidget.h"
 
 #include <QPushButton>
 

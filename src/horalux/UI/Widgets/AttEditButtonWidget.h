@@ -1,7 +1,7 @@
 #pragma once
 // A table cell with one plain edit button ("BtnEdit"), for the result views.
 
-#include "UI/Widgets/QTableOperateWidget.h"
+#include "QTableOperateWidget.h"
 
 class QPushButton;
 

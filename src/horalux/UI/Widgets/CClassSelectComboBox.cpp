@@ -1,11 +1,11 @@
-#include "UI/Widgets/CClassSelectComboBox.h"
+#include "CClassSelectComboBox.h"
 
 #include <QScrollBar>
 
-#include "AttendanceItemRole.h"
 #include "Lumenkit/CEditComboxView.h"
+#include "UI/Common/AttendanceItemRole.h"
+#include "UI/Common/OwnStyleSheet.h"
 #include "UI/Model/CClassSelectModel.h"
-#include "OwnStyleSheet.h"
 
 namespace Horalux {
 

@@ -1,10 +1,10 @@
-#include "UI/Widgets/CLoadWait.h"
+#include "CLoadWait.h"
 
 #include <QMovie>
 
 #include "Lumenkit/CommonFun.h"
+#include "UI/Common/OwnStyleSheet.h"
 #include "ui_CLoadWait.h"
-#include "OwnStyleSheet.h"
 
 namespace Horalux {
 

@@ -1,9 +1,9 @@
-#include "UI/Widgets/CSelectButton.h"
+#include "CSelectButton.h"
 
 #include <QPushButton>
 
+#include "UI/Common/OwnStyleSheet.h"
 #include "ui_CSelectButton.h"
-#include "OwnStyleSheet.h"
 
 namespace Horalux {
 

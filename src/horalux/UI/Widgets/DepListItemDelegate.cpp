@@ -1,4 +1,4 @@
-#include "UI/Widgets/DepListItemDelegate.h"
+#include "DepListItemDelegate.h"
 
 #include <QRegExpValidator>
 

@@ -1,18 +1,18 @@
-#include "UI/Widgets/DepTreeWidget.h"
+#include "DepTreeWidget.h"
 
 #include <QCursor>
 #include <QMenu>
 #include <QStandardItem>
 #include <map>
 
-#include "ATTCommon.h"
+#include "Core/ATTCommon.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/DepTreeModel.h"
 #include "CorvModel/DepTreeProxyModel.h"
 #include "CorvModel/TreeItemRole.h"
 #include "Lumenkit/CommonFun.h"
 #include "Lumenkit/VNAddGroup.h"
-#include "UI/Widgets/TreeItemDelegate.h"
+#include "TreeItemDelegate.h"
 #include "ui_DepTreeWidget.h"
 
 namespace Horalux {

@@ -1,9 +1,9 @@
-#include "UI/Widgets/ElidedItemToolTips.h"
+#include "ElidedItemToolTips.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QStyle>
-#include <QAbstractItemDelegate>
 #include <QStyleOptionViewItem>
 #include <QToolTip>
 

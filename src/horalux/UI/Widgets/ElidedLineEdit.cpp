@@ -1,4 +1,4 @@
-#include "UI/Widgets/ElidedLineEdit.h"
+#include "ElidedLineEdit.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "UI/Widgets/HeaderColumnFitter.h"
+#include "HeaderColumnFitter.h"
 
 #include <QEvent>
 #include <QHeaderView>

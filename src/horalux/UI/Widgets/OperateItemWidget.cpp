@@ -1,10 +1,10 @@
-#include "UI/Widgets/OperateItemWidget.h"
+#include "OperateItemWidget.h"
 
 #include <QHBoxLayout>
 #include <QSpacerItem>
 
 #include "Lumenkit/CommonFun.h"
-#include "UI/Widgets/PixmapButtonEx.h"
+#include "PixmapButtonEx.h"
 
 namespace Horalux {
 

@@ -1,4 +1,4 @@
-#include "UI/Widgets/PixmapButtonEx.h"
+#include "PixmapButtonEx.h"
 
 #include <QMouseEvent>
 #include <QPainter>

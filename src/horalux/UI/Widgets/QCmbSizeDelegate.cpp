@@ -1,4 +1,4 @@
-#include "UI/Widgets/QCmbSizeDelegate.h"
+#include "QCmbSizeDelegate.h"
 
 namespace Horalux {
 

@@ -1,8 +1,8 @@
-#include "UI/Widgets/QDevNameComboBox.h"
+#include "QDevNameComboBox.h"
 
 #include <QListWidget>
 
-#include "UI/Widgets/QTypeLabel.h"
+#include "QTypeLabel.h"
 
 namespace Horalux {
 

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QVector>
 
-#include "UI/Widgets/QSkinCombox.h"
+#include "QSkinCombox.h"
 
 class QListWidget;
 

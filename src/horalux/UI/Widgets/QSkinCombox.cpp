@@ -1,9 +1,9 @@
-#include "UI/Widgets/QSkinCombox.h"
+#include "QSkinCombox.h"
 
 #include <QAbstractItemView>
 #include <QScrollBar>
 
-#include "UI/Widgets/QCmbSizeDelegate.h"
+#include "QCmbSizeDelegate.h"
 
 namespace Horalux {
 

@@ -1,4 +1,4 @@
-#include "UI/Widgets/QTableOperateWidget.h"
+#include "QTableOperateWidget.h"
 
 #include <QHBoxLayout>
 #include <QSpacerItem>

@@ -1,4 +1,4 @@
-#include "UI/Widgets/QTypeLabel.h"
+#include "QTypeLabel.h"
 
 #include <QLabel>
 #include <QMouseEvent>

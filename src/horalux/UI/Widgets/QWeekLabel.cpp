@@ -1,4 +1,4 @@
-#include "UI/Widgets/QWeekLabel.h"
+#include "QWeekLabel.h"
 
 #include <QLabel>
 

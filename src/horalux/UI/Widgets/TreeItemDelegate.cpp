@@ -1,4 +1,4 @@
-#include "UI/Widgets/TreeItemDelegate.h"
+#include "TreeItemDelegate.h"
 
 #include <QApplication>
 #include <QMouseEvent>

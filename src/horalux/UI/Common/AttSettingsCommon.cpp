@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ATTCommon.h"
+#include "Core/ATTCommon.h"
 #include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWMessageBox.h"
 

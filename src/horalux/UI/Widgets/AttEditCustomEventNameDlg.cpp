@@ -3,11 +3,11 @@
 #include <QRegExpValidator>
 #include <QVBoxLayout>
 
-#include "ATTCommon.h"
+#include "Core/ATTCommon.h"
 #include "Lumenkit/CIniFile.h"
 #include "RUZAR/KWMessageBox.h"
-#include "UI/Configuration/AttEventNames.h"
-#include "UI/Configuration/AttSettingsCommon.h"
+#include "UI/Common/AttEventNames.h"
+#include "UI/Common/AttSettingsCommon.h"
 #include "ui_AttEditCustomEventNameDlg.h"
 
 namespace Horalux {
