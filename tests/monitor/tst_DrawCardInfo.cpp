@@ -270,12 +270,12 @@ void DrawCardInfoTest::extractRefusesDoubtfulCards()
     QFETCH(QStringList, numbers);
     QFETCH(QStringList, cards);
     QFETCH(int, stored);
-    QVector<CorvModel::_PERSON> holder(1);
-    holder[0].strPersonID = QStringLiteral("900");
-    holder[0].strName = QStringLiteral("Card Holder");
-    holder[0].strCardNumber = QStringLiteral("BEEF01");
-    holder[0].uDepartmentID = 1;
-    QCOMPARE(m_fixture->Services().Users().AddPersonInfoToDB(holder, false), 0);
+    QVector<CorvModel::_PERSON> cardHolder(1);
+    cardHolder[0].strPersonID = QStringLiteral("900");
+    cardHolder[0].strName = QStringLiteral("Card Holder");
+    cardHolder[0].strCardNumber = QStringLiteral("BEEF01");
+    cardHolder[0].uDepartmentID = 1;
+    QCOMPARE(m_fixture->Services().Users().AddPersonInfoToDB(cardHolder, false), 0);
     const int before = m_fixture->Services().Users().GetAllPersonCount();
     for (int i = 0; i < numbers.size(); ++i) AddCard(numbers[i], "X", cards[i]);
     CheckAll();

@@ -154,16 +154,16 @@ void PersonAttendanceExpection::AddRow(int index)
     const ExceptionRow& row = m_rows[static_cast<size_t>(index)];
     if (IsHandled(row)) return;
     const int modelRow = AppendCells(ExportCells(index));
-    const QModelIndex data = ItemModel()->index(modelRow, 1);
-    ItemModel()->setData(data, row.personId, RolePersonId);
-    ItemModel()->setData(data, row.absenceHours, RoleAbsenceHours);
-    ItemModel()->setData(data, row.lateMinutes, RoleLateMinutes);
-    ItemModel()->setData(data, row.earlyMinutes, RoleEarlyMinutes);
-    ItemModel()->setData(data, QVariant::fromValue<qlonglong>(row.checkIn), RoleCheckIn);
-    ItemModel()->setData(data, QVariant::fromValue<qlonglong>(row.checkOut), RoleCheckOut);
-    ItemModel()->setData(data, QString::number(row.periodId), RolePeriodId);
-    ItemModel()->setData(data, QString::number(row.slotIndex), RoleSlotIndex);
-    ItemModel()->setData(data, index, RoleRowIndex);
+    const QModelIndex cellData = ItemModel()->index(modelRow, 1);
+    ItemModel()->setData(cellData, row.personId, RolePersonId);
+    ItemModel()->setData(cellData, row.absenceHours, RoleAbsenceHours);
+    ItemModel()->setData(cellData, row.lateMinutes, RoleLateMinutes);
+    ItemModel()->setData(cellData, row.earlyMinutes, RoleEarlyMinutes);
+    ItemModel()->setData(cellData, QVariant::fromValue<qlonglong>(row.checkIn), RoleCheckIn);
+    ItemModel()->setData(cellData, QVariant::fromValue<qlonglong>(row.checkOut), RoleCheckOut);
+    ItemModel()->setData(cellData, QString::number(row.periodId), RolePeriodId);
+    ItemModel()->setData(cellData, QString::number(row.slotIndex), RoleSlotIndex);
+    ItemModel()->setData(cellData, index, RoleRowIndex);
     auto* widget = new AttEditButtonWidget(this);
     connect(widget->m_pBtnEdit, &QPushButton::clicked, this,
             &PersonAttendanceExpection::OnTableItemBtnClicked);

@@ -52,8 +52,7 @@ AttOvertimeLevel::AttOvertimeLevel(QWidget* parent)
     m_weekendGroup->addButton(ui->cbWeekendLevel1, 1);
     m_weekendGroup->addButton(ui->cbWeekendLevel2, 2);
     m_weekendGroup->addButton(ui->cbWeekendLevel3, 3);
-    connect(m_weekendGroup, QOverload<int, bool>::of(&QButtonGroup::buttonToggled), this,
-            &AttOvertimeLevel::OnBtnGroupClicked);
+    connect(m_weekendGroup, &QButtonGroup::idToggled, this, &AttOvertimeLevel::OnBtnGroupClicked);
     FillRatios();
     connect(ui->btnHelpTimeRatio, &QPushButton::clicked, this, &AttOvertimeLevel::OnBtnHelpTimeRatioClick);
     connect(ui->btnHelpWeekend, &QPushButton::clicked, this, &AttOvertimeLevel::OnBtnHelpWeekendClick);

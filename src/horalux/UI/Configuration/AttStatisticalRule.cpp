@@ -17,8 +17,7 @@ AttStatisticalRule::AttStatisticalRule(QWidget* parent)
     m_group->addButton(ui->m_rbRoundUp, CutSeconds);
     // The first check comes before the connection: it neither chooses nor marks the tab edited.
     ShowStoredRule();
-    connect(m_group, QOverload<int, bool>::of(&QButtonGroup::buttonToggled), this,
-            &AttStatisticalRule::OnCheckRound);
+    connect(m_group, &QButtonGroup::idToggled, this, &AttStatisticalRule::OnCheckRound);
     connect(ui->btnApply, &QPushButton::clicked, this, &AttStatisticalRule::OnBtnOkClicked);
     connect(ui->btnCancel, &QPushButton::clicked, this, &AttStatisticalRule::OnBtnCancelClicked);
     ui->wgtBottom->hide();

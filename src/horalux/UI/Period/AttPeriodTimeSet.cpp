@@ -122,25 +122,25 @@ void AttPeriodTimeSet::GetData(SubPeriodFormData& out) const
     out.name = ui->lineSubPeriod->text().trimmed().toStdString();
 }
 
-void AttPeriodTimeSet::SetData(const SubPeriodFormData& data)
+void AttPeriodTimeSet::SetData(const SubPeriodFormData& form)
 {
-    ui->spinWokHours->setValue(data.hours);
-    m_overDay = data.CrossesMidnight();
+    ui->spinWokHours->setValue(form.hours);
+    m_overDay = form.CrossesMidnight();
     ShowOverDayHint(m_overDay);
-    ui->teStartTime->setTime(data.workBegin);
-    ui->teEndTime->setTime(data.workEnd);
-    ui->teStartCheckInTime->setTime(data.signInBegin);
-    ui->teEndCheckInTime->setTime(data.signInEnd);
-    ui->teStartCheckOutTime->setTime(data.signOutBegin);
-    ui->teEndCheckOutTime->setTime(data.signOutEnd);
-    ui->teCafeStartTime->setTime(data.breakBegin);
-    ui->teCafeEndTime->setTime(data.breakEnd);
-    ui->cbIsMustCheckIn->setChecked(data.mustCheckIn);
-    ui->cbIsMustCheckOut->setChecked(data.mustCheckOut);
-    ui->cbCafePeriod->setChecked(data.breakEnabled);
-    ui->lineCafePeriod->setText(QString::number(data.breakMinutes));
-    ui->lineSubPeriod->setText(QString::fromStdString(data.name));
-    ui->wgtCafeData->setVisible(data.breakEnabled);
+    ui->teStartTime->setTime(form.workBegin);
+    ui->teEndTime->setTime(form.workEnd);
+    ui->teStartCheckInTime->setTime(form.signInBegin);
+    ui->teEndCheckInTime->setTime(form.signInEnd);
+    ui->teStartCheckOutTime->setTime(form.signOutBegin);
+    ui->teEndCheckOutTime->setTime(form.signOutEnd);
+    ui->teCafeStartTime->setTime(form.breakBegin);
+    ui->teCafeEndTime->setTime(form.breakEnd);
+    ui->cbIsMustCheckIn->setChecked(form.mustCheckIn);
+    ui->cbIsMustCheckOut->setChecked(form.mustCheckOut);
+    ui->cbCafePeriod->setChecked(form.breakEnabled);
+    ui->lineCafePeriod->setText(QString::number(form.breakMinutes));
+    ui->lineSubPeriod->setText(QString::fromStdString(form.name));
+    ui->wgtCafeData->setVisible(form.breakEnabled);
     update();
 }
 

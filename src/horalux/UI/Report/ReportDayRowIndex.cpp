@@ -38,7 +38,7 @@ void ReportDayRowIndex::Build(const std::vector<ReportDayRow>& rows, const QDate
         if (key != lastKey || m_days.empty()) {  // rows of one person mostly come together
             auto found = m_persons.constFind(key);
             if (found == m_persons.constEnd()) {
-                found = m_persons.insert(key, m_days.size());
+                found = decltype(found)(m_persons.insert(key, m_days.size()));
                 m_days.resize(m_days.size() + size_t(m_dayCount), kNoRow);
             }
             block = found.value();

@@ -15,13 +15,13 @@ CPersonSelectWnd::CPersonSelectWnd(QWidget* parent)
     auto* outer = new QHBoxLayout(GetCentralWidget());
     outer->setSpacing(0);
     outer->setContentsMargins(5, 5, 5, 5);
-    auto* holder = new QWidget(GetCentralWidget());
-    holder->setObjectName(QStringLiteral("widget"));
-    outer->addWidget(holder);
-    auto* inner = new QHBoxLayout(holder);
+    auto* frame = new QWidget(GetCentralWidget());
+    frame->setObjectName(QStringLiteral("widget"));
+    outer->addWidget(frame);
+    auto* inner = new QHBoxLayout(frame);
     inner->setSpacing(0);
     inner->setContentsMargins(1, 1, 1, 1);
-    m_chooser = new CPersonChooseUI(holder);
+    m_chooser = new CPersonChooseUI(frame);
     m_chooser->setObjectName(QStringLiteral("m_pPersonChoose"));
     m_chooser->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     inner->addWidget(m_chooser);

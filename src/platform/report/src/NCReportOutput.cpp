@@ -141,7 +141,7 @@ double NCReportOutput::MeasureCell(Measure& measure, double columnWidth, const Q
         auto known = measure.widths.constFind(line);
         if (known == measure.widths.constEnd()) {
             const QString copy(line.unicode(), line.size());
-            known = measure.widths.insert(copy, metrics.horizontalAdvance(copy));
+            known = decltype(known)(measure.widths.insert(copy, metrics.horizontalAdvance(copy)));
         }
         fits = known.value() <= width;
         begin = end + 1;

@@ -26,8 +26,8 @@ class PLATFORM_API_EXPORT HostCommandEvent : public QEvent {
 public:
     static constexpr QEvent::Type kType = static_cast<QEvent::Type>(1001);
 
-    HostCommandEvent(int32_t command, int64_t parameter, QRecoverSubWndBase** reply = nullptr)
-        : QEvent(kType), command(command), parameter(parameter), reply(reply)
+    HostCommandEvent(int32_t commandId, int64_t commandParameter, QRecoverSubWndBase** replySlot = nullptr)
+        : QEvent(kType), command(commandId), parameter(commandParameter), reply(replySlot)
     {
     }
 
