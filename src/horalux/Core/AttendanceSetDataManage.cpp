@@ -5,6 +5,7 @@
 
 #include "ATTCommon.h"
 #include "CorvLogic/IAccessControl.h"
+#include "kwl/Clock.h"
 
 namespace Horalux {
 
@@ -363,7 +364,7 @@ bool AttendanceSetDataManage::HolidayNameExists(std::string name, int64_t id) co
 // placement of the year before, so that one running over New Year meets a holiday early in January.
 bool AttendanceSetDataManage::IsHolidayDateRepeat(HolidayInfo& candidate) const
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = kwl::Clock::Now();
     for (const HolidayInfo& other : m_holidays) {
         if (other.id == candidate.id)
             continue;

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QPainter>
 
+#include "kwl/Clock.h"
+
 namespace HoraluxHost {
 
 namespace {
@@ -45,7 +47,7 @@ QImage SimulatedCamera::Frame()
     QPainter painter(&frame);
     painter.setPen(Qt::black);
     painter.drawText(QRect(10, 10, kWidth - 20, 24), Qt::AlignLeft,
-                     QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                     kwl::Clock::Now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     return frame;
 }
 

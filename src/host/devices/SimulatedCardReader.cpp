@@ -3,11 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 #include "CorvLogic/IDeviceManager.h"
 #include "devices/HostAlarmManager.h"
+#include "kwl/Clock.h"
 
 namespace HoraluxHost {
 
@@ -84,7 +84,7 @@ int SimulatedCardReader::PresentCard(int64_t deviceId, int readerNumber, const s
     if (!m_devices || !m_alarms || !m_devices->IsDeviceOnline(deviceId)) return -1;
     const int type = m_devices->GetDeviceType(deviceId);
     CorvLogic::LogicEventInfo event;
-    event.time = int64_t(std::time(nullptr));
+    event.time = kwl::Clock::NowMs() / 1000;
     event.cardNumber = card;
     if (type == kOwnCardReader) {
         event.kind = kCardAtDevice;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "devices/SimulatedSdkManager.h"
+#include "kwl/Clock.h"
 
 namespace HoraluxHost {
 
@@ -41,7 +42,7 @@ void SimulatedRecordExtractor::AddDemoRecords()
 {
     std::vector<int64_t> ids;
     m_devices->QueryDeviceID(ids);
-    const QDate today = QDate::currentDate();
+    const QDate today = kwl::Clock::Today();
     for (int64_t id : ids) {
         const int32_t type = m_devices->GetDeviceType(id);
         std::vector<CorvLogic::DeviceRecord> records;

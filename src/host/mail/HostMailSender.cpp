@@ -4,6 +4,7 @@
 
 #include "MailMessage.h"
 #include "SmtpTransport.h"
+#include "kwl/Clock.h"
 #include "kwl/DPrintLog.h"
 
 namespace HoraluxHost {
@@ -41,7 +42,7 @@ void HostMailSender::WaitForSent()
 void HostMailSender::Send(const Toleron::AttReportMailInfo& mail)
 {
     QString error;
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = kwl::Clock::Now();
     QByteArray message = MailMessage::Compose(mail, m_settings.from, m_settings.recipients, now, &error);
     if (message.isEmpty()) {
         kwl::DPrintLog::Log(kSource, __LINE__, __func__, "", kLogError,
@@ -78,7 +79,7 @@ void HostMailSender::Deliver(const MailSettings& settings, const QByteArray& mes
 void HostMailSender::KeepUnsent(const QByteArray& message, const QString& subject, const QString& reason)
 {
     QString error;
-    const QString path = m_outbox.Keep(message, subject, QDateTime::currentDateTime(), &error);
+    const QString path = m_outbox.Keep(message, subject, kwl::Clock::Now(), &error);
     if (path.isEmpty()) {
         kwl::DPrintLog::Log(
             kSource, __LINE__, __func__, "", kLogError, "summary mail \"%s\" not sent (%s) and not kept: %s",

@@ -2,6 +2,7 @@
 
 #include "Lumenkit/CIniFile.h"
 #include "Toleron/QSystem.h"
+#include "kwl/Clock.h"
 #include "kwl/DPrintLog.h"
 
 namespace HoraluxHost {
@@ -19,7 +20,7 @@ const char* KeyOf(SummarySchedule::Kind kind)
 }  // namespace
 
 SummaryScheduler::SummaryScheduler(const QString& iniPath, const QString& statePath, QObject* parent)
-    : QObject(parent), m_iniPath(iniPath), m_statePath(statePath), m_clock(&QDateTime::currentDateTime)
+    : QObject(parent), m_iniPath(iniPath), m_statePath(statePath), m_clock(&kwl::Clock::Now)
 {
     m_timer.setInterval(kCheckIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, &SummaryScheduler::CheckDue);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <limits>
 
+#include "kwl/Clock.h"
 #include "store/HostStore.h"
 #include "store/SecretCipher.h"
 #include "store/SqlStatement.h"
@@ -108,12 +109,12 @@ QDateTime ReadDateTime(const QString& text)
 
 QDateTime DefaultValidStart()
 {
-    return QDate::currentDate().startOfDay();
+    return kwl::Clock::Today().startOfDay();
 }
 
 QDateTime DefaultValidEnd()
 {
-    return QDateTime(QDate::currentDate().addYears(kValidityYears), QTime(23, 59, 59));
+    return QDateTime(kwl::Clock::Today().addYears(kValidityYears), QTime(23, 59, 59));
 }
 
 // Texts bind as given (a null text as NULL, read back as empty); the validity always has a value.

@@ -8,6 +8,7 @@
 #include "Engine/AttendanceCalculator.h"
 #include "Lumenkit/CommonFun.h"
 #include "RemarkLengthLimit.h"
+#include "kwl/Clock.h"
 #include "ui_AttendanceLeaveExceptionDeal.h"
 
 namespace Horalux {
@@ -101,7 +102,7 @@ void AttendanceLeaveExceptionDeal::SetExceptionData(const QString& date, int64_t
     int64_t slotEnd = 0;
     if (m_engine) m_engine->GetSlotTimes(&periodId, &slotIndex, slotBegin, slotEnd);
     // The engine places the slot on the current date: move it to the row's day, by calendar days.
-    const qint64 shift = rowDate.isValid() ? QDate::currentDate().daysTo(rowDate) : 0;
+    const qint64 shift = rowDate.isValid() ? kwl::Clock::Today().daysTo(rowDate) : 0;
     const QDateTime begin =
         slotBegin != 0 ? QDateTime::fromMSecsSinceEpoch(slotBegin).addDays(shift) : QDateTime();
     const QDateTime end = slotEnd != 0 ? QDateTime::fromMSecsSinceEpoch(slotEnd).addDays(shift) : QDateTime();

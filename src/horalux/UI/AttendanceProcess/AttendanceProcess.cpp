@@ -7,6 +7,7 @@
 #include "ProcessDataTable.h"
 #include "Registry/CResourceRegistry.h"
 #include "UI/Common/OwnStyleSheet.h"
+#include "kwl/Clock.h"
 #include "ui_AttendanceProcess.h"
 
 namespace Horalux {
@@ -39,7 +40,7 @@ ProcessDataTable* AttendanceProcess::Table() const
 void AttendanceProcess::InitControls()
 {
     ui->m_pCalendar->SetRestrcitDateRange(kMaxRangeDays);
-    const QDateTime today = QDateTime::fromString(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")),
+    const QDateTime today = QDateTime::fromString(kwl::Clock::Today().toString(QStringLiteral("yyyy-MM-dd")),
                                                   QStringLiteral("yyyy-MM-dd"));
     ui->m_pCalendar->SetSelDate(today.addDays(-kDefaultHalfRangeDays),
                                 QDateTime(today.date().addDays(kDefaultHalfRangeDays), QTime(23, 59, 59)));

@@ -4,6 +4,7 @@
 
 #include "RUZAR/KWSkin.h"
 #include "UI/Common/OwnStyleSheet.h"
+#include "kwl/Clock.h"
 #include "ui_ExceptionAssign.h"
 
 namespace Horalux {
@@ -42,7 +43,7 @@ ExceptionAssign::~ExceptionAssign()
 
 void ExceptionAssign::SetToday()
 {
-    ui->m_pCalender->SetDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    ui->m_pCalender->SetDateTime(QDateTime(kwl::Clock::Today(), QTime(0, 0)));
 }
 
 int64_t ExceptionAssign::EntryInstant() const
@@ -54,7 +55,7 @@ void ExceptionAssign::GetRecord(ProcessRecord& record) const
 {
     record.category = CategoryChangeCheck;
     record.subType = ui->m_pAssignType->currentData().toUInt();
-    record.handlingTime = QDateTime::currentMSecsSinceEpoch();
+    record.handlingTime = kwl::Clock::NowMs();
     record.begin = EntryInstant();
     record.end = record.begin;
     record.remark = ui->m_pRemark->toPlainText().toStdString();
@@ -63,7 +64,7 @@ void ExceptionAssign::GetRecord(ProcessRecord& record) const
 
 bool ExceptionAssign::CheckTime() const
 {
-    return EntryInstant() <= QDateTime::currentMSecsSinceEpoch();
+    return EntryInstant() <= kwl::Clock::NowMs();
 }
 
 void ExceptionAssign::Reset()

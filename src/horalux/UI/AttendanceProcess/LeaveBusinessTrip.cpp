@@ -6,6 +6,7 @@
 
 #include "CorvLogic/IAccessControl.h"
 #include "UI/Common/OwnStyleSheet.h"
+#include "kwl/Clock.h"
 #include "ui_LeaveBusinessTrip.h"
 
 namespace Horalux {
@@ -45,7 +46,7 @@ void LeaveBusinessTrip::SetAccessControl(CorvLogic::IAccessControl* logic)
 
 void LeaveBusinessTrip::SetTodayRange()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = kwl::Clock::Now();
     ui->m_pCalender->SetSelDate(now, now);
 }
 
@@ -63,7 +64,7 @@ void LeaveBusinessTrip::GetRecord(LeaveFormRecord& record) const
 {
     record.category = uint32_t(ui->m_pLeaveType->currentIndex() + 1);
     record.subType = ui->m_pLeaveKidType->count() > 0 ? ui->m_pLeaveKidType->currentData().toUInt() : 0;
-    record.handlingTime = QDateTime::currentMSecsSinceEpoch();
+    record.handlingTime = kwl::Clock::NowMs();
     record.begin = BeginInstant();
     record.end = EndInstant();
     record.remark = ui->m_pRemark->toPlainText().toStdString();

@@ -23,6 +23,7 @@
 #include "UI/Common/DepartmentPathText.h"
 #include "UI/Common/OwnStyleSheet.h"
 #include "UI/Widgets/ElidedItemToolTips.h"
+#include "kwl/Clock.h"
 #include "ui_ProcessDataTable.h"
 
 namespace Horalux {
@@ -55,7 +56,7 @@ ProcessDataTable::ProcessDataTable(QWidget* parent) : QWidget(parent), ui(new Ui
     ui->setupUi(this);
     setObjectName(QStringLiteral("ProcessDataTable"));
     m_engine = AttendanceCalculator::GetInstance();
-    m_begin = m_end = QDateTime::currentMSecsSinceEpoch();
+    m_begin = m_end = kwl::Clock::NowMs();
     InitTable();
     OwnStyleSheet::Apply(this);
 }
@@ -408,7 +409,7 @@ void ProcessDataTable::OnClickExport()
         return;
     }
     const QString defaultName = tr("Attendance Processing Report") +
-                                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
+                                kwl::Clock::Now().toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
     QString name =
         QFileDialog::getSaveFileName(this, tr("Save as..."), defaultName, tr("EXCEL files (*.xlsx)"));
     if (name.isEmpty()) return;

@@ -34,6 +34,7 @@
 #include "UI/AttendanceProcess/ProcessShiftWidget.h"
 #include "UI/Common/DepartmentPathText.h"
 #include "UI/Widgets/QDevNameComboBox.h"
+#include "kwl/Clock.h"
 #include "ui_AttendanceQuery.h"
 
 namespace Horalux {
@@ -209,7 +210,7 @@ void AttendanceQuery::SetDefaultRange()
 {
     QDateTime begin;
     QDateTime end;
-    DefaultRangeFor(QDate::currentDate(), begin, end);
+    DefaultRangeFor(kwl::Clock::Today(), begin, end);
     m_ui->dateTimeAttendance->SetSelDate(begin, end);
     m_ui->dateTimeAttendance->SetRestrcitDateRange(kMaxRangeDays);
 }

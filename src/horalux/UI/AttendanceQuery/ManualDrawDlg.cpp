@@ -13,6 +13,7 @@
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWProgressBar.h"
+#include "kwl/Clock.h"
 #include "kwl/DPrintLog.h"
 #include "kwl/DTime.h"
 #include "ui_ManualDrawDlgEx.h"
@@ -84,7 +85,7 @@ ManualDrawDlg::ManualDrawDlg(QWidget* parent)
     m_ui->horizontalLayout->setSpacing(kFormMargin);
     m_ui->m_labNotify->setWordWrap(true);
     m_ui->btnAttPoint->setToolTip(tr("Attendance Terminals"));
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = kwl::Clock::Now();
     m_ui->m_StartTime->setDateTime(QDateTime(now.addMonths(-1).date(), QTime(0, 0, 0)));
     m_ui->m_EndTime->setDateTime(QDateTime(now.date(), QTime(23, 59, 59)));
     m_progress = new RUZAR::KWProgressBar();

@@ -9,6 +9,7 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWProgressBar.h"
 #include "RUZAR/KWSkin.h"
+#include "kwl/Clock.h"
 #include "ui_ManualDrawDlgEx.h"
 
 namespace Horalux {
@@ -76,7 +77,7 @@ void ManualDrawDlgEx::SetDefaultRange()
 {
     QDateTime begin;
     QDateTime end;
-    DefaultRangeFor(QDateTime::currentDateTime(), begin, end);
+    DefaultRangeFor(kwl::Clock::Now(), begin, end);
     m_ui->m_StartTime->setDateTime(begin);
     m_ui->m_EndTime->setDateTime(end);
     const bool light = RUZAR::GetSkinVersion().contains(QStringLiteral("White"), Qt::CaseInsensitive);

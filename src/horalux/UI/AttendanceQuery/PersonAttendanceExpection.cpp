@@ -14,6 +14,7 @@
 #include "UI/Model/ATTStandardItemModel.h"
 #include "UI/Widgets/AttEditButtonWidget.h"
 #include "UI/Widgets/QDevNameComboBox.h"
+#include "kwl/Clock.h"
 #include "ui_PersonAttendanceExpection.h"
 
 namespace Horalux {
@@ -232,7 +233,7 @@ bool PersonAttendanceExpection::StoreHandling(int rowIndex, const ExceptionHandl
     }
     // The handling time is the row's day at the current time of day; the item's date text is that
     // instant, as the engine reads it, and the handled test compares its date part.
-    const QDateTime handled(QDate::fromString(row.date, kDateFormat), QTime::currentTime());
+    const QDateTime handled(QDate::fromString(row.date, kDateFormat), kwl::Clock::Now().time());
     ProcessItem item;
     item.HandleTime = handled.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     item.PersonId = row.personId;

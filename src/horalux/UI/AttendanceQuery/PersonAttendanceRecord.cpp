@@ -20,6 +20,7 @@
 #include "Toleron/QSystem.h"
 #include "Toleron/UserConfFolder.h"
 #include "UI/Model/ATTStandardItemModel.h"
+#include "kwl/Clock.h"
 #include "ui_PersonAttendanceRecord.h"
 
 namespace Horalux {
@@ -163,7 +164,7 @@ QString PersonAttendanceRecord::ExportPictureText(const PunchRecordRow& row, con
     if (!IsUsablePictureName(row.pictureFile) || !QFile::exists(PicturePlaceA(row.time, row.pictureFile)))
         return QString();
     return FolderOf(exportPath) + QLatin1Char('/') + kEventPicPrefix +
-           QDate::currentDate().toString(kDateFormat) + QLatin1Char('/') + row.pictureFile;
+           kwl::Clock::Today().toString(kDateFormat) + QLatin1Char('/') + row.pictureFile;
 }
 
 QString PersonAttendanceRecord::NumberOf(const PunchRecordRow& row) const
@@ -244,7 +245,7 @@ void PersonAttendanceRecord::AfterXlsxHeader(Toleron::CXlntExcelAPI& book) const
 // (an export into the event-picture folder itself) is left alone.
 void PersonAttendanceRecord::AfterExport(const QString& path)
 {
-    const QString subfolder = kEventPicPrefix + QDate::currentDate().toString(kDateFormat);
+    const QString subfolder = kEventPicPrefix + kwl::Clock::Today().toString(kDateFormat);
     const QString folder = FolderOf(path);
     if (!QDir(folder).mkpath(subfolder)) return;
     for (const PunchRecordRow& row : m_rows) {

@@ -8,6 +8,7 @@
 #include "ExportFileDialog.h"
 #include "Toleron/CXlntExcelAPI.h"
 #include "UI/Common/DepartmentLevels.h"
+#include "kwl/Clock.h"
 
 namespace Horalux {
 
@@ -353,7 +354,7 @@ PunchRecordImport::CreatedPersons PunchRecordImport::CreatePersons(
 {
     CreatedPersons outcome;
     int personCount = m_users->GetAllPersonCountFromDB();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = kwl::Clock::Now();
     QVector<CorvModel::_PERSON> newPersons;
     for (const auto& entry : persons) {
         if (m_users->bCheckPersonIDIsExist(entry.first)) {

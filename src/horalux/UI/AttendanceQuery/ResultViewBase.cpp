@@ -18,6 +18,7 @@
 #include "RUZAR/KWWaitDialogWatcher.h"
 #include "Toleron/CXlntExcelAPI.h"
 #include "UI/Model/ATTStandardItemModel.h"
+#include "kwl/Clock.h"
 
 namespace Horalux {
 
@@ -151,7 +152,7 @@ void ResultViewBase::Export()
     else
         filter = tr("EXCEL files (*.xlsx)") + QStringLiteral(";;") + tr("EXCEL 97-2003 files (*.xls)") +
                  QStringLiteral(";;") + tr("PDF files (*.pdf)");
-    const QString proposed = ExportTitle() + QDateTime::currentDateTime().toString(kProposedNameStamp);
+    const QString proposed = ExportTitle() + kwl::Clock::Now().toString(kProposedNameStamp);
     m_exportPath = ExportFileDialog::GetSaveFileName(tr("Save as..."), proposed, filter);
     m_failureText.clear();
     m_failureAsBox = false;

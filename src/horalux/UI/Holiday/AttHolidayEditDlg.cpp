@@ -8,6 +8,7 @@
 #include "UI/Common/AttendanceSetLineEdit.h"
 #include "UI/Common/AttendanceSetLineEditEx.h"
 #include "UI/Widgets/CSelectButton.h"
+#include "kwl/Clock.h"
 #include "ui_AttHolidayEditDlg.h"
 
 namespace Horalux {
@@ -54,7 +55,7 @@ AttHolidayEditDlg::AttHolidayEditDlg(QWidget* parent)
             &AttHolidayEditDlg::OnHolidayModeChanged);
     connect(ui->cbYearMonth, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AttHolidayEditDlg::OnMonthIndexChanged);
-    ui->dtHolidayStart->InitDate(QDateTime::currentDateTime());
+    ui->dtHolidayStart->InitDate(kwl::Clock::Now());
     ui->dtHolidayStart->ChangeDisplayType(0);
     FillChoices();
     ClearForm();

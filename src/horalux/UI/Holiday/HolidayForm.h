@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "kwl/Clock.h"
+
 namespace Horalux {
 
 // The state in which the pane shows a holiday.
@@ -13,7 +15,7 @@ enum HolidayEditState { StateAdd = 0, StateModify = 1, StateView = 2 };
 struct HolidayForm {
     int64_t id = -1;  // -1: not stored yet (0 is a valid host id)
     QString name;
-    QDate startDate = QDate::currentDate();  // the first day; meaningful for a fixed date only
+    QDate startDate = kwl::Clock::Today();  // the first day; meaningful for a fixed date only
     int dayCount = 1;
     int mode = 1;  // HolidayMode: 1 fixed date, 2 date cycle, 3 year cycle
     QString dateText;

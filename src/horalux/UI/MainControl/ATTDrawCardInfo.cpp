@@ -23,6 +23,7 @@
 #include "UI/AttendanceQuery/ExportFileDialog.h"
 #include "UI/Widgets/ElidedItemToolTips.h"
 #include "UI/Widgets/HeaderColumnFitter.h"
+#include "kwl/Clock.h"
 #include "kwl/DPrintLog.h"
 #include "ui_ATTDrawCardInfo.h"
 
@@ -233,8 +234,8 @@ bool ATTDrawCardInfo::CollectCheckedCards()
 void ATTDrawCardInfo::OnExport()
 {
     if (!CollectCheckedCards()) return;
-    const QString proposed = tr("Draw Card Infomation") +
-                             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
+    const QString proposed =
+        tr("Draw Card Infomation") + kwl::Clock::Now().toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
     const QString sheets = Lumenkit::AxExcelFunction::GetExcelFileFilter(false);
     const QString filter =
         sheets.isEmpty() ? tr("PDF files (*.pdf)") : sheets + QStringLiteral(";;") + tr("PDF files (*.pdf)");

@@ -16,6 +16,7 @@
 #include "FaceAlarmReader.h"
 #include "MonitorMessageReader.h"
 #include "MonitorValues.h"
+#include "kwl/Clock.h"
 #include "kwl/DPrintLog.h"
 #include "ui_AttendanceMainControl.h"
 
@@ -241,14 +242,14 @@ bool AttendanceMainControl::ResolvePoint(const ATTAlarmInfo_t& alarm, Attendance
 // The last three characters of the current time written with milliseconds.
 int AttendanceMainControl::CurrentMilliseconds()
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")).right(3).toInt();
+    return kwl::Clock::Now().toString(QStringLiteral("yyyyMMddhhmmsszzz")).right(3).toInt();
 }
 
 // Seconds east of UTC now. Without a usable system zone, the local and the UTC clock are written
 // and read back to the second, and their difference is the offset.
 int64_t AttendanceMainControl::LocalZoneOffset()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = kwl::Clock::Now();
     if (QTimeZone::systemTimeZone().isValid()) return now.offsetFromUtc();
     const QString format = QStringLiteral("yyyyMMdd hhmmss");
     const QDateTime local = QDateTime::fromString(now.toString(format), format);
@@ -304,7 +305,7 @@ void AttendanceMainControl::StorePunchRecord(const AttendanceEventInfo& event)
     record.personId = event.personId;
     record.personNumber = 0;
     const QDateTime punch = QDateTime::fromString(event.timeText, QString::fromLatin1(kTimeFormat));
-    record.time = punch.toMSecsSinceEpoch() + QTime::currentTime().msec();
+    record.time = punch.toMSecsSinceEpoch() + kwl::Clock::Now().time().msec();
     record.eventCode = event.eventCode;
     // The devices report no verification method; 0 is shown as unknown.
     record.methodCode = 0;

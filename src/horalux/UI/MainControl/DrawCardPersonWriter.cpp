@@ -5,6 +5,7 @@
 #include <map>
 
 #include "CorvModel/ACSUserDataManager.h"
+#include "kwl/Clock.h"
 
 namespace Horalux {
 
@@ -94,7 +95,7 @@ DrawCardPersonWriter::Outcome DrawCardPersonWriter::Extract(const QVector<DrawCa
         outcome.failed = cards.size();  // a person needs a department that exists
         return outcome;
     }
-    const QDate today = QDate::currentDate();
+    const QDate today = kwl::Clock::Today();
     QSet<QString> seenNumbers;
     QSet<QString> seenCards;
     QVector<CorvModel::_PERSON> batch;

@@ -25,6 +25,7 @@
 #include "UI/Common/OwnStyleSheet.h"
 #include "UI/Widgets/ATTDeptComboBox.h"
 #include "UI/Widgets/DepTreeWidget.h"
+#include "kwl/Clock.h"
 #include "ui_AttendanceReport.h"
 
 namespace Horalux {
@@ -104,7 +105,7 @@ void AttendanceReport::InitWidgets()
     picker->SetDefaultCheck(kCheckedState);
     picker->SetText(tr("All user"));
     QDateTime begin, end;
-    DefaultRange(QDate::currentDate(), begin, end);
+    DefaultRange(kwl::Clock::Today(), begin, end);
     m_ui->calendar->SetSelDate(begin, end);
     m_ui->calendar->SetRestrcitDateRange(kMaxRangeDays);
     m_ui->calendar->SetButtonText(QString());
@@ -406,7 +407,7 @@ QString AttendanceReport::PeriodText(const QDateTime& begin, const QDateTime& en
 
 QString AttendanceReport::PrintedAtText() const
 {
-    return tr("DateTime") + FormatReportDateTime(QDateTime::currentDateTime());
+    return tr("DateTime") + FormatReportDateTime(kwl::Clock::Now());
 }
 
 QString AttendanceReport::GetEventName(int code) const

@@ -14,6 +14,7 @@
 #include "Toleron/AttSummaryMail.h"
 #include "Toleron/QSystem.h"
 #include "Toleron/ReportFolder.h"
+#include "kwl/Clock.h"
 
 namespace Horalux {
 
@@ -24,7 +25,7 @@ const char* const kMailTimeFormat = "yyyy-MM-dd hh:mm";
 
 QString MailTimeText()
 {
-    return QDateTime::currentDateTime().toString(kMailTimeFormat);
+    return kwl::Clock::Now().toString(kMailTimeFormat);
 }
 
 }  // namespace
@@ -137,8 +138,7 @@ void AttendanceReport::OnCreatMonthlySummary()
 
 void AttendanceReport::GetSummaryPeriod(QDateTime& begin, QDateTime& end)
 {
-    SummaryPeriodOf(QDate::currentDate(), Toleron::QSystem::GetInstance()->GetSummaryPeriodType(), begin,
-                    end);
+    SummaryPeriodOf(kwl::Clock::Today(), Toleron::QSystem::GetInstance()->GetSummaryPeriodType(), begin, end);
 }
 
 void AttendanceReport::SummaryPeriodOf(const QDate& today, int periodType, QDateTime& begin, QDateTime& end)

@@ -21,6 +21,7 @@
 #include "RUZAR/KWWaitDialogWatcher.h"
 #include "ScheduleConvert.h"
 #include "UI/Common/CPeriodColor.h"
+#include "kwl/Clock.h"
 #include "ui_AttendanceCalendar.h"
 
 namespace Horalux {
@@ -41,7 +42,7 @@ QString TimeText(int64_t msSinceMidnight)
 AttendanceCalendar::AttendanceCalendar(QWidget* parent) : QWidget(parent), m_ui(new Ui::AttendanceCalendar)
 {
     m_ui->setupUi(this);
-    m_shown = QDateTime::currentDateTime();
+    m_shown = kwl::Clock::Now();
     TakeShownMonth();
     BuildGrid();
 }
@@ -559,7 +560,7 @@ void AttendanceCalendar::OpenTemporaryPanel()
     CTemporaryShiftConfigWidget* panel = ButtonPanel();
     if (!panel->IsPanelHidden()) return;
     panel->Reset();
-    panel->SetDate(QDateTime::currentDateTime());
+    panel->SetDate(kwl::Clock::Now());
     if (panel->exec() != 1) return;
     AccessControlLogical::TempScheduleParam_t param;
     panel->GetParam(param);

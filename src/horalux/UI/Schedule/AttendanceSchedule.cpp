@@ -27,6 +27,7 @@
 #include "UI/Widgets/ATTDeptComboBox.h"
 #include "UI/Widgets/OperateItemWidget.h"
 #include "UI/Widgets/PixmapButtonEx.h"
+#include "kwl/Clock.h"
 #include "ui_AttendanceSchedule.h"
 
 namespace Horalux {
@@ -53,7 +54,7 @@ AttendanceSchedule::AttendanceSchedule(QWidget* parent) : QWidget(parent), m_ui(
     m_ui->m_DepSchduleSet->setToolTip(tr("LeaveBussines Trip"));
     m_ui->labNotify->hide();
     m_ui->lblTime->setStyleSheet(QStringLiteral("font-size: 14px;"));
-    m_month = QDate::currentDate();
+    m_month = kwl::Clock::Today();
     ShowMonthLabel();
 
     connect(m_ui->btnSchedule, &QPushButton::clicked, this, &AttendanceSchedule::OnBtnScheduleClicked);
@@ -355,7 +356,7 @@ bool AttendanceSchedule::StoreDepartmentShift(int choice)
     record.shiftId = shift.id;
     if (!m_hasDepartmentEntry) {
         // A new default shift runs from today for a year, as a new row of the shift editor does.
-        const QDate today = QDate::currentDate();
+        const QDate today = kwl::Clock::Today();
         record.begin = QDateTime(today, QTime(0, 0)).toMSecsSinceEpoch();
         record.end = QDateTime(today.addYears(1), QTime(0, 0)).toMSecsSinceEpoch();
         record.overtimeFlag = 0;

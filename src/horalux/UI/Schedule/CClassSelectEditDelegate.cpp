@@ -7,6 +7,7 @@
 #include "UI/Common/AttendanceItemRole.h"
 #include "UI/Model/CClassSelectModel.h"
 #include "UI/Widgets/CClassSelectComboBox.h"
+#include "kwl/Clock.h"
 
 namespace Horalux {
 
@@ -43,7 +44,7 @@ QWidget* CClassSelectEditDelegate::createEditor(QWidget* parent, const QStyleOpt
     if (IsDateColumn(index)) {
         auto* calendar = new RUZAR::KWDateCalendar(parent);
         calendar->ChangeDisplayType(0);
-        calendar->InitDate(QDateTime::currentDateTime());
+        calendar->InitDate(kwl::Clock::Now());
         return calendar;
     }
     if (index.column() == ColumnShift) {

@@ -21,6 +21,7 @@
 #include "UI/Model/CClassSelectModel.h"
 #include "UI/Model/COperationEnableModel.h"
 #include "UI/Model/OperationCellPixmaps.h"
+#include "kwl/Clock.h"
 #include "ui_CClassSelectWidget.h"
 
 namespace Horalux {
@@ -121,7 +122,7 @@ void CClassSelectWidget::OnBtnAddClicked()
 {
     if (!m_rows || !m_shifts || !m_datePopup) return;
     m_datePopup->hide();
-    const QDate today = QDate::currentDate();
+    const QDate today = kwl::Clock::Today();
     const int row = m_rows->rowCount();
     m_rows->insertRow(row);
     m_rows->setData(m_rows->index(row, ColumnStart), today.toString(QLatin1String(kDate)));

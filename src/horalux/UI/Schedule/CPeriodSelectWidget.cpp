@@ -14,6 +14,7 @@
 #include "UI/Model/CPeriodChoosedModel.h"
 #include "UI/Model/CPeriodSelectModel.h"
 #include "UI/Model/OperationCellPixmaps.h"
+#include "kwl/Clock.h"
 #include "ui_CPeriodSelectWidget.h"
 
 namespace Horalux {
@@ -79,7 +80,7 @@ void CPeriodSelectWidget::InitTable()
                 &CPeriodSelectWidget::OnSelectTableClicked);
     }
     m_ui->m_pDaySelect->ChangeDisplayType(0);
-    m_ui->m_pDaySelect->InitDate(QDateTime::currentDateTime());
+    m_ui->m_pDaySelect->InitDate(kwl::Clock::Now());
     if (!m_periods) {
         m_periods = new CPeriodSelectModel(this);
         connect(m_periods, &CAttendancePeriodModel::SignalPeriodModelFinish, this,

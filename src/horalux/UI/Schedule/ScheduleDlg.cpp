@@ -16,6 +16,7 @@
 #include "RUZAR/KWDateCalendar.h"
 #include "RUZAR/KWTableView.h"
 #include "ScheduleConvert.h"
+#include "kwl/Clock.h"
 #include "ui_ScheduleDlg.h"
 
 namespace Horalux {
@@ -240,7 +241,7 @@ void ScheduleDlg::OnBtnAddClicked()
     CommitEditedCell();
     m_edited = QModelIndex();
     HidePickers();
-    const QString today = QDate::currentDate().toString(QLatin1String(kDate));
+    const QString today = kwl::Clock::Today().toString(QLatin1String(kDate));
     AddRow(0, tr("NULL"), today, today);
 }
 

@@ -7,6 +7,7 @@
 #include "Core/ATTCommon.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "UI/Widgets/ElidedLineEdit.h"
+#include "kwl/Clock.h"
 #include "ui_ATTMassEditWidget.h"
 
 namespace Horalux {
@@ -56,9 +57,9 @@ void ATTMassEditWidget::Init(CorvModel::ACSUserDataManager* manager)
     if (manager) m_ui->treeDepartment->Init(manager, kTreeType);
     m_ui->dtTimeStartTm->setDateRange(kFirstDate, kLastDate);
     m_ui->dtTimeEndTm->setDateRange(kFirstDate, kLastDate);
-    m_ui->dtTimeStartTm->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0, 0)));
+    m_ui->dtTimeStartTm->setDateTime(QDateTime(kwl::Clock::Today(), QTime(0, 0, 0)));
     m_ui->dtTimeEndTm->setDateTime(
-        QDateTime(QDate::currentDate().addYears(kValidityYears), QTime(23, 59, 59)));
+        QDateTime(kwl::Clock::Today().addYears(kValidityYears), QTime(23, 59, 59)));
     m_department = CorvModel::_DepartmentnodeInfo();
     m_ui->cboPersonDep->setEditText(QString());
     m_ui->chkInvalidTm->setChecked(false);

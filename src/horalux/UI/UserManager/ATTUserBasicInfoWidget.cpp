@@ -24,6 +24,7 @@
 #include "RUZAR/KWMessageBox.h"
 #include "UI/Widgets/ElidedLineEdit.h"
 #include "VNPersonImage.h"
+#include "kwl/Clock.h"
 #include "ui_ATTUserBasicInfoWidget.h"
 
 namespace Horalux {
@@ -182,12 +183,12 @@ ATTUserBasicInfoWidget::~ATTUserBasicInfoWidget()
 
 QDateTime ATTUserBasicInfoWidget::DefaultValidStart()
 {
-    return QDateTime(QDate::currentDate(), QTime(0, 0, 0));
+    return QDateTime(kwl::Clock::Today(), QTime(0, 0, 0));
 }
 
 QDateTime ATTUserBasicInfoWidget::DefaultValidEnd()
 {
-    return QDateTime(QDate::currentDate().addYears(kValidityYears), QTime(23, 59, 59));
+    return QDateTime(kwl::Clock::Today().addYears(kValidityYears), QTime(23, 59, 59));
 }
 
 void ATTUserBasicInfoWidget::Init(CorvModel::ACSUserDataManager* manager, bool chinese)
@@ -676,8 +677,7 @@ void ATTUserBasicInfoWidget::ShowPhoto(const QString& path)
 void ATTUserBasicInfoWidget::SetPendingPhoto(const QString& source, const QString& suffix)
 {
     m_sourcePhoto = source;
-    m_photoName =
-        QStringLiteral("pic_") + PhotoTimeStamp(QDateTime::currentDateTime()) + QLatin1Char('.') + suffix;
+    m_photoName = QStringLiteral("pic_") + PhotoTimeStamp(kwl::Clock::Now()) + QLatin1Char('.') + suffix;
     ShowPhoto(source);
 }
 

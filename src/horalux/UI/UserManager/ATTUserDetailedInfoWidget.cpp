@@ -6,6 +6,7 @@
 #include "Core/ATTCommon.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Lumenkit/CommonFun.h"
+#include "kwl/Clock.h"
 #include "ui_ATTUserDetailedInfoWidget.h"
 
 namespace Horalux {
@@ -152,7 +153,7 @@ void ATTUserDetailedInfoWidget::SetPersonInfo(CorvModel::ACSUserDataManager* man
 
 void ATTUserDetailedInfoWidget::ResetTimes()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = kwl::Clock::Now();
     for (const Editors* editors : {&m_zh, &m_en}) {
         const QSignalBlocker blockEntry(editors->entry);
         const QSignalBlocker blockLeaving(editors->leaving);
@@ -260,8 +261,8 @@ void ATTUserDetailedInfoWidget::OnCalendarDateChanged(QDateTime /*date*/)
     const Editors& e = Visible();
     if (e.entry->dateTime().toMSecsSinceEpoch() < e.leaving->dateTime().toMSecsSinceEpoch()) return;
     ATTCommon::AddTextNotification(tr("Over time is larger than startting time."));
-    QDateTime entry(QDate::currentDate(), QTime(0, 0, 0));
-    QDateTime leaving(QDate::currentDate().addYears(kValidityYears), QTime(23, 59, 59));
+    QDateTime entry(kwl::Clock::Today(), QTime(0, 0, 0));
+    QDateTime leaving(kwl::Clock::Today().addYears(kValidityYears), QTime(23, 59, 59));
     if (m_personCode != 0 && m_manager) {
         CorvModel::_PERSON stored;
         m_manager->GetPersonByID(m_personCode, stored);

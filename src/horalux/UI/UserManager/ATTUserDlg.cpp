@@ -12,6 +12,7 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "RUZAR/KWTabWidget.h"
+#include "kwl/Clock.h"
 #include "kwl/DBase64.h"
 
 namespace Horalux {
@@ -158,7 +159,7 @@ void ATTUserDlg::AddDefaultSchedule(const CorvModel::_PERSON& person)
     PersonScheduleRecord record;
     record.personId = person.uPersonCode;
     record.shiftId = chosen->shiftId;
-    const QDateTime begin = QDateTime::currentDateTime().addDays(-1);
+    const QDateTime begin = kwl::Clock::Now().addDays(-1);
     record.begin = begin.toMSecsSinceEpoch();
     record.end = begin.addYears(kScheduleYears).toMSecsSinceEpoch();
     record.overtimeFlag = chosen->overtimeFlag;

@@ -12,6 +12,7 @@
 #include "Lumenkit/AxExcelFunction.h"
 #include "PersonListCsv.h"
 #include "UI/Common/DepartmentLevels.h"
+#include "kwl/Clock.h"
 
 namespace Horalux {
 
@@ -227,8 +228,8 @@ PersonListImporter::LineResult PersonListImporter::ReadLine(const QStringList& f
         if (m_layout == Layout::Sheet || fields.size() > FieldPicture)
             CopyPhotoForImport(m_importFolder, FieldAt(fields, FieldPicture), person);
     }
-    person.dtValidStart = QDateTime(QDate::currentDate(), QTime(0, 0, 0));
-    person.dtValidEnd = QDateTime(QDate::currentDate().addYears(kValidityYears), QTime(23, 59, 59));
+    person.dtValidStart = QDateTime(kwl::Clock::Today(), QTime(0, 0, 0));
+    person.dtValidEnd = QDateTime(kwl::Clock::Today().addYears(kValidityYears), QTime(23, 59, 59));
     person.uPersonCode = m_nextCode++;
     m_manager->AddPersonID(person.uPersonCode, person.strCardNumber);
     m_numbers.insert(person.strPersonID);

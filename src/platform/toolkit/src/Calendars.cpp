@@ -14,6 +14,7 @@
 #include "RUZAR/KWDateCalendar.h"
 #include "RUZAR/KWDateTimeCalendar.h"
 #include "RUZAR/KWTimeEdit.h"
+#include "kwl/Clock.h"
 
 namespace RUZAR {
 namespace {
@@ -144,7 +145,7 @@ KWCalendarEx::KWCalendarEx(QWidget* parent) : QWidget(parent)
     row->addWidget(new QLabel(QStringLiteral("-"), m_timeRow));
     row->addWidget(m_endTime);
     layout->addWidget(m_timeRow);
-    m_begin = m_end = QDate::currentDate();
+    m_begin = m_end = kwl::Clock::Today();
     connect(m_calendar, &QCalendarWidget::clicked, this, &KWCalendarEx::OnClicked);
     Highlight();
 }
@@ -262,7 +263,7 @@ KWDateCalendar::KWDateCalendar(QWidget* parent) : QLabel(parent)
     // Connected before any caller can connect, so the field holds the new value when they hear of it.
     connect(m_calendar, &KWCalendar::SgnDateTimeChanged, this, &KWDateCalendar::OnCalendarChanged);
     connect(m_calendar, &KWCalendar::SgnDateClicked, this, &KWDateCalendar::OnDayClicked);
-    m_dateTime = QDateTime(QDate::currentDate(), QTime(0, 0, 0));
+    m_dateTime = QDateTime(kwl::Clock::Today(), QTime(0, 0, 0));
     ChangeDisplayType(DisplayDate);
     m_calendar->SetDateTime(m_dateTime);
     UpdateText();
@@ -380,7 +381,7 @@ KWDateTimeCalendar::KWDateTimeCalendar(QWidget* parent) : QWidget(parent)
     m_calendar->SetTimeEditVisible(false);
     m_popup = MakePopup(this, m_calendar);
     connect(m_calendar, &KWCalendarEx::SgnRangeChosen, this, &KWDateTimeCalendar::OnRangeChosen);
-    const QDate today = QDate::currentDate();
+    const QDate today = kwl::Clock::Today();
     SetSelDate(QDateTime(today, QTime(0, 0, 0)), QDateTime(today, QTime(23, 59, 59)));
 }
 
