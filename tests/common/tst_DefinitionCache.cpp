@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "Core/AttendanceSetDataManage.h"
+#include "FixedClock.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
 
@@ -73,6 +74,9 @@ HolidayInfo Fixed(int y, int m, int d, int days)
 
 class tst_DefinitionCache : public QObject {
     Q_OBJECT
+    // First: fixed before the other members are made (see FixedClock).
+    FixedClock m_clock;
+
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<HoraluxHost::HostStore> m_store;
@@ -261,7 +265,7 @@ private slots:
     {
         std::vector<HolidayInfo> holidays;
         m_cache->GetAllHolidays(holidays);
-        const int year = QDate::currentDate().year();
+        const int year = kwl::Clock::Today().year();
         HolidayInfo first = Fixed(year, 5, 1, 2);
         QVERIFY(m_cache->AddHoliday(first) > 0);
         HolidayInfo touching = Fixed(year, 5, 3, 1);

@@ -17,6 +17,7 @@
 #include "AttendanceRecords.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
+#include "FixedClock.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "PluginHarness.h"
@@ -124,13 +125,16 @@ QString Dump(const QList<QStringList>& rows)
 
 class tst_EndToEnd : public QObject {
     Q_OBJECT
+    // First: fixed before the other members are made (see FixedClock).
+    FixedClock m_clock;
+
 private:
     QTemporaryDir m_dataDir;
     QTemporaryDir m_files;
     // The three days before today: on time, late, and without a check-out.
-    const QDate m_onTime = QDate::currentDate().addDays(-3);
-    const QDate m_late = QDate::currentDate().addDays(-2);
-    const QDate m_noCheckOut = QDate::currentDate().addDays(-1);
+    const QDate m_onTime = kwl::Clock::Today().addDays(-3);
+    const QDate m_late = kwl::Clock::Today().addDays(-2);
+    const QDate m_noCheckOut = kwl::Clock::Today().addDays(-1);
     QList<QStringList> m_results;  // the day results the first run showed
     bool m_firstRunDone = false;
 
@@ -454,11 +458,11 @@ private:
         QCOMPARE(schedules[0].departmentId, uint64_t(sales));
         QCOMPARE(schedules[0].shiftId, shifts[0].id);
         QCOMPARE(schedules[0].begin, m_onTime.startOfDay().toMSecsSinceEpoch());
-        QVERIFY(schedules[0].end >= QDate::currentDate().startOfDay().toMSecsSinceEpoch());
+        QVERIFY(schedules[0].end >= kwl::Clock::Today().startOfDay().toMSecsSinceEpoch());
 
         std::vector<PunchRecord> punches;
         host.Access()->QueryPunchRecord(m_onTime.startOfDay().toMSecsSinceEpoch(),
-                                        QDate::currentDate().startOfDay().toMSecsSinceEpoch(), punches);
+                                        kwl::Clock::Today().startOfDay().toMSecsSinceEpoch(), punches);
         QCOMPARE(int(punches.size()), kPunches);
         QCOMPARE(host.Access()->GetPunchRecordCount(), kPunches);
         QStringList times;

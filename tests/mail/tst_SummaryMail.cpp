@@ -12,6 +12,7 @@
 #include "AttendanceRecords.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/GetConfigPath.h"
+#include "FixedClock.h"
 #include "Lumenkit/CIniFile.h"
 #include "MailSink.h"
 #include "PluginHarness.h"
@@ -65,6 +66,8 @@ QJsonArray WaitForMails(PluginHarness& h, MailSink& sink, int count)
 
 class TestSummaryMail : public QObject {
     Q_OBJECT
+    // First: fixed before the other members are made (see FixedClock).
+    FixedClock m_clock;
 private slots:
     void initTestCase();
     void dailySummaryMailsTheReport();
@@ -203,7 +206,7 @@ void TestSummaryMail::punchCountDecides()
             HoraluxHost::HostServices::Open(dir.path(), &error);
         QVERIFY2(services, qPrintable(error));
         QVERIFY2(HoraluxHost::DemoCompany::Populate(services->AccessControl(), services->Users(),
-                                                    QDateTime::currentDateTime().addMonths(-6),
+                                                    kwl::Clock::Now().addMonths(-6),
                                                     HoraluxHost::DemoCompany::kDefaultSeed, nullptr, &error),
                  qPrintable(error));
     }
@@ -220,7 +223,7 @@ void TestSummaryMail::punchCountDecides()
     QCOMPARE(RUZAR::KWWaitDialogWatcher::Instance().JobsStarted(), before);
 
     const int kTooMany = 2000000, kBatch = 250000;
-    const int64_t midnight = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
+    const int64_t midnight = QDateTime(kwl::Clock::Today(), QTime(0, 0)).toMSecsSinceEpoch();
     for (int done = 0; done < kTooMany; done += kBatch) {
         std::vector<PunchRecord> batch(kBatch);
         for (int i = 0; i < kBatch; ++i) {

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "CorvModel/ACSUserDataManager.h"
+#include "FixedClock.h"
 #include "Lumenkit/AxExcelFunction.h"
 #include "MonitorFixture.h"
 #include "RUZAR/KWMessageBox.h"
@@ -42,6 +43,8 @@ public:
 
 class DrawCardInfoTest : public QObject {
     Q_OBJECT
+    // First: fixed before the other members are made (see FixedClock).
+    FixedClock m_clock;
 private slots:
     void init();
     void cleanup();
@@ -244,7 +247,7 @@ void DrawCardInfoTest::extractAddsAndUpdatesPersons()
     QCOMPARE(lena.strFingerPrint2Name, QStringLiteral("Finger2"));
     QCOMPARE(lena.strFingerPrint2Property, QStringLiteral("TPL2"));
     QCOMPARE(lena.uDepartmentID, 1u);  // no "Default Department": the smallest id
-    QCOMPARE(lena.dtValidEnd.date(), QDate::currentDate().addYears(10));
+    QCOMPARE(lena.dtValidEnd.date(), kwl::Clock::Today().addYears(10));
     const CorvModel::_PERSON omar = Person("1002");
     QCOMPARE(omar.strName, QStringLiteral("Omar Reyes"));
     QCOMPARE(omar.strCardNumber, QStringLiteral("4D5E6F"));

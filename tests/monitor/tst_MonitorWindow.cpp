@@ -2,18 +2,19 @@
 // punches from the host's threads to the event list, the store, the picture folder and the display
 // terminals, and the trees' menus with their device operations.
 
+#include <sqlite3.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTreeView>
 #include <QtTest>
-
-#include <sqlite3.h>
 #include <functional>
 #include <limits>
 
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
+#include "FixedClock.h"
 #include "Lumenkit/VNAddGroup.h"
 #include "MonitorFixture.h"
 #include "RUZAR/KWMessageBox.h"
@@ -73,6 +74,8 @@ T* Modal()
 
 class MonitorWindowTest : public QObject {
     Q_OBJECT
+    // First: fixed before the other members are made (see FixedClock).
+    FixedClock m_clock;
 private slots:
     void init();
     void cleanup();
@@ -124,8 +127,8 @@ uint32_t MonitorWindowTest::AddPerson(const QString& number, const QString& name
     persons[0].strName = name;
     persons[0].strCardNumber = card;
     persons[0].uDepartmentID = 1;
-    persons[0].dtValidStart = QDateTime::currentDateTime().addDays(-1);
-    persons[0].dtValidEnd = QDateTime::currentDateTime().addYears(1);
+    persons[0].dtValidStart = kwl::Clock::Now().addDays(-1);
+    persons[0].dtValidEnd = kwl::Clock::Now().addYears(1);
     if (m_fixture->Services().Users().AddPersonInfoToDB(persons, false) != 0) return 0;
     return persons[0].uPersonCode;
 }
@@ -288,7 +291,7 @@ void MonitorWindowTest::punchAtAControllerNeedsItsChannelRegistered()
     QTRY_COMPARE(monitor->EventModel()->rowCount(), 1);
     QCOMPARE(monitor->EventModel()->item(0, 0)->text(), QStringLiteral("Office Door Controller-Door 3"));
     // A card reader of a controller reports the true instant minus the zone offset.
-    const int offset = QDateTime::currentDateTime().offsetFromUtc();
+    const int offset = kwl::Clock::Now().offsetFromUtc();
     QCOMPARE(monitor->Events().last().timeText,
              QDateTime::fromSecsSinceEpoch(kPunchTime + offset).toString("yyyy-MM-dd hh:mm:ss"));
     QCOMPARE(monitor->Events().last().channelId, kDoor3);

@@ -9,6 +9,7 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/GetConfigPath.h"
 #include "FakeUserDataManager.h"
+#include "FixedClock.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
 #include "UI/UserManager/PersonListCsv.h"
@@ -67,6 +68,9 @@ public:
 
 class TestPersonsImportExport : public QObject {
     Q_OBJECT
+    // First: fixed before the other members are made (see FixedClock).
+    FixedClock m_clock;
+
 private:
     std::unique_ptr<PluginHarness> m_harness;
     CorvModel::ACSUserDataManager* m_users = nullptr;
@@ -279,7 +283,7 @@ private slots:
         QVERIFY(m_users->GetDepartmentByDepID(a.uDepartmentID, department));
         QCOMPARE(department.strLevelName[1], QString("Default Department"));
         QCOMPARE(b.uDepartmentID, a.uDepartmentID);
-        QCOMPARE(a.dtValidEnd, QDateTime(QDate::currentDate().addYears(10), QTime(23, 59, 59)));
+        QCOMPARE(a.dtValidEnd, QDateTime(kwl::Clock::Today().addYears(10), QTime(23, 59, 59)));
     }
 
     void photoIsCopiedIntoPhotoFolder()

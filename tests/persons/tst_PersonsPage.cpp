@@ -20,6 +20,7 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/ATTUserRightDataModule.h"
 #include "CorvModel/UserModel.h"
+#include "FixedClock.h"
 #include "HeaderClick.h"
 #include "Lumenkit/KWLineEditEx.h"
 #include "PluginHarness.h"
@@ -36,6 +37,9 @@ using ATTUserDlg = RUZAR::KWCustomDialog;
 
 class TestPersonsPage : public QObject {
     Q_OBJECT
+    // First: fixed before the other members are made (see FixedClock).
+    FixedClock m_clock;
+
 private:
     std::unique_ptr<PluginHarness> m_harness;
     CorvModel::ACSUserDataManager* m_users = nullptr;
@@ -253,14 +257,14 @@ private slots:
         _PERSON stored;
         m_users->GetPersonByID(code, stored);
         QCOMPARE(stored.strName, QString("Eve"));
-        QCOMPARE(stored.dtValidStart, QDateTime(QDate::currentDate(), QTime(0, 0)));
-        QCOMPARE(stored.dtValidEnd, QDateTime(QDate::currentDate().addYears(10), QTime(23, 59, 59)));
+        QCOMPARE(stored.dtValidStart, QDateTime(kwl::Clock::Today(), QTime(0, 0)));
+        QCOMPARE(stored.dtValidEnd, QDateTime(kwl::Clock::Today().addYears(10), QTime(23, 59, 59)));
         std::vector<PersonScheduleRecord> schedule;
         m_harness->Access()->QueryPersonSchedule(code, schedule);
         QCOMPARE(schedule.size(), size_t(1));
         QCOMPARE(schedule[0].shiftId, int64_t(1));
         const QDateTime begin = QDateTime::fromMSecsSinceEpoch(schedule[0].begin);
-        QCOMPARE(begin.date(), QDate::currentDate().addDays(-1));
+        QCOMPARE(begin.date(), kwl::Clock::Today().addDays(-1));
         QCOMPARE(QDateTime::fromMSecsSinceEpoch(schedule[0].end).date(), begin.date().addYears(10));
     }
 
@@ -457,7 +461,7 @@ private slots:
             auto* start = dialog->findChild<QDateTimeEdit*>("dateTimeStartTm");
             auto* end = dialog->findChild<QDateTimeEdit*>("dateTimeEndTm");
             start->setDateTime(end->dateTime());
-            QCOMPARE(start->dateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+            QCOMPARE(start->dateTime(), QDateTime(kwl::Clock::Today(), QTime(0, 0)));
         });
         QVERIFY(PluginHarness::Notifications().contains("Over time is larger than startting time."));
     }

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "CorvModel/ACSUserDataManager.h"
+#include "FixedClock.h"
 #include "Lumenkit/AxExcelFunction.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
@@ -51,6 +52,9 @@ Rows ReadBook(const QString& path, QString* error = nullptr)
 
 class TestPersonsSpreadsheet : public QObject {
     Q_OBJECT
+    // First: fixed before the other members are made (see FixedClock).
+    FixedClock m_clock;
+
 private:
     QTemporaryDir m_files;
     std::unique_ptr<PluginHarness> m_harness;
@@ -271,7 +275,7 @@ private slots:
         QCOMPARE(person.strName, name);
         QCOMPARE(person.iSex, sex);
         QCOMPARE(person.iCertificateType, certificateType);
-        QVERIFY(person.dtValidEnd > QDateTime::currentDateTime());
+        QVERIFY(person.dtValidEnd > kwl::Clock::Now());
     }
 
     void sheetsThatCannotBeImported_data()

@@ -21,6 +21,7 @@
 #include "Lumenkit/CFloatDialog.h"
 #include "PluginHarness.h"
 #include "WindowDriver.h"
+#include "kwl/Clock.h"
 
 struct ProcessPageFixture {
     PluginHarness h;
@@ -59,8 +60,8 @@ struct ProcessPageFixture {
         PersonScheduleRecord schedule;
         schedule.personId = ann;
         schedule.shiftId = shiftId;
-        schedule.begin = Midnight(QDate::currentDate().addDays(-60));
-        schedule.end = Midnight(QDate::currentDate().addDays(60));
+        schedule.begin = Midnight(kwl::Clock::Today().addDays(-60));
+        schedule.end = Midnight(kwl::Clock::Today().addDays(60));
         schedule.overtimeFlag = 817;
         if (ann == 0 || bob == 0 || period <= 0 || shiftId <= 0 ||
             h.Access()->AddPersonSchedule(schedule) != 0)
@@ -140,23 +141,23 @@ struct ProcessPageFixture {
     std::vector<ProcessRecord> Entries(uint32_t person) const
     {
         std::vector<ProcessRecord> out;
-        h.Access()->QueryProcessRecord(out, Midnight(QDate::currentDate().addDays(-60)),
-                                       Midnight(QDate::currentDate().addDays(60)), {int64_t(person)});
+        h.Access()->QueryProcessRecord(out, Midnight(kwl::Clock::Today().addDays(-60)),
+                                       Midnight(kwl::Clock::Today().addDays(60)), {int64_t(person)});
         return out;
     }
     std::vector<LeaveFormRecord> Leaves(uint32_t person) const
     {
         std::vector<LeaveFormRecord> out;
-        h.Access()->QueryLeaveRecord(out, Midnight(QDate::currentDate().addDays(-60)),
-                                     Midnight(QDate::currentDate().addDays(60)), {int64_t(person)});
+        h.Access()->QueryLeaveRecord(out, Midnight(kwl::Clock::Today().addDays(-60)),
+                                     Midnight(kwl::Clock::Today().addDays(60)), {int64_t(person)});
         return out;
     }
     // The synthetic punches (events 11 to 18) of the person.
     std::vector<PunchRecord> Punches(uint32_t person) const
     {
         std::vector<PunchRecord> all, out;
-        h.Access()->QueryPersonPunchRecord(person, Midnight(QDate::currentDate().addDays(-60)),
-                                           Midnight(QDate::currentDate().addDays(60)), all);
+        h.Access()->QueryPersonPunchRecord(person, Midnight(kwl::Clock::Today().addDays(-60)),
+                                           Midnight(kwl::Clock::Today().addDays(60)), all);
         for (const PunchRecord& p : all)
             if (p.eventCode >= SignInCorrection && p.eventCode <= PaidLeaveEnd) out.push_back(p);
         return out;

@@ -10,6 +10,7 @@
 #include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
 #include "UI/AttendanceProcess/AttendanceLeaveExceptionDeal.h"
 #include "WindowDriver.h"
+#include "kwl/Clock.h"
 
 namespace {
 void Save(QWidget* w, const QString& folder, const QString& name)
@@ -58,9 +59,8 @@ int main(int argc, char** argv)
     QTest::qWait(50);
     Save(&exception, folder, "exception-dialog");
     Horalux::AttendanceLeaveExceptionDeal goOut;
-    goOut.SetExceptionData(QDate::currentDate().toString("yyyy-MM-dd"),
-                           QDateTime(QDate::currentDate(), QTime(23, 0)).toMSecsSinceEpoch(), 0, 0, 0,
-                           "late");
+    goOut.SetExceptionData(kwl::Clock::Today().toString("yyyy-MM-dd"),
+                           QDateTime(kwl::Clock::Today(), QTime(23, 0)).toMSecsSinceEpoch(), 0, 0, 0, "late");
     goOut.resize(Horalux::AttendanceLeaveExceptionDeal::kWidth,
                  Horalux::AttendanceLeaveExceptionDeal::kHeight);
     goOut.show();

@@ -6,6 +6,7 @@
 #include <QTimeEdit>
 #include <QtTest>
 
+#include "FixedClock.h"
 #include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
@@ -36,6 +37,8 @@ QStringList Items(QComboBox* box)
 
 class TestExceptionDialogs : public QObject {
     Q_OBJECT
+    // First: fixed before the other members are made (see FixedClock).
+    FixedClock m_clock;
 private slots:
     // The shipped skin and its font, as the host applies them.
     void initTestCase()
@@ -127,7 +130,7 @@ private slots:
     {
         AttendanceLeaveExceptionDeal dialog;
         dialog.SetCalculator(nullptr);
-        const QDate row = QDate::currentDate().addDays(-2);
+        const QDate row = kwl::Clock::Today().addDays(-2);
         const int64_t goOut = QDateTime(row, QTime(23, 0)).toMSecsSinceEpoch();
         dialog.SetExceptionData(row.toString("yyyy-MM-dd"), goOut, 0, 7, 0, "late");
         dialog.show();
@@ -171,7 +174,7 @@ private slots:
     void bothPunchesAreLocked()
     {
         AttendanceLeaveExceptionDeal dialog;
-        const QDate row = QDate::currentDate();
+        const QDate row = kwl::Clock::Today();
         const int64_t goOut = QDateTime(row, QTime(10, 0)).toMSecsSinceEpoch();
         const int64_t back = QDateTime(row, QTime(10, 30)).toMSecsSinceEpoch();
         dialog.SetExceptionData(row.toString("yyyy-MM-dd"), goOut, back, 7, 0, QString());

@@ -9,6 +9,7 @@
 #include <QTimeEdit>
 #include <QtTest>
 
+#include "FixedClock.h"
 #include "HeaderClick.h"
 #include "HoverToolTip.h"
 #include "ProcessPageFixture.h"
@@ -65,7 +66,7 @@ ProcessItem Correction(uint32_t person, int64_t at, const QString& remark = QStr
 {
     ProcessItem item;
     item.PersonId = person;
-    item.HandleTime = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+    item.HandleTime = kwl::Clock::Now().toString("yyyy-MM-dd hh:mm:ss");
     item.BeginTime = item.EndTime = at;
     item.Remark = remark;
     return item;
@@ -79,8 +80,10 @@ ProcessEntryStore Store(const F& f)
 
 class TestProcessPage : public QObject {
     Q_OBJECT
+    // First: fixed before the other members are made (see FixedClock).
+    FixedClock m_clock;
     F* f = nullptr;
-    const QDate yesterday = QDate::currentDate().addDays(-1);
+    const QDate yesterday = kwl::Clock::Today().addDays(-1);
 
     // Opens the dialog of `mode`, fills its panel, presses OK and returns once the job has run.
     void Apply(int mode, std::function<void(QWidget*)> fill)
@@ -130,8 +133,8 @@ private slots:
                                        "Handler", "Remark"}));
         QDateTime begin, end;
         f->OnPage<RUZAR::KWDateTimeCalendar>("m_pCalendar")->DateTimeRange(begin, end);
-        QCOMPARE(begin.date(), QDate::currentDate().addDays(-15));
-        QCOMPARE(end.date(), QDate::currentDate().addDays(15));
+        QCOMPARE(begin.date(), kwl::Clock::Today().addDays(-15));
+        QCOMPARE(end.date(), kwl::Clock::Today().addDays(15));
         // Everyone is ticked by default: an entry of Bob's shows without touching the tree.
         QVERIFY(Store(*f).StoreEntry(Correction(f->bob, f->At(yesterday, 9))));
         f->Search();
@@ -209,7 +212,7 @@ private slots:
         PluginHarness::ClearMessages();
         f->WhenPanelOpen(mode == 0 ? kCorrectionPanel : kLeavePanel, [&](QWidget* panel) {
             if (choose) f->Choose(panel, "Ann");
-            if (mode == 0) SetCorrection(panel, QDate::currentDate().addDays(1), 0, QTime(8, 30));
+            if (mode == 0) SetCorrection(panel, kwl::Clock::Today().addDays(1), 0, QTime(8, 30));
             if (mode == 1) SetLeave(panel, yesterday, QTime(8, 30), yesterday, QTime(8, 30));
             treeDisabled = !f->OnPage("wgtLeftDepTree")->isEnabled() &&
                            !f->Table()->findChild<QWidget*>("wgtToolBar")->isEnabled();
@@ -252,7 +255,7 @@ private slots:
 
     void leaveSplitsIntoSlotsAndReplacesTheSlot()
     {
-        const QDate d1 = QDate::currentDate().addDays(-5), d3 = d1.addDays(2);
+        const QDate d1 = kwl::Clock::Today().addDays(-5), d3 = d1.addDays(2);
         Apply(1, [&](QWidget* panel) {
             f->Choose(panel, "Ann");
             SetLeave(panel, d1, QTime(14, 0), d3, QTime(10, 0));
@@ -278,7 +281,7 @@ private slots:
 
     void deleteRemovesOnlyTheEntryAndItsMarkers()
     {
-        const QDate day = QDate::currentDate().addDays(-14);
+        const QDate day = kwl::Clock::Today().addDays(-14);
         Apply(1, [&](QWidget* panel) {
             f->Choose(panel, "Ann");
             SetLeave(panel, day, QTime(8, 30), day, QTime(12, 0));
@@ -315,7 +318,7 @@ private slots:
     void goOutEntryDeleteKeepsItsPunches()
     {
         // A go-out correction's times are punches of their own; deleting the entry keeps them.
-        const QDate day = QDate::currentDate().addDays(-13);
+        const QDate day = kwl::Clock::Today().addDays(-13);
         std::vector<PunchRecord> real(2);
         for (PunchRecord& p : real) p.personId = f->ann, p.deviceId = 5;
         real[0].time = f->At(day, 10), real[0].eventCode = GoOut;
@@ -337,7 +340,7 @@ private slots:
     void replacingADayLeavesTheNextDayAlone()
     {
         // An entry of the next day just after midnight survives a leave that replaces its own day.
-        const QDate day = QDate::currentDate().addDays(-4);
+        const QDate day = kwl::Clock::Today().addDays(-4);
         ProcessItem next = Correction(f->ann, f->At(day.addDays(1), 0, 30));
         next.PeriodId = uint32_t(f->period) + 1;
         QVERIFY(Store(*f).StoreEntry(next));
@@ -396,7 +399,7 @@ private slots:
         const QList<QPair<uint32_t, int>> entries = {{f->bob, 9}, {f->ann, 10}, {f->bob, 11}, {f->ann, 8}};
         for (const auto& e : entries)
             QVERIFY(
-                Store(*f).StoreEntry(Correction(e.first, f->At(QDate::currentDate().addDays(-e.second), 9))));
+                Store(*f).StoreEntry(Correction(e.first, f->At(kwl::Clock::Today().addDays(-e.second), 9))));
         f->Search();
         QHeaderView* header = f->View()->header();
         const auto clickHeader = [header](int column) { ClickHeaderSection(header, column); };

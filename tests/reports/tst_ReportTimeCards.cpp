@@ -7,6 +7,7 @@
 
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
+#include "FixedClock.h"
 #include "Lumenkit/VNDateCalendar.h"
 #include "NCReport.h"
 #include "NCReportOutput.h"
@@ -54,6 +55,8 @@ bool AnyRow(const QStringList& rows, const QString& pattern)
 
 class TestReportTimeCards : public QObject {
     Q_OBJECT
+    // First: fixed before the other members are made (see FixedClock).
+    FixedClock m_clock;
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -71,8 +74,8 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<PluginHarness> m_h;
-    const QDate m_plain = QDate::currentDate().addDays(-3);  // the two punched days
-    const QDate m_goOut = QDate::currentDate().addDays(-2);
+    const QDate m_plain = kwl::Clock::Today().addDays(-3);  // the two punched days
+    const QDate m_goOut = kwl::Clock::Today().addDays(-2);
 };
 
 void TestReportTimeCards::initTestCase()
@@ -142,8 +145,8 @@ void TestReportTimeCards::FillStore(PluginHarness& h)
         PersonScheduleRecord schedule;
         schedule.personId = person.uPersonCode;
         schedule.shiftId = shiftId;
-        schedule.begin = At(QDate::currentDate().addDays(-60), 0, 0);
-        schedule.end = At(QDate::currentDate().addDays(60), 0, 0);
+        schedule.begin = At(kwl::Clock::Today().addDays(-60), 0, 0);
+        schedule.end = At(kwl::Clock::Today().addDays(60), 0, 0);
         schedule.overtimeFlag = 817;
         QCOMPARE(access->AddPersonSchedule(schedule), 0);
     }

@@ -14,6 +14,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include "FixedClock.h"
 #include "HoverToolTip.h"
 #include "Lumenkit/CFloatDialog.h"
 #include "PluginHarness.h"
@@ -51,6 +52,9 @@ int CellsWithPeriods(QWidget* page)
 
 class TestSchedulePage : public QObject {
     Q_OBJECT
+    // First: fixed before the other members are made (see FixedClock).
+    FixedClock m_clock;
+
 private:
     PluginHarness m_harness;
     ScheduleFixture m_fixture;
@@ -84,8 +88,8 @@ private slots:
         QVERIFY(m_fixture.Build(m_harness.Access(), m_harness.Users()));
         PersonScheduleRecord entry;
         entry.shiftId = m_fixture.weekShift;
-        entry.begin = ScheduleFixture::Day(QDate::currentDate().addYears(-1));
-        entry.end = ScheduleFixture::Day(QDate::currentDate().addYears(1));
+        entry.begin = ScheduleFixture::Day(kwl::Clock::Today().addYears(-1));
+        entry.end = ScheduleFixture::Day(kwl::Clock::Today().addYears(1));
         QCOMPARE(m_harness.Access()->ReplacePersonSchedules({m_fixture.persons[0]}, {entry}), 0);
         m_harness.ShowPage(kSchedulePage);
         m_page = m_harness.Page(kSchedulePage);
@@ -147,7 +151,7 @@ private slots:
         m_harness.Access()->QueryPersonSchedule(m_fixture.persons[1], stored);
         QCOMPARE(int(stored.size()), 1);
         QCOMPARE(stored[0].shiftId, m_fixture.weekShift);
-        QCOMPARE(stored[0].begin, ScheduleFixture::Day(QDate::currentDate()));
+        QCOMPARE(stored[0].begin, ScheduleFixture::Day(kwl::Clock::Today()));
         QTRY_VERIFY(m_page->findChild<QWidget*>("wgtTopOperate")->isEnabled());
     }
 
@@ -183,7 +187,7 @@ private slots:
         choose("W");
         QCOMPARE(int(stored().size()), 1);
         QCOMPARE(stored()[0].shiftId, m_fixture.weekShift);
-        QCOMPARE(stored()[0].begin, ScheduleFixture::Day(QDate::currentDate()));
+        QCOMPARE(stored()[0].begin, ScheduleFixture::Day(kwl::Clock::Today()));
         choose("NULL");
         QVERIFY(stored().empty());
     }

@@ -12,6 +12,7 @@
 
 #include "Core/AttendanceSetDataManage.h"
 #include "Engine/AttendanceCalculator.h"
+#include "FixedClock.h"
 #include "HoverToolTip.h"
 #include "Lumenkit/CFloatDialog.h"
 #include "RUZAR/KWDateCalendar.h"
@@ -66,6 +67,9 @@ QStringList Notes()
 
 class TestScheduleWidgets : public QObject {
     Q_OBJECT
+    // First: fixed before the other members are made (see FixedClock).
+    FixedClock m_clock;
+
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<HoraluxHost::HostStore> m_store;
@@ -659,7 +663,7 @@ private slots:
         dialog.SetPersons(persons);
         QSignalSpy refreshed(&dialog, &ScheduleDlg::SignalRefreshSchedule);
         dialog.OnBtnAddClicked();
-        const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+        const QString today = kwl::Clock::Today().toString("yyyy-MM-dd");
         QCOMPARE(dialog.Model()->index(0, ScheduleDlg::ColumnShift).data().toString(), QString("NULL"));
         QCOMPARE(dialog.Model()->index(0, ScheduleDlg::ColumnEnd).data().toString(), today);
         dialog.OnBtnOKClicked();

@@ -24,6 +24,7 @@
 #include "UI/MainControl/DeviceTreeModel.h"
 #include "devices/HostAlarmManager.h"
 #include "devices/SimulatedDisplayTerminal.h"
+#include "kwl/Clock.h"
 #include "store/HostServices.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
@@ -93,8 +94,8 @@ void AddMonitorPersons(HoraluxHost::HostServices& services)
         persons[i].strName = QString::fromLatin1(names[i]);
         persons[i].strCardNumber = QString::fromLatin1(cards[i]);
         persons[i].uDepartmentID = 1;
-        persons[i].dtValidStart = QDateTime::currentDateTime().addDays(-1);
-        persons[i].dtValidEnd = QDateTime::currentDateTime().addYears(1);
+        persons[i].dtValidStart = kwl::Clock::Now().addDays(-1);
+        persons[i].dtValidEnd = kwl::Clock::Now().addYears(1);
     }
     services.Users().AddPersonInfoToDB(persons, false);
     AttendancePointInfo point;
@@ -112,7 +113,7 @@ void SaveMonitorWindow(HoraluxHost::HostServices& services, Horalux::CResourceRe
     monitor.resize(1146, 624);
     monitor.Init(&registry);
     monitor.show();
-    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    const int64_t now = (kwl::Clock::NowMs() / 1000);
     Punch(services, kDemoController, 3, 3, "4D5E6F", "9002", now - 120);
     Punch(services, kDemoFace, 4, 1, "1A2B3C", "9001", now - 60, FacePicture());
     if (!QTest::qWaitFor([&monitor] { return monitor.EventModel()->rowCount() == 2; }, kWaitMs))

@@ -14,6 +14,7 @@
 
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/GetConfigPath.h"
+#include "FixedClock.h"
 #include "Lumenkit/CIniFile.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
@@ -105,6 +106,9 @@ QStringList Column(QAbstractItemView* view, int column)
 
 class TestSettingsOnStore : public QObject {
     Q_OBJECT
+    // First: fixed before the other members are made (see FixedClock).
+    FixedClock m_clock;
+
 private:
     template <typename T>
     static T* Get(PluginHarness& h, const char* name)
@@ -353,7 +357,7 @@ private slots:
         QVERIFY(In<QWidget>(h, "pAttendanceSetHoliday", "widgetOperator")->isHidden());
 
         // A fixed date on this year's second Sunday of May clashes.
-        QDate secondSunday(QDate::currentDate().year(), 5, 1);
+        QDate secondSunday(kwl::Clock::Today().year(), 5, 1);
         while (secondSunday.dayOfWeek() != Qt::Sunday) secondSunday = secondSunday.addDays(1);
         secondSunday = secondSunday.addDays(7);
         ClickIn(h, "pAttendanceSetHoliday", "m_btnAdd");
@@ -371,7 +375,7 @@ private slots:
         ClickIn(h, "pAttendanceSetHoliday", "btnSaveTime");
         h.Access()->QueryHolidayInfo(stored = {});
         QCOMPARE(stored.size(), size_t(2));
-        QCOMPARE(QDateTime::fromMSecsSinceEpoch(stored[1].start).date(), QDate::currentDate());
+        QCOMPARE(QDateTime::fromMSecsSinceEpoch(stored[1].start).date(), kwl::Clock::Today());
         QCOMPARE(stored[1].end - stored[1].start >= 23 * 3600000LL, true);
 
         PluginHarness::AnswerNext(kYes);

@@ -14,6 +14,7 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/GetConfigPath.h"
 #include "Engine/AttendanceCalculator.h"
+#include "FixedClock.h"
 #include "HeaderClick.h"
 #include "Lumenkit/AxExcelFunction.h"
 #include "PluginHarness.h"
@@ -81,6 +82,9 @@ QStringList ReadXlsx(const QString& path)
 
 class TestResultViews : public QObject {
     Q_OBJECT
+    // First: fixed before the other members are made (see FixedClock).
+    FixedClock m_clock;
+
 private:
     PluginHarness m_harness;
     QTemporaryDir m_out;
@@ -249,7 +253,7 @@ private slots:
 
     void recordExportCopiesPicturesAndKeepsOriginals()
     {
-        const int64_t now = QDateTime::currentMSecsSinceEpoch();
+        const int64_t now = kwl::Clock::NowMs();
         const QString placeA = PersonAttendanceRecord::PicturePlaceA(now, "p1.jpg");
         QVERIFY(QDir().mkpath(QFileInfo(placeA).path()));
         QFile picture(placeA);
@@ -268,7 +272,7 @@ private slots:
         const QString elsewhere = m_out.filePath("report.pdf");
         QVERIFY(view.WriteExport(elsewhere));
         const QString copy =
-            m_out.filePath("EventPic" + QDate::currentDate().toString("yyyy-MM-dd") + "/p1.jpg");
+            m_out.filePath("EventPic" + kwl::Clock::Today().toString("yyyy-MM-dd") + "/p1.jpg");
         QVERIFY(QFile::exists(copy));
         // Exported into the event-picture folder itself: the picture is its own target.
         QVERIFY(view.WriteExport(QFileInfo(placeA).dir().filePath("../report.pdf")));
@@ -287,7 +291,7 @@ private slots:
         picture.write("jpeg");
         picture.close();
         PunchRecordRow row;
-        row.time = QDateTime::currentMSecsSinceEpoch();
+        row.time = kwl::Clock::NowMs();
         row.pictureFile = "only-b.jpg";
         PersonAttendanceRecord view;
         view.SetData({row});
@@ -306,7 +310,7 @@ private slots:
     void exportMessages()
     {
         PunchRecordRow row;
-        row.time = QDateTime::currentMSecsSinceEpoch();
+        row.time = kwl::Clock::NowMs();
         PersonAttendanceRecord view;
         view.SetData({row});
         ClearNotes();

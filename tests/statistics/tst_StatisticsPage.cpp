@@ -16,6 +16,7 @@
 
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
+#include "FixedClock.h"
 #include "HeaderClick.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWCheckBox.h"
@@ -35,8 +36,8 @@ class TestStatisticsPage : public QObject {
     Q_OBJECT
 private:
     // One moment for the whole test: the page's and the test's own calculation of today judge the
-    // same slots due.
-    kwl::Clock::Override m_clock{QDateTime::currentDateTime()};
+    // same slots due, on any day and at any hour.
+    FixedClock m_clock;
     PluginHarness m_harness{[] {
         PluginHarness::Options options;
         options.demo = true;
@@ -186,7 +187,7 @@ private slots:
 
     void punchRecordsMatchTheEngine()
     {
-        const QDate today = QDate::currentDate();
+        const QDate today = kwl::Clock::Today();
         const QDate begin = today.addMonths(-1);
         SetRange(begin, today);
         Search();
@@ -209,7 +210,7 @@ private slots:
 
     void aPersonNumberListsThatPersonAlone()
     {
-        const QDate today = QDate::currentDate();
+        const QDate today = kwl::Clock::Today();
         const QDate begin = today.addMonths(-1);
         std::vector<PunchRecordRow> all;
         Engine()->ListPunchRecords(QueryOf(begin, today), all);
@@ -229,7 +230,7 @@ private slots:
 
     void dayResultsMatchTheEngineAndTheStatusBoxes()
     {
-        const QDate today = QDate::currentDate();
+        const QDate today = kwl::Clock::Today();
         const QDate begin = today.addDays(-14);
         QTest::mouseClick(Child<QPushButton>("m_BtnDetails"), Qt::LeftButton);
         SetRange(begin, today);
@@ -295,7 +296,7 @@ private slots:
         if (folder.isEmpty()) QSKIP("STATISTICS_SHOTS not set");
         QDir().mkpath(folder);
         m_harness.ShowPage(kStatisticsPage);
-        const QDate today = QDate::currentDate();
+        const QDate today = kwl::Clock::Today();
         for (int page = 0; page < 8; ++page) {
             QMetaObject::invokeMethod(m_page, "OnBtnGroupClicked", Q_ARG(int, page));
             SetRange(today.addDays(-14), today);

@@ -313,6 +313,7 @@ void TestStoreUserData::rowsWrittenDirectlyShowAtOnce()
     QCOMPARE(p.strName, QString("Imported"));
     QCOMPARE(p.dtBirthDay, QDate(1985, 3, 15));
     QCOMPARE(p.reserved2, 200);
+    // The schema's column defaults: the database's own clock, which kwl::Clock does not fix.
     QCOMPARE(p.dtValidStart.date(), QDate::currentDate());
     QCOMPARE(p.dtValidEnd.date(), QDate::currentDate().addYears(10));
     QCOMPARE(p.strFingerPrint1Name, QString("F1"));
@@ -405,6 +406,7 @@ void TestStoreUserData::importStatementsInsertPersonsOnly()
     QVERIFY(p.strCardNumber.isEmpty());  // NULL reads as empty
     QCOMPARE(p.strPhoto, QString("p.jpg"));
     f.users->GetPersonByID(9, p);
+    // The schema's column default (the database's own clock).
     QCOMPARE(p.dtValidEnd.date(), QDate::currentDate().addYears(10));
     QCOMPARE(f.users->GetTableAutoIncrementID(0), 10u);
 
