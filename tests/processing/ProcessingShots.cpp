@@ -52,7 +52,7 @@ int main(int argc, char** argv)
         WindowDriver::Click(table->findChild<QAbstractButton*>(tool));
     }
     Horalux::AttendanceExceptionDeal exception;
-    exception.SetExceptionData(QDateTime::currentMSecsSinceEpoch(), 0);  // sign-out missing
+    exception.SetExceptionData(kwl::Clock::NowMs(), 0);  // sign-out missing
     exception.SetLeaveHours(8.0);
     exception.MoveToDesktopCenter();  // as the exception view opens it
     exception.show();
