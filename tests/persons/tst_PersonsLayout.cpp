@@ -233,6 +233,23 @@ private slots:
         });
     }
 
+    // The rights dialog's device tree keeps its given width of at most 200: the longer device names
+    // are cut and rest their whole text in the tooltip.
+    void rightsDeviceTreeOffersCutNamesWhole()
+    {
+        WithDialog("OnClickRightSet", "ATTRightManagerDialog", [](QWidget* dialog) {
+            QApplication::processEvents();
+            auto* devices = dialog->findChild<QTreeView*>("tvDevice");
+            devices->expandAll();
+            const QModelIndexList terminal =
+                devices->model()->match(devices->model()->index(0, 0), Qt::DisplayRole,
+                                        QStringLiteral("Main Entrance Terminal"), 1, Qt::MatchRecursive);
+            QCOMPARE(terminal.size(), 1);
+            QCOMPARE(HoverToolTipAt(devices, devices->visualRect(terminal.first()).center()),
+                     QStringLiteral("Main Entrance Terminal"));
+        });
+    }
+
     void rightsListKeepsItsCaptionsInEditMode()
     {
         WithDialog("OnClickRightSet", "ATTRightManagerDialog", [](QWidget* dialog) {
