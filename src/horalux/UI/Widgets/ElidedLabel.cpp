@@ -1,4 +1,4 @@
-#include "UI/Widgets/ElidedLabel.h"
+#include "ElidedLabel.h"
 
 #include <QEvent>
 #include <QPainter>
