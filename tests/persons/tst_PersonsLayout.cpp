@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "CorvComponent/VaneTableView.h"
+#include "HoverToolTip.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWCustomDialog.h"
 #include "RUZAR/KWTableView.h"
@@ -184,21 +185,39 @@ private slots:
         });
     }
 
-    // Eight hexadecimal digits with the wide letters show whole in the card column.
+    // Eight hexadecimal digits with the wide letters show whole in the card column, and the usual
+    // names in the name column, which takes the scroll bar's room while the short list shows none;
+    // a longer name shows cut and rests its whole text in the tooltip, as does the department of
+    // the details.
     void massIssuingFitsItsFixedTable()
     {
         WithDialog("OnAutoSendCard", "ATTMassSendCardDlg", [](QWidget* dialog) {
             auto* table = dialog->findChild<QTreeView*>("tableCardList");
-            VerifyCaptionsWhole(table);
             QAbstractItemModel* model = table->model();
-            if (model->rowCount() == 0) QVERIFY(model->insertRow(0));
+            const QStringList names = {QStringLiteral("Nora Quill"), QStringLiteral("Owen Pike"),
+                                       QStringLiteral("Maximiliane Oberhollenzer")};
+            const int nameColumn = 1;
             const int cardColumn = 2;
+            while (model->rowCount() < names.size()) QVERIFY(model->insertRow(model->rowCount()));
+            for (int row = 0; row < names.size(); ++row)
+                QVERIFY(model->setData(model->index(row, nameColumn), names[row]));
             QVERIFY(model->setData(model->index(0, cardColumn), QStringLiteral("0000AAFF")));
+            QApplication::processEvents();
+            QVERIFY(!table->verticalScrollBar()->isVisible());
+            VerifyCaptionsWhole(table);
             QAbstractItemView* cells = table;  // the tree view hides the delegate's width need
             QVERIFY2(cells->sizeHintForColumn(cardColumn) <= table->columnWidth(cardColumn),
                      qPrintable(QString("%1 > %2")
                                     .arg(cells->sizeHintForColumn(cardColumn))
                                     .arg(table->columnWidth(cardColumn))));
+            for (int row = 0; row + 1 < names.size(); ++row)
+                QVERIFY2(HoverToolTip(table, row, nameColumn).isEmpty(), qPrintable(names[row]));
+            QCOMPARE(HoverToolTip(table, names.size() - 1, nameColumn), names.last());
+
+            // The dialog's fixed width leaves the field a few pixels short of the demo's department.
+            auto* department = dialog->findChild<QLineEdit*>("editDetailDepartment");
+            department->setText(kCompany);
+            QCOMPARE(RestingToolTip(department), kCompany);
         });
     }
 
@@ -211,6 +230,23 @@ private slots:
                 dialog->findChild<QWidget*>("cmbDeptSelect")->findChild<QComboBox*>()->lineEdit();
             const int needs = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
             QVERIFY2(needs < edit->contentsRect().width(), qPrintable(QString("%1").arg(needs)));
+        });
+    }
+
+    // The rights dialog's device tree keeps its given width of at most 200: the longer device names
+    // are cut and rest their whole text in the tooltip.
+    void rightsDeviceTreeOffersCutNamesWhole()
+    {
+        WithDialog("OnClickRightSet", "ATTRightManagerDialog", [](QWidget* dialog) {
+            QApplication::processEvents();
+            auto* devices = dialog->findChild<QTreeView*>("tvDevice");
+            devices->expandAll();
+            const QModelIndexList terminal =
+                devices->model()->match(devices->model()->index(0, 0), Qt::DisplayRole,
+                                        QStringLiteral("Main Entrance Terminal"), 1, Qt::MatchRecursive);
+            QCOMPARE(terminal.size(), 1);
+            QCOMPARE(HoverToolTipAt(devices, devices->visualRect(terminal.first()).center()),
+                     QStringLiteral("Main Entrance Terminal"));
         });
     }
 

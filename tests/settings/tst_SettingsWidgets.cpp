@@ -112,7 +112,6 @@ QPushButton* RowButton(QAbstractItemView* view, int row, int column, const char*
 // The holiday page's size in the workspace at 1280 x 800, beside the navigation bar.
 const QSize kHolidayPageSize(1220, 800);
 constexpr int kScrollingHolidays = 30;  // more rows than the list shows
-constexpr int kCaptionSpare = 8;        // pixels, both sides together
 
 // One-day holidays on consecutive days from kMonday.
 void AddHolidays(std::vector<HolidayInfo>& holidays, int count)
@@ -133,10 +132,9 @@ void VerifyColumnsFitViewport(QTreeView* view)
     int total = 0;
     for (int column = 0; column < view->model()->columnCount(); ++column) {
         const int width = view->columnWidth(column);
-        // The caption's text with a few pixels to spare on either side (the check column has none).
+        // The caption's text with the header's whole padding (the check column has no text).
         const QString text = view->model()->headerData(column, Qt::Horizontal).toString();
-        const int caption =
-            text.isEmpty() ? 0 : view->header()->fontMetrics().horizontalAdvance(text) + kCaptionSpare;
+        const int caption = text.isEmpty() ? 0 : view->header()->sectionSizeHint(column);
         QVERIFY2(width >= caption, qPrintable(view->model()->headerData(column, Qt::Horizontal).toString() +
                                               QString(": %1 < %2").arg(width).arg(caption)));
         total += width;

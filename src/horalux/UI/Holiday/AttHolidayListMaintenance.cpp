@@ -15,6 +15,7 @@
 #include "UI/Common/AttSettingsCommon.h"
 #include "UI/Model/ATTStandardItemModel.h"
 #include "UI/Widgets/ElidedItemToolTips.h"
+#include "UI/Widgets/HeaderColumnFitter.h"
 #include "UI/Widgets/OperateItemWidget.h"
 #include "UI/Widgets/PixmapButtonEx.h"
 #include "ui_AttHolidayListMaintenance.h"
@@ -98,6 +99,8 @@ void AttHolidayListMaintenance::InitWidgets()
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->header()->setMinimumSectionSize(kMinimumSection);
     view->header()->setMinimumHeight(kMinimumHeaderHeight);
+    // The skin's caption padding would need more than the list's width for the four captions.
+    HeaderColumnFitter::UseCompactCaptions(view);
     view->header()->setStretchLastSection(true);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -395,8 +398,9 @@ bool AttHolidayListMaintenance::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The check column as narrow as the header allows, the other three sharing the rest of the visible
-// width (inside the frame and the scroll bar), name and day the larger parts, so that no caption is
-// cut.
+// width (inside the frame and the scroll bar), name and day the larger parts. A share narrower than
+// its caption with the header's padding takes the difference from the others' surplus, so that no
+// caption is cut while the columns still fill the visible width.
 void AttHolidayListMaintenance::FitColumns()
 {
     RUZAR::KWTableView* view = ui->tvHolidayList;
@@ -405,7 +409,14 @@ void AttHolidayListMaintenance::FitColumns()
     const int rest = qMax(0, visible - first);
     const int name = rest * kNamePercent / 100;  // the two longest captions
     const int day = rest * kDayPercent / 100;
-    const int widths[ColumnCount] = {first, name, day, rest - name - day};
+    const QVector<int> shares = {first, name, day, rest - name - day};
+    // The check box of the first caption fits the header's minimum section, below which no column
+    // can give back.
+    QVector<int> captions = {view->header()->minimumSectionSize()};
+    for (int column = ColumnCheck + 1; column < ColumnCount; ++column)
+        captions.append(qMax(HeaderColumnFitter::CaptionWidth(view, column, false),
+                             view->header()->minimumSectionSize()));
+    const QVector<int> widths = HeaderColumnFitter::Fit(shares, captions, visible);
     for (int column = 0; column < ColumnCount; ++column) view->setColumnWidth(column, widths[column]);
 }
 

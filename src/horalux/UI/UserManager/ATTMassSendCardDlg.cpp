@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QThread>
@@ -172,6 +173,7 @@ QWidget* ATTMassSendCardDlg::BuildDetails()
         grid->addWidget(*fields[i], i + 1, 1);
     }
     m_detailCard->setObjectName(QStringLiteral("editDetailCard"));
+    m_detailDepartment->setObjectName(QStringLiteral("editDetailDepartment"));
     auto* resend = new QPushButton(tr("Resend"), details);
     resend->hide();
     grid->addWidget(resend, 7, 1, Qt::AlignLeft);
@@ -207,6 +209,7 @@ void ATTMassSendCardDlg::BuildForm()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setModel(m_proxy);
     FitTableColumns();
+    m_table->viewport()->installEventFilter(this);
     ElidedItemToolTips::Install(m_table);
     left->addWidget(m_table);
     body->addLayout(left);
@@ -217,16 +220,19 @@ void ATTMassSendCardDlg::BuildForm()
     ATTReaderTreeBuilder::SetupTree(m_readerTree);
 }
 
-// The table keeps its fixed width; within it (a vertical scroll bar included) every caption stays
-// whole. Person and card numbers are short codes: their columns take their captions (the card one
-// at least eight of the widest hexadecimal digit), the delete column its caption and the name column
-// the rest; longer values show cut, with the whole text as tooltip. When the name would get less
-// than its caption, the given widths are fitted instead.
+// The table keeps its fixed width; within it every caption stays whole. Person and card numbers are
+// short codes: their columns take their captions (the card one at least eight of the widest
+// hexadecimal digit), the delete column its caption and the name column the rest, the room of the
+// vertical scroll bar too while the list is short enough to show none; longer values show cut, with
+// the whole text as tooltip. When the name would get less than its caption, the given widths are
+// fitted instead.
 void ATTMassSendCardDlg::FitTableColumns()
 {
     HeaderColumnFitter::UseCompactCaptions(m_table);
     m_table->ensurePolished();
-    const int scrollBar = m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+    const int scrollBar = m_table->verticalScrollBar()->isVisibleTo(m_table)
+                              ? m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table)
+                              : 0;
     const int room = kTableWidth - 2 * m_table->frameWidth() - scrollBar;
     QVector<int> captions;
     for (int c = 0; c < kColumns; ++c) captions.append(HeaderColumnFitter::CaptionWidth(m_table, c, false));
@@ -439,6 +445,13 @@ void ATTMassSendCardDlg::OnClickControllerTreeItem(QTreeWidgetItem* item, int /*
     m_reader->setEditText(item->text(0));
     m_readerId = reader;
     m_readerTree->hide();
+}
+
+// The viewport narrows and widens as the vertical scroll bar comes and goes: the name column follows.
+bool ATTMassSendCardDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize) FitTableColumns();
+    return RUZAR::KWCustomDialog::eventFilter(watched, event);
 }
 
 void ATTMassSendCardDlg::mousePressEvent(QMouseEvent* event)
