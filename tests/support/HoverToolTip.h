@@ -15,7 +15,9 @@ inline QString RestingToolTip(QWidget* widget, const QPoint& at)
         return QStringLiteral("(tooltip stuck)");
     QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QCoreApplication::sendEvent(widget, &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
+    // A tip shown just after another one closed may appear only once the closed one is gone.
+    const bool shown = QTest::qWaitFor([] { return QToolTip::isVisible(); }, 200);
+    return shown ? QToolTip::text() : QString();
 }
 
 // The text of the tooltip shown when the mouse rests on the middle of the widget.
