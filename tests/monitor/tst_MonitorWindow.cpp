@@ -31,6 +31,7 @@
 #include "devices/SimulatedDisplayTerminal.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
+#include "WindowDriver.h"
 
 using CorvModel::DeviceTreeModel;
 using Horalux::AttendanceMainControl;
@@ -227,10 +228,10 @@ void MonitorWindowTest::treesShowAttendancePointsOnly()
                          qlonglong(kReader1), 1, Qt::MatchRecursive | Qt::MatchExactly);
         if (reader.isEmpty()) return false;
         model->itemFromIndex(reader.first())->setCheckState(Qt::Checked);
-        dialog->OnBtnOkClicked();
+        WindowDriver::ClickChild(dialog, QStringLiteral("btnOk"));
         return true;
     });
-    monitor->OnDoorAsAttNodeSet();
+    QVERIFY(WindowDriver::ClickChild(monitor.get(), QStringLiteral("btnDoorAsAttNodeSet")));
     QVERIFY(tree->IsShown(Node(monitor.get(), kReader1, 3)));
     QVERIFY(RUZAR::KWMessageNotify::NotificationTexts().contains(QStringLiteral("Successful")));
 }
@@ -380,7 +381,7 @@ void MonitorWindowTest::drawCardListsTheDeviceCards()
         if (!dialog->isVisible() || !RUZAR::KWMessageNotify::NotificationTexts().contains(expected))
             return false;
         ending = expected;
-        dialog->OnClose();
+        WindowDriver::ClickChild(dialog, QStringLiteral("btnCancel"));
         return true;
     });
     const QStringList entries = RightClick(monitor->GroupTree(), Node(monitor.get(), kFace, 2),
@@ -442,7 +443,7 @@ void MonitorWindowTest::groupMenuCreatesAndDeletes()
         auto* dialog = Modal<Lumenkit::VNAddGroup>();
         if (!dialog) return false;
         dialog->SetName(QStringLiteral("Night Shift Doors"));
-        dialog->OnBtnOk();
+        WindowDriver::ClickChild(dialog, QStringLiteral("btnOk"));
         return true;
     });
     RightClick(monitor->GroupTree(), nullptr, QStringLiteral("New Group"));
