@@ -11,6 +11,7 @@
 #include "devices/SimulatedDeviceManager.h"
 #include "store/HostServices.h"
 #include "store/StoreAccessControl.h"
+#include "WindowDriver.h"
 
 using Horalux::AttendanceNodeManager;
 using HoraluxHost::SimulatedDeviceManager;
@@ -85,6 +86,7 @@ void AttendanceNodeManagerTest::init()
     m_registry->AddResource(&m_vane);
     m_dialog = std::make_unique<AttendanceNodeManager>();
     m_dialog->Init(m_registry.get(), nullptr);
+    QVERIFY(WindowDriver::Show(m_dialog.get()));
     RUZAR::KWMessageNotify::ClearNotifications();
 }
 
@@ -128,7 +130,7 @@ void AttendanceNodeManagerTest::okWithoutChangesKeepsOfflinePoints()
     m_dialog->LoadAttendancePoints();
     QCOMPARE(Node(kControllerCh1)->checkState(), Qt::Checked);
     QVERIFY(!(Node(kOffline)->flags() & Qt::ItemIsUserCheckable));
-    m_dialog->OnBtnOkClicked();
+    QVERIFY(WindowDriver::ClickChild(m_dialog.get(), QStringLiteral("btnOk")));
     QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{QStringLiteral("Successful")});
     QCOMPARE(Stored(), (std::set<std::pair<int64_t, int32_t>>{{kController, 1}, {kOffline, 1}}));
     AttendanceNodeManager::PointMap points;
@@ -153,7 +155,7 @@ void AttendanceNodeManagerTest::limitOf256Points()
     m_dialog->LoadAttendancePoints();
     Node(kTerminal)->setCheckState(Qt::Checked);
     Node(kControllerCh1)->setCheckState(Qt::Checked);
-    m_dialog->OnBtnOkClicked();
+    QVERIFY(WindowDriver::ClickChild(m_dialog.get(), QStringLiteral("btnOk")));
     QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(),
              (QStringList{QStringLiteral("The max num of attendance device is 256!"),
                           QStringLiteral("Successful")}));

@@ -11,16 +11,19 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvSecurity/CorvSecurity.h"
 #include "MonitorFixture.h"
+#include "RUZAR/KWBaseViewItemDelegate.h"
 #include "RUZAR/KWComboBox.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "UI/MainControl/CATDDisplayerDevTree.h"
+#include "RUZAR/KWSearchEdit.h"
 #include "UI/MainControl/CATDDisplayerMgr.h"
 #include "UI/MainControl/CATDDisplayerTableView.h"
 #include "UI/MainControl/DisplayerKeySetting.h"
 #include "devices/SimulatedDisplayTerminal.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
+#include "WindowDriver.h"
 
 using Horalux::CATDDisplayerDevTree;
 using Horalux::CATDDisplayerMgr;
@@ -69,6 +72,12 @@ private:
     CATDDisplayerDevTree* Tree() const { return Find<CATDDisplayerDevTree>("DevTree"); }
     QStandardItem* TreeItem(int64_t deviceId) const;
     void Fill(const QString& name, const QString& id);
+    bool Press(const char* button) const { return WindowDriver::ClickChild(m_manager.get(), QLatin1String(button)); }
+    bool SearchFor(const QString& keyword) const
+    {
+        return WindowDriver::Search(Find<RUZAR::KWSearchEdit>("m_pSearchListBar"), keyword, "the search field");
+    }
+    bool ClickRowButton(int row, RUZAR::struTreeViewData::KWItemDataRole role) const;
     SimulatedDisplayTerminal* LoggedIn(const std::string& id);
 
     std::unique_ptr<MonitorFixture> m_fixture;
@@ -127,6 +136,19 @@ void DisplayerManagerTest::Fill(const QString& name, const QString& id)
     Find<QLineEdit>("editID")->setText(id);
 }
 
+// A click on the edit (first) or delete (second) button drawn in the row's operation cell.
+bool DisplayerManagerTest::ClickRowButton(int row, RUZAR::struTreeViewData::KWItemDataRole role) const
+{
+    const QModelIndex cell = List()->model()->index(row, CATDDisplayerTableView::OperationColumn());
+    List()->scrollTo(cell);
+    for (const auto& button : RUZAR::KWBaseViewItemDelegate::CellButtons(List()->visualRect(cell), cell)) {
+        if (button.first != role) continue;
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, button.second.center());
+        return true;
+    }
+    return WindowDriver::Fail(QStringLiteral("row %1 shows no such button").arg(row));
+}
+
 SimulatedDisplayTerminal* DisplayerManagerTest::LoggedIn(const std::string& id)
 {
     m_terminals.push_back(std::make_unique<SimulatedDisplayTerminal>(id));
@@ -141,10 +163,10 @@ SimulatedDisplayTerminal* DisplayerManagerTest::LoggedIn(const std::string& id)
 void DisplayerManagerTest::loginIsAnsweredFromAllStoredDisplayers()
 {
     Build();
-    QString keyword = QStringLiteral("  Yard ");
-    m_manager->OnClickDisplayerSeartchBtn(keyword);
-    QCOMPARE(keyword, QStringLiteral("Yard"));
+    QVERIFY(SearchFor(QStringLiteral("  Yard ")));
     QCOMPARE(List()->RowCount(), 1);
+    QCOMPARE(List()->model()->index(0, CATDDisplayerTableView::ColRegisterId).data().toString(),
+             QStringLiteral("DSP02"));
 
     SimulatedDisplayTerminal* hall = LoggedIn("DSP01");
     QVERIFY(hall);
@@ -233,12 +255,11 @@ void DisplayerManagerTest::addingAHiddenRegisterIdIsRefused()
     QTest::qWait(100);
     QVERIFY(m_terminals.back()->BondAnswers().empty());  // nothing goes to a connection not logged in
 
-    QString keyword = QStringLiteral("Yard");
-    m_manager->OnClickDisplayerSeartchBtn(keyword);
-    m_manager->OnAddBtn();
+    QVERIFY(SearchFor(QStringLiteral("Yard")));
+    QVERIFY(Press("btnAdd"));
     Fill(QStringLiteral("Other hall"), QStringLiteral("DSP01"));
     RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Ok);
-    m_manager->OnSaveEdit();
+    QVERIFY(Press("btnOK"));
     QCOMPARE(RUZAR::KWMessageBox::ShownTexts().value(0), QStringLiteral("Displayer ID exist already !"));
     std::vector<DisplayerInfo> stored;
     m_fixture->Services().AccessControl().QueryDisplayerInfo(stored);
@@ -267,11 +288,11 @@ void DisplayerManagerTest::saveChecks()
     QFETCH(bool, linkTerminal);
     QFETCH(QString, message);
     Build();
-    m_manager->OnAddBtn();
+    QVERIFY(Press("btnAdd"));
     Fill(name, id);
     if (linkTerminal) TreeItem(kTerminalDevice)->setCheckState(Qt::Checked);
     RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Ok);
-    m_manager->OnSaveEdit();
+    QVERIFY(Press("btnOK"));
     if (!message.isEmpty()) {
         QCOMPARE(RUZAR::KWMessageBox::ShownTexts().value(0), message);
         QCOMPARE(m_manager->GetEditMode(), int(CATDDisplayerMgr::EditAdding));
@@ -300,10 +321,10 @@ void DisplayerManagerTest::failedLinkSaveWhileAddingRetriesAsModify()
                  SQLITE_OK);
         QVERIFY(writer.Commit());
     }
-    m_manager->OnAddBtn();
+    QVERIFY(Press("btnAdd"));
     Fill(QStringLiteral("Gate"), QStringLiteral("DSP03"));
     TreeItem(kTerminalDevice)->setCheckState(Qt::Checked);
-    m_manager->OnSaveEdit();
+    QVERIFY(Press("btnOK"));
     QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts().value(0),
              QStringLiteral("Save device info linked displayer failed!"));
     QCOMPARE(m_manager->GetEditMode(), int(CATDDisplayerMgr::EditModifying));
@@ -315,7 +336,7 @@ void DisplayerManagerTest::failedLinkSaveWhileAddingRetriesAsModify()
                  SQLITE_OK);
         QVERIFY(writer.Commit());
     }
-    m_manager->OnSaveEdit();
+    QVERIFY(Press("btnOK"));
     QVERIFY(!RUZAR::KWMessageBox::ShownTexts().contains(QStringLiteral("Displayer ID exist already !")));
     QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts().last(),
              QStringLiteral("Save displayer Info successful!"));
@@ -350,13 +371,13 @@ void DisplayerManagerTest::linksBecomeEditableAgain()
         Tree()->LoadLinks("DSP01", editable);
         QCOMPARE(bool(terminal->flags() & Qt::ItemIsUserCheckable), editable);
     }
-    m_manager->OnRowClicked(List()->model()->index(List()->FindRow("DSP01"), 1));
+    QVERIFY(WindowDriver::ClickCell(List(), List()->model()->index(List()->FindRow("DSP01"), 1)));
     List()->SelectRow(List()->FindRow("DSP01"));
-    m_manager->OnModify(List()->FindRow("DSP01"));
+    QVERIFY(ClickRowButton(List()->FindRow("DSP01"), RUZAR::struTreeViewData::FirstButtonPixmapRole));
     QVERIFY(terminal->flags() & Qt::ItemIsUserCheckable);
     QVERIFY(!Find<QLineEdit>("editID")->isEnabled());
     terminal->setCheckState(Qt::Unchecked);
-    m_manager->OnSaveEdit();
+    QVERIFY(Press("btnOK"));
     DisplayerDeviceMap links;
     m_fixture->Services().AccessControl().QueryDisplayerDevice("DSP01", links);
     QVERIFY(links.empty());
@@ -368,16 +389,16 @@ void DisplayerManagerTest::deleteAsksThenClosesTheConnection()
     SimulatedDisplayTerminal* hall = LoggedIn("DSP01");
     QVERIFY(hall);
     RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Yes);
-    m_manager->OnDelBtn();
+    QVERIFY(Press("btnDel"));
     QCOMPARE(RUZAR::KWMessageBox::ShownTexts().value(0), QStringLiteral("No displayer is selected!"));
 
     const int row = List()->FindRow("DSP01");
     List()->model()->setData(List()->model()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
     RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Cancel);
-    m_manager->OnDelBtn();
+    QVERIFY(Press("btnDel"));
     QCOMPARE(List()->RowCount(), 2);
     RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Ok);
-    m_manager->OnDelBtn();
+    QVERIFY(Press("btnDel"));
     QCOMPARE(RUZAR::KWMessageBox::ShownTexts().value(1),
              QStringLiteral("Are you sure to delete the displayer?"));
     QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts().value(0),

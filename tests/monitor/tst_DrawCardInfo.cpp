@@ -1,6 +1,7 @@
 // The card drawing results: rows as the cards arrive, sorting and numbering, the export of the
 // checked rows and their extraction into the host's persons.
 
+#include <QTreeView>
 #include <QtTest>
 
 #include "CorvModel/ACSUserDataManager.h"
@@ -15,6 +16,7 @@
 #include "UI/MainControl/DrawCardPersonWriter.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
+#include "WindowDriver.h"
 
 using Horalux::ATTDrawCardInfo;
 using Horalux::DrawCardInfo_t;
@@ -60,7 +62,9 @@ private slots:
 
 private:
     void AddCard(const QString& number, const QString& name, const QString& card, int fingers = 0);
-    void CheckAll() { m_dialog->OnSelectAllRows(0, true); }
+    bool CheckAll();
+    bool Press(const char* button) { return WindowDriver::ClickChild(m_dialog.get(), QLatin1String(button)); }
+    bool Export() { return Press("btnOk"); }
     bool Extract();
     CorvModel::_PERSON Person(const QString& number);
     QString LastNotification() const
@@ -83,6 +87,7 @@ void DrawCardInfoTest::init()
     RUZAR::KWMessageNotify::SetPopupsEnabled(false);
     RUZAR::KWMessageNotify::ClearNotifications();
     RUZAR::KWMessageBox::ClearScriptedAnswers();
+    QVERIFY(WindowDriver::Show(m_dialog.get()));
 }
 
 void DrawCardInfoTest::cleanup()
@@ -106,10 +111,26 @@ void DrawCardInfoTest::AddCard(const QString& number, const QString& name, const
     m_dialog->AddDrawCardRow();
 }
 
+// A click on the check box the table's header draws at the left of its first section.
+bool DrawCardInfoTest::CheckAll()
+{
+    auto* table = m_dialog->findChild<QAbstractItemView*>(QStringLiteral("tableATTDrawCardInfo"));
+    auto* header = table ? table->findChild<QHeaderView*>() : nullptr;
+    if (!WindowDriver::Reachable(header, "the table's header")) return false;
+    constexpr int kBoxLeft = 8, kBoxSize = 16;  // where the toolkit's header draws its box
+    const QPoint box(header->sectionViewportPosition(0) + kBoxLeft + kBoxSize / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+    QStandardItemModel* model = m_dialog->Model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->item(row, ATTDrawCardInfo::ColNo)->checkState() != Qt::Checked)
+            return WindowDriver::Fail(QStringLiteral("row %1 stays unchecked").arg(row));
+    return true;
+}
+
 bool DrawCardInfoTest::Extract()
 {
     RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Ok);
-    m_dialog->OnPersonManager();
+    if (!Press("btnOther")) return false;
     return LastNotification() == QStringLiteral("Extract cards successfully!");
 }
 
@@ -129,9 +150,11 @@ void DrawCardInfoTest::rowsSortAndRenumber()
     QStandardItemModel* model = m_dialog->Model();
     QCOMPARE(model->rowCount(), 2);
     QCOMPARE(model->item(1, ATTDrawCardInfo::ColNo)->text(), QStringLiteral("2"));
-    m_dialog->OnSectionClicked(ATTDrawCardInfo::ColCard);
+    auto* table = m_dialog->findChild<QTreeView*>(QStringLiteral("tableATTDrawCardInfo"));
+    QVERIFY(table);
+    QVERIFY(WindowDriver::ClickSection(table->header(), ATTDrawCardInfo::ColCard));
     const QString first = model->item(0, ATTDrawCardInfo::ColCard)->text();
-    m_dialog->OnSectionClicked(ATTDrawCardInfo::ColName);  // not a sort key: order stays
+    QVERIFY(WindowDriver::ClickSection(table->header(), ATTDrawCardInfo::ColName));  // not a sort key: order stays
     QCOMPARE(model->item(0, ATTDrawCardInfo::ColCard)->text(), first);
     for (int row = 0; row < model->rowCount(); ++row)
         QCOMPARE(model->item(row, ATTDrawCardInfo::ColNo)->text(), QString::number(row + 1));
@@ -143,17 +166,17 @@ void DrawCardInfoTest::exportNeedsCheckedRows()
 {
     AddCard("7", "Lena", "1A2B3C");
     Horalux::ExportFileDialog::PushAnswer(m_out.filePath("never.xlsx"));
-    m_dialog->OnExport();
+    QVERIFY(Export());
     QCOMPARE(LastNotification(), QStringLiteral("Please select first!"));
     QCOMPARE(Horalux::ExportFileDialog::QueuedAnswers(), 1);  // no file was asked for
-    CheckAll();
-    m_dialog->OnExport();
+    QVERIFY(CheckAll());
+    QVERIFY(Export());
     QCOMPARE(Horalux::ExportFileDialog::QueuedAnswers(), 0);
     QCOMPARE(LastNotification(), QStringLiteral("Export successfully!"));
     // A cancelled dialog exports nothing and says nothing.
     RUZAR::KWMessageNotify::ClearNotifications();
     Horalux::ExportFileDialog::PushAnswer(QString());
-    m_dialog->OnExport();
+    QVERIFY(Export());
     QVERIFY(RUZAR::KWMessageNotify::NotificationTexts().isEmpty());
 }
 
@@ -161,10 +184,10 @@ void DrawCardInfoTest::exportWritesTheSheet()
 {
     AddCard("7", "Lena", "1A2B3C", 2);
     AddCard("8", "Omar", "4D5E6F", 0);
-    CheckAll();
+    QVERIFY(CheckAll());
     const QString sheet = m_out.filePath("cards.xlsx");
     Horalux::ExportFileDialog::PushAnswer(sheet);
-    m_dialog->OnExport();
+    QVERIFY(Export());
     QCOMPARE(LastNotification(), QStringLiteral("Export successfully!"));
     Toleron::CXlntExcelAPI reader;
     QVERIFY(reader.OpenExcel(sheet.toStdString(), false));
@@ -184,7 +207,7 @@ void DrawCardInfoTest::exportWritesTheSheet()
 
     const QString pdf = m_out.filePath("cards.pdf");
     Horalux::ExportFileDialog::PushAnswer(pdf);
-    m_dialog->OnExport();
+    QVERIFY(Export());
     QCOMPARE(LastNotification(), QStringLiteral("Export successfully!"));
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -195,14 +218,14 @@ void DrawCardInfoTest::exportWritesTheSheet()
 void DrawCardInfoTest::exportReportsTheWriterNotAnOldFile()
 {
     AddCard("7", "Lena", "1A2B3C");
-    CheckAll();
+    QVERIFY(CheckAll());
     for (const char* name : {"old.PDF", "old.csv", "old.xls"}) {
         QFile old(m_out.filePath(name));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("an earlier export");
         old.close();
         Horalux::ExportFileDialog::PushAnswer(old.fileName());
-        m_dialog->OnExport();
+        QVERIFY(Export());
         // Suffixes the export does not write fail; an .xls is written over the old file.
         const bool sheet = QByteArray(name).endsWith(".xls");
         QCOMPARE(LastNotification(),
@@ -214,7 +237,7 @@ void DrawCardInfoTest::exportReportsTheWriterNotAnOldFile()
         QCOMPARE(reader.GetCellValue(3, 2), QStringLiteral("7"));
     }
     Horalux::ExportFileDialog::PushAnswer(m_out.filePath("missing/folder/cards.xlsx"));
-    m_dialog->OnExport();
+    QVERIFY(Export());
     QCOMPARE(LastNotification(), QStringLiteral("Export failed!"));
 }
 
@@ -237,7 +260,7 @@ void DrawCardInfoTest::extractAddsAndUpdatesPersons()
     AddCard("007", "Lena Park", "1A2B3C", 2);
     AddCard("1002", "Omar Reyes", "4D5E6F", 1);
     AddCard("", "", "1A2B", 0);  // no number: the card read as hexadecimal
-    CheckAll();
+    QVERIFY(CheckAll());
     QVERIFY(Extract());
 
     const CorvModel::_PERSON lena = Person("7");
@@ -281,7 +304,7 @@ void DrawCardInfoTest::extractRefusesDoubtfulCards()
     QCOMPARE(m_fixture->Services().Users().AddPersonInfoToDB(cardHolder, false), 0);
     const int before = m_fixture->Services().Users().GetAllPersonCount();
     for (int i = 0; i < numbers.size(); ++i) AddCard(numbers[i], "X", cards[i]);
-    CheckAll();
+    QVERIFY(CheckAll());
     QVERIFY(!Extract());
     QCOMPARE(LastNotification(), QStringLiteral("Extract cards failed!"));
     QCOMPARE(m_fixture->Services().Users().GetAllPersonCount(), before + stored);

@@ -32,6 +32,7 @@
 #include "devices/SimulatedDisplayTerminal.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
+#include "WindowDriver.h"
 
 using CorvModel::DeviceTreeModel;
 using Horalux::AttendanceMainControl;
@@ -230,10 +231,10 @@ void MonitorWindowTest::treesShowAttendancePointsOnly()
                          qlonglong(kReader1), 1, Qt::MatchRecursive | Qt::MatchExactly);
         if (reader.isEmpty()) return false;
         model->itemFromIndex(reader.first())->setCheckState(Qt::Checked);
-        dialog->OnBtnOkClicked();
+        WindowDriver::ClickChild(dialog, QStringLiteral("btnOk"));
         return true;
     });
-    monitor->OnDoorAsAttNodeSet();
+    QVERIFY(WindowDriver::ClickChild(monitor.get(), QStringLiteral("btnDoorAsAttNodeSet")));
     QVERIFY(tree->IsShown(Node(monitor.get(), kReader1, 3)));
     QVERIFY(RUZAR::KWMessageNotify::NotificationTexts().contains(QStringLiteral("Successful")));
 }
@@ -383,7 +384,7 @@ void MonitorWindowTest::drawCardListsTheDeviceCards()
         if (!dialog->isVisible() || !RUZAR::KWMessageNotify::NotificationTexts().contains(expected))
             return false;
         ending = expected;
-        dialog->OnClose();
+        WindowDriver::ClickChild(dialog, QStringLiteral("btnCancel"));
         return true;
     });
     const QStringList entries = RightClick(monitor->GroupTree(), Node(monitor.get(), kFace, 2),
@@ -445,7 +446,7 @@ void MonitorWindowTest::groupMenuCreatesAndDeletes()
         auto* dialog = Modal<Lumenkit::VNAddGroup>();
         if (!dialog) return false;
         dialog->SetName(QStringLiteral("Night Shift Doors"));
-        dialog->OnBtnOk();
+        WindowDriver::ClickChild(dialog, QStringLiteral("btnOk"));
         return true;
     });
     RightClick(monitor->GroupTree(), nullptr, QStringLiteral("New Group"));

@@ -10,6 +10,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "CorvModel/DepTreeModel.h"
+#include "CorvModel/DepTreeProxyModel.h"
 #include "Core/AttendanceSetDataManage.h"
 #include "Engine/AttendanceCalculator.h"
 #include "FixedClock.h"
@@ -39,6 +41,7 @@
 #include "UI/Schedule/ScheduleDlg.h"
 #include "UI/Schedule/TemporaryScheduleDlg.h"
 #include "UI/Widgets/CClassSelectComboBox.h"
+#include "UI/Widgets/DepTreeWidget.h"
 #include "WindowDriver.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
@@ -446,7 +449,7 @@ private slots:
 
         auto* table = editor.findChild<RUZAR::KWTableView*>("m_pClassList");
         const QModelIndex shift = editor.RowModel()->index(0, CClassSelectWidget::ColumnShift);
-        editor.OnSelectTableClicked(shift);
+        QVERIFY(WindowDriver::ClickCell(table, shift));
         QVERIFY(table->indexWidget(shift));
         editor.SetEditable(false);
         QVERIFY(!table->indexWidget(shift));
@@ -566,11 +569,14 @@ private slots:
         };
         run([&] {
             panel.Editor()->SetRows(info);
-            panel.OnClickOk();  // no department clicked yet
+            QVERIFY(WindowDriver::ClickChild(panel.FloatDialog(), "m_pBtnOK"));  // no department clicked yet
             QCOMPARE(Notes(), QStringList{"Please at least choose one department!"});
-            panel.OnDepTreeClick(m_fixture.staff);
+            auto* tree = panel.FloatDialog()->findChild<DepTreeWidget*>("wgtDepTree");
+            QVERIFY(tree);
+            QVERIFY(WindowDriver::ClickCell(
+                tree->View(), tree->FilterModel()->mapFromSource(tree->TreeModel()->GetItem(m_fixture.staff)->index())));
             panel.Editor()->SetRows(info);
-            panel.OnClickOk();
+            QVERIFY(WindowDriver::ClickChild(panel.FloatDialog(), "m_pBtnOK"));
         });
         QCOMPARE(Notes().last(), QString("Apply Success!"));
         std::vector<DepartmentScheduleRecord> all;
@@ -582,7 +588,7 @@ private slots:
         run([&] {
             QCOMPARE(panel.Editor()->RowCount(), 2);  // the remembered department's rows, not an empty editor
             RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Ok);
-            panel.OnCanlce();
+            QVERIFY(WindowDriver::ClickChild(panel.FloatDialog(), "m_pBtnCancel"));
         });
         QVERIFY(panel.IsPanelHidden());
     }
@@ -615,8 +621,8 @@ private slots:
         QVERIFY(search && combo);
         QMetaObject::invokeMethod(combo, "SignalDepartChange", Q_ARG(ulong, m_fixture.staff));
         QCOMPARE(chooser.CandidateModel()->rowCount(), 65);
-        search->setText("P001");
-        search->OnSearch();
+        QVERIFY(WindowDriver::Show(&chooser));
+        QVERIFY(WindowDriver::Search(search, "P001"));
         QCOMPARE(chooser.CandidateModel()->rowCount(), 1);
         chooser.CandidateModel()->setData(chooser.CandidateModel()->index(0, 0), Qt::Checked,
                                           Qt::CheckStateRole);
@@ -633,7 +639,8 @@ private slots:
         ScheduleDlg dialog;
         dialog.SetAccessControl(m_access.get());
         dialog.SetPersons({m_fixture.persons[10]});
-        dialog.OnBtnAddClicked();
+        QVERIFY(WindowDriver::Show(&dialog));
+        QVERIFY(WindowDriver::ClickChild(&dialog, "btnAdd"));
         auto* table = dialog.findChild<QAbstractItemView*>("tableScheduleList");
         QVERIFY(table);
         const auto shownPicker = [&dialog]() -> RUZAR::KWDateCalendar* {
@@ -644,11 +651,11 @@ private slots:
         const QModelIndex shift = dialog.Model()->index(0, ScheduleDlg::ColumnShift);
         for (int column : {int(ScheduleDlg::ColumnStart), int(ScheduleDlg::ColumnEnd)}) {
             const QModelIndex cell = dialog.Model()->index(0, column);
-            emit table->clicked(cell);
+            QVERIFY(WindowDriver::ClickCell(table, cell));
             RUZAR::KWDateCalendar* picker = shownPicker();
             QVERIFY(picker);
             picker->SetDateTime(QDateTime(QDate(2026, 5, 4 + column), QTime(0, 0)));
-            emit table->clicked(shift);
+            QVERIFY(WindowDriver::ClickCell(table, shift));
             QCOMPARE(cell.data().toString(), QDate(2026, 5, 4 + column).toString("yyyy-MM-dd"));
             QVERIFY(picker->isHidden());
         }
@@ -662,11 +669,12 @@ private slots:
         dialog.SetAccessControl(m_access.get());
         dialog.SetPersons(persons);
         QSignalSpy refreshed(&dialog, &ScheduleDlg::SignalRefreshSchedule);
-        dialog.OnBtnAddClicked();
+        QVERIFY(WindowDriver::Show(&dialog));
+        QVERIFY(WindowDriver::ClickChild(&dialog, "btnAdd"));
         const QString today = kwl::Clock::Today().toString("yyyy-MM-dd");
         QCOMPARE(dialog.Model()->index(0, ScheduleDlg::ColumnShift).data().toString(), QString("NULL"));
         QCOMPARE(dialog.Model()->index(0, ScheduleDlg::ColumnEnd).data().toString(), today);
-        dialog.OnBtnOKClicked();
+        QVERIFY(WindowDriver::ClickChild(&dialog, "btnOk"));
         QCOMPARE(Notes(), QStringList{"Please select class!"});
         dialog.Model()->setData(dialog.Model()->index(0, ScheduleDlg::ColumnShift),
                                 qulonglong(m_fixture.weekShift), Qt::UserRole);
@@ -680,14 +688,14 @@ private slots:
                 .arg(persons[1])
                 .toUtf8();
         QCOMPARE(sqlite3_exec(db, trigger.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        dialog.OnBtnOKClicked();
+        QVERIFY(WindowDriver::ClickChild(&dialog, "btnOk"));
         QCOMPARE(Notes().last(), QString("Apply Failed!"));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(refreshed.count(), 0);
         sqlite3_exec(db, "DROP TRIGGER refuse", nullptr, nullptr, nullptr);
         sqlite3_close(db);
 
-        dialog.OnBtnOKClicked();
+        QVERIFY(WindowDriver::ClickChild(&dialog, "btnOk"));
         QCOMPARE(refreshed.count(), 1);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         for (uint32_t person : persons) {
@@ -723,7 +731,8 @@ private slots:
         dialog.SetPersonsAndDay({m_fixture.persons[12]}, ScheduleFixture::Day(QDate(2026, 3, 11)));
         for (const char* name : {"Morning", "Afternoon", "Noon"}) dialog.CheckPeriodByName(name);
         QCOMPARE(dialog.ChosenModel()->rowCount(), 3);
-        dialog.OnBtnOKClicked();
+        QVERIFY(WindowDriver::Show(&dialog));
+        QVERIFY(WindowDriver::ClickChild(&dialog, "btnOk"));
         QCOMPARE(Notes(), QStringList{"Cannot select more than two time interval!"});
     }
 

@@ -12,19 +12,23 @@
 #include "ToolkitProbe.h"
 #include "UI/Widgets/DepTreeWidget.h"
 #include "UI/Widgets/TreeItemDelegate.h"
+#include "WindowDriver.h"
 
 using namespace Horalux;
 using CorvModel::_DepartmentnodeInfo;
 
 namespace {
-// Clicks arrive at a chosen x instead of the cursor's.
-class ScriptedTree : public DepTreeWidget {
-public:
-    int x = 150;
-
-protected:
-    int ClickX() const override { return x; }
-};
+// Opens the rows above the index, as a user unfolds the tree to reach it.
+void Unfold(QTreeView* view, const QModelIndex& index)
+{
+    bool unfolded = false;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) {
+        if (view->isExpanded(up)) continue;
+        view->expand(up);
+        unfolded = true;
+    }
+    if (unfolded && view->isAnimated()) QTest::qWait(400);  // the rows slide open first
+}
 
 // Company(1) > Sales(2) > East(3); Company > Plant(4); two persons in Sales, one in East.
 void Fill(FakeUserDataManager& store)
@@ -40,6 +44,61 @@ void Fill(FakeUserDataManager& store)
 QModelIndex ProxyOf(DepTreeWidget& tree, QStandardItem* item)
 {
     return tree.FilterModel()->mapFromSource(item->index());
+}
+
+// Shows the tree as its own window, as a page shows it.
+bool ShowTree(DepTreeWidget& tree)
+{
+    tree.resize(300, 400);
+    return WindowDriver::Show(&tree);
+}
+
+// A click on the item's row at x of the tree widget, the pointer moved there first: the tree reads
+// where the pointer rests to tell a click on the check box or the indentation from one on the row.
+bool ClickRow(DepTreeWidget& tree, QStandardItem* item, int x, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTreeView* view = tree.View();
+    if (!WindowDriver::Reachable(view, "the department tree")) return false;
+    const QModelIndex index = ProxyOf(tree, item);
+    Unfold(view, index);
+    view->scrollTo(index);
+    const QRect row = view->visualRect(index);
+    if (row.isEmpty()) return WindowDriver::Fail(QStringLiteral("the row of %1 is not shown").arg(item->text()));
+    const QPoint at(view->viewport()->mapFrom(&tree, QPoint(x, 0)).x(), row.center().y());
+    QTest::mouseMove(view->viewport(), at);
+    QTest::mouseClick(view->viewport(), button, Qt::NoModifier, at);
+    return true;
+}
+
+// A click on the check box the delegate draws in the item's row.
+bool ClickCheckBox(DepTreeWidget& tree, QStandardItem* item)
+{
+    QTreeView* view = tree.View();
+    if (!WindowDriver::Reachable(view, "the department tree")) return false;
+    const QModelIndex index = ProxyOf(tree, item);
+    Unfold(view, index);
+    view->scrollTo(index);
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = view->visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    QTest::mouseMove(view->viewport(), box.center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+    return true;
+}
+
+// Opens the row's name editor, as the menu's Edit Name does, types the name and presses Enter.
+bool Rename(DepTreeWidget& tree, QStandardItem* item, const QString& name)
+{
+    tree.EditName(item);
+    auto* editor = qobject_cast<QLineEdit*>(tree.View()->indexWidget(ProxyOf(tree, item)));
+    if (!WindowDriver::Reachable(editor, "the name editor")) return false;
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, name);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the view commits the editor's text from its event loop
+    return true;
 }
 }  // namespace
 
@@ -90,17 +149,18 @@ private slots:
         Fill(store);
         DepTreeWidget tree;
         tree.Init(&store, DepTreeWidget::TreeWithCounts);
+        QVERIFY(ShowTree(tree));
         QSignalSpy updates(&tree, &DepTreeWidget::sgnUpdateDep);
         QStandardItem* plant = tree.TreeModel()->GetItem(4);
         tree.EditName(plant);
         QCOMPARE(plant->text(), QString("Plant"));
         store.refuseModify = true;
-        tree.OnEditingFinished(ProxyOf(tree, plant), "Works", "Plant");
+        QVERIFY(Rename(tree, plant, "Works"));
         QCOMPARE(plant->text(), QString("Plant(0)"));
         QCOMPARE(updates.count(), 0);
 
         store.refuseModify = false;
-        tree.OnEditingFinished(ProxyOf(tree, plant), " Works ", "Plant");
+        QVERIFY(Rename(tree, plant, " Works "));
         QCOMPARE(plant->text(), QString("Works(0)"));
         QCOMPARE(updates.count(), 1);
         const auto after = updates.at(0).at(1).value<CorvModel::Department_NodeInfo_t>();
@@ -111,28 +171,31 @@ private slots:
     {
         FakeUserDataManager store;
         Fill(store);
-        ScriptedTree tree;
+        DepTreeWidget tree;
         tree.Init(&store, DepTreeWidget::TreeWithCounts);
+        QVERIFY(ShowTree(tree));
         QSignalSpy clicks(&tree, &DepTreeWidget::sgnClickDepItem);
         QStandardItem* company = tree.TreeModel()->GetItem(1);
         QStandardItem* plant = tree.TreeModel()->GetItem(4);
 
         // Its own name in other letters: a first-level name that exists.
-        tree.OnEditingFinished(ProxyOf(tree, company), "COMPANY", "Company");
+        QVERIFY(Rename(tree, company, "COMPANY"));
         QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"The one level department already exists."});
         QCOMPARE(company->text(), QString("Company(0)"));
         // The click (or edit) after a refused rename is swallowed.
-        tree.OnClicked(ProxyOf(tree, plant), Qt::LeftButton);
+        QVERIFY(ClickRow(tree, plant, 150));
         QCOMPARE(clicks.count(), 0);
-        tree.OnClicked(ProxyOf(tree, plant), Qt::LeftButton);
+        QVERIFY(ClickRow(tree, plant, 150));
         QCOMPARE(clicks.count(), 1);
         // A sibling's name, ignoring case and the count suffix.
-        tree.OnEditingFinished(ProxyOf(tree, plant), "SALES", "Plant");
+        QVERIFY(Rename(tree, plant, "SALES"));
         QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"The department already exists."});
         QCOMPARE(plant->text(), QString("Plant(0)"));
-        tree.OnEditingFinished(ProxyOf(tree, plant), "Works", "Plant");  // swallowed
+        // A second commit of the refused text is swallowed; no editor opens for it, since the click
+        // that would open one is swallowed first.
+        tree.OnEditingFinished(ProxyOf(tree, plant), "Works", "Plant");
         QCOMPARE(plant->text(), QString("Plant(0)"));
-        tree.OnEditingFinished(ProxyOf(tree, plant), "  ", "Plant");
+        QVERIFY(Rename(tree, plant, "  "));
         QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"Please input department."});
     }
 
@@ -150,7 +213,7 @@ private slots:
         bool stillOpen = false;
         QTimer::singleShot(0, dialog, [&] {
             dialog->SetName("SALES");
-            dialog->OnBtnOk();
+            WindowDriver::ClickChild(dialog, QStringLiteral("btnOk"));
             stillOpen = dialog->isVisible();
             dialog->reject();
         });
@@ -202,27 +265,29 @@ private slots:
         tree.EnablePersonShow(true);
         tree.SetDefaultCheck(Qt::Checked);
         tree.OnDepPersonChange(0);  // as the processing page: a whole rebuild with persons
+        QVERIFY(ShowTree(tree));
         CorvModel::DepTreeModel* model = tree.TreeModel();
         QStandardItem* sales = model->GetItem(2);
         QStandardItem* ann = sales->child(1);
         QCOMPARE(ann->text(), QString("Ann"));
         QCOMPARE(ann->checkState(), Qt::Checked);
-        ann->setCheckState(Qt::Unchecked);  // as the delegate writes it
-        tree.OnChecked(ProxyOf(tree, ann), false);
+        QVERIFY(ClickCheckBox(tree, ann));
+        QCOMPARE(ann->checkState(), Qt::Unchecked);
         QCOMPARE(sales->checkState(), Qt::PartiallyChecked);
         QCOMPARE(model->GetItem(1)->checkState(), Qt::PartiallyChecked);
         QCOMPARE(model->GetItem(4)->checkState(), Qt::Checked);
 
         // A department spreads to all rows below it, then its ancestors follow.
-        sales->setCheckState(Qt::Unchecked);
-        tree.OnChecked(ProxyOf(tree, sales), false);
+        QVERIFY(ClickCheckBox(tree, sales));  // partly checked: checks first
+        QCOMPARE(sales->checkState(), Qt::Checked);
+        QVERIFY(ClickCheckBox(tree, sales));
+        QCOMPARE(sales->checkState(), Qt::Unchecked);
         QCOMPARE(model->GetItem(3)->checkState(), Qt::Unchecked);
         QCOMPARE(model->GetItem(3)->child(0)->checkState(), Qt::Unchecked);
         QCOMPARE(model->GetItem(1)->checkState(), Qt::PartiallyChecked);
 
         // With a filter only shown rows count.
-        QString keyword = "Plant";
-        tree.OnClickDepartmentTreeSeartchBtn(keyword);
+        QVERIFY(WindowDriver::Search(tree.findChild<QLineEdit*>("m_pSearchTreeBar"), "Plant", "the search field"));
         QList<QStandardItem*> checked;
         tree.GetCheckedItems(checked);
         QCOMPARE(checked.size(), 1);
@@ -276,16 +341,16 @@ private slots:
     {
         FakeUserDataManager store;
         Fill(store);
-        ScriptedTree tree;
+        DepTreeWidget tree;
         tree.m_bEditing = false;
         tree.Init(&store, DepTreeWidget::PlainTree);
         tree.EnablePersonShow(true);
         tree.OnDepPersonChange(0);
+        QVERIFY(ShowTree(tree));
         QSignalSpy departments(&tree, &DepTreeWidget::sgnClickDepItem);
         QSignalSpy clicked(&tree, &DepTreeWidget::SignalClicked);
         QStandardItem* ann = tree.TreeModel()->GetItem(2)->child(1);
-        tree.x = 10;  // the check-box zone of a node value 1
-        tree.OnClicked(ProxyOf(tree, ann), Qt::LeftButton);
+        QVERIFY(ClickRow(tree, ann, 10));  // the check-box zone of a node value 1
         QCOMPARE(departments.count() + clicked.count(), 0);
         QVERIFY(tree.View()->currentIndex() != ProxyOf(tree, ann));
 
@@ -293,21 +358,18 @@ private slots:
         // indentation, whatever department shares the person's id.
         QStandardItem* cid = tree.TreeModel()->GetItem(3)->child(0);
         QCOMPARE(cid->text(), QString("Cid"));
-        tree.x = 65;
-        tree.OnClicked(ProxyOf(tree, cid), Qt::LeftButton);
+        QVERIFY(ClickRow(tree, cid, 65));
         QCOMPARE(departments.count() + clicked.count(), 0);
-        tree.x = 90;
-        tree.OnClicked(ProxyOf(tree, cid), Qt::LeftButton);
+        QVERIFY(ClickRow(tree, cid, 90));
         QCOMPARE(departments.count(), 1);
         departments.clear();
         clicked.clear();
 
-        tree.x = 150;
         const QModelIndex plant = ProxyOf(tree, tree.TreeModel()->GetItem(4));
-        tree.OnClicked(plant, Qt::RightButton);  // editing off: the row is current, nothing else
+        QVERIFY(ClickRow(tree, tree.TreeModel()->GetItem(4), 150, Qt::RightButton));  // editing off: the row is current, nothing else
         QCOMPARE(tree.View()->currentIndex(), plant);
         QCOMPARE(departments.count() + clicked.count(), 0);
-        tree.OnClicked(plant, Qt::LeftButton);
+        QVERIFY(ClickRow(tree, tree.TreeModel()->GetItem(4), 150));
         QCOMPARE(departments.count(), 1);
         QCOMPARE(departments.at(0).at(0).toULongLong(), 4ULL);
         QCOMPARE(clicked.count(), 1);

@@ -170,6 +170,7 @@ inline bool ClickCell(QAbstractItemView* view, const QModelIndex& index,
     view->scrollTo(index);
     const QPoint at = view->visualRect(index).center();
     if (!view->viewport()->rect().contains(at)) return Fail(QStringLiteral("the cell is not in sight"));
+    QTest::mouseMove(view->viewport(), at);  // the pointer rests where the click lands; some views read it
     QTest::mouseClick(view->viewport(), button, Qt::NoModifier, at);
     // A double click is a press and release, then the second press as a double click.
     if (twice) QTest::mouseDClick(view->viewport(), button, Qt::NoModifier, at);
@@ -199,6 +200,14 @@ inline bool TypeText(QLineEdit* edit, const QString& text, const char* what = nu
     QTest::keyClick(edit, Qt::Key_Tab);  // leaves the field, as a user moving on does
     if (edit->text() == text) return true;
     return Fail(QStringLiteral("%1 reads \"%2\"").arg(NameOf(edit, what), edit->text()));
+}
+
+// Types the text into a search field and presses Enter, as a user starts a search.
+inline bool Search(QLineEdit* edit, const QString& text, const char* what = nullptr)
+{
+    if (!TypeText(edit, text, what)) return false;
+    QTest::keyClick(edit, Qt::Key_Return);
+    return true;
 }
 
 // Types a time into an "HH:mm:ss" edit: the hours selected from the start, then the digits; a

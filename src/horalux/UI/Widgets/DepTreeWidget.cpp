@@ -1,6 +1,7 @@
 #include "DepTreeWidget.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QMenu>
 #include <QStandardItem>
 #include <map>
@@ -67,6 +68,7 @@ DepTreeWidget::DepTreeWidget(QWidget* parent)
     view->setFocusPolicy(Qt::NoFocus);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(view, &RUZAR::KWTreeView::SignalClicked, this, &DepTreeWidget::OnClicked);
+    view->viewport()->installEventFilter(this);
 
     ui->m_pSearchTreeBar->clear();
     connect(ui->m_pSearchTreeBar, &RUZAR::KWSearchEdit::SignalSearchBtnClicked, this,
@@ -298,6 +300,13 @@ int DepTreeWidget::ClickX() const
     return mapFromGlobal(QCursor::pos()).x();
 }
 
+bool DepTreeWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->treeDepartment->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_currentBeforePress = ui->treeDepartment->currentIndex();
+    return QWidget::eventFilter(watched, event);
+}
+
 bool DepTreeWidget::InCheckZone(int nodeValue, int x) const
 {
     for (const CheckZone& zone : kCheckZones) {
@@ -316,7 +325,12 @@ void DepTreeWidget::OnClicked(QModelIndex iIndex, int iMouseButton)
     const qlonglong id = NodeId(item);
     const int nodeValue = NodeValue(item);
     const int x = ClickX();
-    if (InCheckZone(nodeValue, x)) return;
+    if (InCheckZone(nodeValue, x)) {
+        // The view made the pressed row current; a click on its check box only ticks it.
+        if (ui->treeDepartment->currentIndex() != m_currentBeforePress)
+            ui->treeDepartment->setCurrentIndex(m_currentBeforePress);
+        return;
+    }
     ui->treeDepartment->setCurrentIndex(iIndex);
     if (iMouseButton != Qt::RightButton) {
         // Clicks on the indentation left of the row are ignored.

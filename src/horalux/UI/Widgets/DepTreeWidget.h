@@ -98,6 +98,8 @@ public slots:
 protected:
     // The cursor's x in the widget when a click arrives.
     virtual int ClickX() const;
+    // Notes the current row before the view moves it on a press.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Reload(bool keepCurrent);
@@ -136,6 +138,8 @@ private:
     // Guarded: the host's manager may go first at the host's exit.
     QPointer<CorvModel::ACSUserDataManager> m_manager;
     bool m_skipNextClick = false;
+    // The current row when the last press arrived: a press on a check box leaves it current.
+    QPersistentModelIndex m_currentBeforePress;
     int32_t m_totalPersons = 0;
     int32_t m_treeType = PlainTree;
     bool m_checkCascade = true;
