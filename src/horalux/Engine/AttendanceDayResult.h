@@ -32,7 +32,7 @@ struct AttendanceDayResult {
     int32_t handlingSubType = 0;
     int32_t handlingCategory = 0;  // ProcessCategory
     int32_t overtimeLevel = -1;    // -1 none; 0..2 for levels 1..3
-    bool crossMidnight = false;   // the period has a slot that crosses midnight
+    bool crossMidnight = false;    // the period has a slot that crosses midnight
     bool breakCounted = false;
     bool breakException = false;
     bool handled = false;
