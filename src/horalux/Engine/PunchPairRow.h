@@ -15,8 +15,8 @@ struct PunchPairRow {
     QString personNumber;
     QString personName;
     QString periodName;
-    int64_t checkIn = 0;  // ms since local midnight; 0 = none
-    int64_t checkOut = 0;
+    int32_t checkIn = 0;  // ms since local midnight (below two days); 0 = none
+    int32_t checkOut = 0;
     int64_t periodId = 0;
     int64_t day = 0;                // fixed rows: the evaluated schedule day; free rows: the first punch
     QVector<int64_t> breakPunches;  // ms since local midnight, ascending
