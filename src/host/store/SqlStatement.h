@@ -34,6 +34,14 @@ public:
     SqlStatement& Bind(int index, const QString& value);
     SqlStatement& BindBlob(int index, const QByteArray& value);
     SqlStatement& BindNull(int index);
+    // Binds the values to parameters 1, 2, ... in their order.
+    template <typename... Values>
+    SqlStatement& BindAll(const Values&... values)
+    {
+        int index = 1;
+        (Bind(index++, values), ...);
+        return *this;
+    }
 
     // Advances to the next row: true while a row is available. At the end, or on an error
     // (Failed() tells which), false.

@@ -152,8 +152,8 @@ private:
     // Loads them under the store's lock when the cache is empty.
     std::shared_ptr<const ScheduleDefinitions> Definitions();
     void DropDefinitions();
-    // Runs one statement with bound owner and commits; 0 or -1.
-    int32_t RunSingle(const char* sql, int64_t value);
+    // The answer of an operation that did (kOk) or did not (kRefused) take place.
+    static int32_t Status(bool done) { return done ? kOk : kRefused; }
 
     HostStore& m_store;
     RecordExtraction* m_extractor = nullptr;

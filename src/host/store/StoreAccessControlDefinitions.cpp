@@ -6,6 +6,7 @@
 #include "store/HostStore.h"
 #include "store/SqlStatement.h"
 #include "store/StoreAccessControl.h"
+#include "store/WriteStatement.h"
 
 namespace HoraluxHost {
 
@@ -213,10 +214,7 @@ int64_t StoreAccessControl::AddPeriodInfo(const PeriodInfo& record)
 
 int32_t StoreAccessControl::DeletePeriodInfo(int64_t id)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(), "DELETE FROM period WHERE id = ?");
-    s.Bind(1, id);
-    if (!s.Run() || !writer.Commit()) return kRefused;
+    if (!WriteValues(m_store, "DELETE FROM period WHERE id = ?", id)) return kRefused;
     DropDefinitions();
     return kOk;
 }
@@ -272,10 +270,7 @@ int64_t StoreAccessControl::AddClassInfo(const ClassInfo& record)
 
 int32_t StoreAccessControl::DeleteClassInfo(int64_t id)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(), "DELETE FROM shift WHERE id = ?");
-    s.Bind(1, id);
-    if (!s.Run() || !writer.Commit()) return kRefused;
+    if (!WriteValues(m_store, "DELETE FROM shift WHERE id = ?", id)) return kRefused;
     DropDefinitions();
     return kOk;
 }
@@ -341,19 +336,16 @@ int64_t StoreAccessControl::AddHolidayInfo(const HolidayInfo& record)
 
 int32_t StoreAccessControl::DeleteHolidayInfo(int64_t id)
 {
-    return RunSingle("DELETE FROM holiday WHERE id = ?", id);
+    return Status(WriteValues(m_store, "DELETE FROM holiday WHERE id = ?", id));
 }
 
 int32_t StoreAccessControl::ModifyHolidayInfo(const HolidayInfo& record)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(),
-                   "UPDATE holiday SET name = ?, start_time = ?, end_time = ?, mode = ?, date_spec = ?, "
-                   "day_count = ? WHERE id = ?");
-    s.Bind(1, record.name).Bind(2, record.start).Bind(3, record.end).Bind(4, record.mode);
-    s.Bind(5, record.dateSpec).Bind(6, record.dayCount).Bind(7, record.id);
-    if (!s.Run() || sqlite3_changes(writer.Db()) != 1) return kRefused;
-    return writer.Commit() ? kOk : kRefused;
+    return Status(UpdateOne(
+        m_store,
+        "UPDATE holiday SET name = ?, start_time = ?, end_time = ?, mode = ?, date_spec = ?, "
+        "day_count = ? WHERE id = ?",
+        record.name, record.start, record.end, record.mode, record.dateSpec, record.dayCount, record.id));
 }
 
 }  // namespace HoraluxHost

@@ -2,6 +2,7 @@
 #include "store/HostStore.h"
 #include "store/SqlStatement.h"
 #include "store/StoreAccessControl.h"
+#include "store/WriteStatement.h"
 
 namespace HoraluxHost {
 
@@ -46,12 +47,11 @@ int StoreAccessControl::QueryDisplayerInfoByKey(const std::string& keyword, std:
 int StoreAccessControl::SaveDisplayerInfo(const DisplayerInfo& stored, const DisplayerInfo& info)
 {
     if (info.registerId.empty() || stored.registerId != info.registerId) return kRefused;
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Db(),
-                   "INSERT INTO displayer(register_id, name, model) VALUES (?,?,?) "
-                   "ON CONFLICT(register_id) DO UPDATE SET name = excluded.name, model = excluded.model");
-    s.Bind(1, info.registerId).Bind(2, info.name).Bind(3, info.model);
-    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+    return Status(
+        WriteValues(m_store,
+                    "INSERT INTO displayer(register_id, name, model) VALUES (?,?,?) "
+                    "ON CONFLICT(register_id) DO UPDATE SET name = excluded.name, model = excluded.model",
+                    info.registerId, info.name, info.model));
 }
 
 int StoreAccessControl::DeleteDisplayerInfo(const std::vector<std::string>& registerIds)

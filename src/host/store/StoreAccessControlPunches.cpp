@@ -4,6 +4,7 @@
 #include "store/HostStore.h"
 #include "store/SqlStatement.h"
 #include "store/StoreAccessControl.h"
+#include "store/WriteStatement.h"
 
 namespace HoraluxHost {
 
@@ -120,12 +121,9 @@ int32_t StoreAccessControl::AddPunchRecord(std::vector<PunchRecord>& records)
 
 int32_t StoreAccessControl::DeletePunchRecord(int64_t personId, int64_t time)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(),
-                   "DELETE FROM punch WHERE person_id = ? AND punch_time = ? AND event_code BETWEEN ? AND ?");
-    s.Bind(1, personId).Bind(2, time).Bind(3, static_cast<int64_t>(SignInCorrection));
-    s.Bind(4, static_cast<int64_t>(PaidLeaveEnd));
-    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+    return Status(WriteValues(
+        m_store, "DELETE FROM punch WHERE person_id = ? AND punch_time = ? AND event_code BETWEEN ? AND ?",
+        personId, time, static_cast<int64_t>(SignInCorrection), static_cast<int64_t>(PaidLeaveEnd)));
 }
 
 }  // namespace HoraluxHost

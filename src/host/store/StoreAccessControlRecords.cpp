@@ -1,11 +1,10 @@
 // StoreAccessControl: processing and leave records, leave types.
-#include <sqlite3.h>
-
 #include <unordered_set>
 
 #include "store/HostStore.h"
 #include "store/SqlStatement.h"
 #include "store/StoreAccessControl.h"
+#include "store/WriteStatement.h"
 
 namespace HoraluxHost {
 
@@ -50,30 +49,24 @@ void BindLeave(SqlStatement& s, const LeaveFormRecord& r)
 
 int32_t StoreAccessControl::AddLeaveRecord(const LeaveFormRecord& record)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(), (std::string("INSERT INTO leave_record(") + kLeaveColumns +
-                                         ") VALUES (?,?,?,?,?,?,?,?,?,?,?)")
-                                            .c_str());
-    BindLeave(s, record);
-    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+    const std::string sql =
+        std::string("INSERT INTO leave_record(") + kLeaveColumns + ") VALUES (?,?,?,?,?,?,?,?,?,?,?)";
+    return Status(WriteStatement(m_store, sql.c_str(), ChangedRows::Any,
+                                 [&](SqlStatement& s) { BindLeave(s, record); }));
 }
 
 int32_t StoreAccessControl::ModifyLeaveRecord(const LeaveFormRecord& record)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(), (std::string("INSERT OR REPLACE INTO leave_record(") + kLeaveColumns +
-                                         ") VALUES (?,?,?,?,?,?,?,?,?,?,?)")
-                                            .c_str());
-    BindLeave(s, record);
-    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+    const std::string sql = std::string("INSERT OR REPLACE INTO leave_record(") + kLeaveColumns +
+                            ") VALUES (?,?,?,?,?,?,?,?,?,?,?)";
+    return Status(WriteStatement(m_store, sql.c_str(), ChangedRows::Any,
+                                 [&](SqlStatement& s) { BindLeave(s, record); }));
 }
 
 int32_t StoreAccessControl::DeleteLeaveRecord(int64_t personId, int64_t begin)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(), "DELETE FROM leave_record WHERE person_id = ? AND begin_time = ?");
-    s.Bind(1, personId).Bind(2, begin);
-    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+    return Status(WriteValues(m_store, "DELETE FROM leave_record WHERE person_id = ? AND begin_time = ?",
+                              personId, begin));
 }
 
 void StoreAccessControl::QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int64_t begin, int64_t end,
@@ -109,42 +102,33 @@ void StoreAccessControl::QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int
 
 int32_t StoreAccessControl::AddProcessRecord(const ProcessRecord& record)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(), (std::string("INSERT INTO process_record(") + kProcessColumns +
-                                         ", is_leave) VALUES (?,?,?,?,?,?,?,?,?,?,?)")
-                                            .c_str());
-    BindProcess(s, record);
-    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+    const std::string sql = std::string("INSERT INTO process_record(") + kProcessColumns +
+                            ", is_leave) VALUES (?,?,?,?,?,?,?,?,?,?,?)";
+    return Status(WriteStatement(m_store, sql.c_str(), ChangedRows::Any,
+                                 [&](SqlStatement& s) { BindProcess(s, record); }));
 }
 
 int32_t StoreAccessControl::ModifyProcessRecord(const ProcessRecord& record)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(
-        writer.Db(),
+    const char* sql =
         "UPDATE process_record SET handling_time = ?2, category = ?3, sub_type = ?4, end_time = ?6, "
         "period_id = ?7, slot_index = ?8, remark = ?9, handler = ?10 "
-        "WHERE person_id = ?1 AND begin_time = ?5 AND is_leave = ?11");
-    BindProcess(s, record);
-    if (!s.Run() || sqlite3_changes(writer.Db()) != 1) return kRefused;
-    return writer.Commit() ? kOk : kRefused;
+        "WHERE person_id = ?1 AND begin_time = ?5 AND is_leave = ?11";
+    return Status(WriteStatement(m_store, sql, ChangedRows::ExactlyOne,
+                                 [&](SqlStatement& s) { BindProcess(s, record); }));
 }
 
 int32_t StoreAccessControl::DeleteProcessRecord(int64_t personId, int64_t begin)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(), "DELETE FROM process_record WHERE person_id = ? AND begin_time = ?");
-    s.Bind(1, personId).Bind(2, begin);
-    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+    return Status(WriteValues(m_store, "DELETE FROM process_record WHERE person_id = ? AND begin_time = ?",
+                              personId, begin));
 }
 
 int32_t StoreAccessControl::DeleteProcessRecord(int64_t personId, int64_t begin, uint32_t category)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(),
-                   "DELETE FROM process_record WHERE person_id = ? AND begin_time = ? AND category = ?");
-    s.Bind(1, personId).Bind(2, begin).Bind(3, category);
-    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+    return Status(WriteValues(
+        m_store, "DELETE FROM process_record WHERE person_id = ? AND begin_time = ? AND category = ?",
+        personId, begin, category));
 }
 
 void StoreAccessControl::QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
@@ -221,19 +205,13 @@ int32_t StoreAccessControl::AddLeaveTypeWithID(int category, const std::string& 
 
 int32_t StoreAccessControl::ModifyLeaveType(int category, int id, const std::string& name)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(), "UPDATE leave_type SET name = ? WHERE category = ? AND id = ?");
-    s.Bind(1, name).Bind(2, category).Bind(3, id);
-    if (!s.Run() || sqlite3_changes(writer.Db()) != 1) return kRefused;
-    return writer.Commit() ? kOk : kRefused;
+    return Status(UpdateOne(m_store, "UPDATE leave_type SET name = ? WHERE category = ? AND id = ?", name,
+                            category, id));
 }
 
 int32_t StoreAccessControl::DeleteLeaveType(int category, int id)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(), "DELETE FROM leave_type WHERE category = ? AND id = ?");
-    s.Bind(1, category).Bind(2, id);
-    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+    return Status(WriteValues(m_store, "DELETE FROM leave_type WHERE category = ? AND id = ?", category, id));
 }
 
 }  // namespace HoraluxHost

@@ -5,6 +5,7 @@
 #include "store/HostStore.h"
 #include "store/SqlStatement.h"
 #include "store/StoreAccessControl.h"
+#include "store/WriteStatement.h"
 
 namespace HoraluxHost {
 
@@ -81,20 +82,18 @@ void StoreAccessControl::QueryDepartmentSchedule(std::vector<DepartmentScheduleR
 
 int32_t StoreAccessControl::AddDepartmentSchedule(const DepartmentScheduleRecord& record)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(
-        writer.Db(),
-        "INSERT INTO department_schedule(department_id, shift_id, begin_time, end_time, overtime_flag) "
-        "VALUES (?,?,?,?,?)");
-    s.Bind(1, static_cast<int64_t>(record.departmentId)).Bind(2, record.shiftId).Bind(3, record.begin);
-    s.Bind(4, record.end).Bind(5, record.overtimeFlag);
-    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+    return Status(
+        WriteValues(m_store,
+                    "INSERT INTO department_schedule(department_id, shift_id, begin_time, end_time, "
+                    "overtime_flag) VALUES (?,?,?,?,?)",
+                    static_cast<int64_t>(record.departmentId), record.shiftId, record.begin, record.end,
+                    record.overtimeFlag));
 }
 
 int32_t StoreAccessControl::DeleteDepartmentSchedule(uint64_t departmentId)
 {
-    return RunSingle("DELETE FROM department_schedule WHERE department_id = ?",
-                     static_cast<int64_t>(departmentId));
+    return Status(WriteValues(m_store, "DELETE FROM department_schedule WHERE department_id = ?",
+                              static_cast<int64_t>(departmentId)));
 }
 
 int32_t StoreAccessControl::ModifyDepartmentSchedule(const DepartmentScheduleRecord& record)
@@ -140,18 +139,17 @@ void StoreAccessControl::QueryPersonSchedule(uint32_t personId, std::vector<Pers
 
 int32_t StoreAccessControl::AddPersonSchedule(const PersonScheduleRecord& record)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(),
-                   "INSERT INTO person_schedule(person_id, shift_id, begin_time, end_time, overtime_flag) "
-                   "VALUES (?,?,?,?,?)");
-    s.Bind(1, static_cast<int64_t>(record.personId)).Bind(2, record.shiftId).Bind(3, record.begin);
-    s.Bind(4, record.end).Bind(5, record.overtimeFlag);
-    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+    return Status(
+        WriteValues(m_store,
+                    "INSERT INTO person_schedule(person_id, shift_id, begin_time, end_time, overtime_flag) "
+                    "VALUES (?,?,?,?,?)",
+                    static_cast<int64_t>(record.personId), record.shiftId, record.begin, record.end,
+                    record.overtimeFlag));
 }
 
 int32_t StoreAccessControl::DeletePersonSchedule(uint32_t personId)
 {
-    return RunSingle("DELETE FROM person_schedule WHERE person_id = ?", personId);
+    return Status(WriteValues(m_store, "DELETE FROM person_schedule WHERE person_id = ?", personId));
 }
 
 // ---- temporary schedules ----
@@ -191,16 +189,14 @@ int32_t StoreAccessControl::ModifyTemporarySchedule(const TemporaryScheduleRecor
 
 int32_t StoreAccessControl::DeleteTemporarySchedule(int64_t personId, int64_t day)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(),
-                   "DELETE FROM temporary_schedule WHERE person_id = ? AND local_date = ?");
-    s.Bind(1, personId).Bind(2, LocalDateText(day));
-    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+    return Status(WriteValues(m_store,
+                              "DELETE FROM temporary_schedule WHERE person_id = ? AND local_date = ?",
+                              personId, LocalDateText(day)));
 }
 
 int32_t StoreAccessControl::DeletePersonTemporarySchedule(int64_t personId)
 {
-    return RunSingle("DELETE FROM temporary_schedule WHERE person_id = ?", personId);
+    return Status(WriteValues(m_store, "DELETE FROM temporary_schedule WHERE person_id = ?", personId));
 }
 
 // ---- replacing schedules, all or nothing ----

@@ -2,6 +2,7 @@
 #include "store/HostStore.h"
 #include "store/SqlStatement.h"
 #include "store/StoreAccessControl.h"
+#include "store/WriteStatement.h"
 
 namespace HoraluxHost {
 
@@ -33,12 +34,11 @@ int StoreAccessControl::GetOvertimeSection(int weekday, int level, int* begin, i
 int StoreAccessControl::SetOvertimeSection(int weekday, int level, int begin, int end)
 {
     if (weekday < 0 || weekday >= kWeekdays || level < 0 || level >= kOvertimeLevels) return kRefused;
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(),
-                   "INSERT OR REPLACE INTO overtime_section(weekday, level, begin_minute, end_minute) "
-                   "VALUES (?,?,?,?)");
-    s.Bind(1, weekday).Bind(2, level).Bind(3, begin).Bind(4, end);
-    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+    return Status(
+        WriteValues(m_store,
+                    "INSERT OR REPLACE INTO overtime_section(weekday, level, begin_minute, end_minute) "
+                    "VALUES (?,?,?,?)",
+                    weekday, level, begin, end));
 }
 
 // ---- attendance points ----
@@ -80,10 +80,8 @@ int StoreAccessControl::AddAttendancePoint(const AttendancePointInfo& point)
 
 int StoreAccessControl::DeleteAttendancePoint(int64_t deviceId, int32_t channel)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(), "DELETE FROM attendance_point WHERE device_id = ? AND channel = ?");
-    s.Bind(1, deviceId).Bind(2, channel);
-    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+    return Status(WriteValues(m_store, "DELETE FROM attendance_point WHERE device_id = ? AND channel = ?",
+                              deviceId, channel));
 }
 
 // ---- report symbols ----
@@ -91,11 +89,9 @@ int StoreAccessControl::DeleteAttendancePoint(int64_t deviceId, int32_t channel)
 int StoreAccessControl::InitReportSymbol(int item, const std::string& exportNumber, const std::string& symbol)
 {
     if (item < 0 || item >= kReportItems) return kRefused;
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(),
-                   "INSERT OR IGNORE INTO report_symbol(item, export_number, symbol) VALUES (?,?,?)");
-    s.Bind(1, item).Bind(2, exportNumber).Bind(3, symbol);
-    return (s.Run() && writer.Commit()) ? kOk : kRefused;
+    return Status(WriteValues(
+        m_store, "INSERT OR IGNORE INTO report_symbol(item, export_number, symbol) VALUES (?,?,?)", item,
+        exportNumber, symbol));
 }
 
 int StoreAccessControl::GetReportSymbol(int item, std::string& exportNumber, std::string& symbol)
