@@ -109,6 +109,7 @@ private slots:
     void migratesAnOlderStore();
     void nestedWritesShareOneTransaction();
     void singleWritesKeepOnlyWhatTheyAskFor();
+    void statementTextsFollowTheirColumns();
     void servesPoolThreads();
     void servicesWireTheObjectManager();
 };
@@ -278,6 +279,15 @@ void TestHostStore::singleWritesKeepOnlyWhatTheyAskFor()
                    "(SELECT key, value FROM setting WHERE grp = 'g' ORDER BY key)");
     QVERIFY(s.Next());
     QCOMPARE(s.Text(0), std::string("a1 b4"));
+}
+
+void TestHostStore::statementTextsFollowTheirColumns()
+{
+    QCOMPARE(SqlStatement::ColumnCount(""), 0);
+    QCOMPARE(SqlStatement::ColumnCount("a"), 1);
+    QCOMPARE(SqlStatement::Placeholders("a, b,c"), std::string("?,?,?"));
+    QCOMPARE(SqlStatement::InsertText("INSERT OR IGNORE INTO t", "a, b"),
+             std::string("INSERT OR IGNORE INTO t(a, b) VALUES (?,?)"));
 }
 
 void TestHostStore::servesPoolThreads()

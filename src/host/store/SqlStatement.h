@@ -52,6 +52,13 @@ public:
     void Reset();
     bool Failed() const { return m_failed; }
 
+    // Statement texts from a column list written once ("a, b, c"): its number of names, one
+    // parameter for each ("?,?,?"), and "head(a, b, c) VALUES (?,?,?)". A column added to the list
+    // thus always has its parameter.
+    static int ColumnCount(const char* columns);
+    static std::string Placeholders(const char* columns);
+    static std::string InsertText(const char* head, const char* columns);
+
     int64_t Int(int column) const;
     double Real(int column) const;
     std::string Text(int column) const;

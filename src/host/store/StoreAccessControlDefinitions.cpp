@@ -74,10 +74,12 @@ PeriodInfo ReadPeriod(const SqlStatement& s)
 
 bool InsertSubPeriods(sqlite3* db, int64_t periodId, const std::vector<SubPeriod>& slots)
 {
-    SqlStatement s(db,
-                   "INSERT INTO sub_period(period_id, position, hours, work_begin, work_end, sign_in_begin, "
-                   "sign_in_end, sign_out_begin, sign_out_end, must_check_in, must_check_out, break_enabled, "
-                   "break_minutes, break_begin, break_end, name) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    SqlStatement s(db, SqlStatement::InsertText(
+                           "INSERT INTO sub_period",
+                           "period_id, position, hours, work_begin, work_end, sign_in_begin, sign_in_end, "
+                           "sign_out_begin, sign_out_end, must_check_in, must_check_out, break_enabled, "
+                           "break_minutes, break_begin, break_end, name")
+                           .c_str());
     for (size_t k = 0; k < slots.size(); ++k) {
         const SubPeriod& p = slots[k];
         s.Reset();
@@ -132,7 +134,8 @@ std::vector<PeriodInfo> LoadPeriods(sqlite3* db)
 
 bool InsertShiftDays(sqlite3* db, int64_t shiftId, const std::vector<int64_t>& periodIds)
 {
-    SqlStatement s(db, "INSERT INTO shift_day(shift_id, position, period_id) VALUES (?,?,?)");
+    SqlStatement s(
+        db, SqlStatement::InsertText("INSERT INTO shift_day", "shift_id, position, period_id").c_str());
     for (size_t k = 0; k < periodIds.size(); ++k) {
         s.Reset();
         s.Bind(1, shiftId).Bind(2, static_cast<int64_t>(k)).Bind(3, periodIds[k]);
@@ -201,9 +204,8 @@ void StoreAccessControl::QueryPeriodInfo(std::vector<PeriodInfo>& out)
 int64_t StoreAccessControl::AddPeriodInfo(const PeriodInfo& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(), (std::string("INSERT INTO period(") + kPeriodColumns +
-                                         ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
-                                            .c_str());
+    SqlStatement s(writer.Statements(),
+                   SqlStatement::InsertText("INSERT INTO period", kPeriodColumns).c_str());
     BindPeriod(s, record);
     if (!s.Run()) return kRefused;
     const int64_t id = NewId(writer.Db());
@@ -222,9 +224,8 @@ int32_t StoreAccessControl::DeletePeriodInfo(int64_t id)
 int32_t StoreAccessControl::ModifyPeriodInfo(const PeriodInfo& record)
 {
     HostStore::Writer writer(m_store);
-    std::string sql = "UPDATE period SET (";
-    sql += kPeriodColumns;
-    sql += ") = (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) WHERE id = ?";
+    const std::string sql = std::string("UPDATE period SET (") + kPeriodColumns + ") = (" +
+                            SqlStatement::Placeholders(kPeriodColumns) + ") WHERE id = ?";
     SqlStatement s(writer.Statements(), sql.c_str());
     const int next = BindPeriod(s, record);
     s.Bind(next, record.id);
@@ -259,7 +260,8 @@ void StoreAccessControl::QueryClassInfo(std::vector<ClassInfo>& out)
 int64_t StoreAccessControl::AddClassInfo(const ClassInfo& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(), "INSERT INTO shift(name, cycle_mode, cycle_count) VALUES (?,?,?)");
+    SqlStatement s(writer.Statements(),
+                   SqlStatement::InsertText("INSERT INTO shift", "name, cycle_mode, cycle_count").c_str());
     s.Bind(1, record.name).Bind(2, record.cycleMode).Bind(3, record.cycleCount);
     if (!s.Run()) return kRefused;
     const int64_t id = NewId(writer.Db());
@@ -324,9 +326,10 @@ void StoreAccessControl::QueryHolidayInfo(std::vector<HolidayInfo>& out)
 int64_t StoreAccessControl::AddHolidayInfo(const HolidayInfo& record)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(
-        writer.Db(),
-        "INSERT INTO holiday(name, start_time, end_time, mode, date_spec, day_count) VALUES (?,?,?,?,?,?)");
+    SqlStatement s(writer.Db(),
+                   SqlStatement::InsertText("INSERT INTO holiday",
+                                            "name, start_time, end_time, mode, date_spec, day_count")
+                       .c_str());
     s.Bind(1, record.name).Bind(2, record.start).Bind(3, record.end).Bind(4, record.mode);
     s.Bind(5, record.dateSpec).Bind(6, record.dayCount);
     if (!s.Run()) return kRefused;

@@ -49,8 +49,9 @@ int StoreAccessControl::SaveDisplayerInfo(const DisplayerInfo& stored, const Dis
     if (info.registerId.empty() || stored.registerId != info.registerId) return kRefused;
     return Status(
         WriteValues(m_store,
-                    "INSERT INTO displayer(register_id, name, model) VALUES (?,?,?) "
-                    "ON CONFLICT(register_id) DO UPDATE SET name = excluded.name, model = excluded.model",
+                    (SqlStatement::InsertText("INSERT INTO displayer", "register_id, name, model") +
+                     " ON CONFLICT(register_id) DO UPDATE SET name = excluded.name, model = excluded.model")
+                        .c_str(),
                     info.registerId, info.name, info.model));
 }
 
@@ -76,8 +77,9 @@ int StoreAccessControl::SaveDisplayerDevice(const DisplayerInfo& info, const Dis
     if (!clear.Run()) return kRefused;
     for (const auto& [deviceId, channels] : devices) {
         for (int32_t channel : channels) {
-            SqlStatement s(writer.Db(),
-                           "INSERT INTO displayer_device(register_id, device_id, channel) VALUES (?,?,?)");
+            SqlStatement s(writer.Db(), SqlStatement::InsertText("INSERT INTO displayer_device",
+                                                                 "register_id, device_id, channel")
+                                            .c_str());
             s.Bind(1, info.registerId).Bind(2, deviceId).Bind(3, channel);
             if (!s.Run()) return kRefused;
         }

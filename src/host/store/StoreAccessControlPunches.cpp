@@ -104,9 +104,8 @@ int32_t StoreAccessControl::GetPunchRecordCount()
 int32_t StoreAccessControl::AddPunchRecord(std::vector<PunchRecord>& records)
 {
     HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(), (std::string("INSERT OR IGNORE INTO punch(") + kPunchColumns +
-                                         ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?)")
-                                            .c_str());
+    SqlStatement s(writer.Statements(),
+                   SqlStatement::InsertText("INSERT OR IGNORE INTO punch", kPunchColumns).c_str());
     int32_t stored = 0;
     for (const PunchRecord& r : records) {
         s.Reset();

@@ -49,16 +49,14 @@ void BindLeave(SqlStatement& s, const LeaveFormRecord& r)
 
 int32_t StoreAccessControl::AddLeaveRecord(const LeaveFormRecord& record)
 {
-    const std::string sql =
-        std::string("INSERT INTO leave_record(") + kLeaveColumns + ") VALUES (?,?,?,?,?,?,?,?,?,?,?)";
+    const std::string sql = SqlStatement::InsertText("INSERT INTO leave_record", kLeaveColumns);
     return Status(WriteStatement(m_store, sql.c_str(), ChangedRows::Any,
                                  [&](SqlStatement& s) { BindLeave(s, record); }));
 }
 
 int32_t StoreAccessControl::ModifyLeaveRecord(const LeaveFormRecord& record)
 {
-    const std::string sql = std::string("INSERT OR REPLACE INTO leave_record(") + kLeaveColumns +
-                            ") VALUES (?,?,?,?,?,?,?,?,?,?,?)";
+    const std::string sql = SqlStatement::InsertText("INSERT OR REPLACE INTO leave_record", kLeaveColumns);
     return Status(WriteStatement(m_store, sql.c_str(), ChangedRows::Any,
                                  [&](SqlStatement& s) { BindLeave(s, record); }));
 }
@@ -102,8 +100,9 @@ void StoreAccessControl::QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int
 
 int32_t StoreAccessControl::AddProcessRecord(const ProcessRecord& record)
 {
-    const std::string sql = std::string("INSERT INTO process_record(") + kProcessColumns +
-                            ", is_leave) VALUES (?,?,?,?,?,?,?,?,?,?,?)";
+    // Stored with the flag that keeps a leave entry apart from a correction of the same begin.
+    const std::string columns = std::string(kProcessColumns) + ", is_leave";
+    const std::string sql = SqlStatement::InsertText("INSERT INTO process_record", columns.c_str());
     return Status(WriteStatement(m_store, sql.c_str(), ChangedRows::Any,
                                  [&](SqlStatement& s) { BindProcess(s, record); }));
 }
@@ -180,10 +179,12 @@ int64_t StoreAccessControl::AddLeaveType(int category, const std::string& name)
     if (!next.Next()) return kRefused;
     const int64_t id = next.Int(0);
     if (id > kLargestId) return kRefused;
-    SqlStatement add(writer.Statements(), "INSERT INTO leave_type(category, id, name) VALUES (?,?,?)");
+    SqlStatement add(writer.Statements(),
+                     SqlStatement::InsertText("INSERT INTO leave_type", "category, id, name").c_str());
     add.Bind(1, category).Bind(2, id).Bind(3, name);
-    SqlStatement advance(writer.Statements(),
-                         "INSERT OR REPLACE INTO leave_type_next(category, next_id) VALUES (?,?)");
+    SqlStatement advance(
+        writer.Statements(),
+        SqlStatement::InsertText("INSERT OR REPLACE INTO leave_type_next", "category, next_id").c_str());
     advance.Bind(1, category).Bind(2, id + 1);
     return (add.Run() && advance.Run() && writer.Commit()) ? id : kRefused;
 }
@@ -193,8 +194,9 @@ int32_t StoreAccessControl::AddLeaveTypeWithID(int category, const std::string& 
     if (category < kFirstLeaveCategory || category > kLastLeaveCategory || id < 0 || id > kLargestId)
         return kRefused;
     HostStore::Writer writer(m_store);
-    SqlStatement add(writer.Statements(),
-                     "INSERT OR REPLACE INTO leave_type(category, id, name) VALUES (?,?,?)");
+    SqlStatement add(
+        writer.Statements(),
+        SqlStatement::InsertText("INSERT OR REPLACE INTO leave_type", "category, id, name").c_str());
     add.Bind(1, category).Bind(2, id).Bind(3, name);
     SqlStatement advance(writer.Statements(),
                          "INSERT INTO leave_type_next(category, next_id) VALUES (?1, ?2) "

@@ -44,12 +44,13 @@ bool WriteTemporary(sqlite3* db, const TemporaryScheduleRecord& r)
     const std::string date = LocalDateText(r.day);
     SqlStatement drop(db, "DELETE FROM temporary_schedule WHERE person_id = ? AND local_date = ?");
     drop.Bind(1, r.personId).Bind(2, date);
-    SqlStatement head(db, "INSERT INTO temporary_schedule(person_id, day, local_date) VALUES (?,?,?)");
+    SqlStatement head(
+        db, SqlStatement::InsertText("INSERT INTO temporary_schedule", "person_id, day, local_date").c_str());
     head.Bind(1, r.personId).Bind(2, r.day).Bind(3, date);
     if (!drop.Run() || !head.Run()) return false;
-    SqlStatement item(db,
-                      "INSERT INTO temporary_schedule_period(person_id, local_date, position, period_id) "
-                      "VALUES (?,?,?,?)");
+    SqlStatement item(db, SqlStatement::InsertText("INSERT INTO temporary_schedule_period",
+                                                   "person_id, local_date, position, period_id")
+                              .c_str());
     for (size_t k = 0; k < r.periodIds.size(); ++k) {
         item.Reset();
         item.Bind(1, r.personId).Bind(2, date).Bind(3, static_cast<int64_t>(k)).Bind(4, r.periodIds[k]);
@@ -84,8 +85,9 @@ int32_t StoreAccessControl::AddDepartmentSchedule(const DepartmentScheduleRecord
 {
     return Status(
         WriteValues(m_store,
-                    "INSERT INTO department_schedule(department_id, shift_id, begin_time, end_time, "
-                    "overtime_flag) VALUES (?,?,?,?,?)",
+                    SqlStatement::InsertText("INSERT INTO department_schedule",
+                                             "department_id, shift_id, begin_time, end_time, overtime_flag")
+                        .c_str(),
                     static_cast<int64_t>(record.departmentId), record.shiftId, record.begin, record.end,
                     record.overtimeFlag));
 }
@@ -141,8 +143,9 @@ int32_t StoreAccessControl::AddPersonSchedule(const PersonScheduleRecord& record
 {
     return Status(
         WriteValues(m_store,
-                    "INSERT INTO person_schedule(person_id, shift_id, begin_time, end_time, overtime_flag) "
-                    "VALUES (?,?,?,?,?)",
+                    SqlStatement::InsertText("INSERT INTO person_schedule",
+                                             "person_id, shift_id, begin_time, end_time, overtime_flag")
+                        .c_str(),
                     static_cast<int64_t>(record.personId), record.shiftId, record.begin, record.end,
                     record.overtimeFlag));
 }

@@ -34,11 +34,11 @@ int StoreAccessControl::GetOvertimeSection(int weekday, int level, int* begin, i
 int StoreAccessControl::SetOvertimeSection(int weekday, int level, int begin, int end)
 {
     if (weekday < 0 || weekday >= kWeekdays || level < 0 || level >= kOvertimeLevels) return kRefused;
-    return Status(
-        WriteValues(m_store,
-                    "INSERT OR REPLACE INTO overtime_section(weekday, level, begin_minute, end_minute) "
-                    "VALUES (?,?,?,?)",
-                    weekday, level, begin, end));
+    return Status(WriteValues(m_store,
+                              SqlStatement::InsertText("INSERT OR REPLACE INTO overtime_section",
+                                                       "weekday, level, begin_minute, end_minute")
+                                  .c_str(),
+                              weekday, level, begin, end));
 }
 
 // ---- attendance points ----
@@ -68,9 +68,9 @@ int StoreAccessControl::AddAttendancePoint(const AttendancePointInfo& point)
         "FROM attendance_point");
     count.Bind(1, point.deviceId).Bind(2, point.channel);
     if (!count.Next() || (count.Int(1) == 0 && count.Int(0) >= kMaxAttendancePoints)) return kRefused;
-    SqlStatement s(
-        writer.Db(),
-        "INSERT OR REPLACE INTO attendance_point(device_id, channel, flag, text) VALUES (?,?,?,?)");
+    SqlStatement s(writer.Db(), SqlStatement::InsertText("INSERT OR REPLACE INTO attendance_point",
+                                                         "device_id, channel, flag, text")
+                                    .c_str());
     s.Bind(1, point.deviceId)
         .Bind(2, point.channel)
         .Bind(3, static_cast<int>(point.flag))
@@ -90,8 +90,10 @@ int StoreAccessControl::InitReportSymbol(int item, const std::string& exportNumb
 {
     if (item < 0 || item >= kReportItems) return kRefused;
     return Status(WriteValues(
-        m_store, "INSERT OR IGNORE INTO report_symbol(item, export_number, symbol) VALUES (?,?,?)", item,
-        exportNumber, symbol));
+        m_store,
+        SqlStatement::InsertText("INSERT OR IGNORE INTO report_symbol", "item, export_number, symbol")
+            .c_str(),
+        item, exportNumber, symbol));
 }
 
 int StoreAccessControl::GetReportSymbol(int item, std::string& exportNumber, std::string& symbol)
@@ -117,8 +119,9 @@ int StoreAccessControl::ModifyReportSymbol(int item, const std::string& exportNu
         if (!taken.Next()) return kRefused;
         if (taken.Int(0) != 0) return kSymbolInUse;
     }
-    SqlStatement s(writer.Statements(),
-                   "INSERT OR REPLACE INTO report_symbol(item, export_number, symbol) VALUES (?,?,?)");
+    SqlStatement s(writer.Statements(), SqlStatement::InsertText("INSERT OR REPLACE INTO report_symbol",
+                                                                 "item, export_number, symbol")
+                                            .c_str());
     s.Bind(1, item).Bind(2, exportNumber).Bind(3, symbol);
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
