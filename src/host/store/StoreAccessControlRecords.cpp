@@ -43,6 +43,57 @@ void BindLeave(SqlStatement& s, const LeaveFormRecord& r)
     s.Bind(11, r.handler);
 }
 
+// A row of kProcessColumns.
+ProcessRecord ReadProcess(const SqlStatement& s)
+{
+    ProcessRecord r;
+    r.personId = s.Int(0);
+    r.handlingTime = s.Int(1);
+    r.category = static_cast<uint32_t>(s.Int(2));
+    r.subType = static_cast<uint32_t>(s.Int(3));
+    r.begin = s.Int(4);
+    r.end = s.Int(5);
+    r.periodId = s.Int(6);
+    r.slotIndex = s.Int(7);
+    r.remark = s.Text(8);
+    r.handler = s.Text(9);
+    return r;
+}
+
+// A row of kLeaveColumns.
+LeaveFormRecord ReadLeave(const SqlStatement& s)
+{
+    LeaveFormRecord r;
+    r.personId = s.Int(0);
+    r.category = static_cast<uint32_t>(s.Int(1));
+    r.subType = static_cast<uint32_t>(s.Int(2));
+    r.handlingTime = s.Int(3);
+    r.begin = s.Int(4);
+    r.end = s.Int(5);
+    r.amount = s.Real(6);
+    r.periodId = s.Int(7);
+    r.slotIndex = s.Int(8);
+    r.remark = s.Text(9);
+    r.handler = s.Text(10);
+    return r;
+}
+
+// Appends read(row) for each row of sql, whose parameters are the range [begin, end) and whose
+// first column is the person, that belongs to one of the persons asked for (none: nothing read).
+template <typename Record, typename Read>
+void QueryPersonsRecords(HostStore& store, const std::string& sql, int64_t begin, int64_t end,
+                         const std::vector<int64_t>& personIds, Read read, std::vector<Record>& out)
+{
+    if (personIds.empty()) return;
+    const std::unordered_set<int64_t> wanted(personIds.begin(), personIds.end());
+    HostStore::Reader reader(store);
+    SqlStatement s(reader.Statements(), sql.c_str());
+    s.Bind(1, begin).Bind(2, end);
+    while (s.Next()) {
+        if (wanted.count(s.Int(0))) out.push_back(read(s));
+    }
+}
+
 }  // namespace
 
 // ---- leave records ----
@@ -70,30 +121,10 @@ int32_t StoreAccessControl::DeleteLeaveRecord(int64_t personId, int64_t begin)
 void StoreAccessControl::QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int64_t begin, int64_t end,
                                           const std::vector<int64_t>& personIds)
 {
-    if (personIds.empty()) return;
-    const std::unordered_set<int64_t> wanted(personIds.begin(), personIds.end());
-    HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Statements(), (std::string("SELECT ") + kLeaveColumns +
-                                         " FROM leave_record WHERE begin_time >= ? AND begin_time < ? "
-                                         "ORDER BY begin_time, person_id")
-                                            .c_str());
-    s.Bind(1, begin).Bind(2, end);
-    while (s.Next()) {
-        if (!wanted.count(s.Int(0))) continue;
-        LeaveFormRecord r;
-        r.personId = s.Int(0);
-        r.category = static_cast<uint32_t>(s.Int(1));
-        r.subType = static_cast<uint32_t>(s.Int(2));
-        r.handlingTime = s.Int(3);
-        r.begin = s.Int(4);
-        r.end = s.Int(5);
-        r.amount = s.Real(6);
-        r.periodId = s.Int(7);
-        r.slotIndex = s.Int(8);
-        r.remark = s.Text(9);
-        r.handler = s.Text(10);
-        out.push_back(std::move(r));
-    }
+    const std::string sql =
+        std::string("SELECT ") + kLeaveColumns +
+        " FROM leave_record WHERE begin_time >= ? AND begin_time < ? ORDER BY begin_time, person_id";
+    QueryPersonsRecords(m_store, sql, begin, end, personIds, ReadLeave, out);
 }
 
 // ---- processing records ----
@@ -133,29 +164,10 @@ int32_t StoreAccessControl::DeleteProcessRecord(int64_t personId, int64_t begin,
 void StoreAccessControl::QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
                                             const std::vector<int64_t>& personIds)
 {
-    if (personIds.empty()) return;
-    const std::unordered_set<int64_t> wanted(personIds.begin(), personIds.end());
-    HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Statements(), (std::string("SELECT ") + kProcessColumns +
-                                         " FROM process_record WHERE begin_time >= ? AND begin_time < ? "
-                                         "ORDER BY begin_time, person_id, is_leave")
-                                            .c_str());
-    s.Bind(1, begin).Bind(2, end);
-    while (s.Next()) {
-        if (!wanted.count(s.Int(0))) continue;
-        ProcessRecord r;
-        r.personId = s.Int(0);
-        r.handlingTime = s.Int(1);
-        r.category = static_cast<uint32_t>(s.Int(2));
-        r.subType = static_cast<uint32_t>(s.Int(3));
-        r.begin = s.Int(4);
-        r.end = s.Int(5);
-        r.periodId = s.Int(6);
-        r.slotIndex = s.Int(7);
-        r.remark = s.Text(8);
-        r.handler = s.Text(9);
-        out.push_back(std::move(r));
-    }
+    const std::string sql = std::string("SELECT ") + kProcessColumns +
+                            " FROM process_record WHERE begin_time >= ? AND begin_time < ? "
+                            "ORDER BY begin_time, person_id, is_leave";
+    QueryPersonsRecords(m_store, sql, begin, end, personIds, ReadProcess, out);
 }
 
 // ---- leave types ----
