@@ -27,10 +27,14 @@
 #include "store/StoreAccessControl.h"
 #include "store/StoreSchema.h"
 #include "store/StoreUserDataManager.h"
+#include "store/WriteStatement.h"
 
 using HoraluxHost::HostServices;
 using HoraluxHost::HostStore;
+using HoraluxHost::SqlStatement;
 using HoraluxHost::StoreAccessControl;
+using HoraluxHost::UpdateOne;
+using HoraluxHost::WriteValues;
 
 namespace {
 
@@ -104,6 +108,8 @@ private slots:
     void refusesStoreInUse();
     void migratesAnOlderStore();
     void nestedWritesShareOneTransaction();
+    void singleWritesKeepOnlyWhatTheyAskFor();
+    void statementTextsFollowTheirColumns();
     void servesPoolThreads();
     void servicesWireTheObjectManager();
 };
@@ -251,6 +257,37 @@ void TestHostStore::nestedWritesShareOneTransaction()
     std::vector<ProcessRecord> records;
     access.QueryProcessRecord(records, 0, 1, {0});
     QCOMPARE(records.size(), size_t(1));
+}
+
+void TestHostStore::singleWritesKeepOnlyWhatTheyAskFor()
+{
+    QTemporaryDir dir;
+    QString error;
+    std::unique_ptr<HostStore> store = HostStore::Open(dir.filePath("store.db"), &error);
+    QVERIFY2(store, qPrintable(error));
+    const char insert[] = "INSERT INTO setting(grp, key, value) VALUES (?,?,?)";
+    QVERIFY(WriteValues(*store, insert, std::string("g"), std::string("a"), std::string("1")));
+    QVERIFY(WriteValues(*store, insert, std::string("g"), std::string("b"), std::string("1")));
+    QVERIFY(!WriteValues(*store, insert, std::string("g"), std::string("a"), std::string("2")));  // taken
+    const char update[] = "UPDATE setting SET value = ? WHERE grp = ? AND key LIKE ?";
+    QVERIFY(!UpdateOne(*store, update, std::string("3"), std::string("g"), std::string("%")));  // two rows
+    QVERIFY(!UpdateOne(*store, update, std::string("3"), std::string("g"), std::string("z")));  // none
+    QVERIFY(UpdateOne(*store, update, std::string("4"), std::string("g"), std::string("b")));
+    HostStore::Reader reader(*store);
+    SqlStatement s(reader.Db(),
+                   "SELECT group_concat(key || value, ' ') FROM "
+                   "(SELECT key, value FROM setting WHERE grp = 'g' ORDER BY key)");
+    QVERIFY(s.Next());
+    QCOMPARE(s.Text(0), std::string("a1 b4"));
+}
+
+void TestHostStore::statementTextsFollowTheirColumns()
+{
+    QCOMPARE(SqlStatement::ColumnCount(""), 0);
+    QCOMPARE(SqlStatement::ColumnCount("a"), 1);
+    QCOMPARE(SqlStatement::Placeholders("a, b,c"), std::string("?,?,?"));
+    QCOMPARE(SqlStatement::InsertText("INSERT OR IGNORE INTO t", "a, b"),
+             std::string("INSERT OR IGNORE INTO t(a, b) VALUES (?,?)"));
 }
 
 void TestHostStore::servesPoolThreads()

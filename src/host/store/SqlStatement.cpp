@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QByteArray>
+#include <algorithm>
 
 #include "store/StatementCache.h"
 
@@ -29,6 +30,25 @@ SqlStatement::~SqlStatement()
         m_cache->Give(m_sql.c_str(), m_statement);
     else
         sqlite3_finalize(m_statement);
+}
+
+int SqlStatement::ColumnCount(const char* columns)
+{
+    const std::string names(columns);
+    if (names.find_first_not_of(' ') == std::string::npos) return 0;
+    return 1 + static_cast<int>(std::count(names.begin(), names.end(), ','));
+}
+
+std::string SqlStatement::Placeholders(const char* columns)
+{
+    std::string text;
+    for (int k = 0; k < ColumnCount(columns); ++k) text += k ? ",?" : "?";
+    return text;
+}
+
+std::string SqlStatement::InsertText(const char* head, const char* columns)
+{
+    return std::string(head) + "(" + columns + ") VALUES (" + Placeholders(columns) + ")";
 }
 
 SqlStatement& SqlStatement::Bind(int index, int64_t value)

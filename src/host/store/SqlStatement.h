@@ -34,6 +34,14 @@ public:
     SqlStatement& Bind(int index, const QString& value);
     SqlStatement& BindBlob(int index, const QByteArray& value);
     SqlStatement& BindNull(int index);
+    // Binds the values to parameters 1, 2, ... in their order.
+    template <typename... Values>
+    SqlStatement& BindAll(const Values&... values)
+    {
+        int index = 1;
+        (Bind(index++, values), ...);
+        return *this;
+    }
 
     // Advances to the next row: true while a row is available. At the end, or on an error
     // (Failed() tells which), false.
@@ -43,6 +51,13 @@ public:
     // Makes the statement ready to run again with new values.
     void Reset();
     bool Failed() const { return m_failed; }
+
+    // Statement texts from a column list written once ("a, b, c"): its number of names, one
+    // parameter for each ("?,?,?"), and "head(a, b, c) VALUES (?,?,?)". A column added to the list
+    // thus always has its parameter.
+    static int ColumnCount(const char* columns);
+    static std::string Placeholders(const char* columns);
+    static std::string InsertText(const char* head, const char* columns);
 
     int64_t Int(int column) const;
     double Real(int column) const;

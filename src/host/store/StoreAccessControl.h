@@ -4,6 +4,7 @@
 // Adds give ids from 1 upwards that are never given again and fit 31 bits; a refusal is -1.
 // Queries append to the list handed in, in id order (punches: time order). Safe from any thread.
 
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -20,6 +21,11 @@ class DrawCardSource;
 
 class StoreAccessControl : public CorvLogic::IAccessControl {
 public:
+    // The answers of the operations that return a status, and the largest id given.
+    static constexpr int32_t kOk = 0;
+    static constexpr int32_t kRefused = -1;
+    static constexpr int64_t kLargestId = std::numeric_limits<int32_t>::max();
+
     explicit StoreAccessControl(HostStore& store);
     ~StoreAccessControl() override;
 
@@ -146,6 +152,8 @@ private:
     // Loads them under the store's lock when the cache is empty.
     std::shared_ptr<const ScheduleDefinitions> Definitions();
     void DropDefinitions();
+    // The answer of an operation that did (kOk) or did not (kRefused) take place.
+    static int32_t Status(bool done) { return done ? kOk : kRefused; }
 
     HostStore& m_store;
     RecordExtraction* m_extractor = nullptr;

@@ -7,6 +7,7 @@
 #include "store/SecretCipher.h"
 #include "store/SqlStatement.h"
 #include "store/StoreUserDataManager.h"
+#include "store/WriteStatement.h"
 
 namespace HoraluxHost {
 
@@ -66,10 +67,9 @@ QByteArray StoreUserDataManager::ReadSetting(const char* group, const char* key,
 
 bool StoreUserDataManager::WriteSetting(const char* group, const char* key, const QByteArray& value)
 {
-    HostStore::Writer writer(m_store);
-    SqlStatement s(writer.Statements(), "INSERT OR REPLACE INTO setting(grp, key, value) VALUES (?,?,?)");
-    s.Bind(1, std::string(group)).Bind(2, std::string(key)).BindBlob(3, value);
-    return s.Run() && writer.Commit();
+    return WriteStatement(
+        m_store, "INSERT OR REPLACE INTO setting(grp, key, value) VALUES (?,?,?)", ChangedRows::Any,
+        [&](SqlStatement& s) { s.Bind(1, std::string(group)).Bind(2, std::string(key)).BindBlob(3, value); });
 }
 
 bool StoreUserDataManager::GetCardIssuerType(int& type, QString& password, int& psamIndex)
