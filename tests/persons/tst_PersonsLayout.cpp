@@ -107,6 +107,31 @@ private slots:
         QCOMPARE(HeaderColumnFitter::Fit(given, captions, room), widths);
     }
 
+    // The page's department tree is narrow: a department name it cuts rests its whole text in the
+    // tooltip, one it shows whole offers none.
+    void departmentTreeOffersCutNamesWhole_data()
+    {
+        QTest::addColumn<QString>("department");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("the company, cut") << kCompany << true;
+        QTest::newRow("a short name, whole") << QStringLiteral("Warehouse") << false;
+    }
+    void departmentTreeOffersCutNamesWhole()
+    {
+        QFETCH(QString, department);
+        QFETCH(bool, cut);
+        auto* tree = m_page->findChild<QWidget*>("m_pAcsDepTreeWidget")->findChild<QTreeView*>("treeDepartment");
+        QVERIFY(tree && tree->isVisible());
+        tree->expandAll();
+        QApplication::processEvents();
+        const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole,
+                                                           department, 1,
+                                                           Qt::MatchStartsWith | Qt::MatchRecursive);
+        QCOMPARE(found.size(), 1);  // the name is followed by the person count
+        const QString whole = found.first().data().toString();
+        QCOMPARE(HoverToolTipAt(tree, tree->visualRect(found.first()).center()), cut ? whole : QString());
+    }
+
     void elidedLineEditCutsOnlyWhatDoesNotFit()
     {
         QWidget host;

@@ -13,6 +13,7 @@
 #include "CorvModel/TreeItemRole.h"
 #include "Lumenkit/CommonFun.h"
 #include "Lumenkit/VNAddGroup.h"
+#include "ElidedItemToolTips.h"
 #include "TreeItemDelegate.h"
 #include "ui_DepTreeWidget.h"
 
@@ -90,6 +91,7 @@ DepTreeWidget::DepTreeWidget(QWidget* parent)
     view->setItemDelegate(m_delegate);
     connect(m_delegate, &TreeItemDelegate::SignalEditFinished, this, &DepTreeWidget::OnEditingFinished);
     connect(m_delegate, &TreeItemDelegate::SignalChecked, this, &DepTreeWidget::OnChecked);
+    ElidedItemToolTips::Install(view);  // the pages give the tree little width for long paths
 
     Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("UserManager"), QString(),
                                        QStringLiteral("Horalux"));
