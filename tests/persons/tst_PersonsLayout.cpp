@@ -120,13 +120,14 @@ private slots:
     {
         QFETCH(QString, department);
         QFETCH(bool, cut);
-        auto* tree = m_page->findChild<QWidget*>("m_pAcsDepTreeWidget")->findChild<QTreeView*>("treeDepartment");
+        auto* tree =
+            m_page->findChild<QWidget*>("m_pAcsDepTreeWidget")->findChild<QTreeView*>("treeDepartment");
         QVERIFY(tree && tree->isVisible());
         tree->expandAll();
         QApplication::processEvents();
-        const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole,
-                                                           department, 1,
-                                                           Qt::MatchStartsWith | Qt::MatchRecursive);
+        const QModelIndexList found =
+            tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, department, 1,
+                                 Qt::MatchStartsWith | Qt::MatchRecursive);
         QCOMPARE(found.size(), 1);  // the name is followed by the person count
         const QString whole = found.first().data().toString();
         QCOMPARE(HoverToolTipAt(tree, tree->visualRect(found.first()).center()), cut ? whole : QString());

@@ -11,9 +11,9 @@
 #include "CorvModel/DepTreeModel.h"
 #include "CorvModel/DepTreeProxyModel.h"
 #include "CorvModel/TreeItemRole.h"
+#include "ElidedItemToolTips.h"
 #include "Lumenkit/CommonFun.h"
 #include "Lumenkit/VNAddGroup.h"
-#include "ElidedItemToolTips.h"
 #include "TreeItemDelegate.h"
 #include "ui_DepTreeWidget.h"
 
