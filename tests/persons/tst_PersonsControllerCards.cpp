@@ -100,7 +100,7 @@ private slots:
         tab.Init(&m_services->Users(), false);
         tab.SetDeskDevices(m_expand.get(), &m_services->Devices(), nullptr, &m_services->Alarms());
         tab.SetPersonInfo(CorvModel::_PERSON());
-        tab.show();
+        QVERIFY(WindowDriver::Show(&tab));
         auto* field = tab.findChild<QLineEdit*>("EditPersonCardNO");
         auto* tree = tab.findChild<QTreeWidget*>("treeController");
         QVERIFY(field && tree);
@@ -108,7 +108,8 @@ private slots:
         QMetaObject::invokeMethod(&tab, "OnCollerReadCardID");
         QCOMPARE(PluginHarness::Notifications(), QStringList{"Select Readding."});
 
-        tab.OnSelectReadCard(Horalux::ATTUserBasicInfoWidget::SourceController);
+        auto* source = tab.findChild<QComboBox*>("SelectCardIDType");
+        QVERIFY(WindowDriver::Choose(source, "Controller"));
         QVERIFY(tree->isVisible());
         QTreeWidgetItem* item = ItemOf(tree, device, reader);
         QVERIFY(item);
@@ -128,7 +129,7 @@ private slots:
         QCOMPARE(cards.count(), 1);
 
         // Back at the desk issuer the tab no longer listens.
-        tab.OnSelectReadCard(Horalux::ATTUserBasicInfoWidget::SourceDeskIssuer);
+        QVERIFY(WindowDriver::Choose(source, "Readding Card"));
         Reader().PresentCard(device, reader, "C0FFEE02");
         Flush();
         QTest::qWait(20);
@@ -152,7 +153,7 @@ private slots:
         Pellix::CardIssuer issuer;
         Horalux::ATTMassSendCardDlg dialog(nullptr);
         dialog.Init({persons[0].uPersonCode, persons[1].uPersonCode}, &registry, &issuer);
-        dialog.show();
+        QVERIFY(WindowDriver::Show(&dialog));
         QCOMPARE(dialog.RestText(), QString("The rest:2"));
         auto* source = dialog.findChild<QComboBox*>("cmbSendCardType");
         auto* start = dialog.findChild<QPushButton*>("btnStartRead");
@@ -179,7 +180,7 @@ private slots:
         QTRY_COMPARE(dialog.RestText(), QString("The rest:0"));
         QCOMPARE(start->text(), QString("Start Issue Card"));  // the list is served
 
-        QMetaObject::invokeMethod(&dialog, "OnClickOKBtn");
+        QVERIFY(WindowDriver::Click(dialog.GetButton(RUZAR::KWCustomDialog::Ok)));
         CorvModel::_PERSON stored;
         m_services->Users().GetPersonByID(persons[0].uPersonCode, stored);
         const QString first = stored.strCardNumber;

@@ -40,9 +40,11 @@ private:
     std::unique_ptr<PluginHarness> m_harness;
     QWidget* m_page = nullptr;
 
-    // Opens a dialog of the page through its slot and runs the steps inside the dialog's loop.
-    void WithDialog(const char* slot, const char* dialogName, const std::function<void(QWidget*)>& steps)
+    // Opens a dialog of the page with a click on its button and runs the steps inside the dialog's loop.
+    void WithDialog(const char* button, const char* dialogName, const std::function<void(QWidget*)>& steps)
     {
+        QWidget* opener = WindowDriver::VisibleChild(m_page, button);
+        QVERIFY(WindowDriver::Reachable(opener, button));
         bool ran = false;
         QTimer::singleShot(0, this, [&] {
             auto* dialog = m_page->findChild<RUZAR::KWCustomDialog*>(QLatin1String(dialogName));
@@ -51,7 +53,7 @@ private:
             ran = true;
             dialog->hide();
         });
-        QMetaObject::invokeMethod(m_page, slot);
+        WindowDriver::Click(opener, button);
         QVERIFY(ran);
     }
     // Every shown column at least as wide as its caption, and all of them within the viewport.
@@ -190,7 +192,7 @@ private slots:
     // longer than the card field, is at hand as its tooltip.
     void personDialogShowsPhotoAndDepartmentWhole()
     {
-        WithDialog("OnManualSendCard", "ATTUserDlg", [](QWidget* dialog) {
+        WithDialog("m_btnManaualSendCard", "ATTUserDlg", [](QWidget* dialog) {
             QApplication::processEvents();
             auto* picture = dialog->findChild<QLabel*>("lblPicture");
             QVERIFY(picture);
@@ -217,7 +219,7 @@ private slots:
     // the details.
     void massIssuingFitsItsFixedTable()
     {
-        WithDialog("OnAutoSendCard", "ATTMassSendCardDlg", [](QWidget* dialog) {
+        WithDialog("m_btnAutoSendCard", "ATTMassSendCardDlg", [](QWidget* dialog) {
             auto* table = dialog->findChild<QTreeView*>("tableCardList");
             QAbstractItemModel* model = table->model();
             const QStringList names = {QStringLiteral("Nora Quill"), QStringLiteral("Owen Pike"),
@@ -250,7 +252,7 @@ private slots:
     // The rights dialog's department picker shows its prompt whole.
     void rightsDepartmentPickerShowsItsPromptWhole()
     {
-        WithDialog("OnClickRightSet", "ATTRightManagerDialog", [](QWidget* dialog) {
+        WithDialog("btnRightSet", "ATTRightManagerDialog", [](QWidget* dialog) {
             QApplication::processEvents();
             QLineEdit* edit =
                 dialog->findChild<QWidget*>("cmbDeptSelect")->findChild<QComboBox*>()->lineEdit();
@@ -263,7 +265,7 @@ private slots:
     // are cut and rest their whole text in the tooltip.
     void rightsDeviceTreeOffersCutNamesWhole()
     {
-        WithDialog("OnClickRightSet", "ATTRightManagerDialog", [](QWidget* dialog) {
+        WithDialog("btnRightSet", "ATTRightManagerDialog", [](QWidget* dialog) {
             QApplication::processEvents();
             auto* devices = dialog->findChild<QTreeView*>("tvDevice");
             devices->expandAll();
@@ -278,7 +280,7 @@ private slots:
 
     void rightsListKeepsItsCaptionsInEditMode()
     {
-        WithDialog("OnClickRightSet", "ATTRightManagerDialog", [](QWidget* dialog) {
+        WithDialog("btnRightSet", "ATTRightManagerDialog", [](QWidget* dialog) {
             QMetaObject::invokeMethod(dialog, "OnClickDepTreeItem", Q_ARG(ulong, 1));
             QVERIFY(WindowDriver::Click(dialog->findChild<QAbstractButton*>("btnEditEnable")));
             QApplication::processEvents();

@@ -134,13 +134,9 @@ private slots:
             ChooseDepartment(dialog);
             RUZAR::KWTableView* view =
                 dialog->findChild<CorvComponent::VaneTableView*>("UserTablelist")->GetTableView();
-            const QModelIndex first = view->model()->index(0, 2);
-            view->setCurrentIndex(first);
-            QMetaObject::invokeMethod(dialog, "OnTableViewSelect", Q_ARG(QModelIndex, first));
+            QVERIFY(WindowDriver::ClickCell(view, view->model()->index(0, 2)));
             QCOMPARE(ShownDevices(dialog), QList<qlonglong>{kAttendanceDevice});
-            const QModelIndex second = view->model()->index(1, 2);
-            view->setCurrentIndex(second);
-            QMetaObject::invokeMethod(dialog, "OnTableViewSelect", Q_ARG(QModelIndex, second));
+            QVERIFY(WindowDriver::ClickCell(view, view->model()->index(1, 2)));
             QCOMPARE(ShownDevices(dialog), QList<qlonglong>{});
             QVERIFY(WindowDriver::Click(dialog->findChild<QAbstractButton*>("btnEditEnable")));
             QCOMPARE(ShownDevices(dialog).size(), 3);
@@ -155,10 +151,10 @@ private slots:
             CorvModel::UserModel* persons = Persons(dialog);
             const uint32_t first = persons->GetPersonID(0);
             persons->SetChecked(0, true);
-            QMetaObject::invokeMethod(dialog, "OnPage", Q_ARG(int, 2));
+            QVERIFY(WindowDriver::ClickChild(dialog, "btnNextPage"));
             QVERIFY(persons->GetPersonID(0) != first);
             QVERIFY(!persons->GetChecked(0));
-            QMetaObject::invokeMethod(dialog, "OnPage", Q_ARG(int, 1));
+            QVERIFY(WindowDriver::ClickChild(dialog, "btnPreviousPage"));
             QCOMPARE(persons->GetPersonID(0), first);
             QVERIFY(persons->GetChecked(0));
             QVERIFY(!persons->GetChecked(1));

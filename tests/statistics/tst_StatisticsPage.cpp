@@ -20,8 +20,10 @@
 #include "HeaderClick.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWCheckBox.h"
+#include "RUZAR/KWCustomDialog.h"
 #include "RUZAR/KWDateTimeCalendar.h"
 #include "RUZAR/KWMessageBox.h"
+#include "WindowDriver.h"
 #include "Core/AttendanceSetDataManage.h"
 #include "kwl/Clock.h"
 
@@ -278,7 +280,8 @@ private slots:
             auto* end = dialog->findChild<QDateTimeEdit*>("m_EndTime");
             end->setDateTime(start->dateTime());
             PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
-            QMetaObject::invokeMethod(dialog, "OnBtnOKClicked");
+            QVERIFY(WindowDriver::Click(qobject_cast<RUZAR::KWCustomDialog*>(dialog)->GetButton(
+                RUZAR::KWCustomDialog::Ok)));
             QCOMPARE(PluginHarness::ShownMessages(), QStringList{"Begin time can't exceed end time!"});
             QTest::mouseClick(dialog->findChild<QPushButton*>("btnAttPoint"), Qt::LeftButton);
         });
@@ -297,19 +300,23 @@ private slots:
         QDir().mkpath(folder);
         m_harness.ShowPage(kStatisticsPage);
         const QDate today = kwl::Clock::Today();
+        const char* pages[] = {"m_BtnRecord",  "m_BtnDetails", "m_BtnStatistics", "m_BtnOverWork",
+                               "m_BtnError",   "m_BtnLeave",   "m_BtnDayOff",     "m_BtnFirstLast"};
         for (int page = 0; page < 8; ++page) {
-            QMetaObject::invokeMethod(m_page, "OnBtnGroupClicked", Q_ARG(int, page));
+            if (!Child<QPushButton>(pages[page])->isVisible()) continue;  // a page the user is not offered
+            QVERIFY(WindowDriver::Click(Child<QPushButton>(pages[page])));
             SetRange(today.addDays(-14), today);
             Search();
             QTest::qWait(50);
             QVERIFY(m_harness.Workspace()->grab().save(QString("%1/page%2.png").arg(folder).arg(page)));
         }
-        QMetaObject::invokeMethod(m_page, "OnBtnGroupClicked", Q_ARG(int, 0));
+        QVERIFY(WindowDriver::Click(Child<QPushButton>("m_BtnRecord")));
         QTimer::singleShot(100, this, [&] {
             QWidget* dialog = QApplication::activeModalWidget();
             QVERIFY(dialog);
             QVERIFY(dialog->grab().save(folder + "/manual-draw.png"));
-            QMetaObject::invokeMethod(dialog, "OnClose");
+            QVERIFY(WindowDriver::Click(
+                qobject_cast<RUZAR::KWCustomDialog*>(dialog)->GetButton(RUZAR::KWCustomDialog::Cancel)));
         });
         QTest::mouseClick(Child<QPushButton>("btnManualDraw"), Qt::LeftButton);
         QTimer::singleShot(100, this, [&] {

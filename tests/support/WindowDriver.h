@@ -118,13 +118,15 @@ inline bool SetChecked(QAbstractButton* box, bool checked, const char* what = nu
 }
 
 // Chooses the entry with that text with the keys a user presses on a closed combo box: from the
-// first entry down until it stands on the text.
+// first entry down until it stands on the text. An editable box's field takes Home for itself, so
+// there the arrow walks up to the first entry.
 inline bool Choose(QComboBox* combo, const QString& text, const char* what = nullptr)
 {
     if (!Reachable(combo, what)) return false;
     if (combo->findText(text) < 0)
         return Fail(QStringLiteral("%1 offers no \"%2\"").arg(NameOf(combo, what), text));
     QTest::keyClick(combo, Qt::Key_Home);
+    for (int k = 0; combo->isEditable() && k < combo->count(); ++k) QTest::keyClick(combo, Qt::Key_Up);
     for (int k = 0; k < combo->count() && combo->currentText() != text; ++k)
         QTest::keyClick(combo, Qt::Key_Down);
     if (combo->currentText() == text) return true;
