@@ -13,8 +13,8 @@
 
 #include "BenchStoreBuilder.h"
 #include "Core/AttendanceSetDataManage.h"
-#include "ResultChecksum.h"
 #include "Engine/AttendanceCalculator.h"
+#include "ResultChecksum.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"

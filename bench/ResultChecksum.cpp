@@ -27,7 +27,10 @@ void ResultChecksum::Ints(const QVector<int64_t>& values)
     for (int64_t v : values) Int(v);
 }
 
-QString ResultChecksum::Text() const { return QStringLiteral("%1").arg(m_hash, 16, 16, QLatin1Char('0')); }
+QString ResultChecksum::Text() const
+{
+    return QStringLiteral("%1").arg(m_hash, 16, 16, QLatin1Char('0'));
+}
 
 void ResultChecksum::Row(const Horalux::AttendanceDayResult& r)
 {
@@ -67,16 +70,16 @@ void ResultChecksum::Row(const Horalux::AttendanceStatistics& r)
     for (double v : {r.actualHours, r.absenceHours, r.breakHours, r.leaveHours, r.restDayHours, r.holidayDays,
                      r.standardHours, r.daysOffHours, r.presenceHours})
         Real(v);
-    for (uint32_t v : {r.lateMinutes, r.lateCount, r.earlyMinutes, r.earlyCount, r.overtimeMinutes,
-                       r.overtimeCount, r.absenceCount, r.breakCount, r.leaveCount, r.restDayCount,
-                       r.daysOffCount})
+    for (uint32_t v :
+         {r.lateMinutes, r.lateCount, r.earlyMinutes, r.earlyCount, r.overtimeMinutes, r.overtimeCount,
+          r.absenceCount, r.breakCount, r.leaveCount, r.restDayCount, r.daysOffCount})
         Int(v);
 }
 
 void ResultChecksum::Row(const Horalux::ProcessItem& r)
 {
-    for (const QString* t : {&r.HandleTime, &r.PersonCode, &r.PersonName, &r.Department, &r.Remark, &r.Handler,
-                             &r.handleText})
+    for (const QString* t :
+         {&r.HandleTime, &r.PersonCode, &r.PersonName, &r.Department, &r.Remark, &r.Handler, &r.handleText})
         Chars(*t);
     Int(r.PersonId);
     Real(r.Hours);

@@ -9,7 +9,10 @@
 using Horalux::ATTCommon;
 
 namespace {
-qint64 Midnight(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0)).toMSecsSinceEpoch(); }
+qint64 Midnight(int y, int m, int d)
+{
+    return QDateTime(QDate(y, m, d), QTime(0, 0)).toMSecsSinceEpoch();
+}
 
 HolidayInfo Holiday(int32_t mode, const char* spec, int32_t days)
 {
@@ -50,15 +53,16 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<qint64>("start");
         QTest::addColumn<qint64>("end");
-        QTest::newRow("second sunday of may") << 2 << "5-2-1" << 3 << true << Midnight(2022, 5, 8) << Midnight(2022, 5, 11);
+        QTest::newRow("second sunday of may")
+            << 2 << "5-2-1" << 3 << true << Midnight(2022, 5, 8) << Midnight(2022, 5, 11);
         QTest::newRow("fifth monday of february") << 2 << "2-5-2" << 1 << false << qint64(111) << qint64(222);
         QTest::newRow("malformed cycle") << 2 << "5-2" << 1 << false << qint64(111) << qint64(222);
-        QTest::newRow("new year's eve, two days") << 3 << "12-31" << 2 << true << Midnight(2022, 12, 31)
-                                                  << Midnight(2023, 1, 2);
+        QTest::newRow("new year's eve, two days")
+            << 3 << "12-31" << 2 << true << Midnight(2022, 12, 31) << Midnight(2023, 1, 2);
         // A common year has no 29 February: an empty range, so no day counts as the holiday.
         QTest::newRow("leap day in a common year") << 3 << "2-29" << 1 << true << qint64(0) << qint64(0);
-        QTest::newRow("leap day in a leap year") << 3 << "2-29" << 1 << true << Midnight(2024, 2, 29)
-                                                 << Midnight(2024, 3, 1);
+        QTest::newRow("leap day in a leap year")
+            << 3 << "2-29" << 1 << true << Midnight(2024, 2, 29) << Midnight(2024, 3, 1);
         QTest::newRow("fixed date unchanged") << 1 << "2022-5-1" << 1 << true << qint64(111) << qint64(222);
     }
     void resolveHoliday()

@@ -32,7 +32,10 @@ public:
         ++classQueries;
         StoreAccessControl::QueryClassInfo(out);
     }
-    int64_t AddPeriodInfo(const PeriodInfo& r) override { return refuse ? -1 : StoreAccessControl::AddPeriodInfo(r); }
+    int64_t AddPeriodInfo(const PeriodInfo& r) override
+    {
+        return refuse ? -1 : StoreAccessControl::AddPeriodInfo(r);
+    }
     int32_t ModifyPeriodInfo(const PeriodInfo& r) override
     {
         return refuse ? -1 : StoreAccessControl::ModifyPeriodInfo(r);
@@ -57,7 +60,10 @@ PeriodInfo Period(const char* name)
     return p;
 }
 
-int64_t Midnight(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0)).toMSecsSinceEpoch(); }
+int64_t Midnight(int y, int m, int d)
+{
+    return QDateTime(QDate(y, m, d), QTime(0, 0)).toMSecsSinceEpoch();
+}
 
 HolidayInfo Fixed(int y, int m, int d, int days)
 {

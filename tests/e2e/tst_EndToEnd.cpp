@@ -18,9 +18,9 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "FixedClock.h"
+#include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
-#include "PluginHarness.h"
 #include "Toleron/CXlntExcelAPI.h"
 #include "WindowDriver.h"
 

@@ -8,10 +8,10 @@
 #include "RUZAR/KWMessageNotify.h"
 #include "Registry/CResourceRegistry.h"
 #include "UI/MainControl/AttendanceNodeManager.h"
+#include "WindowDriver.h"
 #include "devices/SimulatedDeviceManager.h"
 #include "store/HostServices.h"
 #include "store/StoreAccessControl.h"
-#include "WindowDriver.h"
 
 using Horalux::AttendanceNodeManager;
 using HoraluxHost::SimulatedDeviceManager;

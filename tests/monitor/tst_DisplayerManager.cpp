@@ -15,15 +15,15 @@
 #include "RUZAR/KWComboBox.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
-#include "UI/MainControl/CATDDisplayerDevTree.h"
 #include "RUZAR/KWSearchEdit.h"
+#include "UI/MainControl/CATDDisplayerDevTree.h"
 #include "UI/MainControl/CATDDisplayerMgr.h"
 #include "UI/MainControl/CATDDisplayerTableView.h"
 #include "UI/MainControl/DisplayerKeySetting.h"
+#include "WindowDriver.h"
 #include "devices/SimulatedDisplayTerminal.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
-#include "WindowDriver.h"
 
 using Horalux::CATDDisplayerDevTree;
 using Horalux::CATDDisplayerMgr;
@@ -72,10 +72,14 @@ private:
     CATDDisplayerDevTree* Tree() const { return Find<CATDDisplayerDevTree>("DevTree"); }
     QStandardItem* TreeItem(int64_t deviceId) const;
     void Fill(const QString& name, const QString& id);
-    bool Press(const char* button) const { return WindowDriver::ClickChild(m_manager.get(), QLatin1String(button)); }
+    bool Press(const char* button) const
+    {
+        return WindowDriver::ClickChild(m_manager.get(), QLatin1String(button));
+    }
     bool SearchFor(const QString& keyword) const
     {
-        return WindowDriver::Search(Find<RUZAR::KWSearchEdit>("m_pSearchListBar"), keyword, "the search field");
+        return WindowDriver::Search(Find<RUZAR::KWSearchEdit>("m_pSearchListBar"), keyword,
+                                    "the search field");
     }
     bool ClickRowButton(int row, RUZAR::struTreeViewData::KWItemDataRole role) const;
     SimulatedDisplayTerminal* LoggedIn(const std::string& id);

@@ -14,9 +14,9 @@
 #include "UI/AttendanceQuery/ExportFileDialog.h"
 #include "UI/MainControl/ATTDrawCardInfo.h"
 #include "UI/MainControl/DrawCardPersonWriter.h"
+#include "WindowDriver.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
-#include "WindowDriver.h"
 
 using Horalux::ATTDrawCardInfo;
 using Horalux::DrawCardInfo_t;
@@ -154,7 +154,8 @@ void DrawCardInfoTest::rowsSortAndRenumber()
     QVERIFY(table);
     QVERIFY(WindowDriver::ClickSection(table->header(), ATTDrawCardInfo::ColCard));
     const QString first = model->item(0, ATTDrawCardInfo::ColCard)->text();
-    QVERIFY(WindowDriver::ClickSection(table->header(), ATTDrawCardInfo::ColName));  // not a sort key: order stays
+    QVERIFY(WindowDriver::ClickSection(table->header(),
+                                       ATTDrawCardInfo::ColName));  // not a sort key: order stays
     QCOMPARE(model->item(0, ATTDrawCardInfo::ColCard)->text(), first);
     for (int row = 0; row < model->rowCount(); ++row)
         QCOMPARE(model->item(row, ATTDrawCardInfo::ColNo)->text(), QString::number(row + 1));

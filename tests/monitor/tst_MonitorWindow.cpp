@@ -27,12 +27,12 @@
 #include "UI/MainControl/DeviceTreeCtrl.h"
 #include "UI/MainControl/DeviceTreeModel.h"
 #include "UI/MainControl/EventPictureStore.h"
+#include "WindowDriver.h"
 #include "devices/HostAlarmManager.h"
 #include "devices/SimulatedDeviceManager.h"
 #include "devices/SimulatedDisplayTerminal.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
-#include "WindowDriver.h"
 
 using CorvModel::DeviceTreeModel;
 using Horalux::AttendanceMainControl;
@@ -314,10 +314,12 @@ void MonitorWindowTest::aPunchTheStoreRefusesIsReported()
     AddPerson("1001", "Ada Stone", "A1B2C3");
     // The store refuses every new punch, as a full disk or a damaged file would.
     sqlite3* db = nullptr;
-    const QString file = QDir(m_fixture->Services().DataDir()).filePath(HoraluxHost::HostServices::StoreFileName());
+    const QString file =
+        QDir(m_fixture->Services().DataDir()).filePath(HoraluxHost::HostServices::StoreFileName());
     QCOMPARE(sqlite3_open(file.toUtf8().constData(), &db), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(db, "CREATE TRIGGER refuse BEFORE INSERT ON punch BEGIN SELECT RAISE(ABORT, 'full'); END",
-                          nullptr, nullptr, nullptr),
+    QCOMPARE(sqlite3_exec(
+                 db, "CREATE TRIGGER refuse BEFORE INSERT ON punch BEGIN SELECT RAISE(ABORT, 'full'); END",
+                 nullptr, nullptr, nullptr),
              SQLITE_OK);
     sqlite3_close(db);
     auto monitor = Monitor();

@@ -45,7 +45,8 @@ private slots:
         QCOMPARE(m_loader.instance(), first);
         QVERIFY(first->qt_metacast("com.KWPluginAPI.IClientUIPluginAPI(1.0)"));
         QVERIFY(first->qt_metacast("KWPluginAPI::IClientUIPluginAPI"));
-        QCOMPARE(QString::fromLatin1(first->metaObject()->className()), QStringLiteral("Horalux::CHoraluxPlugin"));
+        QCOMPARE(QString::fromLatin1(first->metaObject()->className()),
+                 QStringLiteral("Horalux::CHoraluxPlugin"));
         KWPluginAPI::IClientUIPluginAPI* plugin = Plugin();
         QCOMPARE(plugin->GetPluginName(), std::string("Horalux"));
         QCOMPARE(plugin->GetRightCode(), std::string("907"));

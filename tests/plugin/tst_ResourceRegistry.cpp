@@ -9,8 +9,14 @@ using Horalux::CResourceRegistry;
 
 namespace {
 // Only the pointer identity matters to the registry.
-CorvLogic::IAccessControl* FakeAccess(int n) { return reinterpret_cast<CorvLogic::IAccessControl*>(0x1000 + n); }
-CorvLogic::IDeviceManager* FakeDevices() { return reinterpret_cast<CorvLogic::IDeviceManager*>(0x2000); }
+CorvLogic::IAccessControl* FakeAccess(int n)
+{
+    return reinterpret_cast<CorvLogic::IAccessControl*>(0x1000 + n);
+}
+CorvLogic::IDeviceManager* FakeDevices()
+{
+    return reinterpret_cast<CorvLogic::IDeviceManager*>(0x2000);
+}
 }  // namespace
 
 class tst_ResourceRegistry : public QObject {

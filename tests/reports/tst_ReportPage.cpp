@@ -132,7 +132,8 @@ void TestReportPage::timeCardReportsPageWithRepeatedHeads()
     h.ShowPage(kReportPage);
     PluginHarness::ClearMessages();
     ClickTile(h, 1);
-    QTRY_VERIFY(PluginHarness::Notifications().contains("No any device attendance recode, please check choose data."));
+    QTRY_VERIFY(PluginHarness::Notifications().contains(
+        "No any device attendance recode, please check choose data."));
     QVERIFY(!OpenPreview());
     const struct {
         int tile;

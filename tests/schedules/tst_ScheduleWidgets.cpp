@@ -10,9 +10,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "Core/AttendanceSetDataManage.h"
 #include "CorvModel/DepTreeModel.h"
 #include "CorvModel/DepTreeProxyModel.h"
-#include "Core/AttendanceSetDataManage.h"
 #include "Engine/AttendanceCalculator.h"
 #include "FixedClock.h"
 #include "HoverToolTip.h"
@@ -574,7 +574,8 @@ private slots:
             auto* tree = panel.FloatDialog()->findChild<DepTreeWidget*>("wgtDepTree");
             QVERIFY(tree);
             QVERIFY(WindowDriver::ClickCell(
-                tree->View(), tree->FilterModel()->mapFromSource(tree->TreeModel()->GetItem(m_fixture.staff)->index())));
+                tree->View(),
+                tree->FilterModel()->mapFromSource(tree->TreeModel()->GetItem(m_fixture.staff)->index())));
             panel.Editor()->SetRows(info);
             QVERIFY(WindowDriver::ClickChild(panel.FloatDialog(), "m_pBtnOK"));
         });

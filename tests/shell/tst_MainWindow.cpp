@@ -17,7 +17,10 @@
 using namespace Horalux;
 
 namespace {
-QStackedWidget* Stack(QWidget* window) { return window->findChild<QStackedWidget*>(QStringLiteral("stackedWidget")); }
+QStackedWidget* Stack(QWidget* window)
+{
+    return window->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+}
 Lumenkit::CNavigationBarCtrl* Bar(QWidget* window)
 {
     return window->findChild<Lumenkit::CNavigationBarCtrl*>(QStringLiteral("TabList"));

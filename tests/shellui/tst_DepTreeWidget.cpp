@@ -63,7 +63,8 @@ bool ClickRow(DepTreeWidget& tree, QStandardItem* item, int x, Qt::MouseButton b
     Unfold(view, index);
     view->scrollTo(index);
     const QRect row = view->visualRect(index);
-    if (row.isEmpty()) return WindowDriver::Fail(QStringLiteral("the row of %1 is not shown").arg(item->text()));
+    if (row.isEmpty())
+        return WindowDriver::Fail(QStringLiteral("the row of %1 is not shown").arg(item->text()));
     const QPoint at(view->viewport()->mapFrom(&tree, QPoint(x, 0)).x(), row.center().y());
     QTest::mouseMove(view->viewport(), at);
     QTest::mouseClick(view->viewport(), button, Qt::NoModifier, at);
@@ -287,7 +288,8 @@ private slots:
         QCOMPARE(model->GetItem(1)->checkState(), Qt::PartiallyChecked);
 
         // With a filter only shown rows count.
-        QVERIFY(WindowDriver::Search(tree.findChild<QLineEdit*>("m_pSearchTreeBar"), "Plant", "the search field"));
+        QVERIFY(WindowDriver::Search(tree.findChild<QLineEdit*>("m_pSearchTreeBar"), "Plant",
+                                     "the search field"));
         QList<QStandardItem*> checked;
         tree.GetCheckedItems(checked);
         QCOMPARE(checked.size(), 1);
@@ -366,7 +368,8 @@ private slots:
         clicked.clear();
 
         const QModelIndex plant = ProxyOf(tree, tree.TreeModel()->GetItem(4));
-        QVERIFY(ClickRow(tree, tree.TreeModel()->GetItem(4), 150, Qt::RightButton));  // editing off: the row is current, nothing else
+        QVERIFY(ClickRow(tree, tree.TreeModel()->GetItem(4), 150,
+                         Qt::RightButton));  // editing off: the row is current, nothing else
         QCOMPARE(tree.View()->currentIndex(), plant);
         QCOMPARE(departments.count() + clicked.count(), 0);
         QVERIFY(ClickRow(tree, tree.TreeModel()->GetItem(4), 150));

@@ -47,9 +47,8 @@ inline uint32_t AddPerson(PluginHarness& harness, const QString& number, const Q
 // Imports the file with the host's store and devices; the texts the import reported, in order.
 inline QStringList Import(PluginHarness& harness, const QString& path, int choice, bool createPersons = false)
 {
-    Horalux::PunchRecordImport import(harness.Access(),
-                                      harness.Session().Services()->Manager().GetDeviceManager(),
-                                      harness.Users());
+    Horalux::PunchRecordImport import(
+        harness.Access(), harness.Session().Services()->Manager().GetDeviceManager(), harness.Users());
     QSignalSpy texts(&import, &Horalux::PunchRecordImport::sgnTextNotify);
     import.Run(path, choice, createPersons);
     QStringList out;

@@ -22,7 +22,8 @@ namespace {
 QList<QStringList> ReadBook(const QString& path)
 {
     QList<QStringList> rows;
-    for (const QString& line : StatisticsTestKit::RunPython("read_book.py", {path}).split('\n', Qt::SkipEmptyParts))
+    for (const QString& line :
+         StatisticsTestKit::RunPython("read_book.py", {path}).split('\n', Qt::SkipEmptyParts))
         rows << line.split('\t');
     return rows;
 }
@@ -68,7 +69,6 @@ private:
                          QDateTime::fromMSecsSinceEpoch(punch.time), punch.eventCode, punch.methodCode};
         return out;
     }
-
 
 private slots:
     void initTestCase()

@@ -1,8 +1,8 @@
 // The punch record import on the host's store: the three layouts, unknown persons, refused
 // files, and that a second import of the same file adds nothing.
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -304,9 +304,11 @@ private slots:
         {
             Toleron::CXlntExcelAPI book;
             QVERIFY(book.OpenExcel(path.toStdString(), true));
-            const QStringList header = {"Time", "Num", "Name", "Department", "Point", "Event", "Method", "Picture"};
+            const QStringList header = {"Time",  "Num",   "Name",   "Department",
+                                        "Point", "Event", "Method", "Picture"};
             for (int c = 0; c < header.size(); ++c) book.SetCellValue(1, c + 1, header[c].toStdString());
-            const QStringList far = {"2024-07-01 08:00:00", "1001", "Ann", "", "", "sign in[1]", "Card[3]", ""};
+            const QStringList far = {"2024-07-01 08:00:00", "1001",    "Ann", "", "",
+                                     "sign in[1]",          "Card[3]", ""};
             for (int c = 0; c < far.size(); ++c) book.SetCellValue(1000000, c + 1, far[c].toStdString());
             QVERIFY(book.Save());
         }

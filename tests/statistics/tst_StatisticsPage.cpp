@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "Core/AttendanceSetDataManage.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "FixedClock.h"
@@ -24,7 +25,6 @@
 #include "RUZAR/KWDateTimeCalendar.h"
 #include "RUZAR/KWMessageBox.h"
 #include "WindowDriver.h"
-#include "Core/AttendanceSetDataManage.h"
 #include "kwl/Clock.h"
 
 using namespace Horalux;
@@ -280,8 +280,8 @@ private slots:
             auto* end = dialog->findChild<QDateTimeEdit*>("m_EndTime");
             end->setDateTime(start->dateTime());
             PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
-            QVERIFY(WindowDriver::Click(qobject_cast<RUZAR::KWCustomDialog*>(dialog)->GetButton(
-                RUZAR::KWCustomDialog::Ok)));
+            QVERIFY(WindowDriver::Click(
+                qobject_cast<RUZAR::KWCustomDialog*>(dialog)->GetButton(RUZAR::KWCustomDialog::Ok)));
             QCOMPARE(PluginHarness::ShownMessages(), QStringList{"Begin time can't exceed end time!"});
             QTest::mouseClick(dialog->findChild<QPushButton*>("btnAttPoint"), Qt::LeftButton);
         });
@@ -300,8 +300,8 @@ private slots:
         QDir().mkpath(folder);
         m_harness.ShowPage(kStatisticsPage);
         const QDate today = kwl::Clock::Today();
-        const char* pages[] = {"m_BtnRecord",  "m_BtnDetails", "m_BtnStatistics", "m_BtnOverWork",
-                               "m_BtnError",   "m_BtnLeave",   "m_BtnDayOff",     "m_BtnFirstLast"};
+        const char* pages[] = {"m_BtnRecord", "m_BtnDetails", "m_BtnStatistics", "m_BtnOverWork",
+                               "m_BtnError",  "m_BtnLeave",   "m_BtnDayOff",     "m_BtnFirstLast"};
         for (int page = 0; page < 8; ++page) {
             if (!Child<QPushButton>(pages[page])->isVisible()) continue;  // a page the user is not offered
             QVERIFY(WindowDriver::Click(Child<QPushButton>(pages[page])));

@@ -11,8 +11,8 @@ QtMessageHandler g_previous = nullptr;
 
 bool IsConnectionFailure(const QString& text)
 {
-    return text.contains(QLatin1String("QObject::connect")) || text.contains(QLatin1String("No such signal")) ||
-           text.contains(QLatin1String("No such slot")) ||
+    return text.contains(QLatin1String("QObject::connect")) ||
+           text.contains(QLatin1String("No such signal")) || text.contains(QLatin1String("No such slot")) ||
            text.contains(QLatin1String("Cannot queue arguments of type"));
 }
 
@@ -23,11 +23,13 @@ void StrictHandler(QtMsgType type, const QMessageLogContext& context, const QStr
         std::fflush(stderr);
         std::abort();
     }
-    if (g_previous)
-        g_previous(type, context, message);
+    if (g_previous) g_previous(type, context, message);
 }
 
-void InstallStrictHandler() { g_previous = qInstallMessageHandler(StrictHandler); }
+void InstallStrictHandler()
+{
+    g_previous = qInstallMessageHandler(StrictHandler);
+}
 
 }  // namespace
 

@@ -7,8 +7,10 @@
 namespace Horalux {
 
 namespace {
-const QStringList kMondayFirst = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
-const QStringList kSundayFirst = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+const QStringList kMondayFirst = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                  "Friday", "Saturday", "Sunday"};
+const QStringList kSundayFirst = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                  "Thursday", "Friday", "Saturday"};
 constexpr int kLastDayOfAnyMonth = 31;
 
 QString EnglishWeekDayName(const QDate& date)
@@ -27,8 +29,7 @@ void SetRange(HolidayInfo& holiday, const QDate& first)
 int32_t ATTCommon::GetWeekDayIndex(const QString& date)
 {
     const QDate day = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
-    if (!day.isValid())
-        return -1;
+    if (!day.isValid()) return -1;
     return kMondayFirst.indexOf(EnglishWeekDayName(day));
 }
 
@@ -49,18 +50,15 @@ bool ATTCommon::ResolveHolidayDate(HolidayInfo& holiday, int64_t moment)
     }
     if (holiday.mode == DateCycle) {
         const QStringList parts = spec.split('-');
-        if (parts.size() != 3)
-            return false;
+        if (parts.size() != 3) return false;
         const int month = parts[0].toInt();
         const int week = parts[1].toInt();
         const int weekday = parts[2].toInt();
-        if (weekday < 1 || weekday > 7)
-            return false;
+        if (weekday < 1 || weekday > 7) return false;
         int counter = 0;
         for (int day = 1; day <= kLastDayOfAnyMonth; ++day) {
             const QDate date(year, month, day);
-            if (!date.isValid())
-                continue;
+            if (!date.isValid()) continue;
             if (EnglishWeekDayName(date) == kSundayFirst.at(weekday - 1) && ++counter == week) {
                 SetRange(holiday, date);
                 return true;
@@ -74,8 +72,7 @@ bool ATTCommon::ResolveHolidayDate(HolidayInfo& holiday, int64_t moment)
 QString ATTCommon::JoinPath(const QString& folder, const QString& fileName)
 {
     QString base = folder;
-    if (!base.isEmpty() && !base.endsWith('/'))
-        base += '/';
+    if (!base.isEmpty() && !base.endsWith('/')) base += '/';
     return QStringLiteral("%1%2").arg(base, fileName);
 }
 

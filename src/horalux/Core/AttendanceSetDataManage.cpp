@@ -48,7 +48,10 @@ bool RangesClash(const HolidayInfo& candidate, const HolidayInfo& other)
     return startInside || endInside || covers;
 }
 
-bool HasRange(const HolidayInfo& holiday) { return holiday.end > holiday.start; }
+bool HasRange(const HolidayInfo& holiday)
+{
+    return holiday.end > holiday.start;
+}
 
 // Places a recurring holiday in the year of moment, or in the year before when that placement
 // still reaches into moment's year (a holiday running over New Year).
@@ -64,22 +67,17 @@ AttendanceSetDataManage::~AttendanceSetDataManage() = default;
 
 AttendanceSetDataManage* AttendanceSetDataManage::GetInstance(const void* user)
 {
-    if (!s_instance)
-        s_instance = new AttendanceSetDataManage();
-    if (!s_users)
-        s_users = new QList<const void*>();
-    if (!s_users->contains(user))
-        s_users->append(user);
+    if (!s_instance) s_instance = new AttendanceSetDataManage();
+    if (!s_users) s_users = new QList<const void*>();
+    if (!s_users->contains(user)) s_users->append(user);
     return s_instance;
 }
 
 void AttendanceSetDataManage::Release(const void* user)
 {
-    if (!s_instance || !s_users)
-        return;
+    if (!s_instance || !s_users) return;
     s_users->removeAll(user);
-    if (!s_users->isEmpty())
-        return;
+    if (!s_users->isEmpty()) return;
     delete s_users;
     s_users = nullptr;
     delete s_instance;
@@ -108,19 +106,16 @@ PeriodInfo AttendanceSetDataManage::RestPeriod()
 
 void AttendanceSetDataManage::EnsureRestPeriod()
 {
-    if (FindById(m_periods, 0) == m_periods.end())
-        m_periods.push_back(RestPeriod());
+    if (FindById(m_periods, 0) == m_periods.end()) m_periods.push_back(RestPeriod());
 }
 
 // Loads once per cache lifetime: the rest period keeps the list non-empty. Without a logic
 // nothing loads, and the first read after SetLogic still fetches the host's periods.
 void AttendanceSetDataManage::EnsurePeriodsLoaded()
 {
-    if (m_hostPeriodsLoaded)
-        return;
+    if (m_hostPeriodsLoaded) return;
     EnsureRestPeriod();
-    if (!m_logic)
-        return;
+    if (!m_logic) return;
     m_hostPeriodsLoaded = true;
     std::vector<PeriodInfo> stored;
     m_logic->QueryPeriodInfo(stored);
@@ -138,11 +133,9 @@ void AttendanceSetDataManage::TranslateDefaultTime(std::vector<PeriodInfo>& peri
 {
     const std::string subPeriodName = tr("SubPeriod").toStdString();
     for (PeriodInfo& period : periods) {
-        if (period.name == "Default Time")
-            period.name = tr("Default Time").toStdString();
+        if (period.name == "Default Time") period.name = tr("Default Time").toStdString();
         for (SubPeriod& slot : period.subPeriods) {
-            if (!slot.name.empty())
-                continue;
+            if (!slot.name.empty()) continue;
             slot.name = subPeriodName;
             slot.breakMinutes = kDefaultBreakMinutes;
             slot.breakBegin = kDefaultBreakBegin;
@@ -161,8 +154,7 @@ void AttendanceSetDataManage::GetAllPeriods(std::vector<PeriodInfo>& out)
 bool AttendanceSetDataManage::GetPeriod(int64_t id, PeriodInfo& out) const
 {
     auto it = FindById(m_periods, id);
-    if (it == m_periods.end())
-        return false;
+    if (it == m_periods.end()) return false;
     out = *it;
     return true;
 }
@@ -175,8 +167,7 @@ PeriodInfo* AttendanceSetDataManage::NewPeriodCopy(int64_t id) const
 
 QString AttendanceSetDataManage::GetPeriodName(int64_t id) const
 {
-    if (id == 0)
-        return tr("Reset Period");
+    if (id == 0) return tr("Reset Period");
     auto it = FindById(m_periods, id);
     return it == m_periods.end() ? QString() : QString::fromStdString(it->name);
 }
@@ -192,16 +183,17 @@ bool AttendanceSetDataManage::PeriodNameExists(std::string name, int64_t id) con
     return NameExists(m_periods, name, id);
 }
 
-bool AttendanceSetDataManage::IsPeriodInUse(int64_t id) { return m_logic && m_logic->IsPeriodInfoUsed(id); }
+bool AttendanceSetDataManage::IsPeriodInUse(int64_t id)
+{
+    return m_logic && m_logic->IsPeriodInfoUsed(id);
+}
 
 int64_t AttendanceSetDataManage::AddPeriod(PeriodInfo& record)
 {
-    if (!m_logic)
-        return kRefused;
+    if (!m_logic) return kRefused;
     EnsurePeriodsLoaded();
     const int64_t id = m_logic->AddPeriodInfo(record);
-    if (id < 0)
-        return id;
+    if (id < 0) return id;
     record.id = id;
     m_periods.push_back(record);
     emit SignalAttendancePeriodChange();
@@ -210,28 +202,22 @@ int64_t AttendanceSetDataManage::AddPeriod(PeriodInfo& record)
 
 int32_t AttendanceSetDataManage::ModifyPeriod(PeriodInfo& record)
 {
-    if (!m_logic)
-        return kRefused;
+    if (!m_logic) return kRefused;
     const int32_t result = m_logic->ModifyPeriodInfo(record);
-    if (result != 0)
-        return result;
+    if (result != 0) return result;
     auto it = FindById(m_periods, record.id);
-    if (it != m_periods.end())
-        *it = record;
+    if (it != m_periods.end()) *it = record;
     emit SignalAttendancePeriodChange();
     return result;
 }
 
 int32_t AttendanceSetDataManage::DeletePeriod(int64_t id)
 {
-    if (!m_logic)
-        return kRefused;
+    if (!m_logic) return kRefused;
     const int32_t result = m_logic->DeletePeriodInfo(id);
-    if (result != 0)
-        return result;
+    if (result != 0) return result;
     auto it = FindById(m_periods, id);
-    if (it != m_periods.end())
-        m_periods.erase(it);
+    if (it != m_periods.end()) m_periods.erase(it);
     const bool shiftsStored = ReplacePeriodInClasses(id, 0);
     emit SignalAttendancePeriodChange();
     return shiftsStored ? 0 : kRefused;
@@ -241,11 +227,9 @@ bool AttendanceSetDataManage::ReplacePeriodInClasses(int64_t id, int64_t replace
 {
     bool allStored = true;
     for (ClassInfo& shift : m_classes) {
-        if (std::find(shift.periodIds.begin(), shift.periodIds.end(), id) == shift.periodIds.end())
-            continue;
+        if (std::find(shift.periodIds.begin(), shift.periodIds.end(), id) == shift.periodIds.end()) continue;
         std::replace(shift.periodIds.begin(), shift.periodIds.end(), id, replacement);
-        if (m_logic->ModifyClassInfo(shift) != 0)
-            allStored = false;
+        if (m_logic->ModifyClassInfo(shift) != 0) allStored = false;
     }
     return allStored;
 }
@@ -272,8 +256,7 @@ void AttendanceSetDataManage::GetAllClasses(std::vector<ClassInfo>& out)
 void AttendanceSetDataManage::GetClass(int64_t id, ClassInfo& out) const
 {
     auto it = FindById(m_classes, id);
-    if (it != m_classes.end())
-        out = *it;
+    if (it != m_classes.end()) out = *it;
 }
 
 ClassInfo* AttendanceSetDataManage::NewClassCopy(int64_t id) const
@@ -282,23 +265,27 @@ ClassInfo* AttendanceSetDataManage::NewClassCopy(int64_t id) const
     return it == m_classes.end() ? nullptr : new ClassInfo(*it);
 }
 
-int64_t AttendanceSetDataManage::FirstClassId() const { return m_classes.empty() ? 0 : m_classes.front().id; }
+int64_t AttendanceSetDataManage::FirstClassId() const
+{
+    return m_classes.empty() ? 0 : m_classes.front().id;
+}
 
 bool AttendanceSetDataManage::ClassNameExists(std::string name, int64_t id) const
 {
     return NameExists(m_classes, name, id);
 }
 
-bool AttendanceSetDataManage::IsClassInUse(int64_t id) { return m_logic && m_logic->IsClassInfoUsed(id); }
+bool AttendanceSetDataManage::IsClassInUse(int64_t id)
+{
+    return m_logic && m_logic->IsClassInfoUsed(id);
+}
 
 int64_t AttendanceSetDataManage::AddClass(ClassInfo& record)
 {
-    if (!m_logic)
-        return kRefused;
+    if (!m_logic) return kRefused;
     EnsureClassesLoaded();
     const int64_t id = m_logic->AddClassInfo(record);
-    if (id < 0)
-        return id;
+    if (id < 0) return id;
     record.id = id;
     m_classes.push_back(record);
     return id;
@@ -306,11 +293,9 @@ int64_t AttendanceSetDataManage::AddClass(ClassInfo& record)
 
 int32_t AttendanceSetDataManage::ModifyClass(ClassInfo& record)
 {
-    if (!m_logic)
-        return kRefused;
+    if (!m_logic) return kRefused;
     const int32_t result = m_logic->ModifyClassInfo(record);
-    if (result != 0)
-        return result;
+    if (result != 0) return result;
     auto it = FindById(m_classes, record.id);
     if (it != m_classes.end()) {
         it->cycleCount = record.cycleCount;
@@ -324,14 +309,11 @@ int32_t AttendanceSetDataManage::ModifyClass(ClassInfo& record)
 
 int32_t AttendanceSetDataManage::DeleteClass(int64_t id)
 {
-    if (!m_logic)
-        return kRefused;
+    if (!m_logic) return kRefused;
     const int32_t result = m_logic->DeleteClassInfo(id);
-    if (result != 0)
-        return result;
+    if (result != 0) return result;
     auto it = FindById(m_classes, id);
-    if (it != m_classes.end())
-        m_classes.erase(it);
+    if (it != m_classes.end()) m_classes.erase(it);
     return result;
 }
 
@@ -366,29 +348,30 @@ bool AttendanceSetDataManage::IsHolidayDateRepeat(HolidayInfo& candidate) const
 {
     const QDateTime now = kwl::Clock::Now();
     for (const HolidayInfo& other : m_holidays) {
-        if (other.id == candidate.id)
-            continue;
+        if (other.id == candidate.id) continue;
         if (other.mode == FixedDate && candidate.mode == FixedDate) {
-            if (RangesClash(candidate, other))
-                return true;
+            if (RangesClash(candidate, other)) return true;
             continue;
         }
         for (int y = -kClashYearsBefore; y <= kClashYearsAfter; ++y) {
             const QDateTime moment = now.addYears(y);
             HolidayInfo placedOther;
             HolidayInfo placedCandidate;
-            if (!PlaceHoliday(other, moment, placedOther) || !PlaceHoliday(candidate, moment, placedCandidate))
+            if (!PlaceHoliday(other, moment, placedOther) ||
+                !PlaceHoliday(candidate, moment, placedCandidate))
                 continue;
             HolidayInfo otherBefore;
             HolidayInfo candidateBefore;
             const QDateTime yearBefore = moment.addYears(-1);
-            const bool otherBeforeOk = other.mode != FixedDate && PlaceHoliday(other, yearBefore, otherBefore);
+            const bool otherBeforeOk =
+                other.mode != FixedDate && PlaceHoliday(other, yearBefore, otherBefore);
             const bool candidateBeforeOk =
                 candidate.mode != FixedDate && PlaceHoliday(candidate, yearBefore, candidateBefore);
             const auto clash = [](const HolidayInfo& a, const HolidayInfo& b) {
                 return HasRange(a) && HasRange(b) && RangesClash(a, b);
             };
-            if (clash(placedCandidate, placedOther) || (otherBeforeOk && clash(placedCandidate, otherBefore)) ||
+            if (clash(placedCandidate, placedOther) ||
+                (otherBeforeOk && clash(placedCandidate, otherBefore)) ||
                 (candidateBeforeOk && clash(candidateBefore, placedOther)))
                 return true;
         }
@@ -398,12 +381,10 @@ bool AttendanceSetDataManage::IsHolidayDateRepeat(HolidayInfo& candidate) const
 
 int64_t AttendanceSetDataManage::AddHoliday(HolidayInfo& record)
 {
-    if (!m_logic)
-        return kRefused;
+    if (!m_logic) return kRefused;
     EnsureHolidaysLoaded();
     const int64_t id = m_logic->AddHolidayInfo(record);
-    if (id < 0)
-        return id;
+    if (id < 0) return id;
     record.id = id;
     m_holidays.push_back(record);
     return id;
@@ -411,27 +392,21 @@ int64_t AttendanceSetDataManage::AddHoliday(HolidayInfo& record)
 
 int32_t AttendanceSetDataManage::ModifyHoliday(HolidayInfo& record)
 {
-    if (!m_logic)
-        return kRefused;
+    if (!m_logic) return kRefused;
     const int32_t result = m_logic->ModifyHolidayInfo(record);
-    if (result != 0)
-        return result;
+    if (result != 0) return result;
     auto it = FindById(m_holidays, record.id);
-    if (it != m_holidays.end())
-        *it = record;
+    if (it != m_holidays.end()) *it = record;
     return result;
 }
 
 int32_t AttendanceSetDataManage::DeleteHoliday(int64_t id)
 {
-    if (!m_logic)
-        return kRefused;
+    if (!m_logic) return kRefused;
     const int32_t result = m_logic->DeleteHolidayInfo(id);
-    if (result != 0)
-        return result;
+    if (result != 0) return result;
     auto it = FindById(m_holidays, id);
-    if (it != m_holidays.end())
-        m_holidays.erase(it);
+    if (it != m_holidays.end()) m_holidays.erase(it);
     return result;
 }
 

@@ -144,10 +144,10 @@ void DayEvaluator::EvaluateFixedFirstLast(const std::vector<CalcPeriodSlot>& slo
     }
 }
 
-void DayEvaluator::AppendSlotFirstLastRow(const PunchWorkRecord& person, int slotIndex, const QString& periodName,
-                                          uint32_t periodId, int64_t day, int64_t firstIn, int64_t lastOut,
-                                          const QVector<int64_t>& taken, bool crossMidnight,
-                                          std::vector<FirstLastPunchRow>& rows) const
+void DayEvaluator::AppendSlotFirstLastRow(const PunchWorkRecord& person, int slotIndex,
+                                          const QString& periodName, uint32_t periodId, int64_t day,
+                                          int64_t firstIn, int64_t lastOut, const QVector<int64_t>& taken,
+                                          bool crossMidnight, std::vector<FirstLastPunchRow>& rows) const
 {
     FirstLastPunchRow row;
     row.personId = person.personId;

@@ -63,8 +63,7 @@ QIcon NavigationIcon(const QString& folder, const QString& name)
 template <typename Page>
 void ClearPageRegistry(Page* page)
 {
-    if (auto* client = dynamic_cast<IRegistryClient*>(page))
-        client->ClearResourceRegistry();
+    if (auto* client = dynamic_cast<IRegistryClient*>(page)) client->ClearResourceRegistry();
 }
 }  // namespace
 
@@ -83,8 +82,8 @@ CAttendanceCtrl::CAttendanceCtrl(CResourceRegistry* registry, QWidget* parent)
 
     Brisolo::Vistrel::GetInstance()->RegisterCallbackFun(&CAttendanceCtrl::TerminalCallback, this);
     InitPages();
-    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"), QStringLiteral("AttendanceCtrl.css"),
-                                       QStringLiteral("Horalux"));
+    Lumenkit::CommonFun::SetStyleSheet(this, QStringLiteral("Attendance"),
+                                       QStringLiteral("AttendanceCtrl.css"), QStringLiteral("Horalux"));
     // The configured initial page is kept but selects nothing: the window opens on page 0.
     m_initialPage = (new CAttendSystemManager(this))->GetInitialPage();
     RegisterSdkCallback();
@@ -147,20 +146,16 @@ void CAttendanceCtrl::InitPages()
 
 void CAttendanceCtrl::RegisterSdkCallback()
 {
-    if (!m_registry)
-        return;
+    if (!m_registry) return;
     ITKLSDKManager* sdk = m_registry->GetSdkManager();
-    if (!sdk)
-        return;
+    if (!sdk) return;
     m_sdkModule = sdk->GetFuncBase(kSdkModuleKind);
-    if (m_sdkModule)
-        m_sdkModule->RegisterCallback(&CAttendanceCtrl::SdkMessageCallback, this);
+    if (m_sdkModule) m_sdkModule->RegisterCallback(&CAttendanceCtrl::SdkMessageCallback, this);
 }
 
 void CAttendanceCtrl::SetResourceRegistry(CResourceRegistry* registry)
 {
-    if (registry)
-        m_registry = registry;
+    if (registry) m_registry = registry;
 }
 
 void CAttendanceCtrl::ClearResourceRegistry()
@@ -193,36 +188,33 @@ void CAttendanceCtrl::OnGotoATDPoint()
 
 void CAttendanceCtrl::customEvent(QEvent* event)
 {
-    if (event->type() != HostCommandEvent::kType)
-        return;
+    if (event->type() != HostCommandEvent::kType) return;
     auto* command = static_cast<HostCommandEvent*>(event);
     switch (static_cast<unsigned>(command->command)) {
-    case PagePeriod:
-    case PageClass:
-    case PageSchedule:
-    case PageProcess:
-    case PageReport:
-        OnToolListCurrentIndexChanged(command->command);
-        break;
-    case kCommandStatistics:
-        m_ui->stackedWidget->setCurrentIndex(PageQuery);
-        m_ui->TabList->SetCurrentIndex(PageQuery);
-        if (command->parameter == kOpenManualRecord)
-            m_queryPage->OnBtnManualDrawClicked();
-        break;
-    case kCommandWindowRecord:
-        AnswerWindowRecord(command->parameter, command->reply);
-        break;
-    default:
-        break;  // other commands, negative ones included, are ignored
+        case PagePeriod:
+        case PageClass:
+        case PageSchedule:
+        case PageProcess:
+        case PageReport:
+            OnToolListCurrentIndexChanged(command->command);
+            break;
+        case kCommandStatistics:
+            m_ui->stackedWidget->setCurrentIndex(PageQuery);
+            m_ui->TabList->SetCurrentIndex(PageQuery);
+            if (command->parameter == kOpenManualRecord) m_queryPage->OnBtnManualDrawClicked();
+            break;
+        case kCommandWindowRecord:
+            AnswerWindowRecord(command->parameter, command->reply);
+            break;
+        default:
+            break;  // other commands, negative ones included, are ignored
     }
 }
 
 void CAttendanceCtrl::AnswerWindowRecord(int64_t parameter, void* replySlot)
 {
     auto** reply = static_cast<QRecoverSubWndBase**>(replySlot);
-    if (!reply || Toleron::QSystem::GetInstance()->RecoverWindowMode() != kRecoverModeAnswered)
-        return;
+    if (!reply || Toleron::QSystem::GetInstance()->RecoverWindowMode() != kRecoverModeAnswered) return;
     auto* record = new QRecoverSubWndBase;
     record->type = kWindowRecordType;
     record->parameter = static_cast<int32_t>(parameter);

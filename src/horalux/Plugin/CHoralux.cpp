@@ -10,16 +10,14 @@ CHoralux::~CHoralux() = default;
 
 KWPluginAPI::IAbstractWidget* CHoralux::GetWidget()
 {
-    if (m_widgets.isEmpty())
-        m_widgets.append(new CAttendanceWidget(m_registry, nullptr));
+    if (m_widgets.isEmpty()) m_widgets.append(new CAttendanceWidget(m_registry, nullptr));
     return m_widgets.first();
 }
 
 KWPluginAPI::IAbstractWidget* CHoralux::FindWidget(const std::string& name)
 {
     for (CAttendanceWidget* widget : qAsConst(m_widgets)) {
-        if (widget && widget->GetName() == name)
-            return widget;
+        if (widget && widget->GetName() == name) return widget;
     }
     return nullptr;
 }
@@ -27,8 +25,7 @@ KWPluginAPI::IAbstractWidget* CHoralux::FindWidget(const std::string& name)
 void CHoralux::DeleteWidgets()
 {
     for (CAttendanceWidget* widget : qAsConst(m_widgets)) {
-        if (!widget)
-            continue;
+        if (!widget) continue;
         widget->ReleaseCtrl();
         delete widget;
     }

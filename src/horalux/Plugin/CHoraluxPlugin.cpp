@@ -10,26 +10,40 @@ CHoraluxPlugin::CHoraluxPlugin(QObject* parent) : QObject(parent), m_registry(ne
 // Tear-down belongs to Uninit; the destructor only ends the QObject part.
 CHoraluxPlugin::~CHoraluxPlugin() = default;
 
-std::string CHoraluxPlugin::GetPluginName() { return "Horalux"; }
+std::string CHoraluxPlugin::GetPluginName()
+{
+    return "Horalux";
+}
 
-std::string CHoraluxPlugin::GetRightCode() { return "907"; }
+std::string CHoraluxPlugin::GetRightCode()
+{
+    return "907";
+}
 
 bool CHoraluxPlugin::Init(KWPluginAPI::IAbstractResourceManager* resource)
 {
     // The library stays loaded after Uninit: a host that starts the module again gets a new registry.
-    if (!m_registry)
-        m_registry = new CResourceRegistry;
+    if (!m_registry) m_registry = new CResourceRegistry;
     m_registry->AddResource(resource);
     return true;
 }
 
-bool CHoraluxPlugin::GetFlagA() { return false; }
+bool CHoraluxPlugin::GetFlagA()
+{
+    return false;
+}
 
-bool CHoraluxPlugin::GetFlagB() { return true; }
+bool CHoraluxPlugin::GetFlagB()
+{
+    return true;
+}
 
 void CHoraluxPlugin::Notify() {}
 
-void CHoraluxPlugin::CreateUI() { m_ui = new CHoralux(m_registry); }
+void CHoraluxPlugin::CreateUI()
+{
+    m_ui = new CHoralux(m_registry);
+}
 
 void CHoraluxPlugin::Uninit()
 {
@@ -45,6 +59,9 @@ void CHoraluxPlugin::Uninit()
     }
 }
 
-KWPluginAPI::IAbstractUI* CHoraluxPlugin::GetUI() { return m_ui; }
+KWPluginAPI::IAbstractUI* CHoraluxPlugin::GetUI()
+{
+    return m_ui;
+}
 
 }  // namespace Horalux

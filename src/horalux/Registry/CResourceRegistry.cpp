@@ -22,8 +22,7 @@ CResourceRegistry::~CResourceRegistry()
 
 bool CResourceRegistry::AddResource(KWPluginAPI::IAbstractResourceManager* resource)
 {
-    if (std::find(m_resources.begin(), m_resources.end(), resource) != m_resources.end())
-        return false;
+    if (std::find(m_resources.begin(), m_resources.end(), resource) != m_resources.end()) return false;
     m_resources.push_back(resource);
     return true;
 }
@@ -31,8 +30,7 @@ bool CResourceRegistry::AddResource(KWPluginAPI::IAbstractResourceManager* resou
 KWPluginAPI::IAbstractResourceManager* CResourceRegistry::FindResource(std::string name)
 {
     for (KWPluginAPI::IAbstractResourceManager* resource : m_resources) {
-        if (resource && resource->GetName() == name)
-            return resource;
+        if (resource && resource->GetName() == name) return resource;
     }
     return nullptr;
 }
@@ -40,8 +38,7 @@ KWPluginAPI::IAbstractResourceManager* CResourceRegistry::FindResource(std::stri
 KWPluginAPI::IVaneManager* CResourceRegistry::VaneManager()
 {
     KWPluginAPI::IAbstractResourceManager* resource = FindResource(kVaneManagerName);
-    if (!resource)
-        return nullptr;
+    if (!resource) return nullptr;
     return dynamic_cast<KWPluginAPI::IVaneManager*>(resource);
 }
 
@@ -83,12 +80,10 @@ ILoginManager* CResourceRegistry::GetLoginManager()
 
 CorvModel::ACSTreeModelExpand* CResourceRegistry::GetTreeModelExpand()
 {
-    if (m_treeExpand)
-        return m_treeExpand;
+    if (m_treeExpand) return m_treeExpand;
     CorvLogic::IDeviceManager* devices = GetDeviceManager();
     CorvLogic::IAccessControl* access = GetAccessControl();
-    if (!devices || !access)
-        return nullptr;
+    if (!devices || !access) return nullptr;
     m_treeExpand = new CorvModel::ACSTreeModelExpand(devices, access, GetAlarmManager(), nullptr);
     return m_treeExpand;
 }

@@ -22,7 +22,10 @@ constexpr int kDefaultHeight = 800;
 constexpr int kNoticeWidth = 560;
 constexpr int kNoticeHeight = 120;
 
-void PrintError(const QString& text) { std::fprintf(stderr, "horalux: %s\n", qPrintable(text)); }
+void PrintError(const QString& text)
+{
+    std::fprintf(stderr, "horalux: %s\n", qPrintable(text));
+}
 
 // Nobody can see or answer a dialog on these platforms: the message goes to stderr only.
 bool HasScreen()
@@ -52,8 +55,7 @@ int HostApplication::Run(int argc, char** argv)
 {
     // The command line is read before any window system is needed, so --help works anywhere.
     QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const HostOptions options = HostOptions::Parse(arguments);
     if (options.showHelp) {
         std::fputs(qPrintable(HostOptions::HelpText()), stdout);

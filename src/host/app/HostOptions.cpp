@@ -33,11 +33,9 @@ HostOptions HostOptions::Parse(const QStringList& arguments)
             return options;
         }
     }
-    if (options.dataDir.isEmpty())
-        options.dataDir = DefaultDataDir();
+    if (options.dataDir.isEmpty()) options.dataDir = DefaultDataDir();
     options.dataDir = QDir(options.dataDir).absolutePath();
-    if (options.demo)
-        options.dataDir = QDir(options.dataDir).filePath(QStringLiteral("demo"));
+    if (options.demo) options.dataDir = QDir(options.dataDir).filePath(QStringLiteral("demo"));
     return options;
 }
 

@@ -8,8 +8,8 @@
 #include "Lumenkit/CommonFun.h"
 #include "Toleron/AttSummaryMail.h"
 #include "Toleron/ReportFolder.h"
-#include "kwl/DPrintLog.h"
 #include "demo/DemoCompany.h"
+#include "kwl/DPrintLog.h"
 #include "mail/HostMailSender.h"
 #include "mail/SummaryScheduler.h"
 #include "store/HostServices.h"
@@ -30,8 +30,7 @@ void CopyConfigTemplates(const QString& resourceRoot, const QString& configFolde
     const QDir templates(QDir(resourceRoot).filePath(QStringLiteral("config")));
     for (const QString& name : templates.entryList({QStringLiteral("*.ini")}, QDir::Files)) {
         const QString target = QDir(configFolder).filePath(name);
-        if (QFile::exists(target))
-            continue;
+        if (QFile::exists(target)) continue;
         if (QFile::copy(templates.filePath(name), target))
             QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -39,8 +38,7 @@ void CopyConfigTemplates(const QString& resourceRoot, const QString& configFolde
 
 bool MakeOwnerOnlyFolder(const QString& path)
 {
-    if (!QDir().mkpath(path))
-        return false;
+    if (!QDir().mkpath(path)) return false;
     return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -82,8 +80,9 @@ bool HostSession::EnterResourceFolder(QString* error)
     const QString root = Lumenkit::CommonFun::FindResourceRoot();
     if (root.isEmpty() || !QDir::setCurrent(root)) {
         if (error)
-            *error = QObject::tr("The resources folder (skin and report definitions) was not found beside the "
-                                 "program.");
+            *error = QObject::tr(
+                "The resources folder (skin and report definitions) was not found beside the "
+                "program.");
         return false;
     }
     return true;
@@ -94,28 +93,24 @@ bool HostSession::Start(const Options& options, QString* error)
     const QString dataDir = QDir(options.dataDir).absolutePath();
     if (!MakeOwnerOnlyFolder(dataDir) || !MakeOwnerOnlyFolder(QDir(dataDir).filePath(kConfigFolder)) ||
         !MakeOwnerOnlyFolder(QDir(dataDir).filePath(kLogFolder))) {
-        if (error)
-            *error = QObject::tr("The data folder %1 cannot be created.").arg(dataDir);
+        if (error) *error = QObject::tr("The data folder %1 cannot be created.").arg(dataDir);
         return false;
     }
-    kwl::DPrintLog::SetLogFile(QDir(dataDir).filePath(QStringLiteral("%1/%2").arg(kLogFolder, kLogFile)).toStdString());
+    kwl::DPrintLog::SetLogFile(
+        QDir(dataDir).filePath(QStringLiteral("%1/%2").arg(kLogFolder, kLogFile)).toStdString());
     CorvModel::GetConfigPath::instance()->SetRoot(QDir(dataDir).filePath(kConfigFolder));
 
     HoraluxHost::HostServices::Options storeOptions;
     storeOptions.onLongCheck = options.onLongCheck;
     m_services = options.demo ? HoraluxHost::DemoCompany::Open(dataDir, error)
                               : HoraluxHost::HostServices::Open(dataDir, storeOptions, error);
-    if (!m_services)
-        return false;
-    if (!EnterResourceFolder(error))
-        return false;
+    if (!m_services) return false;
+    if (!EnterResourceFolder(error)) return false;
     CopyConfigTemplates(QDir::currentPath(), CorvModel::GetConfigPath::instance()->Root());
-    if (!PrepareReportFolder(dataDir, error))
-        return false;
+    if (!PrepareReportFolder(dataDir, error)) return false;
     StartSummaryMail(dataDir);
     if (!m_plugin.Load(options.pluginPath)) {
-        if (error)
-            *error = m_plugin.error();
+        if (error) *error = m_plugin.error();
         return false;
     }
     m_plugin.Start(m_services->ResourceManager());
@@ -124,19 +119,20 @@ bool HostSession::Start(const Options& options, QString* error)
 
 QWidget* HostSession::Workspace()
 {
-    if (!m_workspace)
-        m_workspace = m_plugin.Workspace();
+    if (!m_workspace) m_workspace = m_plugin.Workspace();
     return m_workspace;
 }
 
-void HostSession::StopPlugin() { m_plugin.Stop(); }
+void HostSession::StopPlugin()
+{
+    m_plugin.Stop();
+}
 
 bool HostSession::PrepareReportFolder(const QString& dataDir, QString* error)
 {
     const QString folder = QDir(dataDir).filePath(QString::fromLatin1(kReportFolder));
     if (!MakeOwnerOnlyFolder(folder)) {
-        if (error)
-            *error = QObject::tr("The report folder %1 cannot be created.").arg(folder);
+        if (error) *error = QObject::tr("The report folder %1 cannot be created.").arg(folder);
         return false;
     }
     if (!CopyReportDefinitions(QDir::currentPath(), folder))
@@ -161,10 +157,8 @@ void HostSession::StartSummaryMail(const QString& dataDir)
 
 void HostSession::StopSummaryMail()
 {
-    if (m_scheduler)
-        m_scheduler->Stop();
-    if (m_mailSender)
-        Toleron::AttSummaryMail::GetInstance()->SetSender(nullptr);
+    if (m_scheduler) m_scheduler->Stop();
+    if (m_mailSender) Toleron::AttSummaryMail::GetInstance()->SetSender(nullptr);
     m_scheduler.reset();
     m_mailSender.reset();  // waits for the mails still being sent
 }

@@ -15,14 +15,14 @@ namespace HoraluxHost {
 class HostMailSender;
 class HostServices;
 class SummaryScheduler;
-}
+}  // namespace HoraluxHost
 
 class HostSession {
 public:
     struct Options {
-        QString dataDir;      // absolute; created owner-only when missing
-        bool demo = false;    // simulated devices, and the sample company on a new store
-        QString pluginPath;   // empty: the plug-in beside the executable
+        QString dataDir;     // absolute; created owner-only when missing
+        bool demo = false;   // simulated devices, and the sample company on a new store
+        QString pluginPath;  // empty: the plug-in beside the executable
         // Told before the store's check takes long (a large store after an unclean stop).
         std::function<void(const QString&)> onLongCheck;
     };

@@ -24,8 +24,7 @@ HostWindow::HostWindow(QWidget* workspace, const QString& storeLabel, QWidget* p
 {
     setObjectName(QStringLiteral("HostWindow"));
     setWindowTitle(storeLabel.isEmpty() ? tr("Horalux") : tr("Horalux - %1").arg(storeLabel));
-    if (workspace)
-        setCentralWidget(workspace);
+    if (workspace) setCentralWidget(workspace);
     BuildMenus();
 }
 
@@ -42,7 +41,8 @@ void HostWindow::BuildMenus()
     view->addAction(tr("Statistics"), this, [this] { SendCommand(kCommandStatistics); });
     view->addAction(tr("Attendance Report"), this, [this] { SendCommand(5); });
     view->addSeparator();
-    view->addAction(tr("Manual Record..."), this, [this] { SendCommand(kCommandStatistics, kOpenManualRecord); });
+    view->addAction(tr("Manual Record..."), this,
+                    [this] { SendCommand(kCommandStatistics, kOpenManualRecord); });
     view->addAction(tr("Person Manager"), this, &HostWindow::ShowPersonManager);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
@@ -51,8 +51,7 @@ void HostWindow::BuildMenus()
 
 void HostWindow::SendCommand(int command, qint64 parameter)
 {
-    if (!m_workspace)
-        return;
+    if (!m_workspace) return;
     HostCommandEvent event(command, parameter);
     QCoreApplication::sendEvent(m_workspace, &event);
 }
@@ -61,11 +60,9 @@ void HostWindow::SendCommand(int command, qint64 parameter)
 // stack itself: its users have no other way to enter persons.
 void HostWindow::ShowPersonManager()
 {
-    if (!m_workspace)
-        return;
+    if (!m_workspace) return;
     auto* stack = m_workspace->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
-    if (stack && stack->count() > kPersonManagerPage)
-        stack->setCurrentIndex(kPersonManagerPage);
+    if (stack && stack->count() > kPersonManagerPage) stack->setCurrentIndex(kPersonManagerPage);
 }
 
 void HostWindow::closeEvent(QCloseEvent* event)
@@ -81,8 +78,7 @@ void HostWindow::CollectWindowRecord()
     QRecoverSubWndBase* reply = nullptr;
     HostCommandEvent event(kCommandWindowRecord, 0, &reply);
     QCoreApplication::sendEvent(m_workspace, &event);
-    if (!reply)
-        return;
+    if (!reply) return;
     kwl::DPrintLog::Log("app/HostWindow", __LINE__, __func__, "", 4, "window record: %s type %d visible %d",
                         reply->name.constData(), reply->type, reply->visible ? 1 : 0);
     delete reply;
@@ -90,8 +86,9 @@ void HostWindow::CollectWindowRecord()
 
 void HostWindow::ShowAbout()
 {
-    QMessageBox::about(this, tr("About Horalux"),
-                       tr("<b>Horalux</b><p>Time attendance: periods, shifts, schedules, punches, calculation "
-                          "and reports.</p><p>Store: %1</p><p>Devices in this build are simulated.</p>")
-                           .arg(m_storeLabel.toHtmlEscaped()));
+    QMessageBox::about(
+        this, tr("About Horalux"),
+        tr("<b>Horalux</b><p>Time attendance: periods, shifts, schedules, punches, calculation "
+           "and reports.</p><p>Store: %1</p><p>Devices in this build are simulated.</p>")
+            .arg(m_storeLabel.toHtmlEscaped()));
 }

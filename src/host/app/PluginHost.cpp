@@ -13,7 +13,10 @@ const char* const kPluginRight = "907";
 
 PluginHost::PluginHost() = default;
 
-PluginHost::~PluginHost() { Stop(); }
+PluginHost::~PluginHost()
+{
+    Stop();
+}
 
 QString PluginHost::DefaultPluginPath()
 {
@@ -40,8 +43,7 @@ bool PluginHost::Load(const QString& path)
 
 bool PluginHost::Start(KWPluginAPI::IAbstractResourceManager* resources)
 {
-    if (!m_plugin)
-        return false;
+    if (!m_plugin) return false;
     m_plugin->Init(resources);
     m_plugin->CreateUI();
     m_started = true;
@@ -50,14 +52,12 @@ bool PluginHost::Start(KWPluginAPI::IAbstractResourceManager* resources)
 
 QWidget* PluginHost::Workspace()
 {
-    if (!m_plugin || !m_plugin->GetUI() || !m_plugin->GetUI()->GetWidget())
-        return nullptr;
+    if (!m_plugin || !m_plugin->GetUI() || !m_plugin->GetUI()->GetWidget()) return nullptr;
     return m_plugin->GetUI()->GetWidget()->GetWidget();
 }
 
 void PluginHost::Stop()
 {
-    if (m_plugin && m_started)
-        m_plugin->Uninit();
+    if (m_plugin && m_started) m_plugin->Uninit();
     m_started = false;
 }

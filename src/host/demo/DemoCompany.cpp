@@ -8,8 +8,8 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "demo/DemoPunchGenerator.h"
-#include "store/HostServices.h"
 #include "kwl/Clock.h"
+#include "store/HostServices.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
@@ -512,8 +512,8 @@ std::unique_ptr<HostServices> DemoCompany::Open(const QString& dataDir, QString*
     // All or nothing: a company cut short would never be completed, since only an empty store
     // is populated.
     HostStore::Writer company(services->Store());
-    if (!Populate(services->AccessControl(), services->Users(), kwl::Clock::Now(), kDefaultSeed,
-                  nullptr, error) ||
+    if (!Populate(services->AccessControl(), services->Users(), kwl::Clock::Now(), kDefaultSeed, nullptr,
+                  error) ||
         !company.Commit()) {
         if (error && error->isEmpty()) *error = QStringLiteral("The demo company could not be stored.");
         return nullptr;

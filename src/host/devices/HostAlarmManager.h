@@ -17,7 +17,8 @@ public:
 
     // Sends the event of a device; the picture and fingerprint bytes, if any, travel with it.
     void RaiseDeviceEvent(int64_t deviceId, const CorvLogic::LogicEventInfo& event,
-                          const std::string& picture = std::string(), const std::string& finger = std::string());
+                          const std::string& picture = std::string(),
+                          const std::string& finger = std::string());
     HostObserverList& Observers() { return m_observers; }
 
 private:

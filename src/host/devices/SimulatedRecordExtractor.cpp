@@ -86,9 +86,11 @@ int SimulatedRecordExtractor::StartExtractRecord(int64_t deviceId, int64_t begin
                                                                  : RecordsIn(deviceId, begin, end);
     m_observersOf[deviceId] = list;
     if (m_failing.count(deviceId))
-        QTimer::singleShot(0, this, [this, deviceId, generation, list] { DeliverFailure(deviceId, generation, list); });
+        QTimer::singleShot(
+            0, this, [this, deviceId, generation, list] { DeliverFailure(deviceId, generation, list); });
     else
-        QTimer::singleShot(0, this, [this, deviceId, generation, list] { DeliverPage(deviceId, generation, 0, list); });
+        QTimer::singleShot(
+            0, this, [this, deviceId, generation, list] { DeliverPage(deviceId, generation, 0, list); });
     return 0;
 }
 
@@ -150,7 +152,8 @@ bool SimulatedRecordExtractor::IsCurrent(int64_t deviceId, int generation) const
 }
 
 // One page a turn of the event loop, so that a stop in between ends the delivery.
-void SimulatedRecordExtractor::DeliverPage(int64_t deviceId, int generation, size_t from, HostObserverList* observers)
+void SimulatedRecordExtractor::DeliverPage(int64_t deviceId, int generation, size_t from,
+                                           HostObserverList* observers)
 {
     if (!IsCurrent(deviceId, generation)) return;
     const std::vector<CorvLogic::DeviceRecord>& all = m_running[deviceId];
@@ -167,16 +170,16 @@ void SimulatedRecordExtractor::DeliverPage(int64_t deviceId, int generation, siz
     // A first-chip device sends its next page only once the observers have taken this one, so
     // that a stop they send in answer arrives before it.
     if (m_devices->IsFirstChipDevice(deviceId)) observers->Flush();
-    QTimer::singleShot(0, this,
-                       [this, deviceId, generation, to, observers] { DeliverPage(deviceId, generation, to, observers); });
+    QTimer::singleShot(0, this, [this, deviceId, generation, to, observers] {
+        DeliverPage(deviceId, generation, to, observers);
+    });
 }
 
 void SimulatedRecordExtractor::DeliverFailure(int64_t deviceId, int generation, HostObserverList* observers)
 {
     if (!IsCurrent(deviceId, generation)) return;
     m_running.erase(deviceId);
-    observers->Post(HostObserverList::Response, CorvLogic::MsgExtractResponse, kFailed,
-                    deviceId);
+    observers->Post(HostObserverList::Response, CorvLogic::MsgExtractResponse, kFailed, deviceId);
 }
 
 int SimulatedRecordExtractor::StartFindFaceFile(int64_t deviceId,

@@ -36,7 +36,8 @@ public:
     void SetFailing(int64_t deviceId, bool failing);
 
     // 0 when started: the device exists and is online. Times in ms since the epoch.
-    int StartExtractRecord(int64_t deviceId, int64_t begin, int64_t end, HostObserverList& observers) override;
+    int StartExtractRecord(int64_t deviceId, int64_t begin, int64_t end,
+                           HostObserverList& observers) override;
     int StopExtractRecord(int64_t deviceId) override;
 
     // Face searches answer through this module's callbacks.

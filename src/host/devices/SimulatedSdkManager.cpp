@@ -43,8 +43,8 @@ int SimulatedIntelligentModule::StartFindFaceFile(int64_t deviceId,
     return m_searcher ? m_searcher->StartFindFaceFile(deviceId, condition) : -1;
 }
 
-int SimulatedIntelligentModule::DoFindFaceFile(int64_t deviceId, int channel, int64_t handle,
-                                               int reserved, int count)
+int SimulatedIntelligentModule::DoFindFaceFile(int64_t deviceId, int channel, int64_t handle, int reserved,
+                                               int count)
 {
     return m_searcher ? m_searcher->DoFindFaceFile(deviceId, channel, handle, reserved, count) : -1;
 }

@@ -74,7 +74,10 @@ int ScheduleCalendar::CycleIndex(const ClassInfo& shift, const QDate& begin, con
     }
 }
 
-PeriodInfo ScheduleCalendar::RestPeriod() { return BuiltInRestPeriod(); }
+PeriodInfo ScheduleCalendar::RestPeriod()
+{
+    return BuiltInRestPeriod();
+}
 
 const ScheduleEntry* ScheduleCalendar::FindCovering(const std::vector<ScheduleEntry>& entries,
                                                     const QDate& day)

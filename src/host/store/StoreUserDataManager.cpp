@@ -93,8 +93,8 @@ QDateTime ReadDateTime(const QString& text)
 {
     constexpr int kDateTimeLength = 19;
     if (text.isEmpty()) return QDateTime();
-    if (text.size() == kDateTimeLength && text.at(10) == QLatin1Char(' ') && text.at(13) == QLatin1Char(':') &&
-        text.at(16) == QLatin1Char(':')) {
+    if (text.size() == kDateTimeLength && text.at(10) == QLatin1Char(' ') &&
+        text.at(13) == QLatin1Char(':') && text.at(16) == QLatin1Char(':')) {
         const QDate date = FixedDate(text);
         const int hour = FixedNumber(text, 11, 2), minute = FixedNumber(text, 14, 2),
                   second = FixedNumber(text, 17, 2);

@@ -28,7 +28,7 @@ class IAccessControl;
 namespace CorvModel {
 class ACSUserDataManager;
 class ACSTreeModelExpand;
-}
+}  // namespace CorvModel
 namespace Ui {
 class ManualDrawDlgEx;
 }

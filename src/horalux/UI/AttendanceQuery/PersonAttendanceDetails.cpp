@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "Core/AttendanceSetDataManage.h"
 #include "CorvLogic/IAccessControl.h"
 #include "Engine/AttendanceCalculator.h"
 #include "RUZAR/KWTableView.h"
 #include "ResultCellText.h"
-#include "Core/AttendanceSetDataManage.h"
 #include "UI/Model/ATTStandardItemModel.h"
 #include "ui_PersonAttendanceDetails.h"
 

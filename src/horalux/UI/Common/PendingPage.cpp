@@ -27,14 +27,12 @@ PendingPage::PendingPage(const QString& title, QWidget* parent) : QWidget(parent
 
 PendingPage::~PendingPage()
 {
-    if (m_cacheHeld)
-        AttendanceSetDataManage::Release(this);
+    if (m_cacheHeld) AttendanceSetDataManage::Release(this);
 }
 
 void PendingPage::AttachCache(CResourceRegistry* registry)
 {
-    if (!registry)
-        return;
+    if (!registry) return;
     AttendanceSetDataManage::GetInstance(this)->SetLogic(registry->GetAccessControl());
     m_cacheHeld = true;
 }

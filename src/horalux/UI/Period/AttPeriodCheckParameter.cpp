@@ -20,7 +20,8 @@ AttPeriodCheckParameter::AttPeriodCheckParameter(QWidget* parent)
     // it in a small window); with room to spare it takes one line and no more.
     QLabel* postfix = ui->lbllastSwipPostfix;
     postfix->ensurePolished();
-    postfix->setMaximumWidth(postfix->fontMetrics().horizontalAdvance(postfix->text()) + 2 * postfix->margin() + 1);
+    postfix->setMaximumWidth(postfix->fontMetrics().horizontalAdvance(postfix->text()) +
+                             2 * postfix->margin() + 1);
 }
 
 AttPeriodCheckParameter::~AttPeriodCheckParameter()

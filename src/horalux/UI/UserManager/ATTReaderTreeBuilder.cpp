@@ -61,7 +61,8 @@ int ATTReaderTreeBuilder::ContentWidth(const QTreeWidget* tree)
     for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it) {
         int depth = 1;
         for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
-        needed = qMax(needed, tree->fontMetrics().horizontalAdvance((*it)->text(0)) + depth * tree->indentation());
+        needed =
+            qMax(needed, tree->fontMetrics().horizontalAdvance((*it)->text(0)) + depth * tree->indentation());
     }
     return needed + 2 * tree->frameWidth() + kTextMargin;
 }

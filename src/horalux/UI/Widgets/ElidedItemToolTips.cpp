@@ -41,7 +41,8 @@ QString ElidedItemToolTips::ToolTipFor(const QAbstractItemView* view, const QMod
     if (text.isEmpty()) return QString();
     // The delegate's own measure of the whole cell (check box, icon, text, the style's padding).
     const QStyleOptionViewItem option = CellOption(view, index);
-    return view->itemDelegate(index)->sizeHint(option, index).width() > option.rect.width() ? text : QString();
+    return view->itemDelegate(index)->sizeHint(option, index).width() > option.rect.width() ? text
+                                                                                            : QString();
 }
 
 bool ElidedItemToolTips::eventFilter(QObject* watched, QEvent* event)

@@ -43,14 +43,14 @@ struct SubPeriod {
 };
 
 struct FreeAttendanceInfo {
-    int32_t workSystemSeconds = 0;   // seconds
+    int32_t workSystemSeconds = 0;  // seconds
     bool checkInLimited = false;
-    int32_t finalPunchIn = 0;        // seconds since midnight
+    int32_t finalPunchIn = 0;  // seconds since midnight
     int64_t reserved = 0;
-    double workingHours = 0.0;       // hours
+    double workingHours = 0.0;  // hours
     bool overtime = false;
-    double overtimeAfter = 0.0;      // hours
-    int32_t finalPunchOut = 0;       // seconds since midnight
+    double overtimeAfter = 0.0;  // hours
+    int32_t finalPunchOut = 0;   // seconds since midnight
     bool mustCheckOut = false;
 };
 
@@ -58,17 +58,17 @@ struct PeriodInfo {
     int64_t id = 0;
     std::string name;
     int32_t thresholds[CheckParamCount] = {0, 0, 0, 0, 0};  // minutes, CheckParamKind order
-    uint8_t overDay = FirstDay;                              // OverDayAs
-    int32_t type = FixAtten;                                 // PeriodType
+    uint8_t overDay = FirstDay;                             // OverDayAs
+    int32_t type = FixAtten;                                // PeriodType
     int32_t colorId = 0;
-    std::vector<SubPeriod> subPeriods;                       // at most 8
+    std::vector<SubPeriod> subPeriods;  // at most 8
     FreeAttendanceInfo freeInfo;
 };
 
 struct ClassInfo {
     int64_t id = 0;
     std::string name;
-    int32_t cycleMode = Daily;   // CyclicMode
+    int32_t cycleMode = Daily;  // CyclicMode
     int32_t cycleCount = 1;
     std::vector<int64_t> periodIds;  // 0 = rest day
 };
@@ -76,8 +76,8 @@ struct ClassInfo {
 struct HolidayInfo {
     int64_t id = 0;
     std::string name;
-    int64_t start = 0;  // local midnight of the first day
-    int64_t end = 0;    // exclusive
+    int64_t start = 0;         // local midnight of the first day
+    int64_t end = 0;           // exclusive
     int32_t mode = FixedDate;  // HolidayMode
     std::string dateSpec;
     int32_t dayCount = 1;
@@ -96,16 +96,19 @@ enum PunchEventType : uint32_t {
     PaidLeaveBegin = 17,
     PaidLeaveEnd = 18
 };
-inline bool IsSyntheticPunchEvent(uint32_t code) { return code >= SignInCorrection && code <= PaidLeaveEnd; }
+inline bool IsSyntheticPunchEvent(uint32_t code)
+{
+    return code >= SignInCorrection && code <= PaidLeaveEnd;
+}
 
 struct PunchRecord {
-    int64_t personId = 0;       // 32-bit id in a 64-bit field; 0 = no person
+    int64_t personId = 0;  // 32-bit id in a 64-bit field; 0 = no person
     int64_t personNumber = 0;
-    int64_t time = 0;           // ms since epoch
-    uint32_t eventCode = 0;     // PunchEventType
+    int64_t time = 0;        // ms since epoch
+    uint32_t eventCode = 0;  // PunchEventType
     uint32_t methodCode = 0;
     std::string remark;
-    int64_t deviceId = 0;       // 0 = imported
+    int64_t deviceId = 0;  // 0 = imported
     int64_t value1 = 0;
     int64_t value2 = 0;
     std::string pictureFile;
@@ -157,8 +160,8 @@ struct LeaveFormRecord {
 enum DayType : uint32_t { DayUnscheduled = 0, DayWork = 1, DayRest = 2, DayHoliday = 3, DayTemporary = 4 };
 
 struct CalendarDayRecord {
-    int64_t day = 0;        // local midnight
-    uint32_t dayType = 0;   // DayType
+    int64_t day = 0;       // local midnight
+    uint32_t dayType = 0;  // DayType
     uint32_t marker = 0;
     std::vector<PeriodInfo> periods;
 };
@@ -166,8 +169,8 @@ struct CalendarDayRecord {
 struct DepartmentScheduleRecord {
     uint64_t departmentId = 0;
     int64_t shiftId = 0;
-    int64_t begin = 0;  // local 00:00:00 of the first day
-    int64_t end = 0;    // local 00:00:00 of the last day (inclusive)
+    int64_t begin = 0;          // local 00:00:00 of the first day
+    int64_t end = 0;            // local 00:00:00 of the last day (inclusive)
     uint32_t overtimeFlag = 0;  // 817 = "Overtime Valid"
 };
 

@@ -1,9 +1,9 @@
 #include "AttendanceRecords.h"
 
 namespace {
-constexpr int64_t kWholeDayEnd = 86340000;         // 23:59
-constexpr int64_t kDefaultBreakBegin = 36000000;   // 10:00:00
-constexpr int64_t kDefaultBreakEnd = 37800000;     // 10:30:00
+constexpr int64_t kWholeDayEnd = 86340000;        // 23:59
+constexpr int64_t kDefaultBreakBegin = 36000000;  // 10:00:00
+constexpr int64_t kDefaultBreakEnd = 37800000;    // 10:30:00
 constexpr int32_t kDefaultBreakMinutes = 15;
 }  // namespace
 

@@ -12,7 +12,10 @@ IAbstractWidget::~IAbstractWidget() = default;
 IAbstractUI::~IAbstractUI() = default;
 IPluginAPI::~IPluginAPI() = default;
 IClientUIPluginAPI::~IClientUIPluginAPI() = default;
-std::string IClientUIPluginAPI::GetRightCode() { return "Default Right"; }
+std::string IClientUIPluginAPI::GetRightCode()
+{
+    return "Default Right";
+}
 IVaneManager::~IVaneManager() = default;
 }  // namespace KWPluginAPI
 
@@ -38,6 +41,12 @@ ILoginManager::~ILoginManager() = default;
 
 QRecoverSubWndBase::~QRecoverSubWndBase() = default;
 
-void QRecoverSubWndBase::write(QDataStream& stream) const { stream << parameter << name << type << visible; }
+void QRecoverSubWndBase::write(QDataStream& stream) const
+{
+    stream << parameter << name << type << visible;
+}
 
-void QRecoverSubWndBase::read(QDataStream& stream) { stream >> parameter >> name >> type >> visible; }
+void QRecoverSubWndBase::read(QDataStream& stream)
+{
+    stream >> parameter >> name >> type >> visible;
+}

@@ -16,8 +16,7 @@ int g_minimumLevel = 4;
 void DPrintLog::SetLogFile(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
-    if (g_file)
-        std::fclose(g_file);
+    if (g_file) std::fclose(g_file);
     g_file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
 }
 
@@ -37,8 +36,7 @@ void DPrintLog::Log(const char* source, int line, const char* function, const ch
     va_end(args);
     const QByteArray stamp = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8();
     std::lock_guard<std::mutex> lock(g_mutex);
-    if (level < g_minimumLevel)
-        return;
+    if (level < g_minimumLevel) return;
     FILE* out = g_file ? g_file : stderr;
     std::fprintf(out, "%s [%d] %s:%d %s %s%s%s\n", stamp.constData(), level, source ? source : "", line,
                  function ? function : "", module && *module ? module : "", module && *module ? " " : "",

@@ -10,15 +10,20 @@ GetConfigPath* GetConfigPath::instance()
     return &path;
 }
 
-void GetConfigPath::SetRoot(const QString& folder) { m_root = QDir(folder).absolutePath(); }
+void GetConfigPath::SetRoot(const QString& folder)
+{
+    m_root = QDir(folder).absolutePath();
+}
 
-QString GetConfigPath::Root() const { return m_root.isEmpty() ? QDir::currentPath() : m_root; }
+QString GetConfigPath::Root() const
+{
+    return m_root.isEmpty() ? QDir::currentPath() : m_root;
+}
 
 QString GetConfigPath::GetAbsolutePath(const QString& name) const
 {
     QString relative = name;
-    while (relative.startsWith('/'))
-        relative.remove(0, 1);
+    while (relative.startsWith('/')) relative.remove(0, 1);
     return Root() + '/' + relative;
 }
 

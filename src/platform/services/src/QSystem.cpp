@@ -44,8 +44,7 @@ void QSystem::SetBackend(ISystemSettingsBackend* backend)
 void QSystem::Load()
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_backend)
-        return;
+    if (!m_backend) return;
     const QVariantMap att = m_backend->LoadSettings(kAttendanceGroup);
     AttendanceConfig c;
     c.RoundRule = ReadInt(att, "RoundRule", c.RoundRule);
@@ -59,8 +58,7 @@ void QSystem::Load()
     m_config = c;
     const QVariantMap sys = m_backend->LoadSettings(kSystemGroup);
     m_recoverWindowMode = ReadInt(sys, "RecoverWindowMode", 0);
-    if (sys.contains("Language"))
-        m_language = sys.value("Language").toString();
+    if (sys.contains("Language")) m_language = sys.value("Language").toString();
     const QString dateFormat = sys.value("DateFormat").toString();
     if (!dateFormat.trimmed().isEmpty()) m_dateFormat = dateFormat;
     m_12HourClock = ReadInt(sys, "Clock12Hour", 0) != 0;
@@ -81,8 +79,7 @@ void QSystem::SetATTConfig(const AttendanceConfig& config)
 bool QSystem::WriteATTConfig()
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_backend)
-        return true;
+    if (!m_backend) return true;
     QVariantMap map;
     map["RoundRule"] = m_config.RoundRule;
     map["Level1Enabled"] = m_config.Level1Enabled;

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <cstdio>
 #include <QFileInfo>
+#include <cstdio>
 
 #include "CXlntExcelSheet.h"
 

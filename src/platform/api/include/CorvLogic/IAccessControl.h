@@ -194,12 +194,21 @@ public:
     // QueryDeviceDisplayer lists the terminals linked to the channel of a device; channel 0 of a
     // kind-1 device matches every channel.
     virtual int QueryDisplayerInfo(std::vector<DisplayerInfo>& out) { return -1; }
-    virtual int QueryDisplayerInfoByKey(const std::string& keyword, std::vector<DisplayerInfo>& out) { return -1; }
+    virtual int QueryDisplayerInfoByKey(const std::string& keyword, std::vector<DisplayerInfo>& out)
+    {
+        return -1;
+    }
     virtual int SaveDisplayerInfo(const DisplayerInfo& stored, const DisplayerInfo& info) { return -1; }
     virtual int DeleteDisplayerInfo(const std::vector<std::string>& registerIds) { return -1; }
-    virtual int SaveDisplayerDevice(const DisplayerInfo& info, const DisplayerDeviceMap& devices) { return -1; }
+    virtual int SaveDisplayerDevice(const DisplayerInfo& info, const DisplayerDeviceMap& devices)
+    {
+        return -1;
+    }
     virtual int QueryDisplayerDevice(const std::string& registerId, DisplayerDeviceMap& out) { return -1; }
-    virtual int QueryDeviceDisplayer(int64_t deviceId, int32_t channel, std::set<std::string>& out) { return -1; }
+    virtual int QueryDeviceDisplayer(int64_t deviceId, int32_t channel, std::set<std::string>& out)
+    {
+        return -1;
+    }
 
     // Observers get the answers to the requests below (1164 to 1166) and the card data pages (1175,
     // 1178), on the host's threads.

@@ -21,8 +21,8 @@ struct PersonExtraEntry2 {
 
 struct _PERSON {
     uint32_t reserved0 = 0;
-    uint32_t uPersonCode = 0;       // the host's key; 0 = not stored yet
-    QString strPersonID;            // person number
+    uint32_t uPersonCode = 0;  // the host's key; 0 = not stored yet
+    QString strPersonID;       // person number
     QString strName;
     int32_t iSex = 0;
     QString strPhone;
@@ -48,9 +48,9 @@ struct _PERSON {
     int32_t iPersonTitle = 0;
     QString strPhoto;
     uint32_t uDepartmentID = 0;
-    QString strCardNumber;          // stored ("actual") form, upper case
+    QString strCardNumber;  // stored ("actual") form, upper case
     int32_t iCardType = 0;
-    uint32_t uCardState = 0;        // bit 0: frozen
+    uint32_t uCardState = 0;  // bit 0: frozen
     QString strCardPassword;
     QString strPassword2;
     int32_t reserved2 = 200;
