@@ -39,6 +39,22 @@ std::vector<ScheduleEntry> LoadEntries(StatementCache& statements, const char* s
     return entries;
 }
 
+// Rows of (owner, shift_id, begin_time, end_time, overtime_flag), as the department and person
+// schedule tables both hold them.
+template <typename Record>
+void ReadScheduleRows(SqlStatement& s, uint64_t Record::*owner, std::vector<Record>& out)
+{
+    while (s.Next()) {
+        Record r;
+        r.*owner = static_cast<uint64_t>(s.Int(0));
+        r.shiftId = s.Int(1);
+        r.begin = s.Int(2);
+        r.end = s.Int(3);
+        r.overtimeFlag = static_cast<uint32_t>(s.Int(4));
+        out.push_back(r);
+    }
+}
+
 bool WriteTemporary(sqlite3* db, const TemporaryScheduleRecord& r)
 {
     const std::string date = LocalDateText(r.day);
@@ -70,15 +86,7 @@ void StoreAccessControl::QueryDepartmentSchedule(std::vector<DepartmentScheduleR
         reader.Db(),
         "SELECT department_id, shift_id, begin_time, end_time, overtime_flag FROM department_schedule "
         "ORDER BY id");
-    while (s.Next()) {
-        DepartmentScheduleRecord r;
-        r.departmentId = static_cast<uint64_t>(s.Int(0));
-        r.shiftId = s.Int(1);
-        r.begin = s.Int(2);
-        r.end = s.Int(3);
-        r.overtimeFlag = static_cast<uint32_t>(s.Int(4));
-        out.push_back(r);
-    }
+    ReadScheduleRows(s, &DepartmentScheduleRecord::departmentId, out);
 }
 
 int32_t StoreAccessControl::AddDepartmentSchedule(const DepartmentScheduleRecord& record)
@@ -128,15 +136,7 @@ void StoreAccessControl::QueryPersonSchedule(uint32_t personId, std::vector<Pers
                    "SELECT person_id, shift_id, begin_time, end_time, overtime_flag FROM person_schedule "
                    "WHERE person_id = ? ORDER BY id");
     s.Bind(1, personId);
-    while (s.Next()) {
-        PersonScheduleRecord r;
-        r.personId = static_cast<uint64_t>(s.Int(0));
-        r.shiftId = s.Int(1);
-        r.begin = s.Int(2);
-        r.end = s.Int(3);
-        r.overtimeFlag = static_cast<uint32_t>(s.Int(4));
-        out.push_back(r);
-    }
+    ReadScheduleRows(s, &PersonScheduleRecord::personId, out);
 }
 
 int32_t StoreAccessControl::AddPersonSchedule(const PersonScheduleRecord& record)

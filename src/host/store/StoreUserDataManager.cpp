@@ -39,18 +39,10 @@ const char kOwnerColumns[] =
     "NATIVE_PLACE, BIRTHDAY, ORGANIZATION, MARRIAGE, ACADEMIC_TITLE, EDUCATION, TECHNOLOGY_LEVEL, "
     "PERSON_TYPE, "
     "PERFORMANCE_TIME, RESIGNING_TIME, ADDRESS, PERSON_TITLE, RIGHT_VALUE, REMARK";
-constexpr int kOwnerColumnCount = 32;
 
 const char kFingerSelect[] =
     "f.FingerPrint1Property, f.FingerPrint1Name, f.FingerPrint2Property, f.FingerPrint2Name, "
     "f.FingerPrint3Property, f.FingerPrint3Name";
-
-std::string Placeholders(int count)
-{
-    std::string text;
-    for (int k = 0; k < count; ++k) text += k ? ",?" : "?";
-    return text;
-}
 
 QString DateTimeText(const QDateTime& value)
 {
@@ -596,9 +588,8 @@ int StoreUserDataManager::AddPersonInfoToDB(QVector<_PERSON>& persons, bool noti
     HostStore::Writer writer(m_store);
     int64_t next = NextPersonCode(writer.Db());
     if (next < 1) return -1;
-    SqlStatement insert(writer.Statements(), (std::string("INSERT INTO ACM_owner(") + kOwnerColumns +
-                                              ") VALUES (" + Placeholders(kOwnerColumnCount) + ")")
-                                                 .c_str());
+    SqlStatement insert(writer.Statements(),
+                        SqlStatement::InsertText("INSERT INTO ACM_owner", kOwnerColumns).c_str());
     QVector<uint32_t> codes;
     codes.reserve(persons.size());
     for (const _PERSON& person : persons) {
@@ -638,12 +629,12 @@ int StoreUserDataManager::UpdatePersonInfoToDB(uint32_t personCode, const _PERSO
 {
     HostStore::Writer writer(m_store);
     std::string sql = std::string("UPDATE ACM_owner SET (") + kOwnerColumns + ") = (" +
-                      Placeholders(kOwnerColumnCount) + ") WHERE OWNER_CODE = ?";
+                      SqlStatement::Placeholders(kOwnerColumns) + ") WHERE OWNER_CODE = ?";
     SqlStatement update(writer.Statements(), sql.c_str());
     StoredSecrets secrets;
     if (!SealSecrets(person, &secrets)) return -1;
     BindPerson(update, person, personCode, secrets);
-    update.Bind(kOwnerColumnCount + 1, personCode);
+    update.Bind(SqlStatement::ColumnCount(kOwnerColumns) + 1, personCode);
     if (!update.Run() || sqlite3_changes(writer.Db()) != 1) return -1;
     return (WriteFingers(writer.Statements(), person, personCode) && writer.Commit()) ? 0 : -1;
 }
