@@ -77,6 +77,12 @@ void tst_PeriodPage::emptyStoreOffersGoToAddWithTheDefaults()
     for (int i = 0; i < 5; ++i) QCOMPARE(Child<QLineEdit>(Page(h), fields[i])->text(), rules[i]);
     QVERIFY(Editor(h, 2)->isHidden());
     Shot(h, QStringLiteral("period-add"));
+    {
+        // The skin's buttons are 28 px high; the sub-period editor's Add sits in a row of 24 and
+        // keeps the form's height, so that it is drawn whole.
+        QWidget* add = Child(Editor(h, 1), "btnAdd");
+        QVERIFY(add->parentWidget()->rect().contains(add->geometry()));
+    }
     QCOMPARE(Toleron::UserExperienceCtrl::OperateLog().last().code, 100);
 }
 
