@@ -1,6 +1,7 @@
 // The processing page on a real store, driven by object name with scripted answers.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -371,14 +372,17 @@ private slots:
         f->CheckRow(2);
         QTemporaryDir dir;
         PluginHarness::ClearMessages();
-        // The save dialog appends no extension here: accepting its default name writes "<name>.xlsx".
-        QTimer::singleShot(300, [&]() {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QFileDialog*>(w)) {
-                    d->setDirectory(dir.path());
-                    QMetaObject::invokeMethod(d, "accept");
-                }
-        });
+        // The save dialog appends no extension here: saving under its default name writes "<name>.xlsx".
+        WindowDriver::WhenShown(
+            [] { return WindowDriver::ShownTopLevel<QFileDialog>(); },
+            [&dir](QWidget* shown) {
+                auto* d = static_cast<QFileDialog*>(shown);
+                d->setDirectory(dir.path());
+                auto* buttons = d->findChild<QDialogButtonBox*>("buttonBox");
+                QVERIFY(WindowDriver::Click(buttons ? buttons->button(QDialogButtonBox::Save) : nullptr,
+                                            "the file dialog's Save button"));
+            },
+            "the save dialog");
         F::Click(f->Table(), "m_pBtnExport");
         QVERIFY(PluginHarness::Notifications().contains("Export successfully!"));
         const QStringList files = QDir(dir.path()).entryList(QDir::Files);

@@ -1,15 +1,20 @@
 #include "ChooserScenes.h"
 
 #include <QObject>
+#include <QStandardItem>
 #include <QTest>
 #include <vector>
 
 #include "CorvModel/ACSUserDataManager.h"
+#include "CorvModel/DepTreeModel.h"
+#include "CorvModel/DepTreeProxyModel.h"
 #include "Lumenkit/CommonFun.h"
 #include "PluginHarness.h"
 #include "ScreenShooter.h"
 #include "UI/Report/CReportInputDialog.h"
 #include "UI/Schedule/DepSelectWidget.h"
+#include "UI/Widgets/DepTreeWidget.h"
+#include "WindowDriver.h"
 
 namespace {
 
@@ -18,8 +23,17 @@ constexpr int kChooserWidth = 637;
 constexpr int kChooserHeight = 467;
 constexpr int kPreviewPages = 12;
 
-// The chooser as the temporary shift panel holds it, with two departments chosen: the company's
-// sub-departments have the long path texts.
+// A click on the department's row in the chooser's tree.
+bool ClickDepartment(Horalux::DepTreeWidget* tree, uint32_t id)
+{
+    QStandardItem* item = tree ? tree->TreeModel()->GetItem(id) : nullptr;
+    if (!item) return WindowDriver::Fail(QStringLiteral("the chooser shows no department %1").arg(id));
+    return WindowDriver::ClickCell(tree->View(), tree->FilterModel()->mapFromSource(item->index()));
+}
+
+// The chooser as the temporary shift panel holds it, with the company and two of its departments
+// chosen (the company last, so that it stays the current row): the sub-departments have the long
+// path texts.
 void SaveDepartmentChooser(PluginHarness& harness, ScreenShooter& shooter)
 {
     Horalux::DepSelectWidget chooser;
@@ -29,9 +43,10 @@ void SaveDepartmentChooser(PluginHarness& harness, ScreenShooter& shooter)
     chooser.SetUserManager(harness.Users());
     std::vector<uint32_t> children;
     harness.Users()->GetChildDepIDByDepID(kCompany, children);
-    chooser.OnClickDepItem(kCompany);
-    for (size_t i = 0; i < children.size() && i < 2; ++i) chooser.OnClickDepItem(children[i]);
-    chooser.show();
+    if (!WindowDriver::Show(&chooser)) return;
+    auto* tree = chooser.findChild<Horalux::DepTreeWidget*>(QStringLiteral("m_pAcsDepTreeWidget"));
+    for (size_t i = 0; i < children.size() && i < 2; ++i) ClickDepartment(tree, children[i]);
+    ClickDepartment(tree, kCompany);
     shooter.Save(&chooser, QStringLiteral("dep-select-widget"));
 }
 

@@ -13,15 +13,18 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "PluginHarness.h"
+#include "RUZAR/KWBaseViewItemDelegate.h"
 #include "Registry/CResourceRegistry.h"
 #include "ScreenShooter.h"
 #include "UI/MainControl/ATTDrawCardInfo.h"
 #include "UI/MainControl/AttendanceMainControl.h"
 #include "UI/MainControl/AttendanceNodeManager.h"
 #include "UI/MainControl/CATDDisplayerMgr.h"
+#include "UI/MainControl/CATDDisplayerTableView.h"
 #include "UI/MainControl/DeviceDetailedInfo.h"
 #include "UI/MainControl/DeviceTreeCtrl.h"
 #include "UI/MainControl/DeviceTreeModel.h"
+#include "WindowDriver.h"
 #include "devices/HostAlarmManager.h"
 #include "devices/SimulatedDisplayTerminal.h"
 #include "kwl/Clock.h"
@@ -68,6 +71,20 @@ std::string FacePicture()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG", 80);
     return bytes.toStdString();
+}
+
+// A click on the edit (first) or delete (second) button drawn in a row's operation cell.
+bool ClickRowButton(QAbstractItemView* list, int row, RUZAR::struTreeViewData::KWItemDataRole role)
+{
+    if (!WindowDriver::Reachable(list, "the displayer list")) return false;
+    const QModelIndex cell = list->model()->index(row, Horalux::CATDDisplayerTableView::OperationColumn());
+    list->scrollTo(cell);
+    for (const auto& button : RUZAR::KWBaseViewItemDelegate::CellButtons(list->visualRect(cell), cell)) {
+        if (button.first != role) continue;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, button.second.center());
+        return true;
+    }
+    return WindowDriver::Fail(QStringLiteral("row %1 of the displayer list shows no such button").arg(row));
 }
 
 void Punch(HoraluxHost::HostServices& services, int64_t device, uint32_t kind, uint32_t channel,
@@ -130,7 +147,7 @@ void SaveMonitorWindow(HoraluxHost::HostServices& services, Horalux::CResourceRe
     });
     monitor.OnChangeTreeModel();
     shooter.Save(&monitor, QStringLiteral("monitor-window-region-tree"));
-    monitor.OnShowUserDetailInfo();
+    WindowDriver::ClickChild(&monitor, QStringLiteral("btnShowHideDetail"));
     shooter.Save(&monitor, QStringLiteral("monitor-window-details-hidden"));
 }
 
@@ -187,13 +204,12 @@ void SaveMonitorScenes(PluginHarness& harness, ScreenShooter& shooter)
         }
         QTest::qWait(50);
         shooter.Save(&manager, QStringLiteral("monitor-displayer-manager"));
-        manager.OnRowClicked(manager.findChild<QAbstractItemView*>(QStringLiteral("displayerTableView"))
-                                 ->model()
-                                 ->index(0, 1));
-        manager.OnModify(0);
+        auto* list = manager.findChild<QAbstractItemView*>(QStringLiteral("displayerTableView"));
+        WindowDriver::ClickCell(list, list->model()->index(0, 1));
+        ClickRowButton(list, 0, RUZAR::struTreeViewData::FirstButtonPixmapRole);
         shooter.Save(&manager, QStringLiteral("monitor-displayer-editing"));
-        manager.OnCancelEdit();
-        manager.OnAddBtn();
+        WindowDriver::ClickChild(&manager, QStringLiteral("btnCancel"));
+        WindowDriver::ClickChild(&manager, QStringLiteral("btnAdd"));
         shooter.Save(&manager, QStringLiteral("monitor-displayer-adding"));
     }
     Brisolo::Vistrel::UnInstance();

@@ -12,6 +12,7 @@
 #include "UI/AttendanceQuery/CImportChoiceDlg.h"
 #include "UI/AttendanceQuery/ManualDrawDlg.h"
 #include "UI/AttendanceQuery/ManualDrawDlgEx.h"
+#include "WindowDriver.h"
 #include "devices/SimulatedRecordExtractor.h"
 #include "store/HostServices.h"
 
@@ -19,19 +20,32 @@ namespace {
 constexpr int kStatisticsPage = 4;
 constexpr int64_t kController = 102;
 
-// The plug-in's own page, reached through its meta-object: the plug-in is a library of its own.
-// Waits for the search's wait dialog to come and go.
+// The plug-in's own page, reached by object name and meta-object: the plug-in is a library of its
+// own. Presses Search and waits for the search's wait dialog to come and go.
 void Search(QWidget* page)
 {
-    QMetaObject::invokeMethod(page, "OnBtnSearch");
+    WindowDriver::ClickChild(page, QStringLiteral("m_btnSearch"));
     QTest::qWait(300);
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 20000);
     QTest::qWait(200);
+}
+
+// Opens a result view with its button; the page offers buttons for the first two views only.
+void OpenView(QWidget* page, int view)
+{
+    static const char* const kButtons[] = {"m_BtnRecord", "m_BtnDetails"};
+    if (view < 2)
+        WindowDriver::ClickChild(page, QLatin1String(kButtons[view]));
+    else
+        QMetaObject::invokeMethod(page, "OnBtnGroupClicked", Q_ARG(int, view));
 }
 }  // namespace
 
 void SaveStatisticsScenes(PluginHarness& harness, ScreenShooter& shooter)
 {
+    // The host window's picture took the workspace out of its own window: show it again, as the
+    // buttons below are pressed on its page.
+    if (!WindowDriver::Show(harness.Workspace())) return;
     harness.ShowPage(kStatisticsPage);
     QWidget* page = harness.Page(kStatisticsPage);
     if (!page || page->metaObject()->indexOfSlot("OnBtnGroupClicked(int)") < 0) {
@@ -39,7 +53,7 @@ void SaveStatisticsScenes(PluginHarness& harness, ScreenShooter& shooter)
         return;
     }
     for (int view : {0, 1, 4, 5}) {
-        QMetaObject::invokeMethod(page, "OnBtnGroupClicked", Q_ARG(int, view));
+        OpenView(page, view);
         Search(page);
         // The hidden views' last column holds the Operation buttons: a wider window shows it.
         const QSize size = harness.Workspace()->size();
@@ -50,7 +64,7 @@ void SaveStatisticsScenes(PluginHarness& harness, ScreenShooter& shooter)
         shooter.Save(harness.Workspace(), QStringLiteral("statistics-view-%1").arg(view));
         harness.Workspace()->resize(size);
     }
-    QMetaObject::invokeMethod(page, "OnBtnGroupClicked", Q_ARG(int, 0));
+    OpenView(page, 0);
 
     shooter.SaveDialog(QStringLiteral("dialog-import-choice"), [page] {
         Horalux::CImportChoiceDlg dialog(page);
@@ -74,7 +88,8 @@ void SaveStatisticsScenes(PluginHarness& harness, ScreenShooter& shooter)
     shooter.SaveDialog(QStringLiteral("dialog-device-extraction-failed"), [page] {
         Horalux::ManualDrawDlg dialog(page);
         dialog.Init(&registry);
-        QTimer::singleShot(0, &dialog, [&dialog] { dialog.OnBtnOKClicked(); });
+        QTimer::singleShot(0, &dialog,
+                           [&dialog] { WindowDriver::ClickChild(&dialog, QStringLiteral("btnOk")); });
         dialog.exec();
     });
     extractor.SetFailing(kController, false);
