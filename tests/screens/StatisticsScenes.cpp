@@ -43,9 +43,6 @@ void OpenView(QWidget* page, int view)
 
 void SaveStatisticsScenes(PluginHarness& harness, ScreenShooter& shooter)
 {
-    // The host window's picture took the workspace out of its own window: show it again, as the
-    // buttons below are pressed on its page.
-    if (!WindowDriver::Show(harness.Workspace())) return;
     harness.ShowPage(kStatisticsPage);
     QWidget* page = harness.Page(kStatisticsPage);
     if (!page || page->metaObject()->indexOfSlot("OnBtnGroupClicked(int)") < 0) {

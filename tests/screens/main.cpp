@@ -15,6 +15,7 @@
 #include "ReportScenes.h"
 #include "ScreenShooter.h"
 #include "StatisticsScenes.h"
+#include "WindowDriver.h"
 #include "app/HostWindow.h"
 
 int main(int argc, char** argv)
@@ -62,6 +63,9 @@ int main(int argc, char** argv)
         shooter.Save(&window, QStringLiteral("host-window"));
         window.takeCentralWidget();
     }
+    // The workspace left the host window with its picture: it stands alone again, shown, so that
+    // the scenes below press buttons on pages a user can reach.
+    if (!WindowDriver::Show(harness.Workspace())) return 1;
     SaveMonitorScenes(harness, shooter);
     SavePersonDeviceScenes(harness, shooter);
     SaveReportScenes(harness, shooter);
