@@ -358,4 +358,14 @@ inline void AnswerMenu(const QString& entry, QStringList* entries = nullptr)
               "the menu");
 }
 
+// Closes the open popup (a drop-down, a menu) with a click outside it, as a user clicking elsewhere.
+inline bool ClosePopup()
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) return Fail(QStringLiteral("no popup is open"));
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+    if (!popup->isVisible()) return true;
+    return Fail(QStringLiteral("%1 stays open").arg(NameOf(popup, nullptr)));
+}
+
 }  // namespace WindowDriver
