@@ -323,9 +323,12 @@ inline bool ClickAt(QWidget* widget, const QPoint& at, Qt::MouseButton button = 
                     const char* what = nullptr)
 {
     if (!Reachable(widget, what)) return false;
-    if (!widget->rect().contains(at))
-        return Fail(
-            QStringLiteral("(%1, %2) lies outside %3").arg(at.x()).arg(at.y()).arg(NameOf(widget, what)));
+    QWidget* window = widget->window();
+    if (!widget->rect().contains(at) || !window->rect().contains(widget->mapTo(window, at)))
+        return Fail(QStringLiteral("(%1, %2) of %3 is not in sight")
+                        .arg(at.x())
+                        .arg(at.y())
+                        .arg(NameOf(widget, what)));
     QTest::mouseMove(widget, at);
     QTest::mouseClick(widget, button, Qt::NoModifier, at);
     return true;
