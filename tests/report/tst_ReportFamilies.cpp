@@ -18,6 +18,7 @@
 #include "UI/Report/AtdReportPreviewWindow.h"
 #include "UI/Report/AttendanceReport.h"
 #include "UI/Report/ReportIndex.h"
+#include "WindowDriver.h"
 
 using namespace Horalux;
 
@@ -234,9 +235,13 @@ void TestReportFamilies::lateInAndEarlyOutLines()
 void TestReportFamilies::companyNameFromTheHost()
 {
     Fixture f;
-    auto companyOfReport = [&f]() -> QString {
+    f.page.resize(1200, 1000);
+    QVERIFY(WindowDriver::Show(&f.page));
+    auto* tile = f.page.findChild<QWidget*>(QString("tileReport%1").arg(ReportEmployeeInformation));
+    auto companyOfReport = [&f, tile]() -> QString {
         RUZAR::KWMessageNotify::ClearNotifications();
-        f.page.OnShowAttendacneReport(ReportEmployeeInformation);
+        if (!WindowDriver::ClickAt(tile, tile ? tile->rect().center() : QPoint(), Qt::LeftButton, "the tile"))
+            return QString("no tile to click");
         if (!f.page.PreviewWindow())
             return QString("no preview: ") + RUZAR::KWMessageNotify::NotificationTexts().join("|");
         return f.page.PreviewWindow()->report()->output()->table().company;

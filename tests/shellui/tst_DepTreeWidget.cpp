@@ -89,6 +89,40 @@ bool ClickCheckBox(DepTreeWidget& tree, QStandardItem* item)
     return true;
 }
 
+// A right click on the item's row, then the entry with that text in the menu it opens (an empty
+// text closes the menu); entries receives what the menu offered.
+bool ChooseInRowMenu(DepTreeWidget& tree, QStandardItem* item, const QString& entry,
+                     QStringList* entries = nullptr)
+{
+    WindowDriver::AnswerMenu(entry, entries);
+    return ClickRow(tree, item, 150, Qt::RightButton);
+}
+
+// A right click on the empty space below the rows, then the menu's "Add Department".
+bool AddOnEmptySpace(DepTreeWidget& tree)
+{
+    QWidget* viewport = tree.View()->viewport();
+    WindowDriver::AnswerMenu("Add Department");
+    return WindowDriver::ClickAt(viewport, QPoint(150, viewport->height() - 10), Qt::RightButton,
+                                 "the department tree");
+}
+
+// Answers the name dialog once it shows: types the name and presses OK. A refused name leaves the
+// dialog open (refused tells it), and Cancel then closes it.
+void AnswerNameDialog(DepTreeWidget& tree, const QString& name, bool* refused = nullptr)
+{
+    Lumenkit::VNAddGroup* dialog = tree.NameDialog();
+    WindowDriver::WhenShown([dialog]() -> QWidget* { return dialog->isVisible() ? dialog : nullptr; },
+                            [dialog, name, refused](QWidget*) {
+                                auto* edit = WindowDriver::Child<QLineEdit>(dialog, "VNAddGroupEdit");
+                                if (!WindowDriver::TypeText(edit, name, "the name field")) return;
+                                WindowDriver::ClickChild(dialog, "btnOk");
+                                if (refused) *refused = dialog->isVisible();
+                                if (dialog->isVisible()) WindowDriver::ClickChild(dialog, "btnCancel");
+                            },
+                            "the name dialog");
+}
+
 // Opens the row's name editor, as the menu's Edit Name does, types the name and presses Enter.
 bool Rename(DepTreeWidget& tree, QStandardItem* item, const QString& name)
 {
@@ -138,8 +172,12 @@ private slots:
         store.AddTestDepartment(5, 4, "L5");
         DepTreeWidget tree;
         tree.Init(&store, DepTreeWidget::PlainTree);
+        QVERIFY(ShowTree(tree));
         QStandardItem* deepest = tree.TreeModel()->GetItem(5);
         QCOMPARE(deepest->data(CorvModel::TreeNodeTypeRole).toInt(), 0);  // no level in a plain tree
+        QStringList entries;
+        QVERIFY(ChooseInRowMenu(tree, deepest, QString(), &entries));
+        QCOMPARE(entries, (QStringList{"Edit Name", "Del Department"}));
         tree.OnAddDepartment(deepest);
         QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"There are most 5 levels."});
     }
@@ -206,7 +244,11 @@ private slots:
         Fill(store);
         DepTreeWidget tree;
         tree.Init(&store, DepTreeWidget::TreeWithCounts);
-        tree.OnNewDepartment(1, "sales");
+        QVERIFY(ShowTree(tree));
+        bool refused = false;
+        AnswerNameDialog(tree, "sales", &refused);
+        QVERIFY(ChooseInRowMenu(tree, tree.TreeModel()->GetItem(1), "Add Department"));
+        QVERIFY(refused);
         QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"The department already exists."});
         // Added on empty space (parent -1): the host files it under the company, beside Sales.
         // The refused name leaves the dialog open with its text.
@@ -221,15 +263,17 @@ private slots:
         tree.AddTopLevelDepartment();
         QVERIFY(stillOpen);
         QCOMPARE(ToolkitProbe::TakeNotifications(), QStringList{"The department already exists."});
-        tree.OnNewDepartment(1, "Stores");
+        AnswerNameDialog(tree, "Stores");
+        QVERIFY(AddOnEmptySpace(tree));
         QVERIFY(ToolkitProbe::TakeNotifications().isEmpty());
         QTRY_VERIFY(tree.TreeModel()->GetItem(100) != nullptr);  // announced from the event loop
         QCOMPARE(tree.TreeModel()->GetItem(100)->text(), QString("Stores(0)"));
         QVERIFY(tree.View()->isExpanded(ProxyOf(tree, tree.TreeModel()->GetItem(1))));  // the new row shows
 
-        // Under Sales, opened by the user before: it stays open over the reload.
+        // Beside Sales, opened by the user before: it stays open over the reload.
         tree.View()->expand(ProxyOf(tree, tree.TreeModel()->GetItem(2)));
-        tree.OnNewDepartment(2, "West");
+        AnswerNameDialog(tree, "West");
+        QVERIFY(AddOnEmptySpace(tree));
         QTRY_VERIFY(tree.TreeModel()->GetItem(101) != nullptr);
         QVERIFY(tree.View()->isExpanded(ProxyOf(tree, tree.TreeModel()->GetItem(2))));
     }

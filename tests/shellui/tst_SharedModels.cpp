@@ -15,6 +15,7 @@
 #include "UI/Model/CPeriodSelectModel.h"
 #include "UI/Model/CPersonManagerModel.h"
 #include "UI/Widgets/CClassSelectComboBox.h"
+#include "WindowDriver.h"
 
 using namespace Horalux;
 
@@ -148,7 +149,9 @@ private slots:
         QCOMPARE(combo.ClassModel()->item(1)->data(ClassCycleModeRole).toInt(), int(Weekly));
 
         // A click in the list picks the row and keeps the list whole.
-        combo.OnItemSelect(combo.ClassModel()->index(1, 0));
+        QVERIFY(WindowDriver::Show(&combo));
+        QVERIFY(WindowDriver::Click(&combo, "the shift box"));
+        QVERIFY(WindowDriver::ClickCell(combo.view(), combo.ClassModel()->index(1, 0)));
         QString name, id;
         combo.GetCurrentClass(name, id);
         QCOMPARE(name, QString("Late"));

@@ -5,12 +5,27 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/DepTreeModel.h"
 #include "CorvModel/DepTreeProxyModel.h"
+#include "Lumenkit/VNAddGroup.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
 #include "UI/Model/CPersonManagerModel.h"
 #include "UI/Widgets/DepTreeWidget.h"
+#include "WindowDriver.h"
 
 using namespace Horalux;
+
+namespace {
+// A right click on the item's row, then the menu's entry with that text.
+bool ChooseInRowMenu(DepTreeWidget& tree, QStandardItem* item, const QString& entry)
+{
+    QTreeView* view = tree.View();
+    const QModelIndex index = tree.FilterModel()->mapFromSource(item->index());
+    view->scrollTo(index);
+    WindowDriver::AnswerMenu(entry);
+    return WindowDriver::ClickAt(view->viewport(), QPoint(150, view->visualRect(index).center().y()),
+                                 Qt::RightButton, "the department tree");
+}
+}  // namespace
 
 class TestShellUiOnStore : public QObject {
     Q_OBJECT
@@ -46,18 +61,37 @@ private slots:
     {
         DepTreeWidget tree;
         tree.Init(m_users, DepTreeWidget::TreeWithCounts);
+        tree.resize(300, 400);
+        QVERIFY(WindowDriver::Show(&tree));
         CorvModel::DepTreeModel* model = tree.TreeModel();
         QStandardItem* sales = model->GetItem(m_sales);
         QVERIFY(sales);
         QCOMPARE(sales->text(), QString("Sales(2)"));
 
-        tree.OnNewDepartment(m_sales, "East");
+        Lumenkit::VNAddGroup* dialog = tree.NameDialog();
+        WindowDriver::WhenShown(
+            [dialog]() -> QWidget* { return dialog->isVisible() ? dialog : nullptr; },
+            [dialog](QWidget*) {
+                if (WindowDriver::TypeText(WindowDriver::Child<QLineEdit>(dialog, "VNAddGroupEdit"), "East",
+                                           "the name field"))
+                    WindowDriver::ClickChild(dialog, "btnOk");
+            },
+            "the name dialog");
+        QVERIFY(ChooseInRowMenu(tree, sales, "Add Department"));
         QTRY_COMPARE(model->GetItem(m_sales) ? model->GetItem(m_sales)->rowCount() : 0, 1);
         QStandardItem* east = model->GetItem(m_sales)->child(0);
         QCOMPARE(east->text(), QString("East(0)"));
         const auto eastId = static_cast<uint32_t>(east->data(1057).toLongLong());
 
-        tree.OnEditingFinished(tree.FilterModel()->mapFromSource(east->index()), "West", "East");
+        QVERIFY(ChooseInRowMenu(tree, east, "Edit Name"));
+        auto* editor = qobject_cast<QLineEdit*>(
+            tree.View()->indexWidget(tree.FilterModel()->mapFromSource(east->index())));
+        QVERIFY(WindowDriver::Reachable(editor, "the name editor"));
+        QCOMPARE(editor->text(), QString("East"));
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, "West");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the view commits the editor's text from its event loop
         CorvModel::_DepartmentnodeInfo record;
         QVERIFY(m_users->GetDepartmentByDepID(eastId, record));
         QCOMPARE(record.strLevelName[2], QString("West"));

@@ -5,7 +5,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "CorvModel/DepTreeModel.h"
+#include "CorvModel/DepTreeProxyModel.h"
 #include "FakeUserDataManager.h"
+#include "Lumenkit/VNComboBox.h"
 #include "UI/Model/ATTStandardItemModel.h"
 #include "UI/Widgets/ACSTableOperateItemWidget.h"
 #include "UI/Widgets/ATTDepTreeDlg.h"
@@ -19,6 +22,27 @@
 #include "WindowDriver.h"
 
 using namespace Horalux;
+
+namespace {
+// The check box of a row of the open multi-select drop-down.
+QAbstractButton* RowBox(QDevNameComboBox& combo, int row)
+{
+    auto* list = qobject_cast<QListWidget*>(combo.view());
+    QListWidgetItem* item = list ? list->item(row) : nullptr;
+    QWidget* label = item ? list->itemWidget(item) : nullptr;
+    return label ? label->findChild<QAbstractButton*>() : nullptr;
+}
+
+// Opens the drop-down with a click, clicks the boxes of the rows and closes it with a click
+// elsewhere.
+bool ClickRows(QDevNameComboBox& combo, const QList<int>& rows)
+{
+    if (!WindowDriver::Click(&combo, "the combo box")) return false;
+    for (int row : rows)
+        if (!WindowDriver::Click(RowBox(combo, row), "a row's box")) return false;
+    return WindowDriver::ClosePopup();
+}
+}  // namespace
 
 class TestSmallWidgets : public QObject {
     Q_OBJECT
@@ -110,30 +134,27 @@ private slots:
         combo.AddItem(1, "Late exception", 0);
         combo.AddItem(2, "Earlier exception", 1);
         combo.AddItem(3, "Absent", 2);
-        combo.OnChecked(0, true);
-        combo.UpdateText();
+        combo.resize(200, 24);
+        QVERIFY(WindowDriver::Show(&combo));
+        QVERIFY(ClickRows(combo, {0}));
         QCOMPARE(combo.currentText(), QString("All"));
         QCOMPARE(combo.m_listSelected.size(), 3);
-        combo.OnChecked(2, false);  // the row widgets are gone since the face was written
-        combo.UpdateText();
+        QVERIFY(ClickRows(combo, {2}));
         QCOMPARE(combo.currentText(), QString("Late exception;Absent"));
         QCOMPARE(combo.m_listSelected.size(), 2);
         QCOMPARE(combo.m_listSelected.at(1).id, 2);
         // Reopening checks exactly the picked rows; closing keeps the face.
-        combo.show();
-        combo.showPopup();
+        QVERIFY(WindowDriver::Click(&combo, "the combo box"));
         auto* list = qobject_cast<QListWidget*>(combo.view());
         QVERIFY(list);
         QStringList marks;
         for (int row = 0; row < list->count(); ++row)
             marks << (qobject_cast<QTypeLabel*>(list->itemWidget(list->item(row)))->IsChecked() ? "1" : "0");
         QCOMPARE(marks.join(""), QString("0101"));
-        combo.hidePopup();
+        QVERIFY(WindowDriver::ClosePopup());
         QCOMPARE(combo.currentText(), QString("Late exception;Absent"));
 
-        combo.OnChecked(1, false);
-        combo.OnChecked(3, false);
-        combo.UpdateText();
+        QVERIFY(ClickRows(combo, {1, 3}));
         QCOMPARE(combo.currentText(), QString("None"));
         QVERIFY(combo.m_listSelected.isEmpty());
     }
@@ -173,19 +194,21 @@ private slots:
         picker.Init(&store, true);
         QSignalSpy names(&picker, qOverload<QString>(&ATTDeptComboBox::SignalDepartChange));
         QSignalSpy ids(&picker, qOverload<ulong>(&ATTDeptComboBox::SignalDepartChange));
+        QVERIFY(WindowDriver::Show(&picker));
+        QLineEdit* field = picker.ComboBox()->lineEdit();
         picker.setEnabled(false);
-        picker.OnClickDepartCombox();
+        QTest::mouseClick(field, Qt::LeftButton);  // a press on the disabled picker
         QVERIFY(!picker.Popup()->isVisible());
         picker.setEnabled(true);
-        picker.show();
-        picker.OnClickDepartCombox();
+        QVERIFY(WindowDriver::Click(field, "the department field"));
         QVERIFY(picker.Popup()->isVisible());
         QCOMPARE(picker.Popup()->size(), QSize(200, 210));
-        picker.OnClickDepartCombox();  // a second press closes it
+        QVERIFY(WindowDriver::Click(field, "the department field"));  // a second press closes it
         QVERIFY(!picker.Popup()->isVisible());
         // A click that hits no department leaves no current row, and clears the text.
-        picker.GetDepTreeWidget()->View()->setCurrentIndex(QModelIndex());
-        picker.OnClickDepartTreeItem(0);
+        QVERIFY(WindowDriver::Click(field, "the department field"));
+        QWidget* rows = picker.GetDepTreeWidget()->View()->viewport();
+        QVERIFY(WindowDriver::ClickAt(rows, QPoint(100, rows->height() - 10), Qt::LeftButton, "the tree"));
         QCOMPARE(names.count(), 1);
         QCOMPARE(names.at(0).at(0).toString(), QString());
         QCOMPARE(ids.at(0).at(0).toULongLong(), 0ULL);
@@ -197,7 +220,10 @@ private slots:
         QCOMPARE(picker.CurrentDepartment(), 0u);
         picker.SetCheckable(true);
         QSignalSpy boxes(&picker, &ATTDeptComboBox::SignalCheckBoxClicked);
-        picker.OnClickDepartTreeItem(2);
+        QVERIFY(WindowDriver::Click(field, "the department field"));
+        DepTreeWidget* tree = picker.GetDepTreeWidget();
+        QVERIFY(WindowDriver::ClickCell(
+            tree->View(), tree->FilterModel()->mapFromSource(tree->TreeModel()->GetItem(2)->index())));
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(names.count(), 1);
     }

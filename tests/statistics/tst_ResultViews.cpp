@@ -205,7 +205,9 @@ private slots:
         ClickHeaderSection(header, 1);
         QCOMPARE(ColumnTexts(model, 1), ascending);
 
-        view.OnPage(view.Table()->GetTotalPage());
+        auto* next = WindowDriver::Child<QPushButton>(view.Table(), QStringLiteral("btnNextPage"));
+        for (int page = view.Table()->GetCurPage(); page < view.Table()->GetTotalPage(); ++page)
+            QVERIFY(WindowDriver::Click(next, "the next page button"));
         QCOMPARE(model->rowCount(), 120 - size * (view.Table()->GetTotalPage() - 1));
     }
 

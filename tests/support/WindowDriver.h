@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -314,6 +315,60 @@ inline void AnswerFileDialog(const QString& path)
                   if (dialog->isVisible()) QTest::keyClick(name, Qt::Key_Return);
               },
               "the file dialog");
+}
+
+// A click at a point of the widget, the pointer moved there first: for widgets that read where the
+// pointer rests or act on hover (the move brings the enter and leave events).
+inline bool ClickAt(QWidget* widget, const QPoint& at, Qt::MouseButton button = Qt::LeftButton,
+                    const char* what = nullptr)
+{
+    if (!Reachable(widget, what)) return false;
+    QWidget* window = widget->window();
+    if (!widget->rect().contains(at) || !window->rect().contains(widget->mapTo(window, at)))
+        return Fail(QStringLiteral("(%1, %2) of %3 is not in sight")
+                        .arg(at.x())
+                        .arg(at.y())
+                        .arg(NameOf(widget, what)));
+    QTest::mouseMove(widget, at);
+    QTest::mouseClick(widget, button, Qt::NoModifier, at);
+    return true;
+}
+
+// Answers the next popup menu: notes its entries (a disabled one with a leading "-"), then chooses
+// the entry with that text with the arrow keys and Enter; an empty text closes it with Escape.
+inline void AnswerMenu(const QString& entry, QStringList* entries = nullptr)
+{
+    WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+              [entry, entries](QWidget* widget) {
+                  auto* menu = static_cast<QMenu*>(widget);
+                  QAction* wanted = nullptr;
+                  for (QAction* action : menu->actions()) {
+                      if (action->isSeparator()) continue;
+                      if (entries)
+                          *entries << (action->isEnabled() ? QString() : QStringLiteral("-")) +
+                                          action->text();
+                      if (action->text() == entry && action->isEnabled()) wanted = action;
+                  }
+                  for (int k = 0; wanted && k < menu->actions().size() && menu->activeAction() != wanted; ++k)
+                      QTest::keyClick(menu, Qt::Key_Down);
+                  if (wanted && menu->activeAction() == wanted) {
+                      QTest::keyClick(menu, Qt::Key_Return);
+                      return;
+                  }
+                  QTest::keyClick(menu, Qt::Key_Escape);
+                  if (!entry.isEmpty()) Fail(QStringLiteral("the menu offers no \"%1\"").arg(entry));
+              },
+              "the menu");
+}
+
+// Closes the open popup (a drop-down, a menu) with a click outside it, as a user clicking elsewhere.
+inline bool ClosePopup()
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) return Fail(QStringLiteral("no popup is open"));
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+    if (!popup->isVisible()) return true;
+    return Fail(QStringLiteral("%1 stays open").arg(NameOf(popup, nullptr)));
 }
 
 }  // namespace WindowDriver

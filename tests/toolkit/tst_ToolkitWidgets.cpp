@@ -228,7 +228,7 @@ private slots:
         QSignalSpy withParent(&dialog, qOverload<long long, const QString&>(&VNAddGroup::SignalNewName));
         dialog.show();
         dialog.SetName(name);  // as if pasted: the checks at OK hold even past the validator
-        dialog.OnBtnOk();
+        QVERIFY(WindowDriver::ClickChild(&dialog, QStringLiteral("btnOk")));
         const bool accepted = !emitted.isEmpty();
         QCOMPARE(plain.count(), accepted ? 1 : 0);
         QCOMPARE(withParent.count(), accepted ? 1 : 0);
