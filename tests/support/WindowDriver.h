@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 
 namespace WindowDriver {
@@ -314,6 +315,38 @@ inline void AnswerFileDialog(const QString& path)
                   if (dialog->isVisible()) QTest::keyClick(name, Qt::Key_Return);
               },
               "the file dialog");
+}
+
+// The first index (depth first) whose data in that role equals the value.
+inline QModelIndex FindData(const QAbstractItemModel* model, const QVariant& value, int role,
+                            const QModelIndex& parent = QModelIndex())
+{
+    for (int row = 0; model && row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (index.data(role) == value) return index;
+        const QModelIndex below = FindData(model, value, role, index);
+        if (below.isValid()) return below;
+    }
+    return QModelIndex();
+}
+
+// A click on an item of a tree widget, its parents opened (and done unfolding, as a user waits for
+// that) and the item scrolled into sight first.
+inline bool ClickItem(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    if (!Reachable(tree, "the tree")) return false;
+    if (!item || item->treeWidget() != tree || item->isHidden())
+        return Fail(QStringLiteral("no such item shown"));
+    bool folded = false;
+    for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) folded = folded || !up->isExpanded();
+    tree->scrollToItem(item);
+    // A tree still unfolding takes no click; its animation runs for 250 ms.
+    if (folded && tree->isAnimated()) QTest::qWait(300);
+    const QPoint at = tree->visualItemRect(item).center();
+    if (!tree->viewport()->rect().contains(at)) return Fail(QStringLiteral("the item is not in sight"));
+    QTest::mouseMove(tree->viewport(), at);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    return true;
 }
 
 }  // namespace WindowDriver
