@@ -330,8 +330,7 @@ inline QModelIndex FindData(const QAbstractItemModel* model, const QVariant& val
     return QModelIndex();
 }
 
-// A click on an item of a tree widget, its parents opened (and done unfolding, as a user waits for
-// that) and the item scrolled into sight first.
+// A click on an item of a tree widget, once its parents are open and done unfolding and it is in sight.
 inline bool ClickItem(QTreeWidget* tree, QTreeWidgetItem* item)
 {
     if (!Reachable(tree, "the tree")) return false;
