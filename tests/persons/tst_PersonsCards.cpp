@@ -68,6 +68,15 @@ private:
         return proxy ? qobject_cast<CorvModel::UserModel*>(proxy->sourceModel()) : nullptr;
     }
     int RowOf(uint32_t code) const { return Model()->GetRow(code); }
+    // A double click on the number of that person's row of the table, as a user opens a person.
+    bool DoubleClickRow(uint32_t code) const
+    {
+        auto* table = m_page->findChild<CorvComponent::VaneTableView*>("m_pPersonTablelist");
+        auto* proxy = qobject_cast<QSortFilterProxyModel*>(table->GetTableView()->model());
+        const QModelIndex cell = Model()->index(RowOf(code), CorvModel::UserModel::ColumnNumber);
+        return WindowDriver::ClickCell(table->GetTableView(), proxy->mapFromSource(cell), Qt::LeftButton,
+                                       true);
+    }
     void Check(uint32_t code) { Model()->SetChecked(RowOf(code), true); }
     QString ShownCard(uint32_t code) const
     {
@@ -79,16 +88,16 @@ private:
         m_users->GetPersonByID(code, person);
         return person;
     }
-    // Runs slot on the page (it opens a modal dialog) and the steps inside the dialog's loop; a
-    // dialog still open afterwards is hidden.
-    void WithDialog(const char* slot, const char* name, const std::function<void(Dialog*)>& steps)
+    // Clicks the page's button of that name (it opens a modal dialog) and runs the steps inside
+    // the dialog's loop; a dialog still open afterwards is hidden.
+    void WithDialog(const char* button, const char* name, const std::function<void(Dialog*)>& steps)
     {
         QTimer::singleShot(0, this, [&] {
             auto* dialog = m_page->findChild<Dialog*>(name);
             if (dialog && dialog->isVisible()) steps(dialog);
             if (dialog && dialog->isVisible()) dialog->hide();
         });
-        QMetaObject::invokeMethod(m_page, slot);
+        QVERIFY(WindowDriver::Click(m_page->findChild<QPushButton*>(button), button));
     }
     static QString Text(Dialog* dialog, const char* name)
     {
@@ -114,6 +123,7 @@ private slots:
         m_users = m_harness->Users();
         m_page = m_harness->Page(9);
         QVERIFY(m_page);
+        m_harness->ShowPage(9);
     }
     void cleanupTestCase()
     {
@@ -142,7 +152,7 @@ private slots:
         const uint32_t ann = AddStored("1", "Ann");
         Reload();
         Check(ann);
-        WithDialog("OnAutoSendCard", "ATTMassSendCardDlg", [](Dialog* dialog) {
+        WithDialog("m_btnAutoSendCard", "ATTMassSendCardDlg", [](Dialog* dialog) {
             QVERIFY(WindowDriver::Click(Button(dialog, "btnStartRead")));
             QCOMPARE(Button(dialog, "btnStartRead")->text(), QString("Start Issue Card"));
         });
@@ -157,7 +167,7 @@ private slots:
         Reload();
         for (const uint32_t code : {nine, ten, holder}) Check(code);
         bool checked = false;
-        WithDialog("OnAutoSendCard", "ATTMassSendCardDlg", [&](Dialog* dialog) {
+        WithDialog("m_btnAutoSendCard", "ATTMassSendCardDlg", [&](Dialog* dialog) {
             QCOMPARE(Text(dialog, "lblRest"), QString("The rest:2"));  // the card holder is not listed
             QPushButton* start = Button(dialog, "btnStartRead");
             QVERIFY(WindowDriver::Click(start));
@@ -192,7 +202,7 @@ private slots:
         Check(ann);
         Check(bob);
         bool open = false;
-        WithDialog("OnAutoSendCard", "ATTMassSendCardDlg", [&](Dialog* dialog) {
+        WithDialog("m_btnAutoSendCard", "ATTMassSendCardDlg", [&](Dialog* dialog) {
             QVERIFY(WindowDriver::Click(Button(dialog, "btnStartRead")));
             Present("0000A001");
             Present("0000B002");
@@ -215,7 +225,7 @@ private slots:
         Check(ann);
         Check(bob);
         QString taken;
-        WithDialog("OnAutoSendCard", "ATTMassSendCardDlg", [&](Dialog* dialog) {
+        WithDialog("m_btnAutoSendCard", "ATTMassSendCardDlg", [&](Dialog* dialog) {
             QVERIFY(WindowDriver::Click(Button(dialog, "btnStartRead")));
             Present("0000D001");  // to Ann
             auto* table = dialog->findChild<QAbstractItemView*>("tableCardList");
@@ -233,7 +243,7 @@ private slots:
 
     void cardTypeIsShownAndKeptAcrossRestarts()
     {
-        WithDialog("OnClickSetCardType", "SetCardTypeDlg", [](Dialog* dialog) {
+        WithDialog("btnCardType", "SetCardTypeDlg", [](Dialog* dialog) {
             QVERIFY(WindowDriver::Click(dialog->findChild<QRadioButton*>("rdoBtnIC")));
             QCOMPARE(dialog->width(), 250);  // without the CPU panel
             QVERIFY(WindowDriver::Click(dialog->GetButton(Dialog::Ok)));
@@ -255,6 +265,7 @@ private slots:
         QVERIFY2(m_harness->Boot(), qPrintable(m_harness->Error()));
         m_users = m_harness->Users();
         m_page = m_harness->Page(9);
+        m_harness->ShowPage(9);
     }
 
     void cpuCardPasswordIsConfirmedAndStoredSealed()
@@ -263,7 +274,7 @@ private slots:
         QString password;
         int psam = -1;
         auto cpuDialog = [&](const QString& typed, const QString& confirmed, bool* open) {
-            WithDialog("OnClickSetCardType", "SetCardTypeDlg", [&](Dialog* dialog) {
+            WithDialog("btnCardType", "SetCardTypeDlg", [&](Dialog* dialog) {
                 dialog->findChild<QRadioButton*>("rdoBtnCPU")->setChecked(true);
                 QMetaObject::invokeMethod(dialog, "OnClickCPU");
                 dialog->findChild<QLineEdit*>("lineEditPwd")->setText(typed);
@@ -287,7 +298,7 @@ private slots:
             QVERIFY(raw.open(QIODevice::ReadOnly));
             QVERIFY2(!raw.readAll().contains("Secret7"), qPrintable(file));
         }
-        WithDialog("OnClickSetCardType", "SetCardTypeDlg", [](Dialog* dialog) {
+        WithDialog("btnCardType", "SetCardTypeDlg", [](Dialog* dialog) {
             QVERIFY(WindowDriver::Click(dialog->findChild<QRadioButton*>("rdoBtnID")));
             QVERIFY(WindowDriver::Click(dialog->GetButton(Dialog::Ok)));
         });
@@ -298,7 +309,7 @@ private slots:
     {
         m_issuer->SetConnected(false);
         QString shown;
-        WithDialog("OnManualSendCard", "ATTUserDlg", [&](Dialog* dialog) {
+        WithDialog("m_btnManaualSendCard", "ATTUserDlg", [&](Dialog* dialog) {
             auto* field = dialog->findChild<QLineEdit*>("EditPersonCardNO");
             QCOMPARE(field->placeholderText(), QString("It's failure to connect card readding."));
             QTest::mouseClick(field, Qt::LeftButton);  // nothing to read yet
@@ -332,17 +343,20 @@ private slots:
         const uint32_t ann = AddStored("1", "Ann");
         Reload();
         auto edit = [&](const QString& photo, const std::function<void(Dialog*)>& before) {
-            QTimer::singleShot(0, this, [&] {
-                auto* dialog = m_page->findChild<Dialog*>("ATTUserDlg");
-                QObject* basic = dialog->findChild<QWidget*>("tabBasicInfo");
-                bool taken = false;
-                QMetaObject::invokeMethod(basic, "TakePhotoFile", Q_RETURN_ARG(bool, taken),
-                                          Q_ARG(QString, photo));
-                before(dialog);
-                QVERIFY(WindowDriver::Click(dialog->GetButton(Dialog::Ok)));
-                if (dialog->isVisible()) dialog->hide();
-            });
-            QMetaObject::invokeMethod(m_page, "OnRowDoubleClicked", Q_ARG(int, RowOf(ann)));
+            WindowDriver::WhenShown(
+                [this] { return WindowDriver::VisibleChild<Dialog>(m_page, "ATTUserDlg"); },
+                [&](QWidget* shown) {
+                    auto* dialog = static_cast<Dialog*>(shown);
+                    QObject* basic = dialog->findChild<QWidget*>("tabBasicInfo");
+                    bool taken = false;
+                    QMetaObject::invokeMethod(basic, "TakePhotoFile", Q_RETURN_ARG(bool, taken),
+                                              Q_ARG(QString, photo));
+                    before(dialog);
+                    QVERIFY(WindowDriver::Click(dialog->GetButton(Dialog::Ok)));
+                    if (dialog->isVisible()) dialog->hide();
+                },
+                "the person dialog");
+            QVERIFY(DoubleClickRow(ann));
         };
         edit(large, [](Dialog*) {});
         QVERIFY(PluginHarness::Notifications().contains("The size of file is smaller than 120KB."));
@@ -373,7 +387,7 @@ private slots:
         auto reader = std::make_shared<HoraluxHost::SimulatedIDCardReader>(deviceFolder.path());
         QDir().mkpath(CorvModel::GetConfigPath::instance()->GetAbsolutePath("PersonPic"));
         auto readCard = [this](const QString& number) {
-            WithDialog("OnManualSendCard", "ATTUserDlg", [&](Dialog* dialog) {
+            WithDialog("m_btnManaualSendCard", "ATTUserDlg", [&](Dialog* dialog) {
                 dialog->findChild<QLineEdit*>("EditPersonID")->setText(number);
                 PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
                 QMetaObject::invokeMethod(dialog->findChild<QWidget*>("tabBasicInfo"),

@@ -119,7 +119,7 @@ private slots:
         QTest::qWait(20);
         QVERIFY(field->text().isEmpty());
 
-        tab.OnClickControllerTreeItem(item, 0);
+        QVERIFY(WindowDriver::ClickItem(tree, item));
         QVERIFY(!tree->isVisible());
         QCOMPARE(tab.ChosenDevice(), qint64(device));
         QSignalSpy cards(&tab, &Horalux::ATTUserBasicInfoWidget::SignalCardComing);
@@ -162,10 +162,12 @@ private slots:
         PluginHarness::ClearMessages();
         QVERIFY(WindowDriver::Click(start));
         QCOMPARE(PluginHarness::Notifications(), QStringList{"Select Readding."});
-        // A door without readers of a controller cannot be chosen; the card device can.
-        dialog.OnClickControllerTreeItem(tree->topLevelItem(0), 0);
+        // A press on the reader box opens the tree. A door without readers of a controller cannot
+        // be chosen; the card device can.
+        QVERIFY(WindowDriver::Click(dialog.findChild<QComboBox*>("cmbController")->lineEdit()));
+        QVERIFY(WindowDriver::ClickItem(tree, tree->topLevelItem(0)));
         QCOMPARE(dialog.ChosenReader(), int(Horalux::ATTMassSendCardDlg::kNoReader));
-        dialog.OnClickControllerTreeItem(ItemOf(tree, kCardDevice, 0), 0);
+        QVERIFY(WindowDriver::ClickItem(tree, ItemOf(tree, kCardDevice, 0)));
         QCOMPARE(dialog.ChosenReader(), 0);
         QVERIFY(WindowDriver::Click(start));
         QCOMPARE(start->text(), QString("Stop"));

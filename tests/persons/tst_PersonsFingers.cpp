@@ -167,16 +167,17 @@ private:
         }
         return person;
     }
+    // A press on the reader box's field opens the tree of readers under it.
+    bool OpenReaderTree() const { return WindowDriver::Click(Child<QComboBox>("cboReader")->lineEdit()); }
     // Chooses the reader kind and the reader item with that text in the pop-up tree.
     void ChooseReader(int kind, const QString& reader)
     {
         Child<QComboBox>("cboFingerReader")->setCurrentIndex(kind);
-        QMetaObject::invokeMethod(m_tab, "OnSelectCmbController");
+        QVERIFY(OpenReaderTree());
         auto* tree = Child<QTreeWidget>("treeWidgetController");
         const QList<QTreeWidgetItem*> items = tree->findItems(reader, Qt::MatchExactly | Qt::MatchRecursive);
         QVERIFY(!items.isEmpty());
-        QMetaObject::invokeMethod(m_tab, "OnClickControllerTreeItem", Q_ARG(QTreeWidgetItem*, items.first()),
-                                  Q_ARG(int, 0));
+        QVERIFY(WindowDriver::ClickItem(tree, items.first()));
     }
     void Shorten()
     {
@@ -539,15 +540,14 @@ private slots:
         auto* tree = Child<QTreeWidget>("treeWidgetController");
         Child<QComboBox>("cboFingerReader")->setCurrentIndex(ATTUserFingerPrintInfoWidget::FingerReader);
         QVERIFY(!Collect()->isEnabled());
-        QMetaObject::invokeMethod(m_tab, "OnSelectCmbController");
+        QVERIFY(OpenReaderTree());
         QStringList shown;
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
             if (!tree->topLevelItem(i)->isHidden()) shown << tree->topLevelItem(i)->text(0);
         QCOMPARE(shown, QStringList{"Office Door Controller"});
         // A door chooses nothing and leaves the tree open.
         QTreeWidgetItem* door = tree->topLevelItem(0)->child(0);
-        QMetaObject::invokeMethod(m_tab, "OnClickControllerTreeItem", Q_ARG(QTreeWidgetItem*, door),
-                                  Q_ARG(int, 0));
+        QVERIFY(WindowDriver::ClickItem(tree, door));
         QVERIFY(!Collect()->isEnabled());
         QVERIFY(!tree->isHidden());
         ChooseReader(ATTUserFingerPrintInfoWidget::FingerReader, QStringLiteral("Reader8"));

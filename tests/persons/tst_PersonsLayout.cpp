@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "CorvComponent/VaneTableView.h"
+#include "DepartmentPicker.h"
 #include "HoverToolTip.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWCustomDialog.h"
@@ -281,7 +282,7 @@ private slots:
     void rightsListKeepsItsCaptionsInEditMode()
     {
         WithDialog("btnRightSet", "ATTRightManagerDialog", [](QWidget* dialog) {
-            QMetaObject::invokeMethod(dialog, "OnClickDepTreeItem", Q_ARG(ulong, 1));
+            QVERIFY(DepartmentPicker::ChooseInBox(dialog, "cmbDeptSelect", 1));
             QVERIFY(WindowDriver::Click(dialog->findChild<QAbstractButton*>("btnEditEnable")));
             QApplication::processEvents();
             RUZAR::KWTableView* view =

@@ -20,6 +20,7 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/ATTUserRightDataModule.h"
 #include "CorvModel/UserModel.h"
+#include "DepartmentPicker.h"
 #include "FixedClock.h"
 #include "HeaderClick.h"
 #include "Lumenkit/KWLineEditEx.h"
@@ -109,6 +110,13 @@ private:
     {
         QVERIFY(WindowDriver::Click(dialog->GetButton(button)));
     }
+    // A double click on the number of that row of the table, as a user opens a person.
+    bool DoubleClickRow(int row) const
+    {
+        QAbstractItemView* view = Table()->GetTableView();
+        return WindowDriver::ClickCell(view, view->model()->index(row, CorvModel::UserModel::ColumnNumber),
+                                       Qt::LeftButton, true);
+    }
     // Another sender's change of persons reloads the tree and the table.
     void Reload() { emit m_users->SignalRefreshPerson(this); }
     void ClickHeader(int column) { ClickHeaderSection(Table()->GetTableView()->header(), column); }
@@ -178,8 +186,7 @@ private slots:
         AddStored("17", "Bob");
         Reload();
         auto* search = m_page->findChild<RUZAR::KWSearchEdit*>("m_pSearchListBar");
-        search->setText(keyword);
-        search->OnSearch();
+        QVERIFY(WindowDriver::Search(search, keyword));
         QTRY_COMPARE(ShownNumbers(), shown);
     }
 
@@ -293,15 +300,18 @@ private slots:
         const uint32_t code = AddStored("1", "Ann");
         Reload();
         bool open = false;
-        QTimer::singleShot(0, this, [&] {
-            ATTUserDlg* dialog = Dialog();
-            m_users->DeletePersonInfoInDB({code});
-            dialog->findChild<QLineEdit*>("EditPersonName")->setText("Anna");
-            Press(dialog, ATTUserDlg::Ok);
-            open = dialog->isVisible();
-            dialog->hide();
-        });
-        QMetaObject::invokeMethod(m_page, "OnRowDoubleClicked", Q_ARG(int, 0));
+        WindowDriver::WhenShown(
+            [this]() -> QWidget* { return Dialog() && Dialog()->isVisible() ? Dialog() : nullptr; },
+            [&](QWidget*) {
+                ATTUserDlg* dialog = Dialog();
+                m_users->DeletePersonInfoInDB({code});
+                dialog->findChild<QLineEdit*>("EditPersonName")->setText("Anna");
+                Press(dialog, ATTUserDlg::Ok);
+                open = dialog->isVisible();
+                dialog->hide();
+            },
+            "the person dialog");
+        QVERIFY(DoubleClickRow(0));
         QVERIFY(open);
         QVERIFY(PluginHarness::Notifications().contains("Failed to save the person."));
         std::vector<PersonScheduleRecord> schedule;
@@ -477,9 +487,13 @@ private slots:
         });
         QVERIFY(WindowDriver::Click(m_page->findChild<QPushButton*>("m_btnEdit")));
     }
+    // Opens the dialog's department tree with a press on its box and clicks the department.
     static void ChooseDepartment(RUZAR::KWCustomDialog* dialog, uint32_t id)
     {
-        QMetaObject::invokeMethod(dialog, "OnClickDepartmentTreeItem", Q_ARG(ulong, id));
+        auto* tree = dialog->findChild<QTreeView*>("treeDepartment");
+        QVERIFY(DepartmentPicker::PressField(dialog->findChild<QComboBox*>("cboPersonDep"), tree,
+                                             "cboPersonDep"));
+        QVERIFY(DepartmentPicker::ClickDepartment(tree, id));
     }
 
     void massEditMovesCheckedPersons()
@@ -491,7 +505,9 @@ private slots:
         const uint32_t bob = AddStored("2", "Bob", QString(), sales);
         QCoreApplication::processEvents();
         Reload();
-        QMetaObject::invokeMethod(m_page, "OnClickDepTreeItem", Q_ARG(ulong, sales));
+        QVERIFY(DepartmentPicker::ClickDepartment(
+            m_page->findChild<QWidget*>("m_pAcsDepTreeWidget")->findChild<QTreeView*>("treeDepartment"),
+            sales));
         QCOMPARE(ShownNumbers(), (QStringList{"1", "2"}));
         QVERIFY(WindowDriver::Click(m_page->findChild<QPushButton*>("m_btnEdit")));
         QVERIFY(PluginHarness::Notifications().contains("Select a person first."));

@@ -14,6 +14,7 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "CorvModel/TreeItemRole.h"
 #include "CorvModel/UserModel.h"
+#include "DepartmentPicker.h"
 #include "HeaderClick.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWCustomDialog.h"
@@ -71,9 +72,10 @@ private:
                 shown << group->child(row)->data(CorvModel::TreeNodeIdRole).toLongLong();
         return shown;
     }
+    // The company, chosen in the dialog's department box.
     static void ChooseDepartment(QWidget* dialog)
     {
-        QMetaObject::invokeMethod(dialog, "OnClickDepTreeItem", Q_ARG(ulong, 1));
+        QVERIFY(DepartmentPicker::ChooseInBox(dialog, "cmbDeptSelect", 1));
     }
 
 private slots:

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "../persons/DepartmentPicker.h"
 #include "CorvComponent/VaneTableView.h"
 #include "CorvModel/ACSTreeModelExpand.h"
 #include "CorvModel/TreeItemRole.h"
@@ -51,7 +52,8 @@ void SaveFingerprintTab(PluginHarness& harness, ScreenShooter& shooter)
 
     tab->findChild<QComboBox*>(QStringLiteral("cboFingerReader"))
         ->setCurrentIndex(Horalux::ATTUserFingerPrintInfoWidget::Attendance);
-    QMetaObject::invokeMethod(tab, "OnSelectCmbController");
+    // A press on the reader box's field opens the tree of readers.
+    WindowDriver::Click(tab->findChild<QComboBox*>(QStringLiteral("cboReader"))->lineEdit());
     tab->findChild<QTreeWidget*>(QStringLiteral("treeWidgetController"))->expandAll();
     QTest::qWait(kSettleMs);
     shooter.Save(&dialog, QStringLiteral("person-fingerprint-readers"));
@@ -65,8 +67,8 @@ void SaveRightDialog(PluginHarness& harness, ScreenShooter& shooter)
     registry.AddResource(services->ResourceManager());
     Horalux::ATTRightManager dialog(harness.Workspace());
     dialog.Init(&registry);
-    QMetaObject::invokeMethod(&dialog, "OnClickDepTreeItem", Q_ARG(ulong, 1));
     dialog.show();
+    DepartmentPicker::ChooseInBox(&dialog, QStringLiteral("cmbDeptSelect"), 1);
     QTest::qWait(kSettleMs);
     shooter.Save(&dialog, QStringLiteral("person-rights-view"));
 

@@ -67,6 +67,10 @@ void SavePersonScenes(PluginHarness& harness, ScreenShooter& shooter)
     QWidget* page = harness.Page(9);
     if (!page) return;
     AddCardlessPersons(harness, page);
+    // The dialogs open with clicks on the page's buttons: the page is on screen meanwhile.
+    QWidget* workspace = harness.Workspace();
+    const bool wasShown = workspace->isVisible();
+    workspace->show();
 
     // Mass issuing with one card read at a desk issuer that gives exactly that card.
     auto issuer = std::make_shared<HoraluxHost::SimulatedCardIssuer>(false);
@@ -80,7 +84,7 @@ void SavePersonScenes(PluginHarness& harness, ScreenShooter& shooter)
             if (auto* dialog = page->findChild<RUZAR::KWCustomDialog*>(QStringLiteral("ATTMassSendCardDlg")))
                 QMetaObject::invokeMethod(dialog, "OnTimerReadCard");
         });
-        QMetaObject::invokeMethod(page, "OnAutoSendCard");
+        WindowDriver::ClickChild(page, QStringLiteral("m_btnAutoSendCard"));
     });
     Pellix::DeviceDrivers::InstallCardIssuer(demoIssuer);
 
@@ -89,42 +93,41 @@ void SavePersonScenes(PluginHarness& harness, ScreenShooter& shooter)
         QTimer::singleShot(0, page, [page] {
             if (auto* source = FindIn<QComboBox>(page, "ATTMassSendCardDlg", "cmbSendCardType"))
                 source->setCurrentIndex(1);
-            if (auto* dialog = page->findChild<RUZAR::KWCustomDialog*>(QStringLiteral("ATTMassSendCardDlg")))
-                QMetaObject::invokeMethod(dialog, "OnSelectCmbController");
+            // A press on the reader box opens the tree.
+            if (auto* reader = FindIn<QComboBox>(page, "ATTMassSendCardDlg", "cmbController"))
+                WindowDriver::Click(reader->lineEdit());
             if (auto* tree = FindIn<QTreeWidget>(page, "ATTMassSendCardDlg", "treeController"))
                 tree->expandAll();
         });
-        QMetaObject::invokeMethod(page, "OnAutoSendCard");
+        WindowDriver::ClickChild(page, QStringLiteral("m_btnAutoSendCard"));
     });
     // The person dialog's basic tab with the controller reader tree open.
     shooter.SaveDialog(QStringLiteral("persons-dialog-controller"), [page] {
         QTimer::singleShot(0, page, [page] {
-            QWidget* basic = FindIn<QWidget>(page, "ATTUserDlg", "tabBasicInfo");
             if (auto* source = FindIn<QComboBox>(page, "ATTUserDlg", "SelectCardIDType"))
-                source->setCurrentIndex(1);
-            if (basic) QMetaObject::invokeMethod(basic, "OnSelectReadCard", Q_ARG(int, 1));
+                WindowDriver::Choose(source, QStringLiteral("Controller"));
             if (auto* tree = FindIn<QTreeWidget>(page, "ATTUserDlg", "treeController")) tree->expandAll();
         });
-        QMetaObject::invokeMethod(page, "OnManualSendCard");
+        WindowDriver::ClickChild(page, QStringLiteral("m_btnManaualSendCard"));
     });
 
     shooter.SaveDialog(QStringLiteral("persons-card-type"), [page] {
         QTimer::singleShot(0, page, [page] {
             if (auto* ic = FindIn<QRadioButton>(page, "SetCardTypeDlg", "rdoBtnIC")) WindowDriver::Click(ic);
         });
-        QMetaObject::invokeMethod(page, "OnClickSetCardType");
+        WindowDriver::ClickChild(page, QStringLiteral("btnCardType"));
     });
 
     // The person dialog with a photo from the camera, and the camera dialog itself.
     shooter.SaveDialog(QStringLiteral("persons-capture-photo"), [page] {
         QTimer::singleShot(0, page, [page] {
-            QWidget* basic = FindIn<QWidget>(page, "ATTUserDlg", "tabBasicInfo");
-            if (basic) QMetaObject::invokeMethod(basic, "OnClickCaptureUploadPicBtn");
+            if (auto* camera = FindIn<QPushButton>(page, "ATTUserDlg", "btnCapturePic"))
+                WindowDriver::Click(camera);
             // The camera dialog was taken and closed; the person dialog under it closes too.
             if (auto* dialog = page->findChild<RUZAR::KWCustomDialog*>(QStringLiteral("ATTUserDlg")))
                 dialog->hide();
         });
-        QMetaObject::invokeMethod(page, "OnManualSendCard");
+        WindowDriver::ClickChild(page, QStringLiteral("m_btnManaualSendCard"));
     });
     // The person dialog after reading a national ID card (name and photo come from the card).
     QDir().mkpath(CorvModel::GetConfigPath::instance()->GetAbsolutePath(QStringLiteral("PersonPic")));
@@ -134,6 +137,7 @@ void SavePersonScenes(PluginHarness& harness, ScreenShooter& shooter)
             QWidget* basic = FindIn<QWidget>(page, "ATTUserDlg", "tabBasicInfo");
             if (basic) QMetaObject::invokeMethod(basic, "OnClickReadIDCardBtn");
         });
-        QMetaObject::invokeMethod(page, "OnManualSendCard");
+        WindowDriver::ClickChild(page, QStringLiteral("m_btnManaualSendCard"));
     });
+    if (!wasShown) workspace->hide();
 }

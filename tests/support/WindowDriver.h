@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 
 namespace WindowDriver {
@@ -369,6 +370,37 @@ inline bool ClosePopup()
     QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
     if (!popup->isVisible()) return true;
     return Fail(QStringLiteral("%1 stays open").arg(NameOf(popup, nullptr)));
+}
+
+// The first index (depth first) whose data in that role equals the value.
+inline QModelIndex FindData(const QAbstractItemModel* model, const QVariant& value, int role,
+                            const QModelIndex& parent = QModelIndex())
+{
+    for (int row = 0; model && row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (index.data(role) == value) return index;
+        const QModelIndex below = FindData(model, value, role, index);
+        if (below.isValid()) return below;
+    }
+    return QModelIndex();
+}
+
+// A click on an item of a tree widget, once its parents are open and done unfolding and it is in sight.
+inline bool ClickItem(QTreeWidget* tree, QTreeWidgetItem* item)
+{
+    if (!Reachable(tree, "the tree")) return false;
+    if (!item || item->treeWidget() != tree || item->isHidden())
+        return Fail(QStringLiteral("no such item shown"));
+    bool folded = false;
+    for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) folded = folded || !up->isExpanded();
+    tree->scrollToItem(item);
+    // A tree still unfolding takes no click; its animation runs for 250 ms.
+    if (folded && tree->isAnimated()) QTest::qWait(300);
+    const QPoint at = tree->visualItemRect(item).center();
+    if (!tree->viewport()->rect().contains(at)) return Fail(QStringLiteral("the item is not in sight"));
+    QTest::mouseMove(tree->viewport(), at);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    return true;
 }
 
 }  // namespace WindowDriver
