@@ -19,14 +19,9 @@ inline bool ClickDepartment(QTreeView* tree, qlonglong department)
     return WindowDriver::ClickCell(tree, row);
 }
 
-// A press on the field of the box, which opens the window of the tree. The test platform hands
-// out its pending window events while it makes a window: a tree window made during the press
-// would take the focus back to the field in the middle of that press, and Qt then gives the same
-// press to the box a second time, which closes the tree again. The window is made first, as a
-// desktop delivers those events after the press.
-inline bool PressField(QComboBox* box, QWidget* tree, const char* what)
+// A press on the field of the box, which opens the window of the tree.
+inline bool PressField(QComboBox* box, const char* what)
 {
-    if (tree) tree->window()->winId();
     return WindowDriver::Click(box ? box->lineEdit() : nullptr, what);
 }
 
@@ -36,7 +31,7 @@ inline bool ChooseInBox(const QWidget* parent, const QString& name, qlonglong de
 {
     QWidget* box = WindowDriver::Child(parent, name);
     auto* tree = box ? box->findChild<QTreeView*>(QStringLiteral("treeDepartment")) : nullptr;
-    if (!PressField(box ? box->findChild<QComboBox*>() : nullptr, tree, qPrintable(name))) return false;
+    if (!PressField(box ? box->findChild<QComboBox*>() : nullptr, qPrintable(name))) return false;
     return ClickDepartment(tree, department);
 }
 

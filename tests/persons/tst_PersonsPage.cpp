@@ -491,8 +491,7 @@ private slots:
     static void ChooseDepartment(RUZAR::KWCustomDialog* dialog, uint32_t id)
     {
         auto* tree = dialog->findChild<QTreeView*>("treeDepartment");
-        QVERIFY(DepartmentPicker::PressField(dialog->findChild<QComboBox*>("cboPersonDep"), tree,
-                                             "cboPersonDep"));
+        QVERIFY(DepartmentPicker::PressField(dialog->findChild<QComboBox*>("cboPersonDep"), "cboPersonDep"));
         QVERIFY(DepartmentPicker::ClickDepartment(tree, id));
     }
 

@@ -49,7 +49,18 @@ void VNComboBox::WatchLineEdit()
 
 bool VNComboBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress) emit SignalMousePress();
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress) {
+        // One press, one signal. A filter installed on the field while the press is being handed
+        // out (the completer's when the field takes the focus, or this one again) makes Qt give the
+        // same event to this filter a second time; owners that toggle their drop-down on the signal
+        // would open and close it at once. Another press is another event or another moment.
+        const auto* press = static_cast<const QMouseEvent*>(event);
+        if (press != m_lastPress || press->timestamp() != m_lastPressTime) {
+            m_lastPress = press;
+            m_lastPressTime = press->timestamp();
+            emit SignalMousePress();
+        }
+    }
     return QComboBox::eventFilter(watched, event);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+class QMouseEvent;
+
 #include "platform_toolkit_export.h"
 
 namespace Lumenkit {
@@ -29,6 +31,9 @@ protected:
 private:
     void WatchLineEdit();
     bool m_popupEnabled = true;
+    // The field's last press: its event and moment, so that a press handed out twice counts once.
+    const QMouseEvent* m_lastPress = nullptr;
+    ulong m_lastPressTime = 0;
 };
 
 }  // namespace Lumenkit
