@@ -25,6 +25,8 @@
 #include "WindowDriver.h"
 #include "devices/SimulatedCardIssuer.h"
 #include "devices/SimulatedIDCardReader.h"
+#include "store/HostServices.h"
+#include "store/StoreSettingsBackend.h"
 #include "store/StoreUserDataManager.h"
 
 using CorvModel::_PERSON;
@@ -39,6 +41,7 @@ class TestPersonsCards : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<PluginHarness> m_harness;
+    std::vector<std::unique_ptr<PluginHarness>> m_earlier;  // their folders hold the later runs' store
     CorvModel::ACSUserDataManager* m_users = nullptr;
     QWidget* m_page = nullptr;
     std::shared_ptr<SimulatedCardIssuer> m_issuer;
@@ -87,6 +90,23 @@ private:
         _PERSON person;
         m_users->GetPersonByID(code, person);
         return person;
+    }
+    // Starts the program again over the same store, the host's interface language set as a user
+    // sets it in the configuration.
+    void RestartInLanguage(const QString& code)
+    {
+        HoraluxHost::StoreSettingsBackend settings(m_harness->Session().Services()->Store());
+        QVERIFY(settings.SaveSettings(QStringLiteral("System"), {{QStringLiteral("Language"), code}}));
+        PluginHarness::Options options;
+        options.dataDir = m_harness->DataDir();
+        m_harness->Shutdown();
+        m_earlier.push_back(std::move(m_harness));
+        m_harness = std::make_unique<PluginHarness>(options);
+        QVERIFY2(m_harness->Boot(), qPrintable(m_harness->Error()));
+        m_users = m_harness->Users();
+        m_page = m_harness->Page(9);
+        QVERIFY(m_page);
+        m_harness->ShowPage(9);
     }
     // Clicks the page's button of that name (it opens a modal dialog) and runs the steps inside
     // the dialog's loop; a dialog still open afterwards is hidden.
@@ -270,13 +290,13 @@ private slots:
 
     void cpuCardPasswordIsConfirmedAndStoredSealed()
     {
+        RestartInLanguage(QStringLiteral("zh_cn"));  // the choice and the reader are the Chinese layouts' own
         int type = -1;
         QString password;
         int psam = -1;
         auto cpuDialog = [&](const QString& typed, const QString& confirmed, bool* open) {
             WithDialog("btnCardType", "SetCardTypeDlg", [&](Dialog* dialog) {
-                dialog->findChild<QRadioButton*>("rdoBtnCPU")->setChecked(true);
-                QMetaObject::invokeMethod(dialog, "OnClickCPU");
+                QVERIFY(WindowDriver::Click(dialog->findChild<QRadioButton*>("rdoBtnCPU"), "rdoBtnCPU"));
                 dialog->findChild<QLineEdit*>("lineEditPwd")->setText(typed);
                 dialog->findChild<QLineEdit*>("lineEditConfirPwd")->setText(confirmed);
                 QVERIFY(WindowDriver::Click(dialog->GetButton(Dialog::Ok)));
@@ -303,6 +323,7 @@ private slots:
             QVERIFY(WindowDriver::Click(dialog->GetButton(Dialog::Ok)));
         });
         QCOMPARE(m_issuer->Mode(), 0);
+        RestartInLanguage(QStringLiteral("en"));
     }
 
     void cardFieldReadsFromAnIssuerConnectedLater()
@@ -383,6 +404,7 @@ private slots:
 
     void nationalIDCardFillsThePerson()
     {
+        RestartInLanguage(QStringLiteral("zh_cn"));  // the choice and the reader are the Chinese layouts' own
         QTemporaryDir deviceFolder;
         auto reader = std::make_shared<HoraluxHost::SimulatedIDCardReader>(deviceFolder.path());
         QDir().mkpath(CorvModel::GetConfigPath::instance()->GetAbsolutePath("PersonPic"));
@@ -390,8 +412,8 @@ private slots:
             WithDialog("m_btnManaualSendCard", "ATTUserDlg", [&](Dialog* dialog) {
                 dialog->findChild<QLineEdit*>("EditPersonID")->setText(number);
                 PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
-                QMetaObject::invokeMethod(dialog->findChild<QWidget*>("tabBasicInfo"),
-                                          "OnClickReadIDCardBtn");
+                QVERIFY(WindowDriver::Click(WindowDriver::VisibleChild<QPushButton>(dialog, "btnIDCardPic"),
+                                            "btnIDCardPic"));
                 QVERIFY(WindowDriver::Click(dialog->GetButton(Dialog::Ok)));
             });
         };
@@ -414,6 +436,7 @@ private slots:
         const QImage photo(CorvModel::GetConfigPath::instance()->GetAbsolutePath("/PersonPic/") +
                            read.strPhoto);
         QVERIFY(photo.width() >= 200);  // small card photos are enlarged
+        RestartInLanguage(QStringLiteral("en"));
     }
 
     void cardDisplayFormsRoundTrip_data()

@@ -92,6 +92,10 @@ public:
 
     QString CompanyName();
 
+    // The host's interface language (the configuration's "Language" of the System group, "en"
+    // when none is set): "zh_cn" gives the person screens their Chinese layouts.
+    QString GetLanguage() override;
+
     // Card issuing and card display (StoreUserDataManagerCards.cpp). The issuer setting and the
     // display live in the settings table; the CPU card password is sealed there.
     bool GetCardIssuerType(int& type, QString& password, int& psamIndex) override;

@@ -1,8 +1,10 @@
-// StoreUserDataManager: the desk issuer's setting, the card display and card issuing.
+// StoreUserDataManager: the desk issuer's setting, the card display and card issuing, and the
+// interface language the person screens ask for.
 #include <sqlite3.h>
 
 #include <limits>
 
+#include "Toleron/QSystem.h"
 #include "store/HostStore.h"
 #include "store/SecretCipher.h"
 #include "store/SqlStatement.h"
@@ -113,6 +115,11 @@ bool StoreUserDataManager::SetCardShowType(int showType)
     if (!WriteSetting(kDisplayGroup, kShowTypeKey, QByteArray::number(value))) return false;
     m_cardShowType.store(value);
     return true;
+}
+
+QString StoreUserDataManager::GetLanguage()
+{
+    return Toleron::QSystem::GetInstance()->GetLanguage();
 }
 
 int StoreUserDataManager::GetCardShowMaxLenth()
