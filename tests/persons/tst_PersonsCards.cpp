@@ -412,6 +412,12 @@ private slots:
             WithDialog("m_btnManaualSendCard", "ATTUserDlg", [&](Dialog* dialog) {
                 dialog->findChild<QLineEdit*>("EditPersonID")->setText(number);
                 PluginHarness::AnswerNext(RUZAR::KWMessageBox::Yes);
+                // The photo's three buttons share its width, each text whole.
+                for (const char* name : {"btnUploadPic", "btnCapturePic", "btnIDCardPic"}) {
+                    auto* button = WindowDriver::VisibleChild<QPushButton>(dialog, name);
+                    QVERIFY2(button && button->width() >= button->sizeHint().width(), name);
+                    QVERIFY2(button->parentWidget()->rect().contains(button->geometry()), name);
+                }
                 QVERIFY(WindowDriver::Click(WindowDriver::VisibleChild<QPushButton>(dialog, "btnIDCardPic"),
                                             "btnIDCardPic"));
                 QVERIFY(WindowDriver::Click(dialog->GetButton(Dialog::Ok)));

@@ -50,6 +50,10 @@ QPushButton* VNPersonImage::AddButton(const char* name, const QString& text)
     button->setFixedHeight(kButtonHeight);
     button->setFocusPolicy(Qt::NoFocus);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Up to three buttons share the 151 px under the picture, 22 px high: the skin's 12 px on either
+    // side of the text would cut "Camera" and "ID card" when the ID-card button shows, and its
+    // least height would push the buttons' lower edge out of the widget.
+    button->setStyleSheet(QStringLiteral("QPushButton { min-height: 0px; padding: 0px 3px; }"));
     return button;
 }
 
