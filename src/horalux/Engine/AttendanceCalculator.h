@@ -30,6 +30,7 @@
 #include "AttendanceRecords.h"
 #include "AttendanceStatistics.h"
 #include "CalculationCache.h"
+#include "DayResultStore.h"
 #include "FirstLastResult.h"
 #include "OvertimeSection.h"
 #include "ProcessItem.h"
@@ -155,6 +156,7 @@ private:
     void ForEachScheduledSlot(const CalculationCache::ScheduledDay& day,
                               const ScheduledSlotVisitor& visit) const;
     bool HasPunchRowOnDay(int32_t dayNumber, uint32_t personId, int32_t scheduleDay) const;
+    const QString& AbsentPeriodName(const PeriodInfo& period);
 
     // Statistics.
     void InitStatistics();
@@ -194,11 +196,12 @@ private:
     // A leave item's hours become the amount of its leave record, when there is one.
     static void ApplyLeaveAmount(const LeaveAmounts& amounts, ProcessItem& item);
     std::vector<int64_t> CalculatedPersonIds64() const;
-    std::unordered_map<int64_t, uint32_t> PersonRanks() const;
+    // Each stored person's place in the order of LessDayResult.
+    std::vector<uint32_t> PersonRanks() const;
     QString DateTextOf(int64_t instant) const;
 
     CalcAttendanceDate* m_calc;
-    std::vector<AttendanceDayResult> m_dayResults;
+    DayResultStore m_dayResults;
     std::vector<AttendanceStatistics> m_statistics;
     std::vector<FirstLastResult> m_firstLastResults;
     std::vector<ProcessItem> m_processItems;
@@ -228,6 +231,7 @@ private:
         bool pending;  // not yet due (hours 0)
     };
     std::unordered_map<uint32_t, std::vector<AbsentSlot>> m_absentSlots;  // per person
+    std::unordered_map<const PeriodInfo*, QString> m_absentPeriodNames;   // the job cache's periods
 };
 
 }  // namespace Horalux
