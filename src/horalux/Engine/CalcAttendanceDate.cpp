@@ -118,6 +118,7 @@ void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, int page)
     LoadPeriods();
     m_punches.clear();
     m_punchIndex.clear();
+    m_punchTextPerson = 0;
     // The persons first: their records, which the person query returns anyway, then serve the
     // punch filter without asking the host once per person.
     CollectPersonIds(query, m_personIds);
@@ -129,6 +130,9 @@ void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, int page)
     m_limitedMinutes = uint32_t(std::max(query.iLimitedMinutes, 0));
     m_evaluator->SetLimitedMinutes(m_limitedMinutes);
     CalculateRange(page);
+    // The rows are kept for the whole job: without the room their growth left.
+    m_pairRows.shrink_to_fit();
+    m_firstLastRows.shrink_to_fit();
     IndexRows();
 }
 
@@ -194,6 +198,7 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
     const bool searched = !query.strSearchText.isEmpty();
     const bool personQuery = searched && query.uPersonID != 0;
     const bool nameQuery = searched && query.uPersonID == 0;
+    m_punchTextPerson = personQuery ? query.uPersonID : 0;
     std::unordered_set<uint32_t> departments;
     if (byDepartment) {
         departments.insert(query.uDepID);
@@ -224,9 +229,7 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
         if (!take) return;
         PunchWorkRecord work;
         work.personId = recordPerson;
-        work.personNumber = person.number;
         work.eventCode = r.eventCode;
-        work.personName = person.name;
         work.time = r.time;
         work.localDay = m_clock.DayNumber(r.time);
         work.msOfDay = int32_t(m_clock.MsOfDay(r.time));
@@ -436,7 +439,8 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
 
     std::vector<int64_t> ids;
     for (const PeriodInfo* period : periods) ids.push_back(period->id);
-    m_evaluator->BeginPersonDay(m_pairRows.size(), m_firstLastRows.size());
+    const CalculationCache::PersonInfo& person = PunchPerson(personId);
+    m_evaluator->BeginPersonDay(m_pairRows.size(), m_firstLastRows.size(), person.number, person.name);
     const bool firstLast = page == 7;
     for (size_t k = 0; k < periods.size(); ++k) {
         const PeriodInfo& period = *periods[k];
@@ -523,6 +527,12 @@ bool CalcAttendanceDate::HasOvernightSlot(const std::vector<CalcPeriodSlot>& slo
 {
     return std::any_of(slotList.begin(), slotList.end(),
                        [](const CalcPeriodSlot& s) { return s.CrossesMidnight(); });
+}
+
+// A person query gives its records the texts of the queried person, as the filter looked them up.
+const CalculationCache::PersonInfo& CalcAttendanceDate::PunchPerson(uint32_t personId)
+{
+    return (m_cache ? *m_cache : m_ownCache).Person(m_punchTextPerson != 0 ? m_punchTextPerson : personId);
 }
 
 const QString& CalcAttendanceDate::PeriodName(const PeriodInfo& period)

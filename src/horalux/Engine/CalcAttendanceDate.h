@@ -105,6 +105,11 @@ public:
 
     const LocalDayClock& Clock() const { return m_clock; }
     const std::vector<PunchWorkRecord>& PunchRecords() const { return m_punches; }
+    // The number and name of the punches of that person id (one record for all of them).
+    const CalculationCache::PersonInfo& PunchPerson(const PunchWorkRecord& punch)
+    {
+        return PunchPerson(punch.personId);
+    }
 
 private:
     struct DayRange {
@@ -139,6 +144,7 @@ private:
     bool IsNightPeriod(const PeriodInfo& period) const;
     void IndexRows();
     const QString& PeriodName(const PeriodInfo& period);
+    const CalculationCache::PersonInfo& PunchPerson(uint32_t personId);
 
     DayEvaluator* m_evaluator;
     int64_t m_rangeStart = 0;
@@ -148,6 +154,7 @@ private:
     std::map<int64_t, std::vector<CalcPeriodSlot>> m_periodSlots;
     std::map<int64_t, CalcPeriodRule> m_periodRules;
     std::vector<PunchWorkRecord> m_punches;
+    uint32_t m_punchTextPerson = 0;  // a person query's person, whose texts all its records carry
     std::vector<PunchPairRow> m_pairRows;
     std::vector<FirstLastPunchRow> m_firstLastRows;
     std::vector<CalcPeriodSlot> m_slotScratch;

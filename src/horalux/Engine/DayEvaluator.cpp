@@ -12,8 +12,11 @@ using namespace EvalSteps;
 
 DayEvaluator::DayEvaluator() = default;
 
-void DayEvaluator::BeginPersonDay(size_t pairRowStart, size_t firstLastRowStart)
+void DayEvaluator::BeginPersonDay(size_t pairRowStart, size_t firstLastRowStart, const QString& personNumber,
+                                  const QString& personName)
 {
+    m_personNumber = personNumber;
+    m_personName = personName;
     m_pairRowStart = pairRowStart;
     m_firstLastRowStart = firstLastRowStart;
 }
@@ -204,8 +207,8 @@ void DayEvaluator::EvaluateFixed(const std::vector<CalcPeriodSlot>& slotList,
 
         PunchPairRow row;
         row.personId = person.personId;
-        row.personNumber = person.personNumber;
-        row.personName = person.personName;
+        row.personNumber = m_personNumber;
+        row.personName = m_personName;
         row.slotIndex = int32_t(k);
         row.periodName = periodName;
         row.checkIn = c.in;

@@ -46,7 +46,9 @@ public:
     void SetClock(const LocalDayClock* clock) { m_clock = clock; }
     // Rows appended from these positions on belong to the person-day being evaluated: the
     // identical-row tests look only there (rows of other person-days have another key anyway).
-    void BeginPersonDay(size_t pairRowStart, size_t firstLastRowStart);
+    // The rows carry the person's number and name given here (shared by all the person's rows).
+    void BeginPersonDay(size_t pairRowStart, size_t firstLastRowStart, const QString& personNumber,
+                        const QString& personName);
 
     // Time helpers (local time).
     int64_t MsOfDay(int64_t instant) const;
@@ -112,6 +114,8 @@ private:
     const LocalDayClock* m_clock = nullptr;
     size_t m_pairRowStart = 0;
     size_t m_firstLastRowStart = 0;
+    QString m_personNumber;
+    QString m_personName;
 };
 
 }  // namespace Horalux

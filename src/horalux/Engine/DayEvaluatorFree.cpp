@@ -46,8 +46,8 @@ void DayEvaluator::EvaluateFree(const std::vector<PunchWorkRecord>& punches, std
     const PunchWorkRecord& person = punches.front();
     PunchPairRow row;
     row.personId = person.personId;
-    row.personNumber = person.personNumber;
-    row.personName = person.personName;
+    row.personNumber = m_personNumber;
+    row.personName = m_personName;
     row.slotIndex = 0;
     row.periodName = periodName;
     row.checkIn = MsOfDayOf(punches, span.first);
@@ -68,8 +68,8 @@ void DayEvaluator::EvaluateFreeFirstLast(const std::vector<PunchWorkRecord>& pun
     const PunchWorkRecord& person = punches.front();
     FirstLastPunchRow row;
     row.personId = person.personId;
-    row.personNumber = person.personNumber;
-    row.personName = person.personName;
+    row.personNumber = m_personNumber;
+    row.personName = m_personName;
     row.periodName = periodName;
     row.firstIn = MsOfDayOf(punches, span.first);
     row.lastOut = span.last ? MsOfDayOf(punches, span.last) : 0;
@@ -151,8 +151,8 @@ void DayEvaluator::AppendSlotFirstLastRow(const PunchWorkRecord& person, int slo
 {
     FirstLastPunchRow row;
     row.personId = person.personId;
-    row.personNumber = person.personNumber;
-    row.personName = person.personName;
+    row.personNumber = m_personNumber;
+    row.personName = m_personName;
     row.slotIndex = slotIndex;
     row.periodName = periodName;
     row.firstIn = firstIn;

@@ -204,8 +204,8 @@ void DayEvaluator::EvaluateOvernight(const std::vector<CalcPeriodSlot>& slotList
 
         PunchPairRow row;
         row.personId = person.personId;
-        row.personNumber = person.personNumber;
-        row.personName = person.personName;
+        row.personNumber = m_personNumber;
+        row.personName = m_personName;
         row.slotIndex = k;
         row.periodName = periodName;
         row.checkIn = finalIn;
