@@ -15,8 +15,8 @@ AttendanceDayResult AttendanceCalculator::NewResult(const PunchPairRow& row, int
 {
     AttendanceDayResult result;
     result.personId = row.personId;
-    result.personNumber = row.personNumber;
-    result.personName = row.personName;
+    result.personNumber = row.PersonNumber();
+    result.personName = row.PersonName();
     result.periodId = uint32_t(row.periodId);
     result.periodName = row.periodName;
     result.slotIndex = uint32_t(row.slotIndex);

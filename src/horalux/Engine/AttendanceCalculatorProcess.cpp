@@ -186,8 +186,8 @@ const ProcessItem* AttendanceCalculator::FindProcessItem(const PunchPairRow& row
         if ((item.SubType == 0 && !mustIn) || (item.SubType == 1 && !mustOut)) return nullptr;
         AttendanceDayResult result;
         result.personId = row.personId;
-        result.personNumber = row.personNumber;
-        result.personName = row.personName;
+        result.personNumber = row.PersonNumber();
+        result.personName = row.PersonName();
         result.date = day;
         result.checkIn = row.checkIn;
         result.checkOut = row.checkOut;

@@ -114,6 +114,7 @@ void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, int page)
     m_firstLastRows.clear();
     m_rowDays.clear();
     m_periodNames.clear();  // keyed by the job cache's periods, which the job's reset replaces
+    m_rowPersons.clear();
     if (!m_cache) m_ownCache.Reset(m_logic, m_users, AttendanceSetDataManage::GetInstance(this), &m_clock);
     LoadPeriods();
     m_punches.clear();
@@ -439,8 +440,7 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
 
     std::vector<int64_t> ids;
     for (const PeriodInfo* period : periods) ids.push_back(period->id);
-    const CalculationCache::PersonInfo& person = PunchPerson(personId);
-    m_evaluator->BeginPersonDay(m_pairRows.size(), m_firstLastRows.size(), person.number, person.name);
+    m_evaluator->BeginPersonDay(m_pairRows.size(), m_firstLastRows.size(), RowPerson(personId));
     const bool firstLast = page == 7;
     for (size_t k = 0; k < periods.size(); ++k) {
         const PeriodInfo& period = *periods[k];
@@ -533,6 +533,19 @@ bool CalcAttendanceDate::HasOvernightSlot(const std::vector<CalcPeriodSlot>& slo
 const CalculationCache::PersonInfo& CalcAttendanceDate::PunchPerson(uint32_t personId)
 {
     return (m_cache ? *m_cache : m_ownCache).Person(m_punchTextPerson != 0 ? m_punchTextPerson : personId);
+}
+
+const PersonTextsRef& CalcAttendanceDate::RowPerson(uint32_t personId)
+{
+    PersonTextsRef& texts = m_rowPersons[personId];
+    if (!texts) {
+        const CalculationCache::PersonInfo& person = PunchPerson(personId);
+        PersonTexts* made = new PersonTexts;
+        made->number = person.number;
+        made->name = person.name;
+        texts = PersonTextsRef(made);
+    }
+    return texts;
 }
 
 const QString& CalcAttendanceDate::PeriodName(const PeriodInfo& period)

@@ -145,6 +145,8 @@ private:
     void IndexRows();
     const QString& PeriodName(const PeriodInfo& period);
     const CalculationCache::PersonInfo& PunchPerson(uint32_t personId);
+    // The person's texts that its rows share, made once a job.
+    const PersonTextsRef& RowPerson(uint32_t personId);
 
     DayEvaluator* m_evaluator;
     int64_t m_rangeStart = 0;
@@ -177,6 +179,7 @@ private:
     std::vector<RowDay> m_rowDays;  // ascending key, one entry a key
     // Each period's name converted once a job, so that its rows share one text.
     std::unordered_map<const PeriodInfo*, QString> m_periodNames;
+    std::unordered_map<uint32_t, PersonTextsRef> m_rowPersons;
 };
 
 }  // namespace Horalux

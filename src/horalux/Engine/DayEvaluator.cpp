@@ -12,11 +12,9 @@ using namespace EvalSteps;
 
 DayEvaluator::DayEvaluator() = default;
 
-void DayEvaluator::BeginPersonDay(size_t pairRowStart, size_t firstLastRowStart, const QString& personNumber,
-                                  const QString& personName)
+void DayEvaluator::BeginPersonDay(size_t pairRowStart, size_t firstLastRowStart, const PersonTextsRef& person)
 {
-    m_personNumber = personNumber;
-    m_personName = personName;
+    m_person = person;
     m_pairRowStart = pairRowStart;
     m_firstLastRowStart = firstLastRowStart;
 }
@@ -207,8 +205,7 @@ void DayEvaluator::EvaluateFixed(const std::vector<CalcPeriodSlot>& slotList,
 
         PunchPairRow row;
         row.personId = person.personId;
-        row.personNumber = m_personNumber;
-        row.personName = m_personName;
+        row.person = m_person;
         row.slotIndex = int32_t(k);
         row.periodName = periodName;
         row.checkIn = c.in;

@@ -204,8 +204,7 @@ void DayEvaluator::EvaluateOvernight(const std::vector<CalcPeriodSlot>& slotList
 
         PunchPairRow row;
         row.personId = person.personId;
-        row.personNumber = m_personNumber;
-        row.personName = m_personName;
+        row.person = m_person;
         row.slotIndex = k;
         row.periodName = periodName;
         row.checkIn = finalIn;
