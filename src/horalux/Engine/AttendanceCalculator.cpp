@@ -132,14 +132,19 @@ void AttendanceCalculator::GetDayResults(std::vector<AttendanceDayResult>& out) 
     const DayResultStore& rows = m_dayResults;
     const uint32_t count = uint32_t(rows.Size());
     const std::vector<uint32_t> ranks = PersonRanks();
-    std::vector<uint64_t> dates;  // by text index
-    dates.reserve(rows.Texts().size());
-    for (const QString& text : rows.Texts()) dates.push_back(uint64_t(DateKey(text)));
+    // Each stored slot's place within a person's rows: its date, then the rank of (period, slot).
+    const std::vector<DayResultStore::Slot>& storedSlots = rows.Slots();
     std::map<uint64_t, uint32_t> slotRanks;  // period id << 32 | slot index -> rank
-    for (uint32_t i = 0; i < count; ++i)
-        slotRanks.emplace(uint64_t(rows.PeriodIdOf(i)) << 32 | rows.SlotIndexOf(i), 0);
+    for (const DayResultStore::Slot& slot : storedSlots)
+        slotRanks.emplace(uint64_t(slot.periodId) << 32 | slot.slotIndex, 0);
     uint32_t slotRank = 0;
     for (auto& entry : slotRanks) entry.second = slotRank++;
+    std::vector<uint64_t> slotKeys;
+    slotKeys.reserve(storedSlots.size());
+    for (const DayResultStore::Slot& slot : storedSlots) {
+        const uint64_t date = uint64_t(DateKey(rows.Texts()[slot.date]));
+        slotKeys.push_back(date << 32 | slotRanks.at(uint64_t(slot.periodId) << 32 | slot.slotIndex));
+    }
 
     const uint32_t rankCount = ranks.empty() ? 0 : *std::max_element(ranks.begin(), ranks.end()) + 1;
     std::vector<uint32_t> starts(rankCount + 1, 0);
@@ -153,11 +158,8 @@ void AttendanceCalculator::GetDayResults(std::vector<AttendanceDayResult>& out) 
     std::vector<Key> group;
     for (uint32_t r = 0; r < rankCount; ++r) {
         group.clear();
-        for (uint32_t k = starts[r]; k < starts[r + 1]; ++k) {
-            const uint32_t i = order[k];
-            const uint64_t slot = slotRanks.at(uint64_t(rows.PeriodIdOf(i)) << 32 | rows.SlotIndexOf(i));
-            group.push_back({dates[rows.DateOf(i)] << 32 | slot, i});
-        }
+        for (uint32_t k = starts[r]; k < starts[r + 1]; ++k)
+            group.push_back({slotKeys[rows.SlotOf(order[k])], order[k]});
         std::sort(group.begin(), group.end());
         for (size_t k = 0; k < group.size(); ++k) order[starts[r] + k] = group[k].row;
     }

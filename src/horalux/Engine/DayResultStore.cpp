@@ -1,5 +1,6 @@
 #include "DayResultStore.h"
 
+#include <cmath>
 #include <limits>
 
 namespace Horalux {
@@ -28,12 +29,16 @@ void DayResultStore::Clear()
     m_texts.clear();
     m_textsByData.clear();
     m_textsByValue.clear();
+    m_slots.clear();
+    m_slotIndex.clear();
+    m_lastSlot = kNone;
 }
 
 bool DayResultStore::NeedsExtra(const AttendanceDayResult& r, bool wideLevel)
 {
-    return wideLevel || !r.remark.isNull() || !r.breakPunches.isEmpty() || r.goOut != 0 || r.comeBack != 0 ||
-           r.handlingSubType != 0 || r.handlingCategory != 0;
+    return wideLevel || r.absenceHours != 0.0 || std::signbit(r.absenceHours) || !r.remark.isNull() ||
+           !r.breakPunches.isEmpty() || r.goOut != 0 || r.comeBack != 0 || r.handlingSubType != 0 ||
+           r.handlingCategory != 0;
 }
 
 void DayResultStore::Add(const AttendanceDayResult& r)
@@ -42,12 +47,8 @@ void DayResultStore::Add(const AttendanceDayResult& r)
     if ((m_size & (kBlockRows - 1)) == 0) m_blocks.push_back(std::make_unique<Row[]>(kBlockRows));
     Row& row = m_blocks[m_size >> kBlockShift][m_size & (kBlockRows - 1)];
     ++m_size;
-    row.absenceHours = r.absenceHours;
     row.person = PersonIndex(r);
-    row.periodId = r.periodId;
-    row.slotIndex = r.slotIndex;
-    row.date = TextIndex(r.date);
-    row.periodName = TextIndex(r.periodName);
+    row.slot = SlotIndex(r);
     row.checkIn = r.checkIn;
     row.checkOut = r.checkOut;
     row.lateMinutes = r.lateMinutes;
@@ -60,7 +61,7 @@ void DayResultStore::Add(const AttendanceDayResult& r)
     row.extra = kNone;
     if (NeedsExtra(r, wideLevel)) {
         row.extra = uint32_t(m_extras.size());
-        m_extras.push_back({r.remark, r.breakPunches, r.goOut, r.comeBack, r.handlingSubType,
+        m_extras.push_back({r.remark, r.breakPunches, r.goOut, r.comeBack, r.absenceHours, r.handlingSubType,
                             r.handlingCategory, r.overtimeLevel});
     }
 }
@@ -73,11 +74,11 @@ void DayResultStore::Fill(size_t index, AttendanceDayResult& out) const
     out.personId = person.personId;
     out.personNumber = person.number;
     out.personName = person.name;
-    out.date = m_texts[row.date];
-    out.periodName = m_texts[row.periodName];
-    out.absenceHours = row.absenceHours;
-    out.periodId = row.periodId;
-    out.slotIndex = row.slotIndex;
+    const Slot& slot = m_slots[row.slot];
+    out.date = m_texts[slot.date];
+    out.periodName = m_texts[slot.periodName];
+    out.periodId = slot.periodId;
+    out.slotIndex = slot.slotIndex;
     out.checkIn = row.checkIn;
     out.checkOut = row.checkOut;
     out.lateMinutes = row.lateMinutes;
@@ -94,6 +95,7 @@ void DayResultStore::Fill(size_t index, AttendanceDayResult& out) const
     out.breakPunches = extra.breakPunches;
     out.goOut = extra.goOut;
     out.comeBack = extra.comeBack;
+    out.absenceHours = extra.absenceHours;
     out.handlingSubType = extra.handlingSubType;
     out.handlingCategory = extra.handlingCategory;
     if (row.flags & WideLevel) out.overtimeLevel = extra.overtimeLevel;
@@ -122,6 +124,19 @@ uint32_t DayResultStore::PersonIndex(const AttendanceDayResult& r)
         m_firstPerson.emplace(r.personId, index);
     m_persons.push_back({r.personId, r.personNumber, r.personName, r.departmentPath, kNone});
     return m_lastPerson = index;
+}
+
+// A person's rows of a day go through the same few slots, so the last one is often the one.
+uint32_t DayResultStore::SlotIndex(const AttendanceDayResult& r)
+{
+    const Slot slot{r.periodId, r.slotIndex, TextIndex(r.date), TextIndex(r.periodName)};
+    if (m_lastSlot != kNone && m_slots[m_lastSlot] == slot) return m_lastSlot;
+    const auto found = m_slotIndex.find(slot);
+    if (found != m_slotIndex.end()) return m_lastSlot = found->second;
+    const uint32_t index = uint32_t(m_slots.size());
+    m_slots.push_back(slot);
+    m_slotIndex.emplace(slot, index);
+    return m_lastSlot = index;
 }
 
 uint32_t DayResultStore::TextIndex(const QString& text)

@@ -1,10 +1,11 @@
 #pragma once
 // The engine's day results as it keeps them from a build to the reading. A row is a few words: the
-// person by index into the job's person texts (number, name, department path), the date and the
-// period name by index into shared texts, and the fields that few rows fill (go-out instants,
-// break punches, handling and remark) in a side list. The full rows are made only for the list a
-// caller reads, so the engine never holds a second list of full rows beside it. A stored row gives
-// back exactly the result it was given, texts included (null and empty texts stay apart).
+// person by index into the job's person texts (number, name, department path), the slot (period id,
+// slot index, date and period name) by index into the slots of the rows, whose texts are shared,
+// and the fields that few rows fill (absence, go-out instants, break punches, handling and remark)
+// in a side list. The full rows are made only for the list a caller reads, so the engine never
+// holds a second list of full rows beside it. A stored row gives back exactly the result it was
+// given, texts included (null and empty texts stay apart).
 
 #include <QHash>
 #include <QString>
@@ -38,13 +39,25 @@ public:
     size_t Size() const { return m_size; }
     void Fill(size_t row, AttendanceDayResult& out) const;
 
+    // A slot of a day as rows name it; the texts by index into Texts().
+    struct Slot {
+        uint32_t periodId;
+        uint32_t slotIndex;
+        uint32_t date;
+        uint32_t periodName;
+        bool operator==(const Slot& s) const
+        {
+            return periodId == s.periodId && slotIndex == s.slotIndex && date == s.date &&
+                   periodName == s.periodName;
+        }
+    };
+
     // What the day-result order reads of a row, without making it.
     uint32_t PersonOf(size_t row) const { return RowAt(row).person; }
-    uint32_t DateOf(size_t row) const { return RowAt(row).date; }
-    uint32_t PeriodIdOf(size_t row) const { return RowAt(row).periodId; }
-    uint32_t SlotIndexOf(size_t row) const { return RowAt(row).slotIndex; }
-    // Persons in the order of their first row; texts by index (index 0 is the null text).
+    uint32_t SlotOf(size_t row) const { return RowAt(row).slot; }
+    // Persons in the order of their first row; slots; texts by index (index 0 is the null text).
     const std::vector<Person>& Persons() const { return m_persons; }
+    const std::vector<Slot>& Slots() const { return m_slots; }
     const std::vector<QString>& Texts() const { return m_texts; }
 
 private:
@@ -54,6 +67,7 @@ private:
         QVector<int64_t> breakPunches;
         int64_t goOut = 0;
         int64_t comeBack = 0;
+        double absenceHours = 0.0;
         int32_t handlingSubType = 0;
         int32_t handlingCategory = 0;
         int32_t overtimeLevel = -1;
@@ -66,12 +80,8 @@ private:
         WideLevel = 16,  // the overtime level is the extra's
     };
     struct Row {
-        double absenceHours;
         uint32_t person;  // into m_persons
-        uint32_t periodId;
-        uint32_t slotIndex;
-        uint32_t date;        // into m_texts
-        uint32_t periodName;  // into m_texts
+        uint32_t slot;    // into m_slots
         int32_t checkIn;
         int32_t checkOut;
         int32_t lateMinutes;
@@ -90,6 +100,7 @@ private:
 
     uint32_t PersonIndex(const AttendanceDayResult& result);
     uint32_t TextIndex(const QString& text);
+    uint32_t SlotIndex(const AttendanceDayResult& result);
     static bool NeedsExtra(const AttendanceDayResult& result, bool wideLevel);
 
     std::vector<std::unique_ptr<Row[]>> m_blocks;
@@ -102,6 +113,16 @@ private:
     // A text found by its shared data first (the rows of a day or period share one), else by value.
     std::unordered_map<const void*, uint32_t> m_textsByData;
     QHash<QString, uint32_t> m_textsByValue;
+    struct SlotHash {
+        size_t operator()(const Slot& s) const
+        {
+            return std::hash<uint64_t>()((uint64_t(s.periodId) << 32 | s.slotIndex) ^
+                                         (uint64_t(s.date) << 40 | uint64_t(s.periodName) << 8));
+        }
+    };
+    std::vector<Slot> m_slots;
+    std::unordered_map<Slot, uint32_t, SlotHash> m_slotIndex;
+    uint32_t m_lastSlot = kNone;
 };
 
 }  // namespace Horalux
