@@ -1,9 +1,11 @@
 // The engine's building blocks: the local clock against QDateTime over both clock changes, punch
 // helpers, the first-in/last-out page, the result order, punch listing, month days and texts.
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
 #include "Engine/DayEvaluator.h"
+#include "Engine/DayResultStore.h"
 #include "Engine/LocalDayClock.h"
 #include "EngineFixture.h"
 
@@ -11,6 +13,32 @@ using namespace EngineTest;
 
 namespace {
 const QDate kMonday(2024, 3, 4);
+
+// Every field of a day result, texts marked null or not, as one comparable list.
+QStringList Fields(const AttendanceDayResult& r)
+{
+    QStringList out;
+    for (const QString* text :
+         {&r.departmentPath, &r.personNumber, &r.personName, &r.date, &r.periodName, &r.remark})
+        out << (text->isNull() ? QStringLiteral("<null>") : QStringLiteral("\"%1\"").arg(*text));
+    QStringList breaks;
+    for (int64_t t : r.breakPunches) breaks << QString::number(t);
+    out << breaks.join(QLatin1Char(','));
+    for (int64_t v :
+         {r.personId, r.goOut, r.comeBack, int64_t(r.periodId), int64_t(r.slotIndex), int64_t(r.checkIn),
+          int64_t(r.checkOut), int64_t(r.lateMinutes), int64_t(r.earlyMinutes), int64_t(r.overtimeMinutes),
+          int64_t(r.handlingSubType), int64_t(r.handlingCategory), int64_t(r.overtimeLevel)})
+        out << QString::number(v);
+    out << QStringLiteral("%1 %2")
+               .arg(r.absenceHours, 0, 'g', 17)
+               .arg(std::signbit(r.absenceHours) ? '-' : '+');
+    out << QStringLiteral("%1%2%3%4")
+               .arg(int(r.crossMidnight))
+               .arg(int(r.breakCounted))
+               .arg(int(r.breakException))
+               .arg(int(r.handled));
+    return out;
+}
 
 QVector<int64_t> Times(std::initializer_list<const char*> texts)
 {
@@ -153,6 +181,64 @@ private slots:
         QCOMPARE(order, (QStringList{"A1 04", "A1 05", "B2 04", "B2 05", "9 04", "9 05", "10 04", "10 05"}));
         for (size_t i = 1; i < rows.size(); ++i)
             QVERIFY(!AttendanceCalculator::LessDayResult(rows[i], rows[i - 1]));
+    }
+
+    // The engine's compact store gives back every field of every row as it was given: rare fields,
+    // levels beyond a byte, a negative zero absence, null beside empty texts, one person id with two
+    // numbers, and rows beyond one block.
+    void dayResultStoreKeepsRows()
+    {
+        AttendanceDayResult plain;
+        plain.personId = 7;
+        plain.personNumber = "0007";
+        plain.personName = "Ann";
+        plain.departmentPath = "Co\\Ops";
+        plain.date = "2024-03-04";
+        plain.periodName = "Day";
+        plain.periodId = 12;
+        plain.slotIndex = 1;
+        plain.checkIn = 8 * 3600000;
+        plain.checkOut = 17 * 3600000;
+        plain.lateMinutes = 3;
+        plain.earlyMinutes = 4;
+        plain.overtimeMinutes = 90;
+        plain.overtimeLevel = 2;
+        plain.crossMidnight = true;
+        AttendanceDayResult rare = plain;
+        rare.remark = "";  // empty, not null
+        rare.breakPunches = {43200000, 45000000};
+        rare.breakCounted = rare.breakException = rare.handled = true;
+        rare.goOut = 1709546400000;
+        rare.comeBack = 1709550000000;
+        rare.handlingSubType = 2;
+        rare.handlingCategory = 4;
+        rare.absenceHours = 2.5;
+        rare.overtimeLevel = 300;
+        AttendanceDayResult odd = plain;
+        odd.personNumber = "7";  // the same person id with another number
+        odd.personName = QString();
+        odd.periodName = "";
+        odd.date = QString();
+        odd.absenceHours = -0.0;
+        odd.overtimeLevel = -1;
+        odd.slotIndex = 70000;
+        std::vector<AttendanceDayResult> given;
+        for (int i = 0; i < 9000; ++i) {
+            AttendanceDayResult r = i % 3 == 0 ? plain : i % 3 == 1 ? rare : odd;
+            r.checkOut += i;
+            given.push_back(r);
+        }
+        DayResultStore store;
+        for (const AttendanceDayResult& r : given) store.Add(r);
+        QCOMPARE(store.Size(), given.size());
+        for (size_t i = 0; i < given.size(); ++i) {
+            AttendanceDayResult back;
+            store.Fill(i, back);
+            QCOMPARE(Fields(back), Fields(given[i]));
+        }
+        QCOMPARE(store.Persons().size(), size_t(2));
+        store.Clear();
+        QCOMPARE(store.Size(), size_t(0));
     }
 
     void slotTimes()
