@@ -219,14 +219,17 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
     const auto consider = [&](const PunchRecord& r) {
         const uint32_t recordPerson = uint32_t(r.personId);
         const uint32_t lookup = personQuery ? query.uPersonID : recordPerson;
-        const CalculationCache::PersonInfo& person = cache.Person(lookup);
         bool take = false;
-        if (nameQuery)
-            take = matchesName(lookup, person) && (!byDepartment || departments.count(person.departmentId));
-        else if (personQuery)
-            take = recordPerson != 0 && (!byDepartment || departments.count(person.departmentId));
-        else
-            take = byDepartment ? departments.count(person.departmentId) > 0 : recordPerson != 0;
+        if (!nameQuery && !byDepartment) {
+            take = recordPerson != 0;  // no filter reads the person's record
+        } else {
+            const CalculationCache::PersonInfo& person = cache.Person(lookup);
+            if (nameQuery)
+                take =
+                    matchesName(lookup, person) && (!byDepartment || departments.count(person.departmentId));
+            else
+                take = (!personQuery || recordPerson != 0) && departments.count(person.departmentId) > 0;
+        }
         if (!take) return;
         PunchWorkRecord work;
         work.personId = recordPerson;
@@ -250,37 +253,55 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
     IndexPunches();
 }
 
-// Index by person and day: a counting sort by person keeps record order; a stable sort by day
-// within each person keeps record order within a day. Flat lists, sized exactly.
+// Index by person and day: a counting sort by person keeps record order; each person's punches are
+// then sorted by (day, record index), which keeps record order within a day. The sort reads a key
+// list laid out person by person, not the punches themselves, which lie in time order across all
+// persons. Flat lists, sized exactly.
 void CalcAttendanceDate::IndexPunches()
 {
     m_punchIndex.clear();
-    for (const PunchWorkRecord& p : m_punches) ++m_punchIndex[p.personId].end;  // counts first
+    const uint32_t n = uint32_t(m_punches.size());
+    std::unordered_map<uint32_t, uint32_t> personSlots;  // person id -> its place among the persons
+    std::vector<uint32_t> personIds, starts, slotOf(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        const auto found = personSlots.emplace(m_punches[i].personId, uint32_t(personIds.size()));
+        if (found.second) {
+            personIds.push_back(m_punches[i].personId);
+            starts.push_back(0);
+        }
+        slotOf[i] = found.first->second;
+        ++starts[slotOf[i]];
+    }
     uint32_t next = 0;
-    for (auto& entry : m_punchIndex) {
-        const uint32_t count = entry.second.end;
-        entry.second.begin = entry.second.end = next;  // the fill below moves end on
+    for (uint32_t& start : starts) {
+        const uint32_t count = start;
+        start = next;
         next += count;
     }
-    m_punchOrder.assign(m_punches.size(), 0);
-    for (uint32_t i = 0; i < m_punches.size(); ++i)
-        m_punchOrder[m_punchIndex[m_punches[i].personId].end++] = i;
+    // Day (its sign bit flipped, so that the words order as the days do) << 32 | record index.
+    std::vector<uint64_t> keys(n);
+    {
+        std::vector<uint32_t> fill(starts);
+        for (uint32_t i = 0; i < n; ++i)
+            keys[fill[slotOf[i]]++] = uint64_t(uint32_t(m_punches[i].localDay) ^ 0x80000000u) << 32 | i;
+    }
+    slotOf = std::vector<uint32_t>();
+    m_punchOrder.assign(n, 0);
     m_punchDays.clear();
-    for (auto& entry : m_punchIndex) {
-        PersonPunches& person = entry.second;
-        const auto first = m_punchOrder.begin() + person.begin, last = m_punchOrder.begin() + person.end;
-        std::stable_sort(first, last, [this](uint32_t a, uint32_t b) {
-            return m_punches[a].localDay < m_punches[b].localDay;
-        });
+    m_punchIndex.reserve(personIds.size());
+    for (uint32_t slot = 0; slot < personIds.size(); ++slot) {
+        const uint32_t begin = starts[slot];
+        const uint32_t end = slot + 1 < starts.size() ? starts[slot + 1] : n;
+        std::sort(keys.begin() + begin, keys.begin() + end);
         const uint32_t daysBegin = uint32_t(m_punchDays.size());
-        for (uint32_t i = person.begin; i < person.end; ++i) {
-            const int32_t day = m_punches[m_punchOrder[i]].localDay;
+        for (uint32_t k = begin; k < end; ++k) {
+            m_punchOrder[k] = uint32_t(keys[k]);
+            const int32_t day = int32_t(uint32_t(keys[k] >> 32) ^ 0x80000000u);
             if (m_punchDays.size() == daysBegin || m_punchDays.back().day != day)
-                m_punchDays.push_back({day, i, i});
-            m_punchDays.back().end = i + 1;
+                m_punchDays.push_back({day, k, k});
+            m_punchDays.back().end = k + 1;
         }
-        person.begin = daysBegin;
-        person.end = uint32_t(m_punchDays.size());
+        m_punchIndex[personIds[slot]] = PersonPunches{daysBegin, uint32_t(m_punchDays.size())};
     }
     m_punchDays.shrink_to_fit();
 }
