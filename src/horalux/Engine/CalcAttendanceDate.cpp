@@ -18,6 +18,9 @@ constexpr int64_t kDayMs = LocalDayClock::kDayMs;
 constexpr int64_t kMinuteMs = 60000;
 constexpr int64_t kDefaultFreeStart = 30600;  // 08:30, seconds
 constexpr int kClockMarginDays = 3;           // the widened range and the day before the range's eve
+// The person table by id is used while its ids stay below the larger of these (a word an id).
+constexpr size_t kDensePersonIds = 65536;
+constexpr size_t kPunchesPerIdSlot = 16;
 
 int64_t RowDayKey(uint32_t personId, int32_t dayNumber)
 {
@@ -118,7 +121,9 @@ void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, int page)
     if (!m_cache) m_ownCache.Reset(m_logic, m_users, AttendanceSetDataManage::GetInstance(this), &m_clock);
     LoadPeriods();
     m_punches.clear();
-    m_punchIndex.clear();
+    m_personPunches.clear();
+    m_personPlaceById.clear();
+    m_personPlaceByMap.clear();
     m_punchTextPerson = 0;
     // The persons first: their records, which the person query returns anyway, then serve the
     // punch filter without asking the host once per person.
@@ -259,18 +264,32 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
 // persons. Flat lists, sized exactly.
 void CalcAttendanceDate::IndexPunches()
 {
-    m_punchIndex.clear();
+    m_personPunches.clear();
+    m_personPlaceById.clear();
+    m_personPlaceByMap.clear();
     const uint32_t n = uint32_t(m_punches.size());
-    std::unordered_map<uint32_t, uint32_t> personSlots;  // person id -> its place among the persons
+    uint32_t maxId = 0;
+    for (const PunchWorkRecord& p : m_punches) maxId = std::max(maxId, p.personId);
+    // A store numbers its persons from 1, so a table by id is small beside the punches.
+    const bool byId = n > 0 && size_t(maxId) < std::max<size_t>(kDensePersonIds, n / kPunchesPerIdSlot);
+    if (byId) m_personPlaceById.assign(size_t(maxId) + 1, 0);
     std::vector<uint32_t> personIds, starts, slotOf(n);
     for (uint32_t i = 0; i < n; ++i) {
-        const auto found = personSlots.emplace(m_punches[i].personId, uint32_t(personIds.size()));
-        if (found.second) {
-            personIds.push_back(m_punches[i].personId);
+        const uint32_t id = m_punches[i].personId;
+        uint32_t place = uint32_t(personIds.size());
+        if (byId) {
+            uint32_t& entry = m_personPlaceById[id];
+            if (entry == 0) entry = place + 1;
+            place = entry - 1;
+        } else {
+            place = m_personPlaceByMap.emplace(id, place).first->second;
+        }
+        if (place == personIds.size()) {
+            personIds.push_back(id);
             starts.push_back(0);
         }
-        slotOf[i] = found.first->second;
-        ++starts[slotOf[i]];
+        slotOf[i] = place;
+        ++starts[place];
     }
     uint32_t next = 0;
     for (uint32_t& start : starts) {
@@ -288,11 +307,13 @@ void CalcAttendanceDate::IndexPunches()
     slotOf = std::vector<uint32_t>();
     m_punchOrder.assign(n, 0);
     m_punchDays.clear();
-    m_punchIndex.reserve(personIds.size());
+    m_personPunches.resize(personIds.size());
     for (uint32_t slot = 0; slot < personIds.size(); ++slot) {
         const uint32_t begin = starts[slot];
         const uint32_t end = slot + 1 < starts.size() ? starts[slot + 1] : n;
-        std::sort(keys.begin() + begin, keys.begin() + end);
+        // Punches in time order are in day order already.
+        if (!std::is_sorted(keys.begin() + begin, keys.begin() + end))
+            std::sort(keys.begin() + begin, keys.begin() + end);
         const uint32_t daysBegin = uint32_t(m_punchDays.size());
         for (uint32_t k = begin; k < end; ++k) {
             m_punchOrder[k] = uint32_t(keys[k]);
@@ -301,7 +322,7 @@ void CalcAttendanceDate::IndexPunches()
                 m_punchDays.push_back({day, k, k});
             m_punchDays.back().end = k + 1;
         }
-        m_punchIndex[personIds[slot]] = PersonPunches{daysBegin, uint32_t(m_punchDays.size())};
+        m_personPunches[slot] = PersonPunches{daysBegin, uint32_t(m_punchDays.size())};
     }
     m_punchDays.shrink_to_fit();
 }
@@ -498,12 +519,22 @@ const CalcAttendanceDate::DayRange* CalcAttendanceDate::FindDay(const PersonPunc
     return it != last && it->day == day ? &*it : nullptr;
 }
 
+const CalcAttendanceDate::PersonPunches* CalcAttendanceDate::FindPersonPunches(uint32_t personId) const
+{
+    if (!m_personPlaceById.empty()) {
+        const uint32_t entry = personId < m_personPlaceById.size() ? m_personPlaceById[personId] : 0;
+        return entry == 0 ? nullptr : &m_personPunches[entry - 1];
+    }
+    const auto it = m_personPlaceByMap.find(personId);
+    return it == m_personPlaceByMap.end() ? nullptr : &m_personPunches[it->second];
+}
+
 void CalcAttendanceDate::CollectDayPunches(std::vector<PunchWorkRecord>& out, int64_t day, uint32_t personId,
                                            int64_t after) const
 {
-    auto it = m_punchIndex.find(personId);
-    if (it == m_punchIndex.end()) return;
-    const DayRange* range = FindDay(it->second, m_clock.DayNumber(day));
+    const PersonPunches* punches = FindPersonPunches(personId);
+    if (!punches) return;
+    const DayRange* range = FindDay(*punches, m_clock.DayNumber(day));
     if (!range) return;
     for (uint32_t i = range->begin; i < range->end; ++i) {
         const PunchWorkRecord& p = m_punches[m_punchOrder[i]];
@@ -514,11 +545,11 @@ void CalcAttendanceDate::CollectDayPunches(std::vector<PunchWorkRecord>& out, in
 void CalcAttendanceDate::CollectOvernightPunches(std::vector<PunchWorkRecord>& out, int64_t day,
                                                  uint32_t personId, int64_t lower, int64_t upper) const
 {
-    auto it = m_punchIndex.find(personId);
-    if (it == m_punchIndex.end()) return;
+    const PersonPunches* punches = FindPersonPunches(personId);
+    if (!punches) return;
     const int32_t dayNumber = m_clock.DayNumber(day);
-    const DayRange* today = FindDay(it->second, dayNumber);
-    const DayRange* tomorrow = FindDay(it->second, dayNumber + 1);
+    const DayRange* today = FindDay(*punches, dayNumber);
+    const DayRange* tomorrow = FindDay(*punches, dayNumber + 1);
     std::vector<uint32_t> picked;
     if (today) {
         for (uint32_t i = today->begin; i < today->end; ++i) {

@@ -135,6 +135,7 @@ private:
     void CalculateMonth(int year, int month, int page, bool withEve);
     void EvaluateDay(uint32_t personId, const CalculationCache::ScheduledDay& day, const Periods& previous,
                      int page, bool secondDayOnly);
+    const PersonPunches* FindPersonPunches(uint32_t personId) const;
     const DayRange* FindDay(const PersonPunches& punches, int32_t day) const;
     void CollectDayPunches(std::vector<PunchWorkRecord>& out, int64_t day, uint32_t personId,
                            int64_t after) const;
@@ -171,7 +172,11 @@ private:
     // person and in record order within a day; each person's days; each person's range of days.
     std::vector<uint32_t> m_punchOrder;
     std::vector<DayRange> m_punchDays;
-    std::unordered_map<uint32_t, PersonPunches> m_punchIndex;
+    // Each person's range of days, by the person's place among the punches' persons; the place is
+    // found by id in a table when the ids are dense (as a store's are), else in a hash map.
+    std::vector<PersonPunches> m_personPunches;
+    std::vector<uint32_t> m_personPlaceById;  // id -> place + 1; 0: no punches
+    std::unordered_map<uint32_t, uint32_t> m_personPlaceByMap;
     struct RowDay {
         int64_t key;  // person, day number
         RowDayFlags flags;
