@@ -296,6 +296,38 @@ private slots:
         QVERIFY(ids.empty());
     }
 
+    // The punch index finds a person's punches by a table when the ids are small and by a hash when
+    // one is huge: both give each person their own punches.
+    void punchIndexByIdOrByHash()
+    {
+        QStringList shown[2];
+        for (int layout = 0; layout < 2; ++layout) {
+            EngineFixture f;
+            f.users.persons.clear();
+            const uint32_t second = layout == 0 ? 6u : 4000000000u;
+            f.users.Add(5, "5", "Al");
+            f.users.Add(second, "6", "Bo");
+            const int64_t day = f.Define(DayPeriod());
+            for (uint32_t person : {5u, second})
+                f.Schedule(kMonday, kMonday.addDays(1), {day}, DayWork, person);
+            for (const Punch& p : {Punch{0, "08:31"}, Punch{0, "17:02"}, Punch{1, "08:44"}})
+                f.PunchAt(kMonday, p, 5);
+            for (const Punch& p : {Punch{0, "08:52"}, Punch{1, "08:15"}, Punch{1, "17:30"}})
+                f.PunchAt(kMonday, p, second);
+            f.Details(kMonday, kMonday.addDays(1));
+            std::vector<AttendanceDayResult> rows;
+            f.engine->GetDayResults(rows);
+            for (const AttendanceDayResult& r : rows)
+                shown[layout] << QStringLiteral("%1 %2 %3-%4")
+                                     .arg(r.personNumber, r.date)
+                                     .arg(r.checkIn)
+                                     .arg(r.checkOut);
+        }
+        QCOMPARE(shown[0].size(), 4);
+        QCOMPARE(shown[1], shown[0]);
+        QCOMPARE(QSet<QString>(shown[0].begin(), shown[0].end()).size(), 4);
+    }
+
     void breakPunches()
     {
         EngineFixture f;
