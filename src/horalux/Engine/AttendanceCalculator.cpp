@@ -338,8 +338,18 @@ void AttendanceCalculator::ReplaceProcessItems(const std::vector<ProcessItem>* i
     else
         m_processItems.clear();
     m_itemsByPerson.clear();
+    m_lastItems = {};
     for (size_t i = 0; i < m_processItems.size(); ++i)
         m_itemsByPerson[m_processItems[i].PersonId].push_back(i);
+}
+
+// Rows come person by person, so the last person's list is kept beside the map.
+const std::vector<size_t>* AttendanceCalculator::ItemsOf(uint32_t personId) const
+{
+    if (m_lastItems.asked && m_lastItems.personId == personId) return m_lastItems.items;
+    const auto it = m_itemsByPerson.find(personId);
+    m_lastItems = {true, personId, it == m_itemsByPerson.end() ? nullptr : &it->second};
+    return m_lastItems.items;
 }
 
 std::vector<int64_t> AttendanceCalculator::CalculatedPersonIds64() const

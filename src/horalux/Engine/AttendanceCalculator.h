@@ -182,6 +182,7 @@ private:
 
     // Processing and leave.
     const ProcessItem* FindProcessItem(const PunchPairRow& row);
+    const std::vector<size_t>* ItemsOf(uint32_t personId) const;  // null: the person has no items
     std::vector<ProcessItem> CollectCorrections(const AttendanceDayResult& result) const;
     void ApplyProcessItem(AttendanceDayResult& result, const ProcessItem* item) const;
     void MarkHandled(AttendanceDayResult& result) const;
@@ -221,7 +222,13 @@ private:
 
     CalculationCache m_cache;
     std::unordered_map<uint32_t, std::vector<size_t>> m_itemsByPerson;  // into m_processItems
-    std::unordered_map<uint32_t, size_t> m_statisticsIndex;             // person -> row
+    struct LastItems {
+        bool asked = false;
+        uint32_t personId = 0;
+        const std::vector<size_t>* items = nullptr;  // the person's entry of m_itemsByPerson, or none
+    };
+    mutable LastItems m_lastItems;                           // the last answer of ItemsOf
+    std::unordered_map<uint32_t, size_t> m_statisticsIndex;  // person -> row
     struct AbsentSlot {
         uint32_t personId;
         QString date;
