@@ -1,9 +1,11 @@
 // The engine's building blocks: the local clock against QDateTime over both clock changes, punch
 // helpers, the first-in/last-out page, the result order, punch listing, month days and texts.
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
 #include "Engine/DayEvaluator.h"
+#include "Engine/DayResultStore.h"
 #include "Engine/LocalDayClock.h"
 #include "EngineFixture.h"
 
@@ -11,6 +13,32 @@ using namespace EngineTest;
 
 namespace {
 const QDate kMonday(2024, 3, 4);
+
+// Every field of a day result, texts marked null or not, as one comparable list.
+QStringList Fields(const AttendanceDayResult& r)
+{
+    QStringList out;
+    for (const QString* text :
+         {&r.departmentPath, &r.personNumber, &r.personName, &r.date, &r.periodName, &r.remark})
+        out << (text->isNull() ? QStringLiteral("<null>") : QStringLiteral("\"%1\"").arg(*text));
+    QStringList breaks;
+    for (int64_t t : r.breakPunches) breaks << QString::number(t);
+    out << breaks.join(QLatin1Char(','));
+    for (int64_t v :
+         {r.personId, r.goOut, r.comeBack, int64_t(r.periodId), int64_t(r.slotIndex), int64_t(r.checkIn),
+          int64_t(r.checkOut), int64_t(r.lateMinutes), int64_t(r.earlyMinutes), int64_t(r.overtimeMinutes),
+          int64_t(r.handlingSubType), int64_t(r.handlingCategory), int64_t(r.overtimeLevel)})
+        out << QString::number(v);
+    out << QStringLiteral("%1 %2")
+               .arg(r.absenceHours, 0, 'g', 17)
+               .arg(std::signbit(r.absenceHours) ? '-' : '+');
+    out << QStringLiteral("%1%2%3%4")
+               .arg(int(r.crossMidnight))
+               .arg(int(r.breakCounted))
+               .arg(int(r.breakException))
+               .arg(int(r.handled));
+    return out;
+}
 
 QVector<int64_t> Times(std::initializer_list<const char*> texts)
 {
@@ -155,6 +183,64 @@ private slots:
             QVERIFY(!AttendanceCalculator::LessDayResult(rows[i], rows[i - 1]));
     }
 
+    // The engine's compact store gives back every field of every row as it was given: rare fields,
+    // levels beyond a byte, a negative zero absence, null beside empty texts, one person id with two
+    // numbers, and rows beyond one block.
+    void dayResultStoreKeepsRows()
+    {
+        AttendanceDayResult plain;
+        plain.personId = 7;
+        plain.personNumber = "0007";
+        plain.personName = "Ann";
+        plain.departmentPath = "Co\\Ops";
+        plain.date = "2024-03-04";
+        plain.periodName = "Day";
+        plain.periodId = 12;
+        plain.slotIndex = 1;
+        plain.checkIn = 8 * 3600000;
+        plain.checkOut = 17 * 3600000;
+        plain.lateMinutes = 3;
+        plain.earlyMinutes = 4;
+        plain.overtimeMinutes = 90;
+        plain.overtimeLevel = 2;
+        plain.crossMidnight = true;
+        AttendanceDayResult rare = plain;
+        rare.remark = "";  // empty, not null
+        rare.breakPunches = {43200000, 45000000};
+        rare.breakCounted = rare.breakException = rare.handled = true;
+        rare.goOut = 1709546400000;
+        rare.comeBack = 1709550000000;
+        rare.handlingSubType = 2;
+        rare.handlingCategory = 4;
+        rare.absenceHours = 2.5;
+        rare.overtimeLevel = 300;
+        AttendanceDayResult odd = plain;
+        odd.personNumber = "7";  // the same person id with another number
+        odd.personName = QString();
+        odd.periodName = "";
+        odd.date = QString();
+        odd.absenceHours = -0.0;
+        odd.overtimeLevel = -1;
+        odd.slotIndex = 70000;
+        std::vector<AttendanceDayResult> given;
+        for (int i = 0; i < 9000; ++i) {
+            AttendanceDayResult r = i % 3 == 0 ? plain : i % 3 == 1 ? rare : odd;
+            r.checkOut += i;
+            given.push_back(r);
+        }
+        DayResultStore store;
+        for (const AttendanceDayResult& r : given) store.Add(r);
+        QCOMPARE(store.Size(), given.size());
+        for (size_t i = 0; i < given.size(); ++i) {
+            AttendanceDayResult back;
+            store.Fill(i, back);
+            QCOMPARE(Fields(back), Fields(given[i]));
+        }
+        QCOMPARE(store.Persons().size(), size_t(2));
+        store.Clear();
+        QCOMPARE(store.Size(), size_t(0));
+    }
+
     void slotTimes()
     {
         EngineFixture f;
@@ -208,6 +294,38 @@ private slots:
         QVERIFY(f.engine->Stage1()->PunchRecords().empty());
         f.engine->Stage1()->GetPersonIds(ids);
         QVERIFY(ids.empty());
+    }
+
+    // The punch index finds a person's punches by a table when the ids are small and by a hash when
+    // one is huge: both give each person their own punches.
+    void punchIndexByIdOrByHash()
+    {
+        QStringList shown[2];
+        for (int layout = 0; layout < 2; ++layout) {
+            EngineFixture f;
+            f.users.persons.clear();
+            const uint32_t second = layout == 0 ? 6u : 4000000000u;
+            f.users.Add(5, "5", "Al");
+            f.users.Add(second, "6", "Bo");
+            const int64_t day = f.Define(DayPeriod());
+            for (uint32_t person : {5u, second})
+                f.Schedule(kMonday, kMonday.addDays(1), {day}, DayWork, person);
+            for (const Punch& p : {Punch{0, "08:31"}, Punch{0, "17:02"}, Punch{1, "08:44"}})
+                f.PunchAt(kMonday, p, 5);
+            for (const Punch& p : {Punch{0, "08:52"}, Punch{1, "08:15"}, Punch{1, "17:30"}})
+                f.PunchAt(kMonday, p, second);
+            f.Details(kMonday, kMonday.addDays(1));
+            std::vector<AttendanceDayResult> rows;
+            f.engine->GetDayResults(rows);
+            for (const AttendanceDayResult& r : rows)
+                shown[layout] << QStringLiteral("%1 %2 %3-%4")
+                                     .arg(r.personNumber, r.date)
+                                     .arg(r.checkIn)
+                                     .arg(r.checkOut);
+        }
+        QCOMPARE(shown[0].size(), 4);
+        QCOMPARE(shown[1], shown[0]);
+        QCOMPARE(QSet<QString>(shown[0].begin(), shown[0].end()).size(), 4);
     }
 
     void breakPunches()

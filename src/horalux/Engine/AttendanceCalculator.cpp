@@ -66,7 +66,7 @@ void AttendanceCalculator::Init(CorvLogic::IAccessControl* logic, CorvModel::ACS
 void AttendanceCalculator::Calculate(const AttendanceQueryParam& query, AttendanceQueryPage page)
 {
     m_now = kwl::Clock::NowMs();  // once: every slot of the job is judged at the same moment
-    m_dayResults.clear();
+    m_dayResults.Clear();
     m_cache.Reset(m_logic, m_users, m_definitions, &m_calc->Clock());
     m_calc->Calculate(query, page);
     m_rangeEnd = m_calc->GetRangeEnd();
@@ -115,52 +115,79 @@ bool AttendanceCalculator::LessStatistics(const AttendanceStatistics& a, const A
     return a.personId < b.personId;
 }
 
-// The order of LessDayResult, with each row's number and date read once. A key is two words: the
-// person's rank in (number, id) order with the date, and the rank of (period, slot) with the row's
-// index, which also keeps equal rows in their order.
+// The order of LessDayResult, with each person's number and each date read once: the rows are
+// counted out by person rank (a stable pass), then each person's few rows are sorted by a two-word
+// key, the date with the rank of (period, slot), and the row's index, which also keeps equal rows in
+// their order. Beside the list handed out, the order takes one word a row.
 void AttendanceCalculator::GetDayResults(std::vector<AttendanceDayResult>& out) const
 {
     struct Key {
-        uint64_t personDate;  // person rank << 32 | yyyymmdd
-        uint64_t slotRow;     // (period, slot) rank << 32 | index
+        uint64_t dateSlot;  // yyyymmdd << 32 | (period, slot) rank
+        uint32_t row;
         bool operator<(const Key& k) const
         {
-            return personDate != k.personDate ? personDate < k.personDate : slotRow < k.slotRow;
+            return dateSlot != k.dateSlot ? dateSlot < k.dateSlot : row < k.row;
         }
     };
-    const std::unordered_map<int64_t, uint32_t> persons = PersonRanks();
+    const DayResultStore& rows = m_dayResults;
+    const uint32_t count = uint32_t(rows.Size());
+    const std::vector<uint32_t> ranks = PersonRanks();
+    // Each stored slot's place within a person's rows: its date, then the rank of (period, slot).
+    const std::vector<DayResultStore::Slot>& storedSlots = rows.Slots();
     std::map<uint64_t, uint32_t> slotRanks;  // period id << 32 | slot index -> rank
-    for (const AttendanceDayResult& r : m_dayResults)
-        slotRanks.emplace(uint64_t(r.periodId) << 32 | r.slotIndex, 0);
+    for (const DayResultStore::Slot& slot : storedSlots)
+        slotRanks.emplace(uint64_t(slot.periodId) << 32 | slot.slotIndex, 0);
     uint32_t slotRank = 0;
     for (auto& entry : slotRanks) entry.second = slotRank++;
-    std::vector<Key> keys;
-    keys.reserve(m_dayResults.size());
-    for (uint32_t i = 0; i < m_dayResults.size(); ++i) {
-        const AttendanceDayResult& r = m_dayResults[i];
-        const uint64_t slot = slotRanks.at(uint64_t(r.periodId) << 32 | r.slotIndex);
-        keys.push_back({uint64_t(persons.at(r.personId)) << 32 | uint64_t(DateKey(r.date)), slot << 32 | i});
+    std::vector<uint64_t> slotKeys;
+    slotKeys.reserve(storedSlots.size());
+    for (const DayResultStore::Slot& slot : storedSlots) {
+        const uint64_t date = uint64_t(DateKey(rows.Texts()[slot.date]));
+        slotKeys.push_back(date << 32 | slotRanks.at(uint64_t(slot.periodId) << 32 | slot.slotIndex));
     }
-    std::sort(keys.begin(), keys.end());
+
+    const uint32_t rankCount = ranks.empty() ? 0 : *std::max_element(ranks.begin(), ranks.end()) + 1;
+    std::vector<uint32_t> starts(rankCount + 1, 0);
+    for (uint32_t i = 0; i < count; ++i) ++starts[ranks[rows.PersonOf(i)] + 1];
+    for (uint32_t r = 0; r < rankCount; ++r) starts[r + 1] += starts[r];
+    std::vector<uint32_t> order(count);
+    {
+        std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
+        for (uint32_t i = 0; i < count; ++i) order[next[ranks[rows.PersonOf(i)]]++] = i;
+    }
+    std::vector<Key> group;
+    for (uint32_t r = 0; r < rankCount; ++r) {
+        group.clear();
+        for (uint32_t k = starts[r]; k < starts[r + 1]; ++k)
+            group.push_back({slotKeys[rows.SlotOf(order[k])], order[k]});
+        std::sort(group.begin(), group.end());
+        for (size_t k = 0; k < group.size(); ++k) order[starts[r] + k] = group[k].row;
+    }
     out.clear();
-    out.reserve(keys.size());
-    for (const Key& k : keys) out.push_back(m_dayResults[uint32_t(k.slotRow)]);
+    out.reserve(count);
+    for (uint32_t i : order) {
+        out.emplace_back();
+        rows.Fill(i, out.back());
+    }
 }
 
-// Each result person's place in the order of LessDayResult: by number, then by id.
-std::unordered_map<int64_t, uint32_t> AttendanceCalculator::PersonRanks() const
+// Each stored person's place in the order of LessDayResult: by number (the one of the person's first
+// row), then by id; the entries of one person id share its place.
+std::vector<uint32_t> AttendanceCalculator::PersonRanks() const
 {
-    std::unordered_map<int64_t, int64_t> numbers;
-    for (const AttendanceDayResult& r : m_dayResults) {
-        if (!numbers.count(r.personId)) numbers.emplace(r.personId, NumberValue(r.personNumber));
-    }
+    const std::vector<DayResultStore::Person>& entries = m_dayResults.Persons();
+    std::unordered_map<int64_t, int64_t> numbers;  // entries come in the order of their first row
+    for (const DayResultStore::Person& p : entries) numbers.emplace(p.personId, NumberValue(p.number));
     std::vector<std::pair<int64_t, int64_t>> persons;  // number, id
     persons.reserve(numbers.size());
     for (const auto& entry : numbers) persons.emplace_back(entry.second, entry.first);
     std::sort(persons.begin(), persons.end());
     std::unordered_map<int64_t, uint32_t> ranks;
     for (uint32_t rank = 0; rank < persons.size(); ++rank) ranks.emplace(persons[rank].second, rank);
-    return ranks;
+    std::vector<uint32_t> out;
+    out.reserve(entries.size());
+    for (const DayResultStore::Person& p : entries) out.push_back(ranks.at(p.personId));
+    return out;
 }
 
 uint32_t AttendanceCalculator::DayTypeOf(uint32_t personId, int32_t dayNumber)
@@ -311,8 +338,18 @@ void AttendanceCalculator::ReplaceProcessItems(const std::vector<ProcessItem>* i
     else
         m_processItems.clear();
     m_itemsByPerson.clear();
+    m_lastItems = {};
     for (size_t i = 0; i < m_processItems.size(); ++i)
         m_itemsByPerson[m_processItems[i].PersonId].push_back(i);
+}
+
+// Rows come person by person, so the last person's list is kept beside the map.
+const std::vector<size_t>* AttendanceCalculator::ItemsOf(uint32_t personId) const
+{
+    if (m_lastItems.asked && m_lastItems.personId == personId) return m_lastItems.items;
+    const auto it = m_itemsByPerson.find(personId);
+    m_lastItems = {true, personId, it == m_itemsByPerson.end() ? nullptr : &it->second};
+    return m_lastItems.items;
 }
 
 std::vector<int64_t> AttendanceCalculator::CalculatedPersonIds64() const

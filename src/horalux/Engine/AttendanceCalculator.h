@@ -30,6 +30,7 @@
 #include "AttendanceRecords.h"
 #include "AttendanceStatistics.h"
 #include "CalculationCache.h"
+#include "DayResultStore.h"
 #include "FirstLastResult.h"
 #include "OvertimeSection.h"
 #include "ProcessItem.h"
@@ -155,6 +156,7 @@ private:
     void ForEachScheduledSlot(const CalculationCache::ScheduledDay& day,
                               const ScheduledSlotVisitor& visit) const;
     bool HasPunchRowOnDay(int32_t dayNumber, uint32_t personId, int32_t scheduleDay) const;
+    const QString& AbsentPeriodName(const PeriodInfo& period);
 
     // Statistics.
     void InitStatistics();
@@ -180,6 +182,7 @@ private:
 
     // Processing and leave.
     const ProcessItem* FindProcessItem(const PunchPairRow& row);
+    const std::vector<size_t>* ItemsOf(uint32_t personId) const;  // null: the person has no items
     std::vector<ProcessItem> CollectCorrections(const AttendanceDayResult& result) const;
     void ApplyProcessItem(AttendanceDayResult& result, const ProcessItem* item) const;
     void MarkHandled(AttendanceDayResult& result) const;
@@ -194,11 +197,12 @@ private:
     // A leave item's hours become the amount of its leave record, when there is one.
     static void ApplyLeaveAmount(const LeaveAmounts& amounts, ProcessItem& item);
     std::vector<int64_t> CalculatedPersonIds64() const;
-    std::unordered_map<int64_t, uint32_t> PersonRanks() const;
+    // Each stored person's place in the order of LessDayResult.
+    std::vector<uint32_t> PersonRanks() const;
     QString DateTextOf(int64_t instant) const;
 
     CalcAttendanceDate* m_calc;
-    std::vector<AttendanceDayResult> m_dayResults;
+    DayResultStore m_dayResults;
     std::vector<AttendanceStatistics> m_statistics;
     std::vector<FirstLastResult> m_firstLastResults;
     std::vector<ProcessItem> m_processItems;
@@ -218,7 +222,13 @@ private:
 
     CalculationCache m_cache;
     std::unordered_map<uint32_t, std::vector<size_t>> m_itemsByPerson;  // into m_processItems
-    std::unordered_map<uint32_t, size_t> m_statisticsIndex;             // person -> row
+    struct LastItems {
+        bool asked = false;
+        uint32_t personId = 0;
+        const std::vector<size_t>* items = nullptr;  // the person's entry of m_itemsByPerson, or none
+    };
+    mutable LastItems m_lastItems;                           // the last answer of ItemsOf
+    std::unordered_map<uint32_t, size_t> m_statisticsIndex;  // person -> row
     struct AbsentSlot {
         uint32_t personId;
         QString date;
@@ -228,6 +238,7 @@ private:
         bool pending;  // not yet due (hours 0)
     };
     std::unordered_map<uint32_t, std::vector<AbsentSlot>> m_absentSlots;  // per person
+    std::unordered_map<const PeriodInfo*, QString> m_absentPeriodNames;   // the job cache's periods
 };
 
 }  // namespace Horalux

@@ -15,8 +15,8 @@ AttendanceDayResult AttendanceCalculator::NewResult(const PunchPairRow& row, int
 {
     AttendanceDayResult result;
     result.personId = row.personId;
-    result.personNumber = row.personNumber;
-    result.personName = row.personName;
+    result.personNumber = row.PersonNumber();
+    result.personName = row.PersonName();
     result.periodId = uint32_t(row.periodId);
     result.periodName = row.periodName;
     result.slotIndex = uint32_t(row.slotIndex);
@@ -36,7 +36,6 @@ void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items
     const LocalDayClock& clock = m_calc->Clock();
     const AbsenceDeadline deadline = Deadline();
     const CalcAttendanceDate::RowShape shape = m_calc->PairRowShape();
-    m_dayResults.reserve(m_dayResults.size() + m_calc->PairRows().size());
     m_slotCounts = true;
     m_lateEarly = true;
     for (const PunchPairRow& stored : m_calc->PairRows()) {
@@ -91,7 +90,7 @@ void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items
             result.overtimeLevel = ot.level;
         }
         ApplyProcessItem(result, item);
-        m_dayResults.push_back(std::move(result));
+        m_dayResults.Add(result);
     }
     AddAbsentDaysForRange();
 }
@@ -164,7 +163,7 @@ void AttendanceCalculator::EvaluateFreeDay(const PunchPairRow& row, bool lateRem
         result.overtimeLevel = ot.level;
     }
     ApplyProcessItem(result, item);
-    m_dayResults.push_back(std::move(result));
+    m_dayResults.Add(result);
 }
 
 void AttendanceCalculator::ForEachRangeDay(const ScheduledDayVisitor& visit)
@@ -228,6 +227,7 @@ void AttendanceCalculator::ForEachScheduledSlot(const CalculationCache::Schedule
 
 void AttendanceCalculator::AddAbsentDaysForRange()
 {
+    m_absentPeriodNames.clear();
     ForEachRangeDay([this](uint32_t personId, const CalculationCache::ScheduledDay& day) {
         AddAbsentDay(personId, day);
     });
@@ -247,16 +247,25 @@ void AttendanceCalculator::AddAbsentDay(uint32_t personId, const CalculationCach
         result.departmentPath = m_cache.DepartmentPath(personId);
         result.date = clock.DateText(slot.countsOn);
         result.periodId = uint32_t(slot.period->id);
-        result.periodName = slot.period->id == 0
-                                ? QCoreApplication::translate("Horalux::AttendanceCalculator", "Reset Period")
-                                : QString::fromStdString(slot.period->name);
+        result.periodName = AbsentPeriodName(*slot.period);
         result.slotIndex = slot.slotIndex;
         result.absenceHours = slot.windowOpen ? 0.0 : slot.hours;
         result.crossMidnight = slot.crossMidnight;
         MarkHandled(result);
         if (slot.windowOpen && !result.handled) return;
-        m_dayResults.push_back(std::move(result));
+        m_dayResults.Add(result);
     });
+}
+
+// Converted once a build, so that the rows of a period share one text.
+const QString& AttendanceCalculator::AbsentPeriodName(const PeriodInfo& period)
+{
+    auto it = m_absentPeriodNames.find(&period);
+    if (it != m_absentPeriodNames.end()) return it->second;
+    const QString name = period.id == 0
+                             ? QCoreApplication::translate("Horalux::AttendanceCalculator", "Reset Period")
+                             : QString::fromStdString(period.name);
+    return m_absentPeriodNames.emplace(&period, name).first->second;
 }
 
 bool AttendanceCalculator::HasPunchRowOnDay(int32_t dayNumber, uint32_t personId, int32_t scheduleDay) const

@@ -159,11 +159,11 @@ void AttendanceCalculator::LoadLeaveItems(std::vector<ProcessItem>& out)
 
 const ProcessItem* AttendanceCalculator::FindProcessItem(const PunchPairRow& row)
 {
-    auto it = m_itemsByPerson.find(row.personId);
-    if (it == m_itemsByPerson.end()) return nullptr;
+    const std::vector<size_t>* items = ItemsOf(row.personId);
+    if (!items) return nullptr;
     const bool goRow = row.IsGoOutRow();
     const QString day = DateTextOf(row.day);
-    for (size_t index : it->second) {
+    for (size_t index : *items) {
         const ProcessItem& item = m_processItems[index];
         if (goRow != (item.Category == CategoryGoOut) ||
             !SameSlot(item, row.personId, day, row.periodId, row.slotIndex))
@@ -186,8 +186,8 @@ const ProcessItem* AttendanceCalculator::FindProcessItem(const PunchPairRow& row
         if ((item.SubType == 0 && !mustIn) || (item.SubType == 1 && !mustOut)) return nullptr;
         AttendanceDayResult result;
         result.personId = row.personId;
-        result.personNumber = row.personNumber;
-        result.personName = row.personName;
+        result.personNumber = row.PersonNumber();
+        result.personName = row.PersonName();
         result.date = day;
         result.checkIn = row.checkIn;
         result.checkOut = row.checkOut;
@@ -207,12 +207,12 @@ const ProcessItem* AttendanceCalculator::FindProcessItem(const PunchPairRow& row
 std::vector<ProcessItem> AttendanceCalculator::CollectCorrections(const AttendanceDayResult& result) const
 {
     std::vector<ProcessItem> out;
-    auto it = m_itemsByPerson.find(uint32_t(result.personId));
-    if (it == m_itemsByPerson.end()) return out;
+    const std::vector<size_t>* items = ItemsOf(uint32_t(result.personId));
+    if (!items) return out;
     const bool goRow = result.IsGoOutRow();
     const ProcessItem* signIn = nullptr;
     const ProcessItem* signOut = nullptr;
-    for (size_t index : it->second) {
+    for (size_t index : *items) {
         const ProcessItem& item = m_processItems[index];
         if (goRow != (item.Category == CategoryGoOut) ||
             !SameSlot(item, uint32_t(result.personId), result.date, result.periodId, result.slotIndex))
@@ -280,9 +280,9 @@ void AttendanceCalculator::ApplyProcessItem(AttendanceDayResult& result, const P
 void AttendanceCalculator::MarkHandled(AttendanceDayResult& result) const
 {
     if (result.IsGoOutRow()) return;
-    auto it = m_itemsByPerson.find(uint32_t(result.personId));
-    if (it == m_itemsByPerson.end()) return;
-    for (size_t index : it->second) {
+    const std::vector<size_t>* items = ItemsOf(uint32_t(result.personId));
+    if (!items) return;
+    for (size_t index : *items) {
         const ProcessItem& item = m_processItems[index];
         if (SameSlot(item, uint32_t(result.personId), result.date, result.periodId, result.slotIndex)) {
             ApplyHandling(result, item);

@@ -18,6 +18,9 @@ constexpr int64_t kDayMs = LocalDayClock::kDayMs;
 constexpr int64_t kMinuteMs = 60000;
 constexpr int64_t kDefaultFreeStart = 30600;  // 08:30, seconds
 constexpr int kClockMarginDays = 3;           // the widened range and the day before the range's eve
+// The person table by id is used while its ids stay below the larger of these (a word an id).
+constexpr size_t kDensePersonIds = 65536;
+constexpr size_t kPunchesPerIdSlot = 16;
 
 int64_t RowDayKey(uint32_t personId, int32_t dayNumber)
 {
@@ -114,10 +117,14 @@ void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, int page)
     m_firstLastRows.clear();
     m_rowDays.clear();
     m_periodNames.clear();  // keyed by the job cache's periods, which the job's reset replaces
+    m_rowPersons.clear();
     if (!m_cache) m_ownCache.Reset(m_logic, m_users, AttendanceSetDataManage::GetInstance(this), &m_clock);
     LoadPeriods();
     m_punches.clear();
-    m_punchIndex.clear();
+    m_personPunches.clear();
+    m_personPlaceById.clear();
+    m_personPlaceByMap.clear();
+    m_punchTextPerson = 0;
     // The persons first: their records, which the person query returns anyway, then serve the
     // punch filter without asking the host once per person.
     CollectPersonIds(query, m_personIds);
@@ -129,6 +136,9 @@ void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, int page)
     m_limitedMinutes = uint32_t(std::max(query.iLimitedMinutes, 0));
     m_evaluator->SetLimitedMinutes(m_limitedMinutes);
     CalculateRange(page);
+    // The rows are kept for the whole job: without the room their growth left.
+    m_pairRows.shrink_to_fit();
+    m_firstLastRows.shrink_to_fit();
     IndexRows();
 }
 
@@ -194,6 +204,7 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
     const bool searched = !query.strSearchText.isEmpty();
     const bool personQuery = searched && query.uPersonID != 0;
     const bool nameQuery = searched && query.uPersonID == 0;
+    m_punchTextPerson = personQuery ? query.uPersonID : 0;
     std::unordered_set<uint32_t> departments;
     if (byDepartment) {
         departments.insert(query.uDepID);
@@ -213,20 +224,21 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
     const auto consider = [&](const PunchRecord& r) {
         const uint32_t recordPerson = uint32_t(r.personId);
         const uint32_t lookup = personQuery ? query.uPersonID : recordPerson;
-        const CalculationCache::PersonInfo& person = cache.Person(lookup);
         bool take = false;
-        if (nameQuery)
-            take = matchesName(lookup, person) && (!byDepartment || departments.count(person.departmentId));
-        else if (personQuery)
-            take = recordPerson != 0 && (!byDepartment || departments.count(person.departmentId));
-        else
-            take = byDepartment ? departments.count(person.departmentId) > 0 : recordPerson != 0;
+        if (!nameQuery && !byDepartment) {
+            take = recordPerson != 0;  // no filter reads the person's record
+        } else {
+            const CalculationCache::PersonInfo& person = cache.Person(lookup);
+            if (nameQuery)
+                take =
+                    matchesName(lookup, person) && (!byDepartment || departments.count(person.departmentId));
+            else
+                take = (!personQuery || recordPerson != 0) && departments.count(person.departmentId) > 0;
+        }
         if (!take) return;
         PunchWorkRecord work;
         work.personId = recordPerson;
-        work.personNumber = person.number;
         work.eventCode = r.eventCode;
-        work.personName = person.name;
         work.time = r.time;
         work.localDay = m_clock.DayNumber(r.time);
         work.msOfDay = int32_t(m_clock.MsOfDay(r.time));
@@ -246,37 +258,71 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
     IndexPunches();
 }
 
-// Index by person and day: a counting sort by person keeps record order; a stable sort by day
-// within each person keeps record order within a day. Flat lists, sized exactly.
+// Index by person and day: a counting sort by person keeps record order; each person's punches are
+// then sorted by (day, record index), which keeps record order within a day. The sort reads a key
+// list laid out person by person, not the punches themselves, which lie in time order across all
+// persons. Flat lists, sized exactly.
 void CalcAttendanceDate::IndexPunches()
 {
-    m_punchIndex.clear();
-    for (const PunchWorkRecord& p : m_punches) ++m_punchIndex[p.personId].end;  // counts first
+    m_personPunches.clear();
+    m_personPlaceById.clear();
+    m_personPlaceByMap.clear();
+    const uint32_t n = uint32_t(m_punches.size());
+    uint32_t maxId = 0;
+    for (const PunchWorkRecord& p : m_punches) maxId = std::max(maxId, p.personId);
+    // A store numbers its persons from 1, so a table by id is small beside the punches.
+    const bool byId = n > 0 && size_t(maxId) < std::max<size_t>(kDensePersonIds, n / kPunchesPerIdSlot);
+    if (byId) m_personPlaceById.assign(size_t(maxId) + 1, 0);
+    std::vector<uint32_t> personIds, starts, slotOf(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint32_t id = m_punches[i].personId;
+        uint32_t place = uint32_t(personIds.size());
+        if (byId) {
+            uint32_t& entry = m_personPlaceById[id];
+            if (entry == 0) entry = place + 1;
+            place = entry - 1;
+        } else {
+            place = m_personPlaceByMap.emplace(id, place).first->second;
+        }
+        if (place == personIds.size()) {
+            personIds.push_back(id);
+            starts.push_back(0);
+        }
+        slotOf[i] = place;
+        ++starts[place];
+    }
     uint32_t next = 0;
-    for (auto& entry : m_punchIndex) {
-        const uint32_t count = entry.second.end;
-        entry.second.begin = entry.second.end = next;  // the fill below moves end on
+    for (uint32_t& start : starts) {
+        const uint32_t count = start;
+        start = next;
         next += count;
     }
-    m_punchOrder.assign(m_punches.size(), 0);
-    for (uint32_t i = 0; i < m_punches.size(); ++i)
-        m_punchOrder[m_punchIndex[m_punches[i].personId].end++] = i;
+    // Day (its sign bit flipped, so that the words order as the days do) << 32 | record index.
+    std::vector<uint64_t> keys(n);
+    {
+        std::vector<uint32_t> fill(starts);
+        for (uint32_t i = 0; i < n; ++i)
+            keys[fill[slotOf[i]]++] = uint64_t(uint32_t(m_punches[i].localDay) ^ 0x80000000u) << 32 | i;
+    }
+    slotOf = std::vector<uint32_t>();
+    m_punchOrder.assign(n, 0);
     m_punchDays.clear();
-    for (auto& entry : m_punchIndex) {
-        PersonPunches& person = entry.second;
-        const auto first = m_punchOrder.begin() + person.begin, last = m_punchOrder.begin() + person.end;
-        std::stable_sort(first, last, [this](uint32_t a, uint32_t b) {
-            return m_punches[a].localDay < m_punches[b].localDay;
-        });
+    m_personPunches.resize(personIds.size());
+    for (uint32_t slot = 0; slot < personIds.size(); ++slot) {
+        const uint32_t begin = starts[slot];
+        const uint32_t end = slot + 1 < starts.size() ? starts[slot + 1] : n;
+        // Punches in time order are in day order already.
+        if (!std::is_sorted(keys.begin() + begin, keys.begin() + end))
+            std::sort(keys.begin() + begin, keys.begin() + end);
         const uint32_t daysBegin = uint32_t(m_punchDays.size());
-        for (uint32_t i = person.begin; i < person.end; ++i) {
-            const int32_t day = m_punches[m_punchOrder[i]].localDay;
+        for (uint32_t k = begin; k < end; ++k) {
+            m_punchOrder[k] = uint32_t(keys[k]);
+            const int32_t day = int32_t(uint32_t(keys[k] >> 32) ^ 0x80000000u);
             if (m_punchDays.size() == daysBegin || m_punchDays.back().day != day)
-                m_punchDays.push_back({day, i, i});
-            m_punchDays.back().end = i + 1;
+                m_punchDays.push_back({day, k, k});
+            m_punchDays.back().end = k + 1;
         }
-        person.begin = daysBegin;
-        person.end = uint32_t(m_punchDays.size());
+        m_personPunches[slot] = PersonPunches{daysBegin, uint32_t(m_punchDays.size())};
     }
     m_punchDays.shrink_to_fit();
 }
@@ -436,7 +482,7 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
 
     std::vector<int64_t> ids;
     for (const PeriodInfo* period : periods) ids.push_back(period->id);
-    m_evaluator->BeginPersonDay(m_pairRows.size(), m_firstLastRows.size());
+    m_evaluator->BeginPersonDay(m_pairRows.size(), m_firstLastRows.size(), RowPerson(personId));
     const bool firstLast = page == 7;
     for (size_t k = 0; k < periods.size(); ++k) {
         const PeriodInfo& period = *periods[k];
@@ -473,12 +519,22 @@ const CalcAttendanceDate::DayRange* CalcAttendanceDate::FindDay(const PersonPunc
     return it != last && it->day == day ? &*it : nullptr;
 }
 
+const CalcAttendanceDate::PersonPunches* CalcAttendanceDate::FindPersonPunches(uint32_t personId) const
+{
+    if (!m_personPlaceById.empty()) {
+        const uint32_t entry = personId < m_personPlaceById.size() ? m_personPlaceById[personId] : 0;
+        return entry == 0 ? nullptr : &m_personPunches[entry - 1];
+    }
+    const auto it = m_personPlaceByMap.find(personId);
+    return it == m_personPlaceByMap.end() ? nullptr : &m_personPunches[it->second];
+}
+
 void CalcAttendanceDate::CollectDayPunches(std::vector<PunchWorkRecord>& out, int64_t day, uint32_t personId,
                                            int64_t after) const
 {
-    auto it = m_punchIndex.find(personId);
-    if (it == m_punchIndex.end()) return;
-    const DayRange* range = FindDay(it->second, m_clock.DayNumber(day));
+    const PersonPunches* punches = FindPersonPunches(personId);
+    if (!punches) return;
+    const DayRange* range = FindDay(*punches, m_clock.DayNumber(day));
     if (!range) return;
     for (uint32_t i = range->begin; i < range->end; ++i) {
         const PunchWorkRecord& p = m_punches[m_punchOrder[i]];
@@ -489,11 +545,11 @@ void CalcAttendanceDate::CollectDayPunches(std::vector<PunchWorkRecord>& out, in
 void CalcAttendanceDate::CollectOvernightPunches(std::vector<PunchWorkRecord>& out, int64_t day,
                                                  uint32_t personId, int64_t lower, int64_t upper) const
 {
-    auto it = m_punchIndex.find(personId);
-    if (it == m_punchIndex.end()) return;
+    const PersonPunches* punches = FindPersonPunches(personId);
+    if (!punches) return;
     const int32_t dayNumber = m_clock.DayNumber(day);
-    const DayRange* today = FindDay(it->second, dayNumber);
-    const DayRange* tomorrow = FindDay(it->second, dayNumber + 1);
+    const DayRange* today = FindDay(*punches, dayNumber);
+    const DayRange* tomorrow = FindDay(*punches, dayNumber + 1);
     std::vector<uint32_t> picked;
     if (today) {
         for (uint32_t i = today->begin; i < today->end; ++i) {
@@ -523,6 +579,25 @@ bool CalcAttendanceDate::HasOvernightSlot(const std::vector<CalcPeriodSlot>& slo
 {
     return std::any_of(slotList.begin(), slotList.end(),
                        [](const CalcPeriodSlot& s) { return s.CrossesMidnight(); });
+}
+
+// A person query gives its records the texts of the queried person, as the filter looked them up.
+const CalculationCache::PersonInfo& CalcAttendanceDate::PunchPerson(uint32_t personId)
+{
+    return (m_cache ? *m_cache : m_ownCache).Person(m_punchTextPerson != 0 ? m_punchTextPerson : personId);
+}
+
+const PersonTextsRef& CalcAttendanceDate::RowPerson(uint32_t personId)
+{
+    PersonTextsRef& texts = m_rowPersons[personId];
+    if (!texts) {
+        const CalculationCache::PersonInfo& person = PunchPerson(personId);
+        PersonTexts* made = new PersonTexts;
+        made->number = person.number;
+        made->name = person.name;
+        texts = PersonTextsRef(made);
+    }
+    return texts;
 }
 
 const QString& CalcAttendanceDate::PeriodName(const PeriodInfo& period)

@@ -105,6 +105,11 @@ public:
 
     const LocalDayClock& Clock() const { return m_clock; }
     const std::vector<PunchWorkRecord>& PunchRecords() const { return m_punches; }
+    // The number and name of the punches of that person id (one record for all of them).
+    const CalculationCache::PersonInfo& PunchPerson(const PunchWorkRecord& punch)
+    {
+        return PunchPerson(punch.personId);
+    }
 
 private:
     struct DayRange {
@@ -130,6 +135,7 @@ private:
     void CalculateMonth(int year, int month, int page, bool withEve);
     void EvaluateDay(uint32_t personId, const CalculationCache::ScheduledDay& day, const Periods& previous,
                      int page, bool secondDayOnly);
+    const PersonPunches* FindPersonPunches(uint32_t personId) const;
     const DayRange* FindDay(const PersonPunches& punches, int32_t day) const;
     void CollectDayPunches(std::vector<PunchWorkRecord>& out, int64_t day, uint32_t personId,
                            int64_t after) const;
@@ -139,6 +145,9 @@ private:
     bool IsNightPeriod(const PeriodInfo& period) const;
     void IndexRows();
     const QString& PeriodName(const PeriodInfo& period);
+    const CalculationCache::PersonInfo& PunchPerson(uint32_t personId);
+    // The person's texts that its rows share, made once a job.
+    const PersonTextsRef& RowPerson(uint32_t personId);
 
     DayEvaluator* m_evaluator;
     int64_t m_rangeStart = 0;
@@ -148,6 +157,7 @@ private:
     std::map<int64_t, std::vector<CalcPeriodSlot>> m_periodSlots;
     std::map<int64_t, CalcPeriodRule> m_periodRules;
     std::vector<PunchWorkRecord> m_punches;
+    uint32_t m_punchTextPerson = 0;  // a person query's person, whose texts all its records carry
     std::vector<PunchPairRow> m_pairRows;
     std::vector<FirstLastPunchRow> m_firstLastRows;
     std::vector<CalcPeriodSlot> m_slotScratch;
@@ -162,7 +172,11 @@ private:
     // person and in record order within a day; each person's days; each person's range of days.
     std::vector<uint32_t> m_punchOrder;
     std::vector<DayRange> m_punchDays;
-    std::unordered_map<uint32_t, PersonPunches> m_punchIndex;
+    // Each person's range of days, by the person's place among the punches' persons; the place is
+    // found by id in a table when the ids are dense (as a store's are), else in a hash map.
+    std::vector<PersonPunches> m_personPunches;
+    std::vector<uint32_t> m_personPlaceById;  // id -> place + 1; 0: no punches
+    std::unordered_map<uint32_t, uint32_t> m_personPlaceByMap;
     struct RowDay {
         int64_t key;  // person, day number
         RowDayFlags flags;
@@ -170,6 +184,7 @@ private:
     std::vector<RowDay> m_rowDays;  // ascending key, one entry a key
     // Each period's name converted once a job, so that its rows share one text.
     std::unordered_map<const PeriodInfo*, QString> m_periodNames;
+    std::unordered_map<uint32_t, PersonTextsRef> m_rowPersons;
 };
 
 }  // namespace Horalux

@@ -28,6 +28,7 @@ void CalculationCache::Reset(CorvLogic::IAccessControl* logic, CorvModel::ACSUse
     m_definitions = definitions;
     m_clock = clock;
     m_persons.clear();
+    m_lastPerson = nullptr;
     m_departmentPaths.clear();
     m_holidaysLoaded = false;
     m_holidayList.clear();
@@ -59,10 +60,20 @@ const CalculationCache::Periods& CalculationCache::PeriodList::None()
     return kNone;
 }
 
+// Callers ask person by person (the rows of one person follow each other), so the last answer is
+// kept beside the map; its entry stays where it is until the next job.
 const CalculationCache::PersonInfo& CalculationCache::Person(uint32_t personId)
 {
+    if (m_lastPerson && m_lastPersonId == personId) return *m_lastPerson;
     auto it = m_persons.find(personId);
-    if (it != m_persons.end()) return it->second;
+    if (it == m_persons.end()) it = m_persons.emplace(personId, LoadPerson(personId)).first;
+    m_lastPersonId = personId;
+    m_lastPerson = &it->second;
+    return it->second;
+}
+
+CalculationCache::PersonInfo CalculationCache::LoadPerson(uint32_t personId) const
+{
     PersonInfo info;
     if (m_users) {
         CorvModel::_PERSON person;
@@ -71,7 +82,7 @@ const CalculationCache::PersonInfo& CalculationCache::Person(uint32_t personId)
         info.name = person.strName;
         info.departmentId = person.uDepartmentID;
     }
-    return m_persons.emplace(personId, std::move(info)).first->second;
+    return info;
 }
 
 void CalculationCache::SeedPerson(const CorvModel::_PERSON& person)

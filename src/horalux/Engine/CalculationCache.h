@@ -91,6 +91,7 @@ public:
     static void ApplyHolidays(std::vector<CalendarDayRecord>& days, const HolidayCalendar& holidays);
 
 private:
+    PersonInfo LoadPerson(uint32_t personId) const;
     const PeriodInfo* Intern(const PeriodInfo& period);
     PeriodList InternList(const std::vector<PeriodInfo>& periods);
     std::vector<ScheduledDay> Convert(const std::vector<CalendarDayRecord>& records);
@@ -101,6 +102,8 @@ private:
     AttendanceSetDataManage* m_definitions = nullptr;
     const LocalDayClock* m_clock = nullptr;
     std::unordered_map<uint32_t, PersonInfo> m_persons;
+    uint32_t m_lastPersonId = 0;
+    const PersonInfo* m_lastPerson = nullptr;  // the entry of m_lastPersonId
     std::unordered_map<uint32_t, QString> m_departmentPaths;
     bool m_holidaysLoaded = false;
     std::vector<HolidayInfo> m_holidayList;

@@ -12,8 +12,9 @@ using namespace EvalSteps;
 
 DayEvaluator::DayEvaluator() = default;
 
-void DayEvaluator::BeginPersonDay(size_t pairRowStart, size_t firstLastRowStart)
+void DayEvaluator::BeginPersonDay(size_t pairRowStart, size_t firstLastRowStart, const PersonTextsRef& person)
 {
+    m_person = person;
     m_pairRowStart = pairRowStart;
     m_firstLastRowStart = firstLastRowStart;
 }
@@ -204,8 +205,7 @@ void DayEvaluator::EvaluateFixed(const std::vector<CalcPeriodSlot>& slotList,
 
         PunchPairRow row;
         row.personId = person.personId;
-        row.personNumber = person.personNumber;
-        row.personName = person.personName;
+        row.person = m_person;
         row.slotIndex = int32_t(k);
         row.periodName = periodName;
         row.checkIn = c.in;

@@ -46,7 +46,8 @@ public:
     void SetClock(const LocalDayClock* clock) { m_clock = clock; }
     // Rows appended from these positions on belong to the person-day being evaluated: the
     // identical-row tests look only there (rows of other person-days have another key anyway).
-    void BeginPersonDay(size_t pairRowStart, size_t firstLastRowStart);
+    // The rows carry the person's number and name given here (shared by all the person's rows).
+    void BeginPersonDay(size_t pairRowStart, size_t firstLastRowStart, const PersonTextsRef& person);
 
     // Time helpers (local time).
     int64_t MsOfDay(int64_t instant) const;
@@ -93,6 +94,8 @@ public:
     static bool IsEndMarker(uint32_t code);
 
 private:
+    const QString& PersonNumber() const { return PersonNumberOf(m_person); }
+    const QString& PersonName() const { return PersonNameOf(m_person); }
     bool HasIdenticalRow(const std::vector<PunchPairRow>& rows, const PunchPairRow& row) const;
     bool HasIdenticalRow(const std::vector<FirstLastPunchRow>& rows, const FirstLastPunchRow& row) const;
     void AppendRow(PunchPairRow& row, QList<int64_t>& goOuts, QList<int64_t>& comeBacks,
@@ -112,6 +115,7 @@ private:
     const LocalDayClock* m_clock = nullptr;
     size_t m_pairRowStart = 0;
     size_t m_firstLastRowStart = 0;
+    PersonTextsRef m_person;  // of the person-day being evaluated
 };
 
 }  // namespace Horalux

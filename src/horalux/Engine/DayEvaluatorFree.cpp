@@ -46,8 +46,7 @@ void DayEvaluator::EvaluateFree(const std::vector<PunchWorkRecord>& punches, std
     const PunchWorkRecord& person = punches.front();
     PunchPairRow row;
     row.personId = person.personId;
-    row.personNumber = person.personNumber;
-    row.personName = person.personName;
+    row.person = m_person;
     row.slotIndex = 0;
     row.periodName = periodName;
     row.checkIn = MsOfDayOf(punches, span.first);
@@ -68,8 +67,8 @@ void DayEvaluator::EvaluateFreeFirstLast(const std::vector<PunchWorkRecord>& pun
     const PunchWorkRecord& person = punches.front();
     FirstLastPunchRow row;
     row.personId = person.personId;
-    row.personNumber = person.personNumber;
-    row.personName = person.personName;
+    row.personNumber = PersonNumber();
+    row.personName = PersonName();
     row.periodName = periodName;
     row.firstIn = MsOfDayOf(punches, span.first);
     row.lastOut = span.last ? MsOfDayOf(punches, span.last) : 0;
@@ -151,8 +150,8 @@ void DayEvaluator::AppendSlotFirstLastRow(const PunchWorkRecord& person, int slo
 {
     FirstLastPunchRow row;
     row.personId = person.personId;
-    row.personNumber = person.personNumber;
-    row.personName = person.personName;
+    row.personNumber = PersonNumber();
+    row.personName = PersonName();
     row.slotIndex = slotIndex;
     row.periodName = periodName;
     row.firstIn = firstIn;

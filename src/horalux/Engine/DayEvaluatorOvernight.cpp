@@ -204,8 +204,7 @@ void DayEvaluator::EvaluateOvernight(const std::vector<CalcPeriodSlot>& slotList
 
         PunchPairRow row;
         row.personId = person.personId;
-        row.personNumber = person.personNumber;
-        row.personName = person.personName;
+        row.person = m_person;
         row.slotIndex = k;
         row.periodName = periodName;
         row.checkIn = finalIn;

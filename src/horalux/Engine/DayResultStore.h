@@ -1,0 +1,128 @@
+#pragma once
+// The engine's day results as it keeps them from a build to the reading. A row is a few words: the
+// person by index into the job's person texts (number, name, department path), the slot (period id,
+// slot index, date and period name) by index into the slots of the rows, whose texts are shared,
+// and the fields that few rows fill (absence, go-out instants, break punches, handling and remark)
+// in a side list. The full rows are made only for the list a caller reads, so the engine never
+// holds a second list of full rows beside it. A stored row gives back exactly the result it was
+// given, texts included (null and empty texts stay apart).
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "AttendanceDayResult.h"
+
+namespace Horalux {
+
+class DayResultStore {
+public:
+    // One person's texts as its rows carry them; a person whose rows carry different texts has an
+    // entry for each.
+    struct Person {
+        int64_t personId = 0;
+        QString number;
+        QString name;
+        QString departmentPath;
+        uint32_t next = kNone;  // the next entry of the same person id
+    };
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+    void Clear();
+    void Add(const AttendanceDayResult& result);
+
+    size_t Size() const { return m_size; }
+    void Fill(size_t row, AttendanceDayResult& out) const;
+
+    // A slot of a day as rows name it; the texts by index into Texts().
+    struct Slot {
+        uint32_t periodId;
+        uint32_t slotIndex;
+        uint32_t date;
+        uint32_t periodName;
+        bool operator==(const Slot& s) const
+        {
+            return periodId == s.periodId && slotIndex == s.slotIndex && date == s.date &&
+                   periodName == s.periodName;
+        }
+    };
+
+    // What the day-result order reads of a row, without making it.
+    uint32_t PersonOf(size_t row) const { return RowAt(row).person; }
+    uint32_t SlotOf(size_t row) const { return RowAt(row).slot; }
+    // Persons in the order of their first row; slots; texts by index (index 0 is the null text).
+    const std::vector<Person>& Persons() const { return m_persons; }
+    const std::vector<Slot>& Slots() const { return m_slots; }
+    const std::vector<QString>& Texts() const { return m_texts; }
+
+private:
+    // The fields of a row that most rows leave at their defaults.
+    struct Extra {
+        QString remark;
+        QVector<int64_t> breakPunches;
+        int64_t goOut = 0;
+        int64_t comeBack = 0;
+        double absenceHours = 0.0;
+        int32_t handlingSubType = 0;
+        int32_t handlingCategory = 0;
+        int32_t overtimeLevel = -1;
+    };
+    enum Flag : uint8_t {
+        CrossMidnight = 1,
+        BreakCounted = 2,
+        BreakException = 4,
+        Handled = 8,
+        WideLevel = 16,  // the overtime level is the extra's
+    };
+    struct Row {
+        uint32_t person;  // into m_persons
+        uint32_t slot;    // into m_slots
+        int32_t checkIn;
+        int32_t checkOut;
+        int32_t lateMinutes;
+        int32_t earlyMinutes;
+        int32_t overtimeMinutes;
+        uint32_t extra;  // into m_extras, kNone when the row has none
+        int8_t overtimeLevel;
+        uint8_t flags;
+    };
+
+    // Rows are kept in blocks of a fixed size, so the list grows without copies or spare room
+    // beyond its last block.
+    static constexpr size_t kBlockShift = 13;
+    static constexpr size_t kBlockRows = size_t(1) << kBlockShift;
+    const Row& RowAt(size_t row) const { return m_blocks[row >> kBlockShift][row & (kBlockRows - 1)]; }
+
+    uint32_t PersonIndex(const AttendanceDayResult& result);
+    uint32_t TextIndex(const QString& text);
+    uint32_t SlotIndex(const AttendanceDayResult& result);
+    static bool NeedsExtra(const AttendanceDayResult& result, bool wideLevel);
+
+    std::vector<std::unique_ptr<Row[]>> m_blocks;
+    size_t m_size = 0;
+    std::deque<Extra> m_extras;
+    std::vector<Person> m_persons;
+    std::unordered_map<int64_t, uint32_t> m_firstPerson;  // person id -> its first entry
+    uint32_t m_lastPerson = kNone;
+    std::vector<QString> m_texts;
+    // A text found by its shared data first (the rows of a day or period share one), else by value.
+    std::unordered_map<const void*, uint32_t> m_textsByData;
+    QHash<QString, uint32_t> m_textsByValue;
+    struct SlotHash {
+        size_t operator()(const Slot& s) const
+        {
+            return std::hash<uint64_t>()((uint64_t(s.periodId) << 32 | s.slotIndex) ^
+                                         (uint64_t(s.date) << 40 | uint64_t(s.periodName) << 8));
+        }
+    };
+    std::vector<Slot> m_slots;
+    std::unordered_map<Slot, uint32_t, SlotHash> m_slotIndex;
+    uint32_t m_lastSlot = kNone;
+};
+
+}  // namespace Horalux
