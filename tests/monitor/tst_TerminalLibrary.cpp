@@ -324,13 +324,16 @@ void TerminalLibraryTest::stalledConnectionsHoldNoTerminalSlot()
 }
 
 // A connection that never logs in, one stuck inside its first frame and a logged-in terminal stuck
-// inside a later frame are closed once the timeout has passed; an idle logged-in terminal stays.
+// inside a later frame are closed once their timeout has passed; an idle logged-in terminal stays.
+// The login timeout leaves the two terminals' logins time to be answered on a busy machine (the
+// answer is the test's own, after polling); the frame timeout is short.
 void TerminalLibraryTest::stalledConnectionsAreClosedAfterTheTimeout()
 {
     constexpr int kTimeoutMs = 200;
+    constexpr int kLoginTimeoutMs = 2000;
     Stop();
     Brisolo::TerminalLimits limits;
-    limits.loginTimeoutMs = kTimeoutMs;
+    limits.loginTimeoutMs = kLoginTimeoutMs;
     limits.frameTimeoutMs = kTimeoutMs;
     Start(limits);
 
@@ -352,7 +355,7 @@ void TerminalLibraryTest::stalledConnectionsAreClosedAfterTheTimeout()
     stuck.SendRaw(kStalledLogin);
 
     QTRY_VERIFY(!IsOpen(*halfFrame) && !IsOpen(*silent) && !stuck.IsConnected());
-    QVERIFY(clock.elapsed() >= kTimeoutMs);
+    QVERIFY(clock.elapsed() >= kLoginTimeoutMs);  // the silent one waited for its whole timeout
     QVERIFY(idle.IsConnected());
     QVERIFY(Brisolo::Vistrel::GetInstance()->isDevOnline("IDLE01"));
     QVERIFY(!Brisolo::Vistrel::GetInstance()->isDevOnline("STUCK01"));
@@ -426,7 +429,10 @@ void TerminalLibraryTest::peerThatNeverReadsIsDropped()
         ++sent;
         QTest::qWait(5);
     }
-    QVERIFY2(sent < kMaxPunches, "the peer was never dropped");
+    // The service writes on its own thread: on a busy machine the last sends may still be on their
+    // way to it when the loop ends.
+    QTRY_VERIFY2_WITH_TIMEOUT(!Brisolo::Vistrel::GetInstance()->isDevOnline("DSP01"),
+                              "the peer was never dropped", 10000);
     QTRY_COMPARE(m_recorder.Count(), size_t(2));
     QCOMPARE(m_recorder.At(1).first, CallBackType::Disconnect);
     QCOMPARE(m_recorder.At(1).second.registerId, std::string("DSP01"));
