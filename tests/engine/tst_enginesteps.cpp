@@ -239,6 +239,14 @@ private slots:
         QCOMPARE(store.Persons().size(), size_t(2));
         store.Clear();
         QCOMPARE(store.Size(), size_t(0));
+        // A store whose first row holds no date and no period name.
+        AttendanceDayResult bare = odd;
+        bare.periodName = QString();
+        DayResultStore fresh;
+        fresh.Add(bare);
+        AttendanceDayResult back;
+        fresh.Fill(0, back);
+        QCOMPARE(Fields(back), Fields(bare));
     }
 
     void slotTimes()

@@ -141,8 +141,8 @@ uint32_t DayResultStore::SlotIndex(const AttendanceDayResult& r)
 
 uint32_t DayResultStore::TextIndex(const QString& text)
 {
-    if (text.isNull()) return 0;
     if (m_texts.empty()) m_texts.emplace_back();  // index 0: the null text
+    if (text.isNull()) return 0;
     const auto byData = m_textsByData.find(text.constData());
     if (byData != m_textsByData.end()) return byData->second;
     const auto byValue = m_textsByValue.constFind(text);
