@@ -238,7 +238,7 @@ private:
         bool pending;  // not yet due (hours 0)
     };
     std::unordered_map<uint32_t, std::vector<AbsentSlot>> m_absentSlots;  // per person
-    std::unordered_map<const PeriodInfo*, QString> m_absentPeriodNames;   // the job cache's periods
+    QString m_resetPeriodName;  // the rest period's rows' name, translated once a build
 };
 
 }  // namespace Horalux

@@ -227,7 +227,7 @@ void AttendanceCalculator::ForEachScheduledSlot(const CalculationCache::Schedule
 
 void AttendanceCalculator::AddAbsentDaysForRange()
 {
-    m_absentPeriodNames.clear();
+    m_resetPeriodName = QCoreApplication::translate("Horalux::AttendanceCalculator", "Reset Period");
     ForEachRangeDay([this](uint32_t personId, const CalculationCache::ScheduledDay& day) {
         AddAbsentDay(personId, day);
     });
@@ -257,15 +257,10 @@ void AttendanceCalculator::AddAbsentDay(uint32_t personId, const CalculationCach
     });
 }
 
-// Converted once a build, so that the rows of a period share one text.
+// The rest period's rows are named "Reset Period"; the others share the job's period names.
 const QString& AttendanceCalculator::AbsentPeriodName(const PeriodInfo& period)
 {
-    auto it = m_absentPeriodNames.find(&period);
-    if (it != m_absentPeriodNames.end()) return it->second;
-    const QString name = period.id == 0
-                             ? QCoreApplication::translate("Horalux::AttendanceCalculator", "Reset Period")
-                             : QString::fromStdString(period.name);
-    return m_absentPeriodNames.emplace(&period, name).first->second;
+    return period.id == 0 ? m_resetPeriodName : m_calc->PeriodName(period);
 }
 
 bool AttendanceCalculator::HasPunchRowOnDay(int32_t dayNumber, uint32_t personId, int32_t scheduleDay) const

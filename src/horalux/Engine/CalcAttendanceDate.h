@@ -104,6 +104,8 @@ public:
     RowDayFlags RowsOnDay(uint32_t personId, int32_t dayNumber) const;
 
     const LocalDayClock& Clock() const { return m_clock; }
+    // A period of the job cache's by its name, converted once a job so that its rows share one text.
+    const QString& PeriodName(const PeriodInfo& period);
     const std::vector<PunchWorkRecord>& PunchRecords() const { return m_punches; }
     // The number and name of the punches of that person id (one record for all of them).
     const CalculationCache::PersonInfo& PunchPerson(const PunchWorkRecord& punch)
@@ -144,7 +146,6 @@ private:
     int64_t GetOvernightSlotEnd(const Periods& periods, int64_t end) const;
     bool IsNightPeriod(const PeriodInfo& period) const;
     void IndexRows();
-    const QString& PeriodName(const PeriodInfo& period);
     const CalculationCache::PersonInfo& PunchPerson(uint32_t personId);
     // The person's texts that its rows share, made once a job.
     const PersonTextsRef& RowPerson(uint32_t personId);
