@@ -1,10 +1,9 @@
 // Every page of the workspace on the sample company, as the user first sees it: no button shown
 // lies partly outside the widget that holds it (the skin's least button height once pushed the
 // lower edge of form-sized buttons out of their rows, where it was cut off).
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QtTest>
 
+#include "CutButtons.h"
 #include "PluginHarness.h"
 
 class tst_PageButtons : public QObject {
@@ -23,25 +22,10 @@ private slots:
             if (!page) continue;
             h.ShowPage(index);
             QTest::qWait(100);
-            for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
-                QWidget* row = button->parentWidget();
-                // Buttons inside scrolled areas and views move under their viewport by design.
-                if (!button->isVisible() || !row ||
-                    row->objectName() == QLatin1String("qt_scrollarea_viewport") ||
-                    qobject_cast<QAbstractScrollArea*>(row))
-                    continue;
-                ++seen;
-                if (!row->rect().contains(button->geometry()))
-                    cut << QStringLiteral("page %1: %2 (%3) at %4,%5 %6x%7 in %8 of height %9")
-                               .arg(index)
-                               .arg(button->objectName(), button->text())
-                               .arg(button->x())
-                               .arg(button->y())
-                               .arg(button->width())
-                               .arg(button->height())
-                               .arg(row->objectName())
-                               .arg(row->height());
-            }
+            int considered = 0;
+            for (const QString& button : CutButtons(page, &considered))
+                cut << QStringLiteral("page %1: %2").arg(index).arg(button);
+            seen += considered;
         }
         QVERIFY(seen > 20);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));

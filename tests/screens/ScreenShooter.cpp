@@ -1,7 +1,5 @@
 #include "ScreenShooter.h"
 
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
 #include <QStackedWidget>
@@ -9,6 +7,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "CutButtons.h"
 #include "PluginHarness.h"
 
 namespace {
@@ -28,15 +27,8 @@ bool ScreenShooter::Save(QWidget* widget, const QString& name)
     bool ok = widget && widget->grab().save(path);
     std::printf("%s %s\n", ok ? "saved" : "FAILED", qPrintable(path));
     // A picture with a button cut off by the row that holds it counts as failed.
-    for (QAbstractButton* button :
-         widget ? widget->findChildren<QAbstractButton*>() : QList<QAbstractButton*>()) {
-        QWidget* row = button->parentWidget();
-        if (!button->isVisible() || !row || row->objectName() == QLatin1String("qt_scrollarea_viewport") ||
-            qobject_cast<QAbstractScrollArea*>(row) || row->rect().contains(button->geometry()))
-            continue;
-        std::printf("CUT %s: %s at %d,%d %dx%d in %s of %dx%d\n", qPrintable(name),
-                    qPrintable(button->objectName()), button->x(), button->y(), button->width(),
-                    button->height(), qPrintable(row->objectName()), row->width(), row->height());
+    for (const QString& cut : CutButtons(widget)) {
+        std::printf("CUT %s: %s\n", qPrintable(name), qPrintable(cut));
         ok = false;
     }
     ok ? ++m_saved : ++m_failed;
