@@ -16,6 +16,13 @@ const char kPunchColumns[] =
     "person_id, person_number, punch_time, event_code, method_code, remark, device_id, value1, value2, "
     "picture_file, text, handler";
 
+// The punches of a time range, in time order (equal times in the order they were stored).
+std::string PunchRangeSelect()
+{
+    return std::string("SELECT ") + kPunchColumns +
+           " FROM punch WHERE punch_time BETWEEN ? AND ? ORDER BY punch_time, id";
+}
+
 // Fills r from the row (reusing its texts' storage).
 void ReadPunch(const SqlStatement& s, PunchRecord& r)
 {
@@ -47,10 +54,7 @@ PunchRecord ReadPunch(const SqlStatement& s)
 void StoreAccessControl::QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Statements(),
-                   (std::string("SELECT ") + kPunchColumns +
-                    " FROM punch WHERE punch_time BETWEEN ? AND ? ORDER BY punch_time, id")
-                       .c_str());
+    SqlStatement s(reader.Statements(), PunchRangeSelect().c_str());
     s.Bind(1, begin).Bind(2, end);
     while (s.Next()) out.push_back(ReadPunch(s));
 }
@@ -70,10 +74,7 @@ void StoreAccessControl::QueryPersonPunchRecord(int64_t personId, int64_t begin,
 void StoreAccessControl::VisitPunchRecords(int64_t begin, int64_t end, const PunchVisitor& visit)
 {
     HostStore::Reader reader(m_store);
-    SqlStatement s(reader.Statements(),
-                   (std::string("SELECT ") + kPunchColumns +
-                    " FROM punch WHERE punch_time BETWEEN ? AND ? ORDER BY punch_time, id")
-                       .c_str());
+    SqlStatement s(reader.Statements(), PunchRangeSelect().c_str());
     s.Bind(1, begin).Bind(2, end);
     PunchRecord record;
     while (s.Next()) {
