@@ -59,6 +59,8 @@ void ResultChecksum::Row(const Horalux::AttendanceDayResult& r)
     Int(r.handlingSubType);
     Chars(r.remark);
     Int(r.overtimeLevel);
+    // Only a pending row adds its mark, so that the sums of days already due stay as they were.
+    if (r.pending) Int(r.pending);
 }
 
 void ResultChecksum::Row(const Horalux::AttendanceStatistics& r)

@@ -32,11 +32,12 @@ QStringList Fields(const AttendanceDayResult& r)
     out << QStringLiteral("%1 %2")
                .arg(r.absenceHours, 0, 'g', 17)
                .arg(std::signbit(r.absenceHours) ? '-' : '+');
-    out << QStringLiteral("%1%2%3%4")
+    out << QStringLiteral("%1%2%3%4%5")
                .arg(int(r.crossMidnight))
                .arg(int(r.breakCounted))
                .arg(int(r.breakException))
-               .arg(int(r.handled));
+               .arg(int(r.handled))
+               .arg(int(r.pending));
     return out;
 }
 
@@ -222,6 +223,7 @@ private slots:
         odd.absenceHours = -0.0;
         odd.overtimeLevel = -1;
         odd.slotIndex = 70000;
+        odd.pending = true;
         std::vector<AttendanceDayResult> given;
         for (int i = 0; i < 9000; ++i) {
             AttendanceDayResult r = i % 3 == 0 ? plain : i % 3 == 1 ? rare : odd;

@@ -6,7 +6,8 @@ namespace Horalux {
 
 namespace {
 constexpr int64_t kSecondMs = 1000;
-}
+constexpr int64_t kMinuteMs = 60000;
+}  // namespace
 
 bool AbsenceDeadline::EndsNextDay(const CalcPeriodSlot& s)
 {
@@ -18,15 +19,42 @@ bool AbsenceDeadline::EndsNextDay(const CalcPeriodSlot& s)
     return crossingWindow || s.signOutEnd < s.workBegin;
 }
 
-int64_t AbsenceDeadline::LastInstant(int32_t day, const CalcPeriodSlot& slot) const
+bool AbsenceDeadline::BeginsNextDay(const std::vector<CalcPeriodSlot>& slots, size_t k)
 {
-    return m_clock.AtTimeOfDay(day + (EndsNextDay(slot) ? 1 : 0), slot.signOutEnd);
+    if (k == 0 || k >= slots.size()) return false;
+    if (slots[k].workBegin < slots[0].workBegin) return true;
+    for (size_t j = 0; j < k; ++j)
+        if (slots[j].CrossesMidnight()) return true;
+    return false;
+}
+
+int64_t AbsenceDeadline::WindowEnd(int32_t day, int64_t msOfDay) const
+{
+    // Seconds kept: a punch counts by the minute it falls in, so the whole last minute counts.
+    if (m_secondsKept) return m_clock.AtTimeOfDay(day, msOfDay - msOfDay % kMinuteMs) + kMinuteMs - 1;
+    return m_clock.AtTimeOfDay(day, msOfDay);
+}
+
+int64_t AbsenceDeadline::LastInstant(int32_t day, const CalcPeriodSlot& slot, bool beginsNextDay) const
+{
+    return WindowEnd(day + (beginsNextDay || EndsNextDay(slot) ? 1 : 0), slot.signOutEnd);
 }
 
 int64_t AbsenceDeadline::LastInstant(int32_t day, const CalcPeriodRule& rule) const
 {
-    if (rule.finalPunchOut > 0) return m_clock.AtTimeOfDay(day, int64_t(rule.finalPunchOut) * kSecondMs);
+    if (rule.finalPunchOut > 0) return WindowEnd(day, int64_t(rule.finalPunchOut) * kSecondMs);
     return m_clock.Midnight(day + 1) - 1;
+}
+
+bool AbsenceDeadline::HasBegun(int32_t day, const std::vector<CalcPeriodSlot>& slots, size_t k) const
+{
+    if (k >= slots.size()) return true;
+    return m_now >= m_clock.AtTimeOfDay(day + (BeginsNextDay(slots, k) ? 1 : 0), slots[k].workBegin);
+}
+
+bool AbsenceDeadline::HasBegun(int32_t day) const
+{
+    return m_now >= m_clock.Midnight(day);
 }
 
 }  // namespace Horalux

@@ -307,7 +307,7 @@ bool AttendanceCalculator::ShiftedInRange(int32_t dayNumber) const
 
 AbsenceDeadline AttendanceCalculator::Deadline() const
 {
-    return AbsenceDeadline(m_calc->Clock(), m_now);
+    return AbsenceDeadline(m_calc->Clock(), m_now, m_secondsKept);
 }
 
 QString AttendanceCalculator::DateTextOf(int64_t instant) const

@@ -124,6 +124,7 @@ private:
         double hours = 0.0;
         bool crossMidnight = false;  // some slot of its period crosses midnight
         bool windowOpen = false;     // not yet due at the calculation's moment (never for the rest period)
+        bool begun = false;          // its work begin (a free day's midnight) has passed at that moment
     };
     using ScheduledDayVisitor = std::function<void(uint32_t personId, const CalculationCache::ScheduledDay&)>;
     using ScheduledSlotVisitor = std::function<void(const ScheduledSlot&)>;
@@ -213,7 +214,8 @@ private:
     int64_t m_rangeEnd = 0;
     int64_t m_rangeStart = 0;
     int64_t m_lastLateMinutes = 0;
-    int64_t m_now = 0;  // the calculation's moment, ms since the epoch
+    int64_t m_now = 0;           // the calculation's moment, ms since the epoch
+    bool m_secondsKept = false;  // RoundRule of the build under way: punches count by their minute
     CorvModel::ACSUserDataManager* m_users = nullptr;
     CorvLogic::IAccessControl* m_logic = nullptr;
     CorvLogic::IDeviceManager* m_devices = nullptr;
@@ -238,6 +240,13 @@ private:
         bool pending;  // not yet due (hours 0)
     };
     std::unordered_map<uint32_t, std::vector<AbsentSlot>> m_absentSlots;  // per person
+    // Late and early minutes of slots not yet due, per person: they count as late and early, but
+    // do not come off round hours that the slot has not yet been credited.
+    struct PendingMinutes {
+        uint32_t late = 0;
+        uint32_t early = 0;
+    };
+    std::unordered_map<uint32_t, PendingMinutes> m_pendingMinutes;
     QString m_resetPeriodName;  // the rest period's rows' name, translated once a build
 };
 

@@ -34,8 +34,9 @@ void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items
     ReplaceProcessItems(items);
     const Toleron::AttendanceConfig config = Toleron::QSystem::GetInstance()->GetATTConfig();
     const LocalDayClock& clock = m_calc->Clock();
-    const AbsenceDeadline deadline = Deadline();
     const CalcAttendanceDate::RowShape shape = m_calc->PairRowShape();
+    m_secondsKept = shape.roundRule != 0;
+    const AbsenceDeadline deadline = Deadline();
     m_slotCounts = true;
     m_lateEarly = true;
     for (const PunchPairRow& stored : m_calc->PairRows()) {
@@ -52,7 +53,9 @@ void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items
         }
         const CalcPeriodSlot* found = m_calc->FindSlot(row.periodId, row.slotIndex);
         const CalcPeriodSlot slot = found ? *found : CalcPeriodSlot();
-        const bool lastSlot = row.slotIndex == int32_t(m_calc->PeriodSlots(row.periodId).size()) - 1;
+        const std::vector<CalcPeriodSlot>& slotList = m_calc->PeriodSlots(row.periodId);
+        const bool lastSlot = row.slotIndex == int32_t(slotList.size()) - 1;
+        const bool beginsNextDay = AbsenceDeadline::BeginsNextDay(slotList, size_t(row.slotIndex));
         const int32_t scheduleDay = clock.DayNumber(row.day);
         int32_t dayNumber = scheduleDay;
         if (slot.overDay) {
@@ -75,14 +78,15 @@ void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items
             if (total > int64_t(slot.breakMinutes) * 60000) result.breakException = true;
         }
 
-        const SlotJudge::Outcome o =
-            SlotJudge::Judge(slot, row.periodId, row.checkIn, row.checkOut, row.crossMidnight, lastSlot,
-                             SlotJudge::Purpose::DayResult, deadline.IsOpen(scheduleDay, slot));
+        const SlotJudge::Outcome o = SlotJudge::Judge(
+            slot, row.periodId, row.checkIn, row.checkOut, row.crossMidnight, lastSlot,
+            SlotJudge::Purpose::DayResult, deadline.IsOpen(scheduleDay, slot, beginsNextDay));
         result.checkIn = o.checkIn;
         result.checkOut = o.checkOut;
         result.lateMinutes = o.lateMinutes;
         result.earlyMinutes = o.earlyMinutes;
         result.absenceHours = o.absent ? slot.hours : 0.0;
+        result.pending = o.pending;
         if (o.overtimeRuns) {
             const OvertimeResult ot = ClassifyOvertime(row.personId, dayNumber, result.checkIn,
                                                        result.checkOut, o.overtimeMinutes, config);
@@ -131,15 +135,16 @@ AttendanceCalculator::FreeVerdict AttendanceCalculator::JudgeFreeDay(const Punch
         v.absent = true;
         return v;
     }
-    const bool missing = row.checkIn == 0 || row.checkOut == 0;
-    if (rule.mustCheckOut && missing && Deadline().IsOpen(m_calc->Clock().DayNumber(row.day), rule)) {
+    if (!rule.mustCheckOut) return v;
+    // The check-out is the last punch so far: while the day's window is open, one that does not
+    // yet make the day long enough (or none) is not the day's check-out yet.
+    const bool shorter = IsShorterThan(row.checkIn, row.checkOut, rule.workSystemSeconds);
+    if (shorter && Deadline().IsOpen(m_calc->Clock().DayNumber(row.day), rule)) {
         v.pending = true;
         return v;
     }
-    if (rule.mustCheckOut) {
-        v.judged = true;
-        v.absent = IsShorterThan(row.checkIn, row.checkOut, rule.workSystemSeconds);
-    }
+    v.judged = true;
+    v.absent = shorter;
     return v;
 }
 
@@ -155,6 +160,7 @@ void AttendanceCalculator::EvaluateFreeDay(const PunchPairRow& row, bool lateRem
     const CalcPeriodRule rule = found ? *found : CalcPeriodRule();
     const FreeVerdict v = JudgeFreeDay(row, lateRemoved);
     if (v.absent) result.absenceHours = rule.hours;
+    result.pending = v.pending;
     if (v.judged && rule.overtimeCounted) {
         const int64_t minutes = MinutesOverHours(row.checkIn, row.checkOut, rule.overtimeAfter);
         const OvertimeResult ot =
@@ -209,6 +215,7 @@ void AttendanceCalculator::ForEachScheduledSlot(const CalculationCache::Schedule
             const CalcPeriodRule* rule = m_calc->FindRule(period->id);
             slot.hours = rule ? rule->hours : period->freeInfo.workingHours;
             slot.windowOpen = !rest && deadline.IsOpen(day.dayNumber, rule ? *rule : CalcPeriodRule());
+            slot.begun = deadline.HasBegun(day.dayNumber);
             visit(slot);
             continue;
         }
@@ -219,7 +226,9 @@ void AttendanceCalculator::ForEachScheduledSlot(const CalculationCache::Schedule
         for (size_t k = 0; k < slotList.size(); ++k) {
             slot.slotIndex = uint32_t(k);
             slot.hours = slotList[k].hours;
-            slot.windowOpen = !rest && deadline.IsOpen(day.dayNumber, slotList[k]);
+            slot.windowOpen = !rest && deadline.IsOpen(day.dayNumber, slotList[k],
+                                                       AbsenceDeadline::BeginsNextDay(slotList, k));
+            slot.begun = deadline.HasBegun(day.dayNumber, slotList, k);
             visit(slot);
         }
     }
@@ -233,7 +242,8 @@ void AttendanceCalculator::AddAbsentDaysForRange()
     });
 }
 
-// A slot not yet due is shown only when an entry (leave, a trip) already handles it, without absence.
+// A slot not yet due is shown, pending and without absence, once it has begun or when an entry
+// (leave, a trip) already handles it; a slot that has not begun and is not handled has no row yet.
 void AttendanceCalculator::AddAbsentDay(uint32_t personId, const CalculationCache::ScheduledDay& day)
 {
     const LocalDayClock& clock = m_calc->Clock();
@@ -250,9 +260,10 @@ void AttendanceCalculator::AddAbsentDay(uint32_t personId, const CalculationCach
         result.periodName = AbsentPeriodName(*slot.period);
         result.slotIndex = slot.slotIndex;
         result.absenceHours = slot.windowOpen ? 0.0 : slot.hours;
+        result.pending = slot.windowOpen;
         result.crossMidnight = slot.crossMidnight;
         MarkHandled(result);
-        if (slot.windowOpen && !result.handled) return;
+        if (slot.windowOpen && !slot.begun && !result.handled) return;
         m_dayResults.Add(result);
     });
 }

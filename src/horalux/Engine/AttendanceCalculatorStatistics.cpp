@@ -51,9 +51,11 @@ void AttendanceCalculator::BuildStatistics(const QString& beginText, const QStri
     ReplaceProcessItems(items);
     const Toleron::AttendanceConfig config = Toleron::QSystem::GetInstance()->GetATTConfig();
     const CalcAttendanceDate::RowShape shape = m_calc->PairRowShape();
+    m_secondsKept = shape.roundRule != 0;
     m_slotCounts = true;
     m_lateEarly = true;
     m_absentSlots.clear();
+    m_pendingMinutes.clear();
     InitStatistics();
     const int holidays = CountHolidayDays(beginText, endText);
     for (AttendanceStatistics& row : m_statistics) row.holidayDays = holidays;
@@ -124,7 +126,9 @@ void AttendanceCalculator::AccumulateFixedRow(PunchPairRow& row, const Toleron::
     }
     const CalcPeriodSlot* found = m_calc->FindSlot(row.periodId, row.slotIndex);
     const CalcPeriodSlot slot = found ? *found : CalcPeriodSlot();
-    const bool lastSlot = row.slotIndex == int32_t(m_calc->PeriodSlots(row.periodId).size()) - 1;
+    const std::vector<CalcPeriodSlot>& slotList = m_calc->PeriodSlots(row.periodId);
+    const bool lastSlot = row.slotIndex == int32_t(slotList.size()) - 1;
+    const bool beginsNextDay = AbsenceDeadline::BeginsNextDay(slotList, size_t(row.slotIndex));
     const int32_t scheduleDay = m_calc->Clock().DayNumber(row.day);
     int32_t dayNumber = scheduleDay;
     if (slot.overDay) {
@@ -139,12 +143,17 @@ void AttendanceCalculator::AccumulateFixedRow(PunchPairRow& row, const Toleron::
     }
     const SlotJudge::Outcome o =
         SlotJudge::Judge(slot, row.periodId, row.checkIn, row.checkOut, row.crossMidnight, lastSlot,
-                         SlotJudge::Purpose::Statistics, Deadline().IsOpen(scheduleDay, slot));
+                         SlotJudge::Purpose::Statistics, Deadline().IsOpen(scheduleDay, slot, beginsNextDay));
     AddLate(*stat, o);
     AddEarly(*stat, o);
     const QString date = m_calc->Clock().DateText(dayNumber);
     if (o.absent) CountAbsentSlot(row.personId, date, row.periodId, row.slotIndex, slot.hours);
-    if (o.pending) NotePendingSlot(row.personId, date, row.periodId, row.slotIndex);
+    if (o.pending) {
+        NotePendingSlot(row.personId, date, row.periodId, row.slotIndex);
+        PendingMinutes& pending = m_pendingMinutes[row.personId];
+        pending.late += uint32_t(std::max<int64_t>(o.lateMinutes, 0));
+        pending.early += uint32_t(std::max<int64_t>(o.earlyMinutes, 0));
+    }
     AddOvertime(*stat, row, dayNumber, o, config);
     AddActualHours(*stat, slot, o);
 }
@@ -274,8 +283,10 @@ void AttendanceCalculator::FinishStatistics()
     for (AttendanceStatistics& row : m_statistics) {
         row.standardHours = row.actualHours + row.absenceHours + row.daysOffHours;
         if (m_deductBreak) row.actualHours = std::max(row.actualHours - row.breakHours, 0.0);
-        row.actualHours -= Round2(row.earlyMinutes / 60.0);
-        row.actualHours -= Round2(row.lateMinutes / 60.0);
+        const auto found = m_pendingMinutes.find(uint32_t(row.personId));
+        const PendingMinutes pending = found == m_pendingMinutes.end() ? PendingMinutes() : found->second;
+        row.actualHours -= Round2((row.earlyMinutes - pending.early) / 60.0);
+        row.actualHours -= Round2((row.lateMinutes - pending.late) / 60.0);
         row.actualHours = std::max(row.actualHours, 0.0);
     }
 }

@@ -36,6 +36,10 @@ struct AttendanceDayResult {
     bool breakCounted = false;
     bool breakException = false;
     bool handled = false;
+    // The slot is not yet due at the calculation's moment: a punch it must have is not there (or not
+    // inside its window) while its sign-out window is open. Nothing of its hours is credited yet;
+    // its absence is 0 unless a sign-in beyond the lateness limit has already made it one.
+    bool pending = false;
 
     bool IsGoOutRow() const { return goOut != 0 || comeBack != 0; }
 };

@@ -57,7 +57,7 @@ void DayResultStore::Add(const AttendanceDayResult& r)
     row.overtimeLevel = wideLevel ? int8_t(0) : int8_t(r.overtimeLevel);
     row.flags = uint8_t((r.crossMidnight ? CrossMidnight : 0) | (r.breakCounted ? BreakCounted : 0) |
                         (r.breakException ? BreakException : 0) | (r.handled ? Handled : 0) |
-                        (wideLevel ? WideLevel : 0));
+                        (wideLevel ? WideLevel : 0) | (r.pending ? Pending : 0));
     row.extra = kNone;
     if (NeedsExtra(r, wideLevel)) {
         row.extra = uint32_t(m_extras.size());
@@ -89,6 +89,7 @@ void DayResultStore::Fill(size_t index, AttendanceDayResult& out) const
     out.breakCounted = (row.flags & BreakCounted) != 0;
     out.breakException = (row.flags & BreakException) != 0;
     out.handled = (row.flags & Handled) != 0;
+    out.pending = (row.flags & Pending) != 0;
     if (row.extra == kNone) return;
     const Extra& extra = m_extras[row.extra];
     out.remark = extra.remark;

@@ -78,6 +78,7 @@ private:
         BreakException = 4,
         Handled = 8,
         WideLevel = 16,  // the overtime level is the extra's
+        Pending = 32,
     };
     struct Row {
         uint32_t person;  // into m_persons

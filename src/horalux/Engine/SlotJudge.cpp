@@ -148,35 +148,36 @@ struct SlotJudge::State {
             RecordOvertime(out, s.workEnd);
         }
     }
-    // A punch the slot must have is missing while its window is open. At most one must punch is
-    // there then (with both musts) or none (with one); that one is judged by its own window test
-    // and rule as its case would, the missing one counts nothing yet.
-    bool MissesRequiredPunch(int64_t in, int64_t out) const
+    // Whether a punch is there for the window test its case applies: the plain test on a row
+    // that does not cross midnight, the crossing test on one that does.
+    static bool Inside(int64_t t, int64_t begin, int64_t end, bool crossRow)
     {
-        return (s.mustCheckIn && in == 0) || (s.mustCheckOut && out == 0);
+        return t != 0 && (crossRow ? InCrossing(t, begin, end) : InPlain(t, begin, end));
+    }
+    bool HasIn(int64_t in, bool crossRow) const { return Inside(in, s.signInBegin, s.signInEnd, crossRow); }
+    bool HasOut(int64_t out, bool crossRow) const
+    {
+        return Inside(out, s.signOutBegin, s.signOutEnd, crossRow);
+    }
+    // A punch the slot must have is missing, after the window test, while its window is open: a
+    // punch outside its window is no punch of the slot (a later one may still come). The punch that
+    // is there is judged by its own rule as its case would; the missing one counts nothing yet.
+    bool MissesRequiredPunch(int64_t in, int64_t out, bool crossRow) const
+    {
+        return (s.mustCheckIn && !HasIn(in, crossRow)) || (s.mustCheckOut && !HasOut(out, crossRow));
     }
     void CasePending(int64_t in, int64_t out, bool crossRow)
     {
         SetTimesByCrossingTest(in, out);
         o.pending = true;
-        const auto inside = [crossRow](int64_t t, int64_t begin, int64_t end) {
-            return crossRow ? InCrossing(t, begin, end) : InPlain(t, begin, end);
-        };
-        if (s.mustCheckIn && in != 0) {
-            if (!inside(in, s.signInBegin, s.signInEnd)) {
-                Absent();
-                return;
-            }
+        if (s.mustCheckIn && HasIn(in, crossRow)) {
+            // A sign-in beyond the lateness limit is an absence at once.
             if (crossRow)
                 CrossLate(in);
             else
                 RecordLate(in, false);
         }
-        if (s.mustCheckOut && out != 0) {
-            if (!inside(out, s.signOutBegin, s.signOutEnd)) {
-                Absent();
-                return;
-            }
+        if (s.mustCheckOut && HasOut(out, crossRow)) {
             if (s.BothMusts() && crossRow && s.CrossesMidnight() && s.signInBegin == s.signInEnd)
                 return;  // case B: an empty sign-in window computes no early leave
             RecordEarly(out, EarlyWorkEnd(out, crossRow));
@@ -219,7 +220,7 @@ SlotJudge::Outcome SlotJudge::Judge(const CalcPeriodSlot& slot, int64_t periodId
                                     bool crossRow, bool lastSlot, Purpose purpose, bool windowOpen)
 {
     State st{slot, periodId, lastSlot, purpose, Outcome()};
-    if (windowOpen && st.MissesRequiredPunch(in, out)) {
+    if (windowOpen && st.MissesRequiredPunch(in, out, crossRow)) {
         st.CasePending(in, out, crossRow);
     } else if (slot.BothMusts()) {
         if (crossRow)

@@ -11,7 +11,8 @@
 // check in uses the crossing sign-in test and cross-midnight lateness; a slot with neither must
 // counts its hours as worked; the rest period (id 0) gives no lateness, early leave or absence,
 // while its overtime stays; while the slot's sign-out window is open at the calculation's moment
-// (AbsenceDeadline), a check-in or check-out it must have and has not yet is no absence.
+// (AbsenceDeadline), a check-in or check-out it must have and has not yet inside its window is no
+// absence (a sign-in beyond the lateness limit still is).
 
 #include <cstdint>
 
@@ -32,8 +33,9 @@ public:
         bool overtimeRuns = false;    // the overtime rule ran (last slot, slot still counting)
         int64_t overtimeMinutes = 0;  // before classification and weighting
         bool countsActual = false;    // statistics: the slot's hours count as worked
-        // A punch the slot must have is not there yet and its window is still open: the punch
-        // there was judged, the slot is neither absent nor worked (yet), no overtime ran.
+        // A punch the slot must have is not there yet inside its window, and the slot's sign-out
+        // window is still open: the punch there was judged, the slot is neither absent nor worked
+        // (yet), no overtime ran.
         bool pending = false;
     };
 

@@ -99,8 +99,9 @@ void PersonAttendanceDetails::SetFilter(const ResultFilter& filter)
 bool PersonAttendanceDetails::Chooses(const ResultFilter& filter, const AttendanceDayResult& row)
 {
     if (row.checkIn == 0 && row.checkOut == 0 && row.IsGoOutRow()) return false;
-    const bool normal = row.overtimeMinutes == 0 && row.lateMinutes == 0 && row.earlyMinutes == 0 &&
-                        row.absenceHours == 0.0 &&
+    // A slot not yet due is no normal day yet.
+    const bool normal = !row.pending && row.overtimeMinutes == 0 && row.lateMinutes == 0 &&
+                        row.earlyMinutes == 0 && row.absenceHours == 0.0 &&
                         (!row.handled || row.handlingCategory == static_cast<int32_t>(kCorrection));
     return filter.bAll || (filter.bNormal && normal) || (filter.bReset && row.periodId == 0) ||
            (filter.bOverTime && row.overtimeMinutes > 0) || (filter.bLateIn && row.lateMinutes > 0) ||

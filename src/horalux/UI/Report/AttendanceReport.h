@@ -183,6 +183,7 @@ public:
 
 private:
     double PeriodHours(int periodId) const;
+    double DueSlotHours(const ReportDayRow& row) const;  // the hours of the row's slots already due
 
 public:
     void CreateDailyTotalReport();

@@ -68,8 +68,10 @@ QStringList AttendanceReport::BuildFlexibleScheduleDetailList(
     for (const AttendanceDayResult& result : results) {
         if (!isFree(result.periodId)) continue;
         if (result.checkIn == 0 && result.checkOut == 0 && result.IsGoOutRow()) continue;
-        const QString regular =
-            result.absenceHours == 0.0 ? FormatPeriodHours(int(result.periodId)) : QStringLiteral("0.00");
+        // A day not yet due credits nothing yet.
+        const QString regular = result.pending               ? QString()
+                                : result.absenceHours == 0.0 ? FormatPeriodHours(int(result.periodId))
+                                                             : QStringLiteral("0.00");
         detail << captions +
                       Fields({result.personNumber, result.personName,
                               GetDepartmentLeafName(result.departmentPath), result.date,

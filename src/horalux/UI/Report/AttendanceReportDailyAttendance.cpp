@@ -78,7 +78,8 @@ QString AttendanceReport::FormatDaySymbols(const std::vector<AttendanceDayResult
     if (row.periodId == 0) return kBlank;
     auto symbol = [this](int item) { return m_symbols.Symbol(m_accessControl, item); };
     QString text = symbol(ItemRequireWork);
-    if (FormatRoundHours(row) != kNoHours) text += symbol(ItemRoundWork);
+    const QString round = FormatRoundHours(row);  // empty while no slot of the row is due
+    if (!round.isEmpty() && round != kNoHours) text += symbol(ItemRoundWork);
     if (FormatLeaveHours(row) != kNoHours) text += symbol(ItemLeaveTrip);
     if (row.lateMinutes != 0) text += symbol(ItemLateIn);
     if (row.earlyMinutes != 0) text += symbol(ItemEarlyOut);

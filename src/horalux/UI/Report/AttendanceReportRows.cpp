@@ -33,6 +33,20 @@ uint qHash(const PersonDay& day, uint seed = 0)
     return ::qHash(day.personId, seed) ^ ::qHash(day.date, seed);
 }
 
+uint64_t SlotBit(uint32_t slotIndex)
+{
+    return uint64_t(1) << std::min<uint32_t>(slotIndex, 63);
+}
+
+void NoteSlot(ReportDayRow& row, const AttendanceDayResult& result)
+{
+    row.slotBits |= SlotBit(result.slotIndex);
+    if (!result.pending) return;
+    row.pendingSlotBits |= SlotBit(result.slotIndex);
+    row.pendingLateMinutes += result.lateMinutes;
+    row.pendingEarlyMinutes += result.earlyMinutes;
+}
+
 bool SameRow(const ReportDayRow& row, const AttendanceDayResult& result)
 {
     return row.personId == result.personId && row.date == result.date &&
@@ -56,6 +70,7 @@ ReportDayRow StartRow(const AttendanceDayResult& result)
     row.crossesMidnight = result.crossMidnight;
     row.overtimeLevel = result.overtimeLevel;
     row.handled = result.handled;
+    NoteSlot(row, result);
     return row;
 }
 
@@ -68,6 +83,7 @@ void MergeSlot(ReportDayRow& row, const AttendanceDayResult& result)
     row.absenceHours += result.absenceHours;
     row.crossesMidnight = row.crossesMidnight || result.crossMidnight;
     row.overtimeLevel = std::max(row.overtimeLevel, result.overtimeLevel);
+    NoteSlot(row, result);
 }
 
 }  // namespace
@@ -135,7 +151,12 @@ void AttendanceReport::DistributeLeaveHours(std::vector<ReportDayRow>& rows) con
             size_t target = day.value().front();
             for (size_t i : day.value())
                 if (int64_t(rows[i].periodId) == int64_t(item->PeriodId)) target = i;
-            rows[target].leaveHours += item->Hours;
+            ReportDayRow& row = rows[target];
+            row.leaveHours += item->Hours;
+            // Leave on a slot not yet due comes off nothing yet, as in the statistics.
+            if (int64_t(row.periodId) == int64_t(item->PeriodId) &&
+                (row.pendingSlotBits & SlotBit(item->SlotIndex)))
+                row.pendingLeaveHours += item->Hours;
         }
     }
 }
@@ -187,13 +208,33 @@ QString AttendanceReport::FormatLeaveHours(const ReportDayRow& row) const
     return QString::number(row.leaveHours, 'f', 2);
 }
 
+double AttendanceReport::DueSlotHours(const ReportDayRow& row) const
+{
+    PeriodInfo period;
+    if (row.periodId == 0 || !m_cache || !m_cache->GetPeriod(row.periodId, period)) return 0.0;
+    if (period.type == FreeAtten)
+        return (row.slotBits & ~row.pendingSlotBits & 1) ? period.freeInfo.workingHours : 0.0;
+    double hours = 0.0;
+    for (size_t k = 0; k < period.subPeriods.size(); ++k)
+        if (row.slotBits & ~row.pendingSlotBits & (uint64_t(1) << std::min<size_t>(k, 63)))
+            hours += period.subPeriods[k].hours;
+    return hours;
+}
+
+// A row with slots not yet due credits only its due slots, less their own lateness, early leave and
+// leave; with none due, its round hours are empty (and so left out of every total), as the
+// statistics leave pending slots out of the round hours.
 QString AttendanceReport::FormatRoundHours(const ReportDayRow& row) const
 {
-    const double standard = FormatPeriodHours(row.periodId).toDouble();  // as printed, two decimals
+    const bool pending = row.pendingSlotBits != 0;
+    if (pending && (row.slotBits & ~row.pendingSlotBits) == 0) return QString();
+    // As printed, two decimals.
+    const double standard = pending ? QString::number(DueSlotHours(row), 'f', 2).toDouble()
+                                    : FormatPeriodHours(row.periodId).toDouble();
     if (standard == 0.0) return QStringLiteral("0.00");
-    const double late = double(row.lateMinutes) / kMinutesPerHour;
-    const double early = double(row.earlyMinutes) / kMinutesPerHour;
-    const double leave = FormatLeaveHours(row).toDouble();
+    const double late = double(row.lateMinutes - row.pendingLateMinutes) / kMinutesPerHour;
+    const double early = double(row.earlyMinutes - row.pendingEarlyMinutes) / kMinutesPerHour;
+    const double leave = FormatLeaveHours(row).toDouble() - row.pendingLeaveHours;
     const double round = standard - late - early - leave - row.absenceHours;
     return round >= 0 ? QString::number(round, 'f', 2) : QStringLiteral("0.00");
 }

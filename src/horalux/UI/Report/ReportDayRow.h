@@ -25,6 +25,13 @@ struct ReportDayRow {
     int32_t overtimeLevel = -1;
     bool handled = false;
     double leaveHours = 0.0;  // leave, travel and paid leave of the person-day that this row carries
+    // The merged slots by slot index (bit k: slot k; slots from 64 on share bit 63), and those of
+    // them that are not yet due (AttendanceDayResult::pending): their hours are credited nowhere yet.
+    uint64_t slotBits = 0;
+    uint64_t pendingSlotBits = 0;
+    double pendingLeaveHours = 0.0;  // the parts of leaveHours, lateMinutes and earlyMinutes that lie
+    int64_t pendingLateMinutes = 0;  // on pending slots
+    int64_t pendingEarlyMinutes = 0;
 };
 
 }  // namespace Horalux
