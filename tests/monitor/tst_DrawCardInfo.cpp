@@ -11,7 +11,7 @@
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "Toleron/CXlntExcelAPI.h"
-#include "UI/AttendanceQuery/ExportFileDialog.h"
+#include "UI/Dialogs/ExportFileDialog.h"
 #include "UI/MainControl/ATTDrawCardInfo.h"
 #include "UI/MainControl/DrawCardPersonWriter.h"
 #include "WindowDriver.h"

@@ -25,7 +25,6 @@
 #include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
 #include "UI/AttendanceProcess/AttendanceLeaveExceptionDeal.h"
 #include "UI/AttendanceQuery/AttendanceQuery.h"
-#include "UI/AttendanceQuery/ExportFileDialog.h"
 #include "UI/AttendanceQuery/ManualDrawDlgEx.h"
 #include "UI/AttendanceQuery/PersonAttendanceDayOff.h"
 #include "UI/AttendanceQuery/PersonAttendanceDetails.h"
@@ -36,6 +35,7 @@
 #include "UI/AttendanceQuery/PersonAttendanceRecord.h"
 #include "UI/AttendanceQuery/PersonAttendanceStatistics.h"
 #include "UI/AttendanceQuery/ResultCellText.h"
+#include "UI/Dialogs/ExportFileDialog.h"
 #include "UI/Widgets/AttEditButtonWidget.h"
 #include "WindowDriver.h"
 

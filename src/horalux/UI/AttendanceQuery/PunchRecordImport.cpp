@@ -5,9 +5,9 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvLogic/IDeviceManager.h"
 #include "CorvModel/ACSUserDataManager.h"
-#include "ExportFileDialog.h"
 #include "Toleron/CXlntExcelAPI.h"
 #include "UI/Common/DepartmentLevels.h"
+#include "UI/Dialogs/ExportFileDialog.h"
 #include "kwl/Clock.h"
 
 namespace Horalux {

@@ -10,13 +10,13 @@
 #include <QTextDocument>
 
 #include "AxSheetWriter.h"
-#include "ExportFileDialog.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWSortFilterProxyModel.h"
 #include "RUZAR/KWTableView.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
 #include "Toleron/CXlntExcelAPI.h"
+#include "UI/Dialogs/ExportFileDialog.h"
 #include "UI/Model/ATTStandardItemModel.h"
 #include "kwl/Clock.h"
 

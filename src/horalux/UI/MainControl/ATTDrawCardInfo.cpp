@@ -20,7 +20,7 @@
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
-#include "UI/AttendanceQuery/ExportFileDialog.h"
+#include "UI/Dialogs/ExportFileDialog.h"
 #include "UI/Widgets/ElidedItemToolTips.h"
 #include "UI/Widgets/HeaderColumnFitter.h"
 #include "kwl/Clock.h"
