@@ -8,9 +8,9 @@
 #include "CorvLogic/IAccessControl.h"
 #include "MonitorFixture.h"
 #include "RUZAR/KWMessageNotify.h"
+#include "UI/Common/AttendancePointSaver.h"
 #include "UI/Configuration/AttTerminal.h"
 #include "UI/MainControl/AttendanceNodeManager.h"
-#include "UI/MainControl/AttendancePointSaver.h"
 #include "devices/SimulatedDeviceManager.h"
 #include "store/StoreAccessControl.h"
 

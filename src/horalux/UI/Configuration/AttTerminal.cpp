@@ -11,7 +11,7 @@
 #include "RUZAR/KWSkin.h"
 #include "Registry/CResourceRegistry.h"
 #include "UI/Common/AttSettingsCommon.h"
-#include "UI/MainControl/AttendancePointSaver.h"
+#include "UI/Common/AttendancePointSaver.h"
 #include "ui_AttTerminal.h"
 
 namespace Horalux {

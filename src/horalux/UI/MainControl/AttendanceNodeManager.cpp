@@ -4,11 +4,11 @@
 #include <QDesktopWidget>
 #include <vector>
 
-#include "AttendancePointSaver.h"
 #include "Core/ATTCommon.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvLogic/IDeviceManager.h"
 #include "Registry/CResourceRegistry.h"
+#include "UI/Common/AttendancePointSaver.h"
 #include "ui_AttendanceNodeManager.h"
 
 namespace Horalux {
