@@ -2,9 +2,9 @@
 
 #include <QHBoxLayout>
 
-#include "CPersonChooseUI.h"
 #include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWMessageNotify.h"
+#include "UI/Widgets/CPersonChooseUI.h"
 
 namespace Horalux {
 

@@ -1,11 +1,11 @@
 #include "CPersonShiftConfigWidget.h"
 
 #include "CClassSelectWidget.h"
-#include "CPersonChooseUI.h"
 #include "CPersonSelectWnd.h"
 #include "CorvLogic/IAccessControl.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "ScheduleConvert.h"
+#include "UI/Widgets/CPersonChooseUI.h"
 #include "ui_CPersonShiftConfigWidget.h"
 
 namespace Horalux {

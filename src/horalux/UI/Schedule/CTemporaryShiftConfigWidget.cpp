@@ -1,11 +1,11 @@
 #include "CTemporaryShiftConfigWidget.h"
 
 #include "CPeriodSelectWidget.h"
-#include "CPersonChooseUI.h"
 #include "CPersonSelectWnd.h"
 #include "DepSelectWidget.h"
 #include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWMessageNotify.h"
+#include "UI/Widgets/CPersonChooseUI.h"
 #include "ui_CTemporaryShiftConfigWidget.h"
 
 namespace Horalux {

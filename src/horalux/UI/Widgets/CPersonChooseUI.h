@@ -1,8 +1,8 @@
 #pragma once
-// The embedded person picker of the schedule panels: a department and a search text select the
-// candidates (100 a page); every checked candidate is collected in the chosen persons, which
-// the owner reads as decimal id texts. The candidate header box chooses every person of the
-// query, also those on pages not shown yet, or none.
+// The embedded person picker of the schedule panels and the processing form: a department and a
+// search text select the candidates (100 a page); every checked candidate is collected in the
+// chosen persons, which the owner reads as decimal id texts. The candidate header box chooses every
+// person of the query, also those on pages not shown yet, or none.
 
 #include <QItemSelection>
 #include <QSet>

@@ -6,15 +6,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ATTDeptComboBox.h"
+#include "CLoadWait.h"
+#include "DepTreeWidget.h"
 #include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWSearchEdit.h"
 #include "RUZAR/KWTableView.h"
 #include "UI/Common/AttendanceItemRole.h"
 #include "UI/Model/CPersonManagerModel.h"
 #include "UI/Model/PersonQueryCondition.h"
-#include "UI/Widgets/ATTDeptComboBox.h"
-#include "UI/Widgets/CLoadWait.h"
-#include "UI/Widgets/DepTreeWidget.h"
 #include "ui_CPersonChooseUI.h"
 
 namespace Horalux {
