@@ -4,7 +4,7 @@
 
 #include "CorvLogic/IAccessControl.h"
 #include "PluginHarness.h"
-#include "UI/AttendanceProcess/ProcessEntryStore.h"
+#include "UI/Dialogs/ProcessEntryStore.h"
 
 using namespace Horalux;
 

@@ -4,9 +4,9 @@
 
 #include "Engine/AttendanceCalculator.h"
 #include "FakeAccessControl.h"
-#include "UI/AttendanceProcess/ProcessApplyResult.h"
-#include "UI/AttendanceProcess/ProcessEntryBuilder.h"
-#include "UI/AttendanceProcess/ProcessEntryStore.h"
+#include "UI/Dialogs/ProcessApplyResult.h"
+#include "UI/Dialogs/ProcessEntryBuilder.h"
+#include "UI/Dialogs/ProcessEntryStore.h"
 
 using namespace Horalux;
 

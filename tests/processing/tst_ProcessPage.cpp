@@ -19,7 +19,7 @@
 #include "RUZAR/KWDateTimeCalendar.h"
 #include "RUZAR/KWMessageBox.h"
 #include "Toleron/CXlntExcelAPI.h"
-#include "UI/AttendanceProcess/ProcessEntryStore.h"
+#include "UI/Dialogs/ProcessEntryStore.h"
 
 using namespace Horalux;
 using F = ProcessPageFixture;

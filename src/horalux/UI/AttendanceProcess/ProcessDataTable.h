@@ -11,7 +11,7 @@
 
 #include "AttendanceRecords.h"
 #include "Engine/ProcessItem.h"
-#include "ProcessApplyResult.h"
+#include "UI/Dialogs/ProcessApplyResult.h"
 
 class QStandardItemModel;
 class QSortFilterProxyModel;

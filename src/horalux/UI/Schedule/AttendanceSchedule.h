@@ -13,7 +13,7 @@
 #include "CorvModel/PersonRecords.h"
 #include "Registry/IRegistryClient.h"
 #include "SchedulePayloads.h"
-#include "UI/AttendanceProcess/ProcessApplyResult.h"
+#include "UI/Dialogs/ProcessApplyResult.h"
 
 class QStandardItemModel;
 class QTimer;
