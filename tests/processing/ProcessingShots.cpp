@@ -7,8 +7,8 @@
 #include "Lumenkit/CFloatDialog.h"
 #include "ProcessPageFixture.h"
 #include "RUZAR/KWMessageBox.h"
-#include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
-#include "UI/AttendanceProcess/AttendanceLeaveExceptionDeal.h"
+#include "UI/AttendanceQuery/AttendanceExceptionDeal.h"
+#include "UI/AttendanceQuery/AttendanceLeaveExceptionDeal.h"
 #include "WindowDriver.h"
 #include "kwl/Clock.h"
 

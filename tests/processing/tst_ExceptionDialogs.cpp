@@ -9,8 +9,8 @@
 #include "FixedClock.h"
 #include "Lumenkit/CommonFun.h"
 #include "RUZAR/KWMessageNotify.h"
-#include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
-#include "UI/AttendanceProcess/AttendanceLeaveExceptionDeal.h"
+#include "UI/AttendanceQuery/AttendanceExceptionDeal.h"
+#include "UI/AttendanceQuery/AttendanceLeaveExceptionDeal.h"
 
 using namespace Horalux;
 

@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <limits>
 
+#include "AttendanceExceptionDeal.h"
 #include "CorvComponent/VaneTableView.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
 #include "ResultCellText.h"
-#include "UI/AttendanceProcess/AttendanceExceptionDeal.h"
 #include "UI/Model/ATTStandardItemModel.h"
 #include "UI/Widgets/AttEditButtonWidget.h"
 #include "UI/Widgets/QDevNameComboBox.h"

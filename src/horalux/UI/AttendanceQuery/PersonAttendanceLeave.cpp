@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "AttendanceLeaveExceptionDeal.h"
 #include "CorvComponent/VaneTableView.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWTableView.h"
-#include "UI/AttendanceProcess/AttendanceLeaveExceptionDeal.h"
 #include "UI/Model/ATTStandardItemModel.h"
 #include "UI/Widgets/AttEditButtonWidget.h"
 #include "ui_PersonAttendanceLeave.h"
