@@ -1,28 +1,39 @@
-# Fails when a source file includes a header of a higher layer, or names one of its own subsystem's
-# headers in a second way.
+# Fails when a source file includes a header of a higher layer or of another page's folder, or names
+# one of its own subsystem's headers in a second way.
 #   cmake -DSOURCE_ROOT=<folder holding src/> -P CheckLayers.cmake
 # Layers, lowest first (a folder may include its own layer and those below it):
-#   plug-in (src/horalux): Core, Engine, Registry, UI/Common UI/Model UI/Widgets, UI/<page>, Plugin
+#   plug-in (src/horalux): Core, Engine, Registry, UI/Common UI/Model UI/Widgets, UI/Dialogs,
+#                          UI/<page>, Plugin
 #   host (src/host):       devices, store, demo mail, app, main.cpp
+# The page folders share one layer but never include each other: what two pages share lies in a
+# lower folder (UI/Dialogs for the dialogs that more than one page opens).
 # A header of another folder is included by its path from src/horalux or src/host; in the plug-in
 # a header of the same folder is included by its name alone (the host writes the path there too).
-# The <header> entries of .ui files are read as includes and always carry the path, since the
-# generated header lies elsewhere. Includes of other libraries are not looked at.
+# Includes in quotes and in angle brackets are read alike; the <header> entries of .ui files are
+# read as includes and always carry the path, since the generated header lies elsewhere. Includes
+# of other libraries (names that lie nowhere in the subsystem) are not looked at.
 
 if(NOT SOURCE_ROOT)
   message(FATAL_ERROR "SOURCE_ROOT is not set")
 endif()
 
-# The layer of a file path relative to its subsystem, in LAYER; empty when the folder has none.
+# The layer of a file path relative to its subsystem, in LAYER (empty when the folder has none),
+# and in PAGE the page folder ("UI/Schedule") of a file of the page layer, else empty.
 function(layer_of subsystem path)
+  set(page "")
   string(REGEX MATCH "^[^/]+/" top "${path}")
   if(subsystem STREQUAL "horalux")
     if(top STREQUAL "UI/")
       string(REGEX MATCH "^UI/[^/]+/" top "${path}")
       if(top MATCHES "^UI/(Common|Model|Widgets)/$")
         set(rank 3)
-      else()
+      elseif(top STREQUAL "UI/Dialogs/")
         set(rank 4)
+      elseif(top STREQUAL "")
+        set(rank "")
+      else()
+        set(rank 5)
+        string(REGEX REPLACE "/$" "" page "${top}")
       endif()
     elseif(top STREQUAL "Core/")
       set(rank 0)
@@ -31,7 +42,7 @@ function(layer_of subsystem path)
     elseif(top STREQUAL "Registry/")
       set(rank 2)
     elseif(top STREQUAL "Plugin/")
-      set(rank 5)
+      set(rank 6)
     else()
       set(rank "")
     endif()
@@ -51,6 +62,7 @@ function(layer_of subsystem path)
     endif()
   endif()
   set(LAYER "${rank}" PARENT_SCOPE)
+  set(PAGE "${page}" PARENT_SCOPE)
 endfunction()
 
 set(violations 0)
@@ -74,6 +86,7 @@ foreach(subsystem horalux host)
     set(where "src/${subsystem}/${file}")
     layer_of(${subsystem} "${file}")
     set(own "${LAYER}")
+    set(ownPage "${PAGE}")
     if(own STREQUAL "")
       report("${where}: its folder belongs to no layer")
       continue()
@@ -85,8 +98,8 @@ foreach(subsystem horalux host)
       list(TRANSFORM lines REPLACE "<header>([^<]+)</header>" "\\1")
       set(dir "")
     else()
-      file(STRINGS "${base}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
-      list(TRANSFORM lines REPLACE "^[^\"]*\"([^\"]+)\".*" "\\1")
+      file(STRINGS "${base}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*(\"[^\"]+\"|<[^>]+>)")
+      list(TRANSFORM lines REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1")
     endif()
     foreach(included ${lines})
       if(dir AND EXISTS "${base}/${dir}/${included}")
@@ -109,6 +122,8 @@ foreach(subsystem horalux host)
       layer_of(${subsystem} "${included}")
       if(LAYER STREQUAL "" OR LAYER GREATER own)
         report("${where}: includes ${included} from a higher layer")
+      elseif(ownPage AND PAGE AND NOT PAGE STREQUAL ownPage)
+        report("${where}: includes ${included} from the page folder ${PAGE}")
       endif()
     endforeach()
   endforeach()
