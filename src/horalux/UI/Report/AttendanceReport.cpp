@@ -355,6 +355,51 @@ bool AttendanceReport::LoadDefinition(int index)
     return true;
 }
 
+bool AttendanceReport::StartDayResultReport(int index, std::vector<AttendanceDayResult>& results)
+{
+    LoadDefinition(index);
+    results.clear();
+    if (m_calculator) m_calculator->GetDayResults(results);
+    return HasRowsOrTell(index, results.size());
+}
+
+bool AttendanceReport::StartStatisticsReport(int index, std::vector<AttendanceStatistics>& rows)
+{
+    LoadDefinition(index);
+    // Once per calculation: every call adds the leave items to the engine's rows again.
+    if (m_calculator) m_calculator->GetStatistics(rows);
+    return HasRowsOrTell(index, rows.size());
+}
+
+bool AttendanceReport::StartPunchRecordReport(int index, std::vector<PunchRecordRow>& punches)
+{
+    LoadDefinition(index);
+    if (m_calculator) m_calculator->ListPunchRecords(m_query, punches);
+    return HasRowsOrTell(index, punches.size());
+}
+
+bool AttendanceReport::HasRowsOrTell(int index, size_t count) const
+{
+    if (count > 0) return true;
+    RUZAR::KWMessageNotify::AddTextNotification(tr(ReportCatalogue::Entry(index).noRowsMessage));
+    return false;
+}
+
+bool AttendanceReport::HasLinesOrTell(const QStringList& detail, const QString& text)
+{
+    if (!detail.isEmpty()) return true;
+    RUZAR::KWMessageNotify::AddTextNotification(text);
+    return false;
+}
+
+void AttendanceReport::ShowCatalogueReport(int index, const QStringList& header, const QStringList& detail)
+{
+    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(index);
+    m_report->addStringList(entry.headerList, header);
+    m_report->addStringList(entry.detailList, detail);
+    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+}
+
 void AttendanceReport::ShowReportPreview(const QString& title)
 {
     if (m_preview) m_preview->close();
@@ -427,20 +472,13 @@ QString AttendanceReport::GetPersonCodeById(int64_t personId) const
 
 void AttendanceReport::CreateTransactionReport()
 {
-    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(ReportTransactionRt);
-    LoadDefinition(ReportTransactionRt);
     std::vector<PunchRecordRow> punches;
-    if (m_calculator) m_calculator->ListPunchRecords(m_query, punches);
-    if (punches.empty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
-        return;
-    }
+    if (!StartPunchRecordReport(ReportTransactionRt, punches)) return;
     std::vector<TransactionRow> rows;
     BuildTransactionRows(punches, rows);
-    m_report->addStringList(entry.headerList, BuildTransactionHeaderList(m_jobBegin, m_jobEnd));
+    const QStringList header = BuildTransactionHeaderList(m_jobBegin, m_jobEnd);
     std::sort(rows.begin(), rows.end(), LessTransactionRow);
-    m_report->addStringList(entry.detailList, BuildTransactionDetailList(rows));
-    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+    ShowCatalogueReport(ReportTransactionRt, header, BuildTransactionDetailList(rows));
 }
 
 void AttendanceReport::BuildTransactionRows(const std::vector<PunchRecordRow>& punches,
@@ -482,18 +520,11 @@ QStringList AttendanceReport::BuildTransactionDetailList(const std::vector<Trans
 
 void AttendanceReport::CreateDailyTotalReport()
 {
-    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(ReportDailyTotal);
-    LoadDefinition(ReportDailyTotal);
     std::vector<AttendanceDayResult> results;
-    if (m_calculator) m_calculator->GetDayResults(results);
-    if (results.empty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
-        return;
-    }
-    m_report->addStringList(entry.headerList, BuildDailyTotalHeaderList(m_jobBegin, m_jobEnd));
+    if (!StartDayResultReport(ReportDailyTotal, results)) return;
+    const QStringList header = BuildDailyTotalHeaderList(m_jobBegin, m_jobEnd);
     ReportResultOrder::SortByDate(results);
-    m_report->addStringList(entry.detailList, BuildDailyTotalDetailList(results));
-    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+    ShowCatalogueReport(ReportDailyTotal, header, BuildDailyTotalDetailList(results));
 }
 
 QStringList AttendanceReport::BuildDailyTotalHeaderList(const QDateTime& begin, const QDateTime& end) const

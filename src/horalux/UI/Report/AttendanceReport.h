@@ -167,6 +167,17 @@ private:
     void RunReportJob();
     void ReadCompanyName();
     bool LoadDefinition(int index);
+    // The start of every report on the engine's rows: loads the report's definition and its rows;
+    // false, once the user has been told the report's text for no rows, when there are none.
+    bool StartDayResultReport(int index, std::vector<AttendanceDayResult>& results);
+    bool StartStatisticsReport(int index, std::vector<AttendanceStatistics>& rows);
+    bool StartPunchRecordReport(int index, std::vector<PunchRecordRow>& punches);
+    // True when count is not 0; else tells the user the report's text for no rows.
+    bool HasRowsOrTell(int index, size_t count) const;
+    // True when detail has a line; else tells the user text (a report's words for no such rows).
+    static bool HasLinesOrTell(const QStringList& detail, const QString& text);
+    // Hands the header and detail lists to the report and shows it in the preview.
+    void ShowCatalogueReport(int index, const QStringList& header, const QStringList& detail);
     void ShowReportPreview(const QString& title);
     QString PeriodText(const QDateTime& begin, const QDateTime& end) const;
     QString PrintedAtText() const;
@@ -229,9 +240,6 @@ public:
 
 private:
     QStringList BuildPlainHeaderList(const char* title) const;
-    bool CheckStatisticsRows(int index, std::vector<AttendanceStatistics>& rows);
-    bool CheckDayResults(int index, std::vector<AttendanceDayResult>& results);
-    void ShowCatalogueReport(int index, const QStringList& header, const QStringList& detail);
 
 public:
     // Daily Attendance, Monthly Summary and Attendance Card, and the symbols and day cells they print.
@@ -268,7 +276,6 @@ private:
     static QString PunchText(const ReportDayRow& row);
     QString AttendanceCardDayBlock(const ReportDayRow& row,
                                    const std::vector<AttendanceDayResult>& results) const;
-    bool StartDayResultReport(int index, std::vector<AttendanceDayResult>& results);
     mutable ReportSymbolCache m_symbols;        // display symbols, asked once per report
     mutable QHash<int, QString> m_periodTexts;  // timetable texts by period id, for one report
     mutable ReportDayRowIndex m_dayRowIndex;    // merged rows by person and day, for one report

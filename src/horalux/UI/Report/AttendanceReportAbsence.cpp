@@ -8,7 +8,6 @@
 #include "Core/AttendanceSetDataManage.h"
 #include "Engine/AttendanceCalculator.h"
 #include "NCReport.h"
-#include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
 #include "ReportFields.h"
@@ -84,24 +83,12 @@ QStringList AttendanceReport::BuildFlexibleScheduleDetailList(
 
 void AttendanceReport::CreateFlexibleScheduleReport()
 {
-    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(ReportFlexibleSchedule);
-    LoadDefinition(ReportFlexibleSchedule);
     std::vector<AttendanceDayResult> results;
-    if (m_calculator) m_calculator->GetDayResults(results);
-    if (results.empty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
-        return;
-    }
+    if (!StartDayResultReport(ReportFlexibleSchedule, results)) return;
     ReportResultOrder::SortByDepartment(results);
     const QStringList detail = BuildFlexibleScheduleDetailList(results);
-    if (detail.isEmpty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(
-            tr("No any flexibleSchedule recode, please check choose data."));
-        return;
-    }
-    m_report->addStringList(entry.headerList, BuildFlexibleScheduleHeaderList());
-    m_report->addStringList(entry.detailList, detail);
-    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+    if (!HasLinesOrTell(detail, tr("No any flexibleSchedule recode, please check choose data."))) return;
+    ShowCatalogueReport(ReportFlexibleSchedule, BuildFlexibleScheduleHeaderList(), detail);
 }
 
 QStringList AttendanceReport::BuildAbsenceHeaderList() const
@@ -141,23 +128,13 @@ QStringList AttendanceReport::BuildAbsenceDetailList(const std::vector<Attendanc
 
 void AttendanceReport::CreateAbsenceReport()
 {
-    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(ReportAbsence);
-    LoadDefinition(ReportAbsence);
     std::vector<AttendanceDayResult> results;
-    if (m_calculator) m_calculator->GetDayResults(results);
-    if (results.empty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
-        return;
-    }
-    m_report->addStringList(entry.headerList, BuildAbsenceHeaderList());
+    if (!StartDayResultReport(ReportAbsence, results)) return;
+    const QStringList header = BuildAbsenceHeaderList();
     ReportResultOrder::SortByDepartment(results);
     const QStringList detail = BuildAbsenceDetailList(results);
-    if (detail.isEmpty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(tr("Get any absence recode info."));
-        return;
-    }
-    m_report->addStringList(entry.detailList, detail);
-    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+    if (!HasLinesOrTell(detail, tr("Get any absence recode info."))) return;
+    ShowCatalogueReport(ReportAbsence, header, detail);
 }
 
 }  // namespace Horalux

@@ -7,7 +7,6 @@
 #include "Engine/AttendanceCalculator.h"
 #include "Lumenkit/CIniFile.h"
 #include "NCReport.h"
-#include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
 #include "ReportResultOrder.h"
@@ -100,32 +99,17 @@ QString AttendanceReport::BuildDayCells(const std::vector<ReportDayRow>& rows,
     return cells;
 }
 
-bool AttendanceReport::StartDayResultReport(int index, std::vector<AttendanceDayResult>& results)
-{
-    LoadDefinition(index);
-    results.clear();
-    if (m_calculator) m_calculator->GetDayResults(results);
-    if (!results.empty()) return true;
-    RUZAR::KWMessageNotify::AddTextNotification(tr(ReportCatalogue::Entry(index).noRowsMessage));
-    return false;
-}
-
 void AttendanceReport::CreateDailyAttendanceReport()
 {
-    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(ReportDailyAttendance);
     std::vector<AttendanceDayResult> results;
     if (!StartDayResultReport(ReportDailyAttendance, results)) return;
     std::vector<AttendanceStatistics> statistics;
     m_calculator->GetStatistics(statistics);  // once per calculation: it adds the leave to the rows
-    if (statistics.empty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
-        return;
-    }
-    m_report->addStringList(entry.headerList, BuildDailyAttendanceHeaderList(m_jobBegin, m_jobEnd));
+    if (!HasRowsOrTell(ReportDailyAttendance, statistics.size())) return;
+    const QStringList header = BuildDailyAttendanceHeaderList(m_jobBegin, m_jobEnd);
     ReportResultOrder::SortByDepartment(statistics);
     ReportResultOrder::SortByDepartment(results);
-    m_report->addStringList(entry.detailList, BuildDailyAttendanceDetailList(statistics, results));
-    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+    ShowCatalogueReport(ReportDailyAttendance, header, BuildDailyAttendanceDetailList(statistics, results));
 }
 
 QStringList AttendanceReport::BuildDailyAttendanceHeaderList(const QDateTime& begin,

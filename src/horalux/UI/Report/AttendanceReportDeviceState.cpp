@@ -11,7 +11,6 @@
 #include "AttendanceReport.h"
 #include "Engine/AttendanceCalculator.h"
 #include "NCReport.h"
-#include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
 #include "ReportFields.h"
@@ -236,26 +235,15 @@ QStringList AttendanceReport::BuildDeviceStateDetailList(const std::vector<Devic
 
 void AttendanceReport::CreateDeviceAttendanceStateSummaryReport()
 {
-    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(ReportDeviceAttendanceStateSummary);
-    LoadDefinition(ReportDeviceAttendanceStateSummary);
     std::vector<PunchRecordRow> punches;
-    if (m_calculator) m_calculator->ListPunchRecords(m_query, punches);
-    if (punches.empty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
-        return;
-    }
+    if (!StartPunchRecordReport(ReportDeviceAttendanceStateSummary, punches)) return;
     SortPunchRowsByPersonAndTime(punches);
     std::vector<DeviceStateRow> rows;
     BuildDeviceStateRows(punches, rows);
     const QStringList detail = BuildDeviceStateDetailList(rows);
-    if (detail.isEmpty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(
-            tr("No any device attendance recode, please check choose data."));
-        return;
-    }
-    m_report->addStringList(entry.headerList, BuildDeviceStateHeaderList(m_jobBegin, m_jobEnd));
-    m_report->addStringList(entry.detailList, detail);
-    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+    if (!HasLinesOrTell(detail, tr("No any device attendance recode, please check choose data."))) return;
+    ShowCatalogueReport(ReportDeviceAttendanceStateSummary, BuildDeviceStateHeaderList(m_jobBegin, m_jobEnd),
+                        detail);
 }
 
 }  // namespace Horalux

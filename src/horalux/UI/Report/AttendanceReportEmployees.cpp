@@ -10,7 +10,6 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "NCReport.h"
-#include "RUZAR/KWMessageNotify.h"
 #include "Registry/CResourceRegistry.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
@@ -264,18 +263,13 @@ QStringList AttendanceReport::BuildEmployeeShiftDetailList(const std::vector<Att
 void AttendanceReport::CreatePersonListReport(int index, PersonHeaderBuilder header,
                                               PersonDetailBuilder detail)
 {
-    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(index);
     LoadDefinition(index);
     std::vector<CorvModel::_PERSON> persons;
     CollectCheckedPersons(persons);
-    if (persons.empty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
-        return;
-    }
+    if (!HasRowsOrTell(index, persons.size())) return;
     std::stable_sort(persons.begin(), persons.end(), LessPersonByDepartment);
-    m_report->addStringList(entry.headerList, (this->*header)());
-    m_report->addStringList(entry.detailList, (this->*detail)(persons));
-    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+    const QStringList headerList = (this->*header)();
+    ShowCatalogueReport(index, headerList, (this->*detail)(persons));
 }
 
 void AttendanceReport::CreateEmployeeDetailReport()
@@ -292,18 +286,11 @@ void AttendanceReport::CreateEmployeeInformationReport()
 
 void AttendanceReport::CreateEmployeeShiftReport()
 {
-    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(ReportEmployeeShift);
-    LoadDefinition(ReportEmployeeShift);
     std::vector<AttendanceDayResult> results;
-    if (m_calculator) m_calculator->GetDayResults(results);
-    if (results.empty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
-        return;
-    }
+    if (!StartDayResultReport(ReportEmployeeShift, results)) return;
     ReportResultOrder::SortByDepartment(results);
-    m_report->addStringList(entry.headerList, BuildEmployeeShiftHeaderList());
-    m_report->addStringList(entry.detailList, BuildEmployeeShiftDetailList(results, m_processItems));
-    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+    const QStringList header = BuildEmployeeShiftHeaderList();
+    ShowCatalogueReport(ReportEmployeeShift, header, BuildEmployeeShiftDetailList(results, m_processItems));
 }
 
 }  // namespace Horalux

@@ -9,7 +9,6 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "NCReport.h"
-#include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
 #include "ReportResultOrder.h"
@@ -144,24 +143,15 @@ QStringList AttendanceReport::BuildLateEarlyDetailList(const std::vector<Attenda
 void AttendanceReport::CreateLateEarlyReport(int index)
 {
     const bool lateIn = index == ReportLateIn;
-    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(index);
-    LoadDefinition(index);
     std::vector<AttendanceDayResult> results;
-    if (m_calculator) m_calculator->GetDayResults(results);
-    if (results.empty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
-        return;
-    }
-    m_report->addStringList(entry.headerList, lateIn ? BuildLateInHeaderList() : BuildEarlyOutHeaderList());
+    if (!StartDayResultReport(index, results)) return;
+    const QStringList header = lateIn ? BuildLateInHeaderList() : BuildEarlyOutHeaderList();
     ReportResultOrder::SortByDepartment(results);
     const QStringList detail = lateIn ? BuildLateInDetailList(results) : BuildEarlyOutDetailList(results);
-    if (detail.isEmpty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(lateIn ? tr("Get any late-in recode info.")
-                                                           : tr("Get any early-out recode info."));
+    if (!HasLinesOrTell(detail,
+                        lateIn ? tr("Get any late-in recode info.") : tr("Get any early-out recode info.")))
         return;
-    }
-    m_report->addStringList(entry.detailList, detail);
-    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+    ShowCatalogueReport(index, header, detail);
 }
 
 QStringList AttendanceReport::BuildEarlyOutHeaderList() const

@@ -41,13 +41,11 @@ QString AttendanceReport::PunchText(const ReportDayRow& row)
 
 void AttendanceReport::CreateMonthlySummaryReport()
 {
-    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(ReportMonthlySummary);
     std::vector<AttendanceDayResult> results;
     if (!StartDayResultReport(ReportMonthlySummary, results)) return;
-    m_report->addStringList(entry.headerList, BuildMonthlySummaryHeaderList(m_jobBegin, m_jobEnd));
+    const QStringList header = BuildMonthlySummaryHeaderList(m_jobBegin, m_jobEnd);
     ReportResultOrder::SortByDepartment(results);
-    m_report->addStringList(entry.detailList, BuildMonthlySummaryDetailList(results));
-    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+    ShowCatalogueReport(ReportMonthlySummary, header, BuildMonthlySummaryDetailList(results));
 }
 
 QStringList AttendanceReport::BuildMonthlySummaryHeaderList(const QDateTime& begin,
@@ -94,13 +92,11 @@ QStringList AttendanceReport::BuildMonthlySummaryDetailList(
 
 void AttendanceReport::CreateAttendanceCardReport()
 {
-    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(ReportAttendanceCard);
     std::vector<AttendanceDayResult> results;
     if (!StartDayResultReport(ReportAttendanceCard, results)) return;
-    m_report->addStringList(entry.headerList, BuildAttendanceCardHeaderList(m_jobBegin, m_jobEnd));
+    const QStringList header = BuildAttendanceCardHeaderList(m_jobBegin, m_jobEnd);
     ReportResultOrder::SortByDepartment(results);
-    m_report->addStringList(entry.detailList, BuildAttendanceCardDetailList(results));
-    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+    ShowCatalogueReport(ReportAttendanceCard, header, BuildAttendanceCardDetailList(results));
 }
 
 QStringList AttendanceReport::BuildAttendanceCardHeaderList(const QDateTime& begin,

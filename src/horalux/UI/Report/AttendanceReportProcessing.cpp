@@ -10,7 +10,6 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "NCReport.h"
-#include "RUZAR/KWMessageNotify.h"
 #include "Registry/CResourceRegistry.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
@@ -111,7 +110,6 @@ QStringList AttendanceReport::BuildAttendanceProcessDetailList(const std::vector
 
 void AttendanceReport::CreateAttendanceProcessReport()
 {
-    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(ReportAttendanceProcess);
     LoadDefinition(ReportAttendanceProcess);
     const QString begin = m_jobBegin.toString(kDateText);
     const QString end = m_jobEnd.toString(kDateText);
@@ -121,15 +119,11 @@ void AttendanceReport::CreateAttendanceProcessReport()
         const QString date = item.HandleTime.left(10);
         if (date >= begin && date <= end && !date.isEmpty()) kept.push_back(item);
     }
-    if (kept.empty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
-        return;
-    }
+    if (!HasRowsOrTell(ReportAttendanceProcess, kept.size())) return;
     std::vector<CorvModel::_PERSON> persons;
     CollectCheckedPersons(persons);
-    m_report->addStringList(entry.headerList, BuildAttendanceProcessHeaderList());
-    m_report->addStringList(entry.detailList, BuildAttendanceProcessDetailList(persons, kept));
-    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+    const QStringList header = BuildAttendanceProcessHeaderList();
+    ShowCatalogueReport(ReportAttendanceProcess, header, BuildAttendanceProcessDetailList(persons, kept));
 }
 
 QStringList AttendanceReport::BuildOvertimeStatisticsHeaderList() const
@@ -161,24 +155,12 @@ QStringList AttendanceReport::BuildOvertimeStatisticsDetailList(
 
 void AttendanceReport::CreateOvertimeStatisticsReport()
 {
-    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(ReportOvertimeStatistics);
-    LoadDefinition(ReportOvertimeStatistics);
     std::vector<AttendanceDayResult> results;
-    if (m_calculator) m_calculator->GetDayResults(results);
-    if (results.empty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(tr(entry.noRowsMessage));
-        return;
-    }
+    if (!StartDayResultReport(ReportOvertimeStatistics, results)) return;
     // In the engine's order (person numbers as numbers), not by department.
     const QStringList detail = BuildOvertimeStatisticsDetailList(results);
-    if (detail.isEmpty()) {
-        RUZAR::KWMessageNotify::AddTextNotification(
-            tr("No any work overtime recode, please check choose data."));
-        return;
-    }
-    m_report->addStringList(entry.headerList, BuildOvertimeStatisticsHeaderList());
-    m_report->addStringList(entry.detailList, detail);
-    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
+    if (!HasLinesOrTell(detail, tr("No any work overtime recode, please check choose data."))) return;
+    ShowCatalogueReport(ReportOvertimeStatistics, BuildOvertimeStatisticsHeaderList(), detail);
 }
 
 }  // namespace Horalux

@@ -10,7 +10,6 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "Engine/AttendanceCalculator.h"
 #include "NCReport.h"
-#include "RUZAR/KWMessageNotify.h"
 #include "ReportCatalogue.h"
 #include "ReportFieldCodec.h"
 #include "ReportFields.h"
@@ -230,37 +229,10 @@ QStringList AttendanceReport::BuildTimeSummaryDetailList(const std::vector<Atten
     return detail;
 }
 
-bool AttendanceReport::CheckDayResults(int index, std::vector<AttendanceDayResult>& results)
-{
-    LoadDefinition(index);
-    if (m_calculator) m_calculator->GetDayResults(results);
-    if (!results.empty()) return true;
-    RUZAR::KWMessageNotify::AddTextNotification(tr(ReportCatalogue::Entry(index).noRowsMessage));
-    return false;
-}
-
-bool AttendanceReport::CheckStatisticsRows(int index, std::vector<AttendanceStatistics>& rows)
-{
-    LoadDefinition(index);
-    // Once per calculation: every call adds the leave items to the engine's rows again.
-    if (m_calculator) m_calculator->GetStatistics(rows);
-    if (!rows.empty()) return true;
-    RUZAR::KWMessageNotify::AddTextNotification(tr(ReportCatalogue::Entry(index).noRowsMessage));
-    return false;
-}
-
-void AttendanceReport::ShowCatalogueReport(int index, const QStringList& header, const QStringList& detail)
-{
-    const ReportCatalogueEntry& entry = ReportCatalogue::Entry(index);
-    m_report->addStringList(entry.headerList, header);
-    m_report->addStringList(entry.detailList, detail);
-    ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
-}
-
 void AttendanceReport::CreateTimeCardReport()
 {
     std::vector<AttendanceDayResult> results;
-    if (!CheckDayResults(ReportTimeCard, results)) return;
+    if (!StartDayResultReport(ReportTimeCard, results)) return;
     const QStringList header = BuildTimeCardHeaderList();
     SortDayResultsByDepartment(results);
     ShowCatalogueReport(ReportTimeCard, header, BuildTimeCardDetailList(results));
@@ -269,7 +241,7 @@ void AttendanceReport::CreateTimeCardReport()
 void AttendanceReport::CreateTotalTimeCardReport()
 {
     std::vector<AttendanceStatistics> rows;
-    if (!CheckStatisticsRows(ReportTotalTimeCard, rows)) return;
+    if (!StartStatisticsReport(ReportTotalTimeCard, rows)) return;
     ShowCatalogueReport(ReportTotalTimeCard, BuildTotalTimeCardHeaderList(),
                         BuildTotalTimeCardDetailList(rows));
 }
@@ -277,7 +249,7 @@ void AttendanceReport::CreateTotalTimeCardReport()
 void AttendanceReport::CreateTimeSummaryReport()
 {
     std::vector<AttendanceStatistics> rows;
-    if (!CheckStatisticsRows(ReportTimeSummary, rows)) return;
+    if (!StartStatisticsReport(ReportTimeSummary, rows)) return;
     const QStringList header = BuildTimeSummaryHeaderList();
     ReportResultOrder::SortByDepartment(rows);
     ShowCatalogueReport(ReportTimeSummary, header, BuildTimeSummaryDetailList(rows));
@@ -286,7 +258,7 @@ void AttendanceReport::CreateTimeSummaryReport()
 void AttendanceReport::CreateTimeCardListReport()
 {
     std::vector<AttendanceDayResult> results;
-    if (!CheckDayResults(ReportTimeCardList, results)) return;
+    if (!StartDayResultReport(ReportTimeCardList, results)) return;
     const QStringList header = BuildTimeCardListHeaderList();
     SortDayResultsByDepartment(results);
     ShowCatalogueReport(ReportTimeCardList, header, BuildTimeCardListDetailList(results));
