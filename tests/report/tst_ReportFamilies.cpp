@@ -2,6 +2,7 @@
 // reports, built by the real page over in-memory person and definition stores.
 #include <QImage>
 #include <QtTest>
+#include <map>
 
 #include "Core/AttendanceSetDataManage.h"
 #include "Engine/AttendanceDayResult.h"
@@ -449,39 +450,61 @@ void TestReportFamilies::periodTexts()
 
 void TestReportFamilies::nothingToReport_data()
 {
+    const char* const noRecord = "Get any attendance recode, please check choose data.";
     QTest::addColumn<int>("report");
     QTest::addColumn<QString>("message");
-    QTest::newRow("flexible schedule") << 10 << "No any flexibleSchedule recode, please choose report data.";
-    QTest::newRow("absence") << 13 << "Get any attendance recode, please check choose data.";
-    QTest::newRow("attendance process") << 14 << "No attendance processing recode, please check database.";
-    QTest::newRow("overtime") << 15 << "No any work overtime recode, please check choose data.";
-    QTest::newRow("employee shift") << 18 << "No any employee shift recode, please check database.";
+    QTest::newRow("transactions") << int(ReportTransactionRt) << noRecord;
+    QTest::newRow("device state") << int(ReportDeviceAttendanceStateSummary) << noRecord;
+    QTest::newRow("daily total") << int(ReportDailyTotal) << noRecord;
+    QTest::newRow("time card") << int(ReportTimeCard) << noRecord;
+    QTest::newRow("total time card") << int(ReportTotalTimeCard) << noRecord;
+    QTest::newRow("time summary") << int(ReportTimeSummary)
+                                  << "No time summary recode, please check database.";
+    QTest::newRow("time card list") << int(ReportTimeCardList) << noRecord;
+    QTest::newRow("daily attendance") << int(ReportDailyAttendance) << noRecord;
+    QTest::newRow("monthly summary") << int(ReportMonthlySummary) << noRecord;
+    QTest::newRow("attendance card") << int(ReportAttendanceCard) << noRecord;
+    QTest::newRow("flexible schedule")
+        << int(ReportFlexibleSchedule) << "No any flexibleSchedule recode, please choose report data.";
+    QTest::newRow("early-out") << int(ReportEarlyOut) << noRecord;
+    QTest::newRow("late-in") << int(ReportLateIn) << noRecord;
+    QTest::newRow("absence") << int(ReportAbsence) << noRecord;
+    QTest::newRow("attendance process")
+        << int(ReportAttendanceProcess) << "No attendance processing recode, please check database.";
+    QTest::newRow("overtime") << int(ReportOvertimeStatistics)
+                              << "No any work overtime recode, please check choose data.";
+    QTest::newRow("employee shift") << int(ReportEmployeeShift)
+                                    << "No any employee shift recode, please check database.";
 }
 
-// Without day results or entries each report says so and opens no preview.
+// Without punches, day results, statistics or entries each report says so and opens no preview.
 void TestReportFamilies::nothingToReport()
 {
+    using Builder = void (AttendanceReport::*)();
+    const std::map<int, Builder> builders = {
+        {ReportTransactionRt, &AttendanceReport::CreateTransactionReport},
+        {ReportDeviceAttendanceStateSummary, &AttendanceReport::CreateDeviceAttendanceStateSummaryReport},
+        {ReportDailyTotal, &AttendanceReport::CreateDailyTotalReport},
+        {ReportTimeCard, &AttendanceReport::CreateTimeCardReport},
+        {ReportTotalTimeCard, &AttendanceReport::CreateTotalTimeCardReport},
+        {ReportTimeSummary, &AttendanceReport::CreateTimeSummaryReport},
+        {ReportTimeCardList, &AttendanceReport::CreateTimeCardListReport},
+        {ReportDailyAttendance, &AttendanceReport::CreateDailyAttendanceReport},
+        {ReportMonthlySummary, &AttendanceReport::CreateMonthlySummaryReport},
+        {ReportAttendanceCard, &AttendanceReport::CreateAttendanceCardReport},
+        {ReportFlexibleSchedule, &AttendanceReport::CreateFlexibleScheduleReport},
+        {ReportEarlyOut, &AttendanceReport::CreateEarlyOutReport},
+        {ReportLateIn, &AttendanceReport::CreateLateInReport},
+        {ReportAbsence, &AttendanceReport::CreateAbsenceReport},
+        {ReportAttendanceProcess, &AttendanceReport::CreateAttendanceProcessReport},
+        {ReportOvertimeStatistics, &AttendanceReport::CreateOvertimeStatisticsReport},
+        {ReportEmployeeShift, &AttendanceReport::CreateEmployeeShiftReport}};
     QFETCH(int, report);
     QFETCH(QString, message);
     Fixture f;
     f.page.SetProcessItems({Entry(f.users.ann, "2026-11-30", 0, 0)});  // before the range
     RUZAR::KWMessageNotify::ClearNotifications();
-    switch (report) {
-        case 10:
-            f.page.CreateFlexibleScheduleReport();
-            break;
-        case 13:
-            f.page.CreateAbsenceReport();
-            break;
-        case 14:
-            f.page.CreateAttendanceProcessReport();
-            break;
-        case 15:
-            f.page.CreateOvertimeStatisticsReport();
-            break;
-        default:
-            f.page.CreateEmployeeShiftReport();
-    }
+    (f.page.*builders.at(report))();
     QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(), QStringList{message});
     QVERIFY(!f.page.PreviewWindow());
 }
