@@ -430,60 +430,48 @@ void AttClassListMaintenance::CancelEdit()
 
 // ---- delete ----
 
-int AttClassListMaintenance::RowOfButton(QWidget* button) const
+ListPageDeletion AttClassListMaintenance::Deletion()
 {
-    return ListPageRows::RowOfButton(ui->tvClassList, button);
+    ListPageDeletion steps;
+    steps.page = this;
+    steps.model = m_model;
+    steps.checkColumn = kColumnCheck;
+    steps.nameColumn = kColumnName;
+    steps.confirmRow = tr("Are you sure to delete this shift?");
+    steps.confirmChecked = tr("Are you sure to delete the selected shift?");
+    steps.noneChecked = tr("Be true select one shift");
+    steps.inUse = tr("The shift in use,cannot delete!");
+    steps.failed = tr("Delete Shift Failed.");
+    steps.isInUse = [this](int64_t id) { return m_cache->IsClassInUse(id); };
+    steps.remove = [this](int64_t id) { return m_cache->DeleteClass(id); };
+    steps.logDelete = [] {
+        Toleron::UserExperienceCtrl::WriteOperateLog(kLogKind, kLogDeleteClass,
+                                                     QStringLiteral("delete class"));
+    };
+    steps.prompt = [this](const QString& text) { ShowPrompt(text); };
+    steps.deleteRow = [this](int row) { return DeleteClass(row); };
+    steps.showAgain = [this] {
+        ShowClass();
+        m_state = StateView;
+        SelectFirstClass();
+    };
+    return steps;
 }
 
 void AttClassListMaintenance::OnTableItemBtnClicked()
 {
-    auto* button = qobject_cast<QPushButton*>(sender());
-    if (!button) return;
-    const int type = OperateItemWidget::GetButtonType(button->objectName());
-    const int row = RowOfButton(button);
-    if (row < 0) return;
-    if (type == OperateItemWidget::ButtonEdit) {
-        EditClass(row);
-        return;
-    }
-    if (type != OperateItemWidget::ButtonDelete || RowId(row) < 0) return;
-    if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete this shift?"))) return;
-    DeleteClass(row);
-    ShowClass();
-    m_state = StateView;
-    SelectFirstClass();
+    ListPageRows::OnRowButton(Deletion(), ui->tvClassList, sender(), nullptr,
+                              [this](int row) { EditClass(row); });
 }
 
 void AttClassListMaintenance::OnBnClickedBtnDel()
 {
-    if (!ListPageRows::AnyChecked(m_model, kColumnCheck)) {
-        ShowPrompt(tr("Be true select one shift"));
-        return;
-    }
-    if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete the selected shift?"))) return;
-    ListPageRows::ForEachCheckedFromLast(m_model, kColumnCheck, [this](int row) { DeleteClass(row); });
-    ShowClass();
-    m_state = StateView;
-    SelectFirstClass();
-    Toleron::UserExperienceCtrl::WriteOperateLog(kLogKind, kLogDeleteClass, QStringLiteral("delete class"));
+    ListPageRows::DeleteChecked(Deletion());
 }
 
 bool AttClassListMaintenance::DeleteClass(int row)
 {
-    const int64_t id = RowId(row);
-    if (m_cache->IsClassInUse(id)) {
-        const QString name = m_model->index(row, kColumnName).data(Qt::UserRole).toString();
-        ATTCommon::AddTextNotification(
-            QStringLiteral("%1 %2").arg(name, tr("The shift in use,cannot delete!")));
-        return false;
-    }
-    if (m_cache->DeleteClass(id) == 0) {
-        Toleron::UserExperienceCtrl::WriteOperateLog(kLogKind, kLogDeleteClass,
-                                                     QStringLiteral("delete class"));
-        return true;
-    }
-    ShowPrompt(tr("Delete Shift Failed."));
-    return false;
+    return ListPageRows::DeleteRow(Deletion(), row);
 }
 
 // ---- help and events ----

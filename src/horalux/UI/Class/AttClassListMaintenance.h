@@ -18,6 +18,7 @@ class AttClassListMaintenance;
 
 namespace Horalux {
 
+struct ListPageDeletion;
 class AddAttendanceSetName;
 class ATTStandardItemModel;
 class AttendanceSetDataManage;
@@ -80,7 +81,8 @@ private:
     bool IsClassNameRepeat(const std::string& name, int64_t id) const;
     QString CycleText(int32_t mode) const;
     int64_t RowId(int row) const;
-    int RowOfButton(QWidget* button) const;
+    // The page's texts and steps for the shared row deletes.
+    ListPageDeletion Deletion();
     void DropNamelessCurrent();
     void ShowPrompt(const QString& text);
 

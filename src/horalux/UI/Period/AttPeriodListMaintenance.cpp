@@ -430,61 +430,50 @@ void AttPeriodListMaintenance::OnBnClickedBtnCancel()
 
 // ---- delete ----
 
-int AttPeriodListMaintenance::RowOfButton(QWidget* button) const
+ListPageDeletion AttPeriodListMaintenance::Deletion()
 {
-    return ListPageRows::RowOfButton(ui->tvPeriodList, button);
+    ListPageDeletion steps;
+    steps.page = this;
+    steps.model = m_model;
+    steps.checkColumn = kColumnCheck;
+    steps.nameColumn = kColumnName;
+    steps.confirmRow = tr("Are you sure to delete this period?");
+    steps.confirmChecked = tr("Are you sure to delete the selected period?");
+    steps.noneChecked = tr("Be true select one Period");
+    steps.inUse = tr("The period in use,cannot delete!");
+    steps.failed = tr("Delete Period Failed.");
+    steps.isInUse = [this](int64_t id) { return m_cache->IsPeriodInUse(id); };
+    steps.remove = [this](int64_t id) { return m_cache->DeletePeriod(id); };
+    steps.logDelete = [] {
+        Toleron::UserExperienceCtrl::WriteOperateLog(kLogKind, kLogDeletePeriod,
+                                                     QStringLiteral("delete period"));
+    };
+    steps.prompt = [this](const QString& text) { ShowPrompt(text); };
+    steps.deleteRow = [this](int row) { return DeletePeriod(row); };
+    steps.showAgain = [this] {
+        ShowPeriod();
+        m_state = StateView;
+        SelectFirstPeriod();
+    };
+    return steps;
 }
 
 void AttPeriodListMaintenance::OnTableItemBtnClicked()
 {
-    auto* button = qobject_cast<QPushButton*>(sender());
-    if (!button) return;
-    const int type = OperateItemWidget::GetButtonType(button->objectName());
-    const int row = RowOfButton(button);
-    if (row < 0) return;
-    OnPeriodIndexChange(m_model->index(row, 0));
-    if (type == OperateItemWidget::ButtonEdit) {
-        EditPeriod(row);
-        return;
-    }
-    if (type != OperateItemWidget::ButtonDelete || RowId(row) < 0) return;
-    if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete this period?"))) return;
-    DeletePeriod(row);
-    ShowPeriod();
-    m_state = StateView;
-    SelectFirstPeriod();
+    ListPageRows::OnRowButton(
+        Deletion(), ui->tvPeriodList, sender(),
+        [this](int row) { OnPeriodIndexChange(m_model->index(row, 0)); },
+        [this](int row) { EditPeriod(row); });
 }
 
 void AttPeriodListMaintenance::OnBnClickedBtnDel()
 {
-    if (!ListPageRows::AnyChecked(m_model, kColumnCheck)) {
-        ShowPrompt(tr("Be true select one Period"));
-        return;
-    }
-    if (!ATTCommon::ShowConfirmBox(this, tr("Are you sure to delete the selected period?"))) return;
-    ListPageRows::ForEachCheckedFromLast(m_model, kColumnCheck, [this](int row) { DeletePeriod(row); });
-    ShowPeriod();
-    m_state = StateView;
-    SelectFirstPeriod();
-    Toleron::UserExperienceCtrl::WriteOperateLog(kLogKind, kLogDeletePeriod, QStringLiteral("delete period"));
+    ListPageRows::DeleteChecked(Deletion());
 }
 
 bool AttPeriodListMaintenance::DeletePeriod(int row)
 {
-    const int64_t id = RowId(row);
-    if (m_cache->IsPeriodInUse(id)) {
-        const QString name = m_model->index(row, kColumnName).data(Qt::UserRole).toString();
-        ATTCommon::AddTextNotification(
-            QStringLiteral("%1 %2").arg(name, tr("The period in use,cannot delete!")));
-        return false;
-    }
-    if (m_cache->DeletePeriod(id) == 0) {
-        Toleron::UserExperienceCtrl::WriteOperateLog(kLogKind, kLogDeletePeriod,
-                                                     QStringLiteral("delete period"));
-        return true;
-    }
-    ShowPrompt(tr("Delete Period Failed."));
-    return false;
+    return ListPageRows::DeleteRow(Deletion(), row);
 }
 
 // ---- type, help, events ----

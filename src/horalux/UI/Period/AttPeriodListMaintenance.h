@@ -20,6 +20,7 @@ class AttPeriodListMaintenance;
 
 namespace Horalux {
 
+struct ListPageDeletion;
 class AddAttendanceSetName;
 class ATTStandardItemModel;
 class AttendanceSetDataManage;
@@ -90,7 +91,8 @@ private:
     void EditPeriod(int row);
     bool DeletePeriod(int row);
     int64_t RowId(int row) const;
-    int RowOfButton(QWidget* button) const;
+    // The page's texts and steps for the shared row deletes.
+    ListPageDeletion Deletion();
     bool SavePeriod(PeriodInfo& record, QString& error);
     bool IsPeriodNameRepeat(const std::string& name, int64_t id) const;
     QString PeriodTypeText(int32_t type) const;
