@@ -167,8 +167,9 @@ private:
     void RunReportJob();
     void ReadCompanyName();
     bool LoadDefinition(int index);
-    // The start of every report on the engine's rows: loads the report's definition and its rows;
-    // false, once the user has been told the report's text for no rows, when there are none.
+    // The start of every report on the engine's rows or the punches: loads the report's definition
+    // and its rows; false, once the user has been told the report's text for no rows, when there
+    // are none.
     bool StartDayResultReport(int index, std::vector<AttendanceDayResult>& results);
     bool StartStatisticsReport(int index, std::vector<AttendanceStatistics>& rows);
     bool StartPunchRecordReport(int index, std::vector<PunchRecordRow>& punches);

@@ -148,9 +148,9 @@ void AttendanceReport::CreateLateEarlyReport(int index)
     const QStringList header = lateIn ? BuildLateInHeaderList() : BuildEarlyOutHeaderList();
     ReportResultOrder::SortByDepartment(results);
     const QStringList detail = lateIn ? BuildLateInDetailList(results) : BuildEarlyOutDetailList(results);
-    if (!HasLinesOrTell(detail,
-                        lateIn ? tr("Get any late-in recode info.") : tr("Get any early-out recode info.")))
-        return;
+    const QString noLines =
+        lateIn ? tr("Get any late-in recode info.") : tr("Get any early-out recode info.");
+    if (!HasLinesOrTell(detail, noLines)) return;
     ShowCatalogueReport(index, header, detail);
 }
 
