@@ -400,6 +400,17 @@ void AttendanceReport::ShowCatalogueReport(int index, const QStringList& header,
     ShowReportPreview(QCoreApplication::translate("Horalux::ReportPageContainer", entry.title));
 }
 
+void AttendanceReport::CreateDayResultReport(int index, RangeHeaderBuilder header,
+                                             void (*sort)(std::vector<AttendanceDayResult>&),
+                                             DayResultDetailBuilder detail)
+{
+    std::vector<AttendanceDayResult> results;
+    if (!StartDayResultReport(index, results)) return;
+    const QStringList headerList = (this->*header)(m_jobBegin, m_jobEnd);
+    sort(results);
+    ShowCatalogueReport(index, headerList, (this->*detail)(results));
+}
+
 void AttendanceReport::ShowReportPreview(const QString& title)
 {
     if (m_preview) m_preview->close();
@@ -520,11 +531,8 @@ QStringList AttendanceReport::BuildTransactionDetailList(const std::vector<Trans
 
 void AttendanceReport::CreateDailyTotalReport()
 {
-    std::vector<AttendanceDayResult> results;
-    if (!StartDayResultReport(ReportDailyTotal, results)) return;
-    const QStringList header = BuildDailyTotalHeaderList(m_jobBegin, m_jobEnd);
-    ReportResultOrder::SortByDate(results);
-    ShowCatalogueReport(ReportDailyTotal, header, BuildDailyTotalDetailList(results));
+    CreateDayResultReport(ReportDailyTotal, &AttendanceReport::BuildDailyTotalHeaderList,
+                          &ReportResultOrder::SortByDate, &AttendanceReport::BuildDailyTotalDetailList);
 }
 
 QStringList AttendanceReport::BuildDailyTotalHeaderList(const QDateTime& begin, const QDateTime& end) const

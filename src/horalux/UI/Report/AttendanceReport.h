@@ -179,6 +179,14 @@ private:
     static bool HasLinesOrTell(const QStringList& detail, const QString& text);
     // Hands the header and detail lists to the report and shows it in the preview.
     void ShowCatalogueReport(int index, const QStringList& header, const QStringList& detail);
+    // A report of the day results alone: its header over the job's range (built before the rows
+    // are ordered), the rows in order, its detail lines.
+    using RangeHeaderBuilder = QStringList (AttendanceReport::*)(const QDateTime&, const QDateTime&) const;
+    using DayResultDetailBuilder =
+        QStringList (AttendanceReport::*)(const std::vector<AttendanceDayResult>&) const;
+    void CreateDayResultReport(int index, RangeHeaderBuilder header,
+                               void (*sort)(std::vector<AttendanceDayResult>&),
+                               DayResultDetailBuilder detail);
     void ShowReportPreview(const QString& title);
     QString PeriodText(const QDateTime& begin, const QDateTime& end) const;
     QString PrintedAtText() const;

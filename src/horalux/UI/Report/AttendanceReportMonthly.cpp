@@ -41,11 +41,9 @@ QString AttendanceReport::PunchText(const ReportDayRow& row)
 
 void AttendanceReport::CreateMonthlySummaryReport()
 {
-    std::vector<AttendanceDayResult> results;
-    if (!StartDayResultReport(ReportMonthlySummary, results)) return;
-    const QStringList header = BuildMonthlySummaryHeaderList(m_jobBegin, m_jobEnd);
-    ReportResultOrder::SortByDepartment(results);
-    ShowCatalogueReport(ReportMonthlySummary, header, BuildMonthlySummaryDetailList(results));
+    CreateDayResultReport(ReportMonthlySummary, &AttendanceReport::BuildMonthlySummaryHeaderList,
+                          &ReportResultOrder::SortByDepartment,
+                          &AttendanceReport::BuildMonthlySummaryDetailList);
 }
 
 QStringList AttendanceReport::BuildMonthlySummaryHeaderList(const QDateTime& begin,
@@ -92,11 +90,9 @@ QStringList AttendanceReport::BuildMonthlySummaryDetailList(
 
 void AttendanceReport::CreateAttendanceCardReport()
 {
-    std::vector<AttendanceDayResult> results;
-    if (!StartDayResultReport(ReportAttendanceCard, results)) return;
-    const QStringList header = BuildAttendanceCardHeaderList(m_jobBegin, m_jobEnd);
-    ReportResultOrder::SortByDepartment(results);
-    ShowCatalogueReport(ReportAttendanceCard, header, BuildAttendanceCardDetailList(results));
+    CreateDayResultReport(ReportAttendanceCard, &AttendanceReport::BuildAttendanceCardHeaderList,
+                          &ReportResultOrder::SortByDepartment,
+                          &AttendanceReport::BuildAttendanceCardDetailList);
 }
 
 QStringList AttendanceReport::BuildAttendanceCardHeaderList(const QDateTime& begin,
