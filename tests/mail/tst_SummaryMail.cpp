@@ -117,7 +117,7 @@ void TestSummaryMail::dailySummaryMailsTheReport()
     QCOMPARE(file.value("name").toString(), QString("Daily Total.xls"));
     const QString html = file.value("text").toString();
     QVERIFY(html.contains("Daily Summary Table Report"));
-    QVERIFY(html.contains("<td>Total</td>"));
+    QVERIFY(html.contains(">Total</td>"));
     // The attachment is the file the summary wrote into the report folder.
     QFile written(Toleron::QGetReportDirPath() + "Daily Total.xls");
     QVERIFY(written.open(QIODevice::ReadOnly));

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "NCReport.h"
@@ -52,6 +53,42 @@ QString PdfText(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// A spreadsheet export read as XML: the texts of each row's cells, and whether every cell is marked as
+// text for both spreadsheet conventions and no line break element stands anywhere.
+struct Sheet {
+    QList<QStringList> rows;
+    bool textStyle = false;  // the style sheet's mso-number-format "@"
+    bool everyCellText = true;
+    bool lineBreakElement = false;
+    QString error;
+};
+
+Sheet ReadSheet(const QString& path)
+{
+    Sheet sheet;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return sheet;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("style")) {
+            sheet.textStyle = xml.readElementText().contains(R"(mso-number-format:"\@")");
+        } else if (name == QLatin1String("tr")) {
+            sheet.rows << QStringList();
+        } else if (name == QLatin1String("td") || name == QLatin1String("th")) {
+            if (xml.attributes().value("sdnum") != QLatin1String("1033;0;@")) sheet.everyCellText = false;
+            // A child element (a <br/>) would end the text here and be reported below.
+            sheet.rows.last() << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (name == QLatin1String("br")) {
+            sheet.lineBreakElement = true;
+        }
+    }
+    if (xml.hasError()) sheet.error = xml.errorString();
+    return sheet;
+}
+
 }  // namespace
 
 class TestReportEngine : public QObject {
@@ -65,6 +102,7 @@ private slots:
     void badDefinitionWritesNothing();
     void pdfHasEveryPageWithRepeatedHeads();
     void svgPagesAndTextCells();
+    void spreadsheetKeepsRowsAndTexts();
     void previewPaintsOnlyShownPage();
     void shippedDefinitionsLoad();
 };
@@ -196,14 +234,34 @@ void TestReportEngine::svgPagesAndTextCells()
     QVERIFY(report.runReportToSVG(dir.filePath("Daily Total.svg")));
     QVERIFY(QFileInfo(dir.filePath("Daily Total_p1.svg")).size() > 0);
     QVERIFY(!QFile::exists(dir.filePath("Daily Total_p2.svg")));
+}
 
-    QVERIFY(report.runReportToExcelHtml(dir.filePath("r.xls")));
-    QFile file(dir.filePath("r.xls"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(file.readAll());
-    QVERIFY(html.contains("<td>=1+1</td>") && html.contains("<td>007</td>"));
-    QVERIFY(html.contains("&lt;b&gt;") && html.contains("&lt;Co&gt;") && !html.contains("<b>"));
-    QVERIFY(html.contains("mso-number-format"));
+void TestReportEngine::spreadsheetKeepsRowsAndTexts()
+{
+    // Texts that a spreadsheet would read as numbers or formulas, markup, and cells of several lines.
+    const QStringList texts{"=1+1", "041", "1E5", "+1", "-1", "@x", "<b>&amp;", "08:00-12:00\n13:00-17:30"};
+    QTemporaryDir dir;
+    NCReport report;
+    report.setReportFile(WriteDefinition(dir, kGroupedDefinition), true);
+    report.addStringList("head", {"041,=1+1,From 2026-12-01,Printed\n2026-12-31,Total,All,"});
+    QStringList rows;
+    for (const QString& text : texts) rows << Row(ReportFieldCodec::Escape(text), "1");
+    report.addStringList("rows", rows);
+    const QString path = dir.filePath("r.xls");
+    QVERIFY(report.runReportToExcelHtml(path));
+
+    const Sheet sheet = ReadSheet(path);
+    QVERIFY2(sheet.error.isEmpty(), qPrintable(sheet.error));
+    QVERIFY(sheet.textStyle && sheet.everyCellText && !sheet.lineBreakElement);
+    // One sheet row a report row: three head lines, the captions, each text's row and its group's
+    // total, the grand total and the foot.
+    QCOMPARE(sheet.rows.size(), 3 + 1 + 2 * texts.size() + 1 + 1);
+    QCOMPARE(sheet.rows.mid(0, 4), (QList<QStringList>{{"041"}, {"=1+1"}, {"From 2026-12-01"},
+                                                       {"Person", "Hours", ""}}));
+    for (int i = 0; i < texts.size(); ++i)
+        QCOMPARE(sheet.rows.at(4 + 2 * i), (QStringList{texts.at(i), "1", texts.at(i)}));
+    QCOMPARE(sheet.rows.at(4 + 2 * texts.size()), (QStringList{"All", "8.00", "8"}));
+    QCOMPARE(sheet.rows.last(), QStringList{"Printed\n2026-12-31"});
 }
 
 void TestReportEngine::previewPaintsOnlyShownPage()

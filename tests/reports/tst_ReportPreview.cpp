@@ -86,7 +86,7 @@ void TestReportPreview::exportsSucceedOnlyWhenWritten()
     m_window->activateXls();
     QCOMPARE(RUZAR::KWMessageNotify::NotificationTexts(),
              (QStringList{"Export PDF file success!", "Export excel file success!"}));
-    QVERIFY(ReadFile(xls).contains("<td>Bob</td>"));
+    QVERIFY(ReadFile(xls).contains(">Bob</td>"));
     QCOMPARE(folderChanged.count(), 0);  // the proposed folder
 
     // The engine fails now (no definition): the files of the earlier exports stay and count for nothing.

@@ -271,7 +271,8 @@ void TestReportTimeCards::totalTimeCardPrintsOneBlockPerPerson()
     QVERIFY(OpenPreview()->report()->runReportToExcelHtml(xls));
     QFile file(xls);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(file.readAll());
+    // Every cell carries the same text mark; without it the rows read as plain cells.
+    const QString html = QString::fromUtf8(file.readAll()).remove(R"( sdnum="1033;0;@")");
     QVERIFY(html.contains("<td>Employee ID: 7</td><td>Full Name: Ann</td>"));
     QVERIFY(html.contains("<td>1</td><td>Regular Hours</td><td>16.00</td>"));
 }

@@ -29,7 +29,8 @@ public:
     bool runReportToPdf(const QString& path, bool showProgress = true);
     // One file per page: "<path without .svg>_p<N>.svg", N from 1.
     bool runReportToSVG(const QString& path);
-    // A UTF-8 HTML table that spreadsheet programs open; every cell is marked as text.
+    // A UTF-8 HTML table that spreadsheet programs open: the head lines, the captions, one sheet row
+    // per report row and the foot. Every cell is marked as text and keeps its lines.
     bool runReportToExcelHtml(const QString& path);
 
     QString lastError() const { return m_error; }

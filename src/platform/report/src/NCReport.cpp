@@ -14,11 +14,66 @@ const int kPdfResolution = 600;  // dots per inch
 const double kPointsPerInch = 72.0;
 const QString kSvgSuffix = QStringLiteral(".svg");
 
+// A cell's text as HTML. A line break is written as a character reference, not as <br/>: both
+// spreadsheet programs open a new sheet row at <br/>, while a reference keeps the lines in their cell.
 QString HtmlEscaped(const QString& text)
 {
     QString out = text.toHtmlEscaped();
-    out.replace('\n', "<br/>");
+    out.replace(QLatin1Char('\n'), QLatin1String("&#10;"));
     return out;
+}
+
+// Every cell is marked as text for both conventions: the style sheet's mso-number-format for one
+// program, sdnum (language 1033, format "@") for the other. Without the marks a card "041" loses
+// its zero, "1E5" becomes 100000 and a name or card "=1+1" is evaluated as a formula.
+const char* const kTextCell = " sdnum=\"1033;0;@\"";
+
+void WriteCell(QTextStream& stream, const char* tag, const QString& text, int span = 1)
+{
+    stream << '<' << tag << kTextCell;
+    if (span > 1) stream << " colspan=\"" << span << '"';
+    stream << '>' << HtmlEscaped(text) << "</" << tag << '>';
+}
+
+// A line of the page's head or foot: one sheet row, its text in a cell across the table.
+void WriteLine(QTextStream& stream, const QString& text, int columns)
+{
+    stream << "<tr>";
+    WriteCell(stream, "td", text, columns);
+    stream << "</tr>\n";
+}
+
+void WriteRow(QTextStream& stream, const ReportRow& row, int columns)
+{
+    stream << (row.kind == ReportRow::Detail ? "<tr>" : "<tr style=\"font-weight:bold\">");
+    if (row.kind == ReportRow::BlockLabel) {
+        // The label/value pairs of a block span the table, one cell per pair.
+        for (const QString& cell : row.cells) WriteCell(stream, "td", cell);
+    } else {
+        for (int c = 0; c < columns; ++c) WriteCell(stream, "td", row.cells.value(c));
+    }
+    stream << "</tr>\n";
+}
+
+// The table as a well-formed XHTML document, one sheet row per report row.
+void WriteSheet(QTextStream& stream, const ReportTable& table, int columns)
+{
+    stream << "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"/>"
+              "<style>td,th{mso-number-format:\"\\@\";border:0.5pt solid #777;}</style></head><body>\n"
+              "<table>\n";
+    for (const QString& line : {table.company, table.title, table.period, table.legend}) {
+        if (!line.isEmpty()) WriteLine(stream, line, columns);
+    }
+    if (table.pageHead) {
+        stream << "<tr>";
+        for (const QString& caption : table.captions) WriteCell(stream, "th", caption);
+        stream << "</tr>\n";
+    }
+    for (const ReportRow& row : table.rows) WriteRow(stream, row, columns);
+    const QString foot =
+        QStringList{table.checkedBy, table.approvedBy, table.printTime}.join(QLatin1Char(' ')).trimmed();
+    if (!foot.isEmpty()) WriteLine(stream, foot, columns);
+    stream << "</table>\n</body></html>\n";
 }
 
 bool Commit(QSaveFile& file, QString& error)
@@ -139,7 +194,6 @@ bool NCReport::runReportToExcelHtml(const QString& path)
 {
     const std::unique_ptr<NCReportOutput> out = Render();
     if (!out) return false;
-    const ReportTable& table = out->table();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         m_error = QString("cannot write %1: %2").arg(path, file.errorString());
@@ -147,31 +201,7 @@ bool NCReport::runReportToExcelHtml(const QString& path)
     }
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
-    // mso-number-format "@" keeps every cell text: no formulas, leading zeros of card numbers kept.
-    stream << "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"/>"
-              "<style>td,th{mso-number-format:\"\\@\";border:0.5pt solid #777;}</style></head><body>\n";
-    const int columns = int(out->columnWidths().size());
-    for (const QString& line : {table.company, table.title, table.period, table.legend}) {
-        if (!line.isEmpty()) stream << "<p>" << HtmlEscaped(line) << "</p>\n";
-    }
-    stream << "<table>";
-    if (table.pageHead) {
-        stream << "<tr>";
-        for (const QString& caption : table.captions) stream << "<th>" << HtmlEscaped(caption) << "</th>";
-        stream << "</tr>\n";
-    }
-    for (const ReportRow& row : table.rows) {
-        stream << (row.kind == ReportRow::Detail ? "<tr>" : "<tr style=\"font-weight:bold\">");
-        if (row.kind == ReportRow::BlockLabel) {
-            // The label/value pairs of a block span the table, one cell per pair.
-            for (const QString& cell : row.cells) stream << "<td>" << HtmlEscaped(cell) << "</td>";
-        } else {
-            for (int c = 0; c < columns; ++c) stream << "<td>" << HtmlEscaped(row.cells.value(c)) << "</td>";
-        }
-        stream << "</tr>\n";
-    }
-    stream << "</table>\n<p>" << HtmlEscaped(table.checkedBy) << " " << HtmlEscaped(table.approvedBy) << " "
-           << HtmlEscaped(table.printTime) << "</p></body></html>\n";
+    WriteSheet(stream, out->table(), int(out->columnWidths().size()));
     stream.flush();
     return Commit(file, m_error);
 }
