@@ -1,13 +1,17 @@
 // Cell texts break at word boundaries and inside a word only when that one word is wider than its
-// cell; and the three reports whose headings once broke in the middle print them whole.
+// cell, unless it is a figure, which stays whole and is shrunk; the three reports whose headings
+// once broke in the middle print them whole, and Time Card List's totals fit their columns.
 #include <QFontMetricsF>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "NCReport.h"
 #include "NCReportOutput.h"
+#include "ReportDefinition.h"
+#include "ReportTable.h"
 #include "ReportTextWrap.h"
 
 namespace {
@@ -51,6 +55,8 @@ private slots:
     void breaksAtWords();
     void wordsPrintWhole_data();
     void wordsPrintWhole();
+    void timeCardListFiguresFit_data();
+    void timeCardListFiguresFit();
 };
 
 void TestReportTextWrap::breakOpportunities_data()
@@ -63,6 +69,7 @@ void TestReportTextWrap::breakOpportunities_data()
     QTest::newRow("a sign and a clock time stay") << "-1.50 |10:00 |-5";
     QTest::newRow("inside a word after a slash") << "in/|out |(/x)";
     QTest::newRow("no break in a plain word") << "Absence";
+    QTest::newRow("dates and numbers stay whole") << "2026-12-01 |01/12/2026 |-10,205.90 |0.00-0.00";
 }
 
 void TestReportTextWrap::breakOpportunities()
@@ -94,8 +101,20 @@ void TestReportTextWrap::breaksAtWords_data()
         << "Absence" << QStringList{"Absence", "s", "Absence"};
     QTest::newRow("explicit lines stay") << "08:00-12:00\n13:00-17:30"
                                          << "13:00-17:30" << QStringList{"08:00-12:00", "13:00-17:30"};
+    QTest::newRow("after the bar between slots")
+        << "08:30-12:00|13:30-17:30"
+        << "08:30-12:00|" << QStringList{"08:30-12:00|", "13:30-17:30"};
     QTest::newRow("spaces at a break are dropped") << "Late   In"
                                                    << "Late  " << QStringList{"Late", "In"};
+    // A figure is never broken, however narrow its room: the painter shrinks its line instead.
+    QTest::newRow("a number wider than its room") << "10205.90"
+                                                  << "1020" << QStringList{"10205.90"};
+    QTest::newRow("a number after a word") << "Total 10205.90"
+                                           << "Total 1" << QStringList{"Total", "10205.90"};
+    QTest::newRow("a date, a time, a signed number") << "2026-12-01 125:30 -1.50"
+                                                     << "20" << QStringList{"2026-12-01", "125:30", "-1.50"};
+    QTest::newRow("a card of letters and digits still breaks") << "3A4C9441"
+                                                               << "3A4C" << QStringList{"3A4C", "9441"};
 }
 
 void TestReportTextWrap::breaksAtWords()
@@ -107,6 +126,11 @@ void TestReportTextWrap::breaksAtWords()
     QCOMPARE(ReportTextWrap::Lines(metrics, metrics.horizontalAdvance(room), text), lines);
     // Too narrow for a single character: one a line, nothing lost.
     QCOMPARE(ReportTextWrap::Lines(metrics, 1, "ab c"), (QStringList{"a", "b", "c"}));
+    // The shrink that fits the widest line into the room; none for lines that fit.
+    const double narrow = metrics.horizontalAdvance("1020");
+    QCOMPARE(ReportTextWrap::FitScale(metrics, narrow, {"10", "10205.90"}),
+             narrow / metrics.horizontalAdvance("10205.90"));
+    QCOMPARE(ReportTextWrap::FitScale(metrics, narrow, {"10", "1020"}), 1.0);
 }
 
 void TestReportTextWrap::wordsPrintWhole_data()
@@ -195,6 +219,75 @@ void TestReportTextWrap::wordsPrintWhole()
     for (const QString& value : values) whole << Segments(value);
     for (const QString& word : whole)
         QVERIFY2(text.contains(word), qPrintable(file + ": \"" + word + "\" is broken in\n" + text));
+}
+
+void TestReportTextWrap::timeCardListFiguresFit_data()
+{
+    // The largest totals of a month: the hours columns (Regular Hours, Reset Period, Absence, Round
+    // Hours, LeaveTrip, Actual Hours), then Overtime, Late-In and Early-Out; each a detail row's value,
+    // so that its group's total and the grand total print the same figure.
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("minor");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("demo company, 60 persons") << "13488.00"
+                                              << "167.04" << true;
+    QTest::newRow("1,000 persons") << "248000.00"
+                                   << "833.33" << true;
+    QTest::newRow("10,000 persons") << "2480000.00"
+                                    << "8333.33" << true;
+    QTest::newRow("beyond any column: shrunk, not wrapped") << "123456789012.00"
+                                                            << "123456789.00" << false;
+}
+
+void TestReportTextWrap::timeCardListFiguresFit()
+{
+    QFETCH(QString, hours);
+    QFETCH(QString, minor);
+    QFETCH(bool, fits);
+    ReportDefinition def;
+    QString error;
+    QVERIFY2(ReportDefinition::Load(QString(REPORT_DEFINITION_DIR) + "/timeCardList.ncr", def, error),
+             qPrintable(error));
+    QStringList fields{"Department",     "Full Name",    "Card Number",   "Employee ID",
+                       "Date",           "Timetable",    "Regular Hours", "Overtime",
+                       "Overtime Level", "Reset Period", "Absence",       "Round Hours",
+                       "Late-In",        "Early-Out",    "LeaveTrip",     "Actual Hours"};
+    // The demo's longest department and name, and its widest timetable and level.
+    fields << "Administration"
+           << "David Lindqvist"
+           << "3A4C9441"
+           << "1001"
+           << "2026-12-01"
+           << "08:00-17:00" << hours << minor << "No Record" << hours << hours << hours << minor << minor
+           << hours << hours << "Total"
+           << "--";
+    const QString line = fields.join(',') + ',';
+    const NCReportOutput output(def,
+                                ReportTable::Build(def, "Co,Time Card List,Period,C,A,P,All Total,", {line}));
+    const ReportTable& table = output.table();
+    QCOMPARE(table.rows.size(), size_t(3));  // the row, its person's total and the grand total
+    QCOMPARE(table.rows.back().cells.at(6), QString(hours));
+    const int summed[] = {6, 7, 9, 10, 11, 12, 13, 14, 15};
+    for (int row = 0; row < 3; ++row) {
+        // Every row is one line high: no figure wraps.
+        QCOMPARE(output.rowHeights().at(size_t(row)), output.rowHeights().front());
+        for (int column = 0; column < int(table.columns.size()); ++column) {
+            const bool isSummed = std::find(std::begin(summed), std::end(summed), column) != std::end(summed);
+            const double scale = output.cellTextScale(row, column);
+            QVERIFY2(fits || !isSummed ? scale == 1.0 : scale < 1.0,
+                     qPrintable(QString("row %1 column %2: %3").arg(row).arg(column).arg(scale)));
+        }
+    }
+    if (fits || QStandardPaths::findExecutable("pdftotext").isEmpty()) return;
+    // A shrunk figure still prints whole.
+    QTemporaryDir dir;
+    NCReport report;
+    report.setReportFile(QString(REPORT_DEFINITION_DIR) + "/timeCardList.ncr", true);
+    report.addStringList("baseInfo", {"Co,Time Card List,Period,C,A,P,All Total,"});
+    report.addStringList("timeCardList", {line});
+    QVERIFY(report.runReportToPdf(dir.filePath("r.pdf")));
+    const QString text = PdfText(dir.filePath("r.pdf"));
+    QVERIFY2(text.count(hours) == 3 * 6 && text.count(minor) == 3 * 3, qPrintable(text));
 }
 
 QTEST_MAIN(TestReportTextWrap)

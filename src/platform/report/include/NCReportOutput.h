@@ -26,6 +26,10 @@ public:
     const ReportTable& table() const { return m_table; }
     const std::vector<ReportPageSlice>& pages() const { return m_pages; }
     const std::vector<double>& columnWidths() const { return m_columnWidths; }
+    const std::vector<double>& rowHeights() const { return m_rowHeights; }
+    // The factor (at most 1) by which the text of a row's cell is shrunk to fit its column: below 1
+    // only for a figure wider than its column, since figures are never broken.
+    double cellTextScale(int row, int column) const;
 
     // Paints page 1..pageCount() with its top left at (0, 0), in points.
     void paintPage(QPainter& painter, int page) const;
@@ -49,6 +53,11 @@ private:
     // is given there (measured with the slack of every measurement).
     QString WrapText(const QFont& font, double room, const QString& text) const;
     double WrappedHeight(const QFont& font, double room, const QString& text) const;
+    // The factor that fits text wrapped for a room of that width (points) into it.
+    double TextScale(const QFont& font, double room, const QString& wrapped) const;
+    // Draws a text wrapped for its rectangle, shrunk where a line is still too wide.
+    void DrawWrapped(QPainter& painter, const QFont& font, const QRectF& rect, Qt::Alignment align,
+                     const QString& text) const;
     double MeasureLabelRow(const QStringList& cells) const;
     double PaintLabelRow(QPainter& painter, const QStringList& cells, double top, double height) const;
     static QString LabelLine(const QStringList& cells);

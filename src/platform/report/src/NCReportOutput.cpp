@@ -170,6 +170,40 @@ double NCReportOutput::WrappedHeight(const QFont& font, double room, const QStri
     return qMax(measure.lineHeight, lines * measure.lineSpacing);
 }
 
+double NCReportOutput::TextScale(const QFont& font, double room, const QString& wrapped) const
+{
+    return ReportTextWrap::FitScale(MeasureOf(font).metrics, qMax(1.0, room) * kMeasureScale,
+                                    wrapped.split(QLatin1Char('\n')));
+}
+
+void NCReportOutput::DrawWrapped(QPainter& painter, const QFont& font, const QRectF& rect,
+                                 Qt::Alignment align, const QString& text) const
+{
+    const QString wrapped = WrapText(font, rect.width(), text);
+    const double scale = TextScale(font, rect.width(), wrapped);
+    if (scale >= 1.0) {
+        painter.drawText(rect, int(align | Qt::AlignVCenter), wrapped);
+        return;
+    }
+    // The rectangle scaled up by as much as the text is scaled down: it keeps its place and alignment.
+    painter.save();
+    painter.translate(rect.topLeft());
+    painter.scale(scale, scale);
+    painter.drawText(QRectF(0, 0, rect.width() / scale, rect.height() / scale), int(align | Qt::AlignVCenter),
+                     wrapped);
+    painter.restore();
+}
+
+double NCReportOutput::cellTextScale(int row, int column) const
+{
+    if (row < 0 || row >= int(m_table.rows.size()) || column < 0 || column >= int(m_columnWidths.size()))
+        return 1.0;
+    const ReportRow& cells = m_table.rows[size_t(row)];
+    const QFont& font = cells.kind == ReportRow::Detail ? m_bodyFont : m_boldFont;
+    const double room = m_columnWidths[size_t(column)] - 2 * kCellPadding;
+    return TextScale(font, room, WrapText(font, room, cells.cells.value(column)));
+}
+
 QString NCReportOutput::LabelLine(const QStringList& cells)
 {
     return cells.join(QStringLiteral("        "));
@@ -251,7 +285,7 @@ double NCReportOutput::PaintRow(QPainter& painter, const QStringList& cells, dou
             head || rowKind == ReportRow::BlockHead ? Qt::AlignHCenter : m_table.columns[c].align;
         const QRectF inner = cell.adjusted(kCellPadding, kCellPadding, -kCellPadding, -kCellPadding);
         // Lines broken as measured; the painter adds no breaks of its own.
-        painter.drawText(inner, int(align | Qt::AlignVCenter), WrapText(font, inner.width(), cells.value(c)));
+        DrawWrapped(painter, font, inner, align, cells.value(c));
         left += m_columnWidths[c];
     }
     return top + height;

@@ -74,11 +74,9 @@ void NCReportOutput::PaintBlock(QPainter& painter, const ReportRow& row, double 
             const QRectF labelText = label.marginsRemoved(inside);
             const QRectF valueText = value.marginsRemoved(inside);
             painter.setFont(m_boldFont);
-            painter.drawText(labelText, int(Qt::AlignLeft | Qt::AlignVCenter),
-                             WrapText(m_boldFont, labelText.width(), m_table.captions.at(c)));
+            DrawWrapped(painter, m_boldFont, labelText, Qt::AlignLeft, m_table.captions.at(c));
             painter.setFont(m_bodyFont);
-            painter.drawText(valueText, int(Qt::AlignLeft | Qt::AlignVCenter),
-                             WrapText(m_bodyFont, valueText.width(), row.cells.value(c)));
+            DrawWrapped(painter, m_bodyFont, valueText, Qt::AlignLeft, row.cells.value(c));
         }
         lineTop += line;
     }

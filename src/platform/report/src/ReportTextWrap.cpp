@@ -7,10 +7,28 @@ bool IsOpening(QChar c)
     return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{');
 }
 
-// A mark that joins two parts of one word and may end a line: "a/b", "10:00-10:25", "Period:Normal".
+// A mark that joins two parts of one word and may end a line: "a/b", "10:00-10:25", "Period:Normal",
+// "08:30-12:00|13:30-17:30".
 bool IsJoiner(QChar c)
 {
-    return c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char(':');
+    return c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char(':') || c == QLatin1Char('|');
+}
+
+// A character of a figure: a number ("-1.50", "10,205.90"), a time ("125:30") or a date
+// ("2026-12-01", "01/12/2026").
+bool IsFigureCharacter(QChar c)
+{
+    return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char(':') ||
+           c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('/');
+}
+
+// Whether the digits that end at `end` (exclusive) follow a ':' inside their word: the end of a
+// clock time, as in "10:00-10:25", rather than a part of a date or a number.
+bool EndsClockTime(const QString& text, int end)
+{
+    int at = end;
+    while (at > 0 && text.at(at - 1).isDigit()) --at;
+    return at < end && at > 0 && text.at(at - 1) == QLatin1Char(':');
 }
 
 int SkipSpaces(const QString& text, int at)
@@ -39,9 +57,31 @@ bool ReportTextWrap::BreaksBefore(const QString& text, int at)
     if (!IsJoiner(before)) return false;
     // A sign or a mark that opens a word ("-5", " /x") belongs to what follows it.
     if (at < 2 || text.at(at - 2).isSpace() || IsOpening(text.at(at - 2))) return false;
-    // Hours and minutes of a clock time stay together.
-    if (before == QLatin1Char(':') && here.isDigit()) return false;
+    if (here.isDigit() && text.at(at - 2).isDigit() && IsFigureCharacter(before)) {
+        // Figures stay whole: the hours and minutes of a time, the parts of a date. A range of
+        // clock times breaks after its dash.
+        return before == QLatin1Char('-') && EndsClockTime(text, at - 1);
+    }
     return here.isLetterOrNumber() || IsOpening(here);
+}
+
+int ReportTextWrap::FigureEnd(const QString& text, int start)
+{
+    int end = start;
+    bool digit = false;
+    while (end < text.size() && !text.at(end).isSpace() && (end == start || !BreaksBefore(text, end))) {
+        if (!IsFigureCharacter(text.at(end))) return -1;
+        digit = digit || text.at(end).isDigit();
+        ++end;
+    }
+    return digit ? end : -1;
+}
+
+double ReportTextWrap::FitScale(const QFontMetricsF& metrics, double width, const QStringList& lines)
+{
+    double widest = 0;
+    for (const QString& line : lines) widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest > width && widest > 0 ? width / widest : 1.0;
 }
 
 int ReportTextWrap::LastFittingBreak(const QFontMetricsF& metrics, double width, const QString& text,
@@ -85,7 +125,9 @@ void ReportTextWrap::WrapParagraph(const QFontMetricsF& metrics, double width, c
             return;
         }
         int end = LastFittingBreak(metrics, width, text, start);
-        // No break fits: the word the line starts with is wider than the room on its own.
+        // No break fits: the word the line starts with is wider than the room on its own. A figure
+        // keeps its line whole (the painter shrinks it); any other word breaks where it must.
+        if (end < 0) end = FigureEnd(text, start);
         if (end < 0) end = start + CharactersThatFit(metrics, width, text, start);
         lines << LineOf(text, start, end);
         start = SkipSpaces(text, end);
