@@ -1,6 +1,6 @@
 // The engine's label/value blocks and named totals: a block never splits across pages and brings its
 // own heads; a group's total can be named after its first row and placed in any column, and never
-// opens a page without its group's last row.
+// opens a page without its group's last row, nor do the totals that close the report.
 #include <QtTest>
 
 #include "NCReport.h"
@@ -50,6 +50,7 @@ private slots:
     void totalsKeepWithTheirGroup_data();
     void totalsKeepWithTheirGroup();
     void noPageOpensWithATotal();
+    void reportEndTotalsKeepWithTheLastRow();
     void blocksBringTheirHeads();
     void totalsNamedAfterTheirGroup();
     void badBlockRowsRefused();
@@ -123,6 +124,42 @@ void TestReportBlocks::noPageOpensWithATotal()
             const ReportRow& first = output.table().rows[size_t(page.first)];
             QVERIFY2(first.kind == ReportRow::Detail,
                      qPrintable(QString("groups of %1: page at row %2").arg(size).arg(page.first)));
+        }
+    }
+}
+
+void TestReportBlocks::reportEndTotalsKeepWithTheLastRow()
+{
+    // Overtime Statistics: a total per person, then one per department for the whole report and the
+    // grand total. Over every row count from 1 to 300 the page breaks fall everywhere, the last
+    // person's total and the report's end totals included.
+    ReportDefinition def;
+    QString error;
+    QVERIFY2(ReportDefinition::Load(QString(REPORT_DEFINITION_DIR) + "/overtime.ncr", def, error),
+             qPrintable(error));
+    const QString captions =
+        "Department,Full Name,Card Number,Employee ID,Date,Overtime,Total,"
+        "Department Overtime,";
+    const int kDepartments = 7, kSlotsPerPerson = 5;
+    for (int count = 1; count <= 300; ++count) {
+        QStringList rows;
+        for (int i = 0; i < count; ++i) {
+            const int person = i / kSlotsPerPerson;
+            rows << captions +
+                        QString(
+                            "Dept %1,Person %2,3A4C%2,%2,2026-12-%3,0.50,Overtime Level,Overtime Level 1,")
+                            .arg(person % kDepartments)
+                            .arg(1000 + person)
+                            .arg(1 + i % kSlotsPerPerson, 2, 10, QChar('0'));
+        }
+        const NCReportOutput output(def,
+                                    ReportTable::Build(def, "Co,Overtime Statistics,Period,C,A,P,", rows));
+        for (const ReportPageSlice& page : output.pages()) {
+            const ReportRow& first = output.table().rows[size_t(page.first)];
+            QVERIFY2(first.kind == ReportRow::Detail, qPrintable(QString("%1 rows: page at row %2 of %3")
+                                                                     .arg(count)
+                                                                     .arg(page.first)
+                                                                     .arg(output.table().rows.size())));
         }
     }
 }

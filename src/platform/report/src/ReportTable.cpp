@@ -218,13 +218,17 @@ public:
         m_open = true;
     }
 
+    // The summary totals close the report after the last group's: like those, none opens a page
+    // without the last detail row.
     void Finish()
     {
         if (m_open) CloseFrom(0);
         m_open = false;
         for (size_t level = 0; level < m_levels.size(); ++level) {
-            for (const Summary& summary : m_summaries[level])
+            for (const Summary& summary : m_summaries[level]) {
                 m_rows.push_back(TotalRow(level, summary.second, summary.first));
+                m_rows.back().keepsWithPrevious = true;
+            }
         }
     }
 
