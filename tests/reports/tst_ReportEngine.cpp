@@ -256,8 +256,8 @@ void TestReportEngine::spreadsheetKeepsRowsAndTexts()
     // One sheet row a report row: three head lines, the captions, each text's row and its group's
     // total, the grand total and the foot.
     QCOMPARE(sheet.rows.size(), 3 + 1 + 2 * texts.size() + 1 + 1);
-    QCOMPARE(sheet.rows.mid(0, 4), (QList<QStringList>{{"041"}, {"=1+1"}, {"From 2026-12-01"},
-                                                       {"Person", "Hours", ""}}));
+    QCOMPARE(sheet.rows.mid(0, 4),
+             (QList<QStringList>{{"041"}, {"=1+1"}, {"From 2026-12-01"}, {"Person", "Hours", ""}}));
     for (int i = 0; i < texts.size(); ++i)
         QCOMPARE(sheet.rows.at(4 + 2 * i), (QStringList{texts.at(i), "1", texts.at(i)}));
     QCOMPARE(sheet.rows.at(4 + 2 * texts.size()), (QStringList{"All", "8.00", "8"}));
