@@ -27,8 +27,9 @@ public:
     const std::vector<ReportPageSlice>& pages() const { return m_pages; }
     const std::vector<double>& columnWidths() const { return m_columnWidths; }
     const std::vector<double>& rowHeights() const { return m_rowHeights; }
-    // The factor (at most 1) by which the text of a row's cell is shrunk to fit its column: below 1
-    // only for a figure wider than its column, since figures are never broken.
+    // The factor (at most 1) by which the text of a table row's cell is shrunk to fit its column:
+    // below 1 only for a figure wider than its column, since figures are never broken. (Sheets and
+    // the label lines of blocks lay their texts out otherwise.)
     double cellTextScale(int row, int column) const;
 
     // Paints page 1..pageCount() with its top left at (0, 0), in points.
