@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <set>
 
+#include "CXlntExcelSheet.h"
+#include "SheetCells.h"
 #include "SpreadsheetGrid.h"
 #include "Toleron/CXlntExcelAPI.h"
 #include "XlsBookReader.h"
@@ -16,7 +18,7 @@ const char kXlsx[] = "xlsx";
 }  // namespace
 
 AxExcelFunction::AxExcelFunction(QObject* parent)
-    : QObject(parent), m_grid(std::make_unique<SpreadsheetGrid>())
+    : QObject(parent), m_grid(std::make_unique<SpreadsheetGrid>()), m_read(std::make_unique<SheetCells>())
 {
 }
 
@@ -47,6 +49,7 @@ bool AxExcelFunction::OpenExcel(const QString& path, bool create)
     m_path = path;
     m_format = FormatOf(path);
     m_grid = std::make_unique<SpreadsheetGrid>();
+    m_read = std::make_unique<SheetCells>();
     m_readRows = 0;
     m_readColumns = 0;
     m_writing = false;
@@ -69,7 +72,7 @@ bool AxExcelFunction::ReadBook(const QString& path)
 {
     if (m_format == Format::Xls) {
         XlsBookReader reader;
-        if (!reader.Read(path, *m_grid, &m_error)) {
+        if (!reader.Read(path, *m_read, &m_error)) {
             if (m_error.isEmpty()) m_error = tr("The file cannot be read.");
             return false;
         }
@@ -82,12 +85,11 @@ bool AxExcelFunction::ReadBook(const QString& path)
         m_error = tr("The file cannot be read.");
         return false;
     }
-    // The cells present are copied into the grid, so that both formats read alike.
-    book.ForEachCell([this](int row, int column, const std::string& text) {
-        if (!text.empty()) m_grid->cells[{row, column}].text = QString::fromStdString(text);
-    });
     m_readRows = book.GetRowCout();
     m_readColumns = book.GetColumnCout();
+    // The cells are taken over, without their blanks, so that both formats read alike.
+    *m_read = std::move(book.TakeSheet()->cells);
+    m_read->DropEmptyTexts();
     return true;
 }
 
@@ -103,16 +105,12 @@ int AxExcelFunction::GetRowCout() const
 
 QString AxExcelFunction::GetCellValue(int row, int column) const
 {
-    if (m_writing) return QString();
-    const auto found = m_grid->cells.find({row, column});
-    return found == m_grid->cells.end() ? QString() : found->second.text;
+    return m_writing ? QString() : m_read->Text(row, column);
 }
 
 int AxExcelFunction::NextRow(int row) const
 {
-    if (m_writing || row >= m_readRows) return 0;
-    const auto next = m_grid->cells.lower_bound({std::max(row, 0) + 1, 0});
-    return next == m_grid->cells.end() ? 0 : next->first.first;
+    return m_writing ? 0 : m_read->NextRow(row);
 }
 
 void AxExcelFunction::SetExcelTitleProperty()

@@ -8,54 +8,23 @@
 #include <cmath>
 
 #include "CXlntExcelSheet.h"
+#include "ZipPartDevice.h"
 
 namespace Toleron {
 
 namespace {
-constexpr zip_uint64_t kChunk = 64 * 1024;
 const QDateTime kSerialEpoch(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
 constexpr double kMsPerDay = 86400000.0;
 // Date serials run to 9999-12-31 (day 2958465); a cell beyond, either way, shows its number, as
 // its seconds would no longer fit the conversion.
 constexpr double kLastDateSerial = 2958466.0;
 
-// Reads one part, refusing one that unpacks beyond the limits; empty when absent or refused.
-bool ReadPart(zip_t* archive, const char* name, QByteArray& out, bool& refused)
+// The shared strings, trimmed, as the texts of cells; first: the text number of the first one.
+void SharedStrings(QIODevice& part, Lumenkit::SheetCells& cells, quint32& first, int& count, bool& refused)
 {
-    out.clear();
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat(archive, name, 0, &stat) != 0) return false;
-    const qint64 packed = qMax<qint64>(1, qint64(stat.comp_size));
-    zip_file_t* file = zip_fopen(archive, name, 0);
-    if (!file) {
-        refused = true;
-        return false;
-    }
-    QByteArray chunk(int(kChunk), Qt::Uninitialized);
-    for (;;) {
-        const zip_int64_t got = zip_fread(file, chunk.data(), kChunk);
-        if (got < 0) {
-            refused = true;  // truncated or damaged
-            break;
-        }
-        if (got == 0) break;
-        out.append(chunk.constData(), int(got));
-        const qint64 size = out.size();
-        if (size > CXlntExcelAPI::kMaxPartBytes ||
-            size > packed * CXlntExcelAPI::kMaxRatio + qint64(kChunk)) {
-            refused = true;  // a zip bomb
-            break;
-        }
-    }
-    zip_fclose(file);
-    return !refused;
-}
-
-QStringList SharedStrings(const QByteArray& xml)
-{
-    QStringList strings;
-    QXmlStreamReader reader(xml);
+    first = cells.TextCount();
+    count = 0;
+    QXmlStreamReader reader(&part);
     QString current;
     bool inPhonetic = false;
     while (!reader.atEnd()) {
@@ -68,13 +37,17 @@ QStringList SharedStrings(const QByteArray& xml)
             else if (reader.name() == QLatin1String("t") && !inPhonetic)
                 current += reader.readElementText();
         } else if (reader.isEndElement()) {
-            if (reader.name() == QLatin1String("si"))
-                strings << current;
-            else if (reader.name() == QLatin1String("rPh"))
+            if (reader.name() == QLatin1String("si")) {
+                if (cells.AddText(current.trimmed()) == Lumenkit::SheetCells::kNoText) {
+                    refused = true;
+                    return;
+                }
+                ++count;
+            } else if (reader.name() == QLatin1String("rPh")) {
                 inPhonetic = false;
+            }
         }
     }
-    return strings;
 }
 
 bool IsDateFormatCode(QString code)
@@ -84,12 +57,12 @@ bool IsDateFormatCode(QString code)
 }
 
 // The cell styles (index into cellXfs) whose number format is a date or time.
-QSet<int> DateStyles(const QByteArray& xml)
+QSet<int> DateStyles(QIODevice& part)
 {
     QSet<int> builtInDates = {14, 15, 16, 17, 18, 19, 20, 21, 22, 45, 46, 47};
     QSet<int> customDates;
     QSet<int> styles;
-    QXmlStreamReader reader(xml);
+    QXmlStreamReader reader(&part);
     bool inCellXfs = false;
     int index = 0;
     while (!reader.atEnd()) {
@@ -188,9 +161,15 @@ CellContent ReadCellContent(QXmlStreamReader& reader)
     return content;
 }
 
-QString CellText(const QString& type, const CellContent& content, bool date, const QStringList& strings)
+// The shared strings as texts of the cells.
+struct SharedTexts {
+    quint32 first = 0;
+    int count = 0;
+    quint32 empty = 0;  // an empty text, for a reference past the table
+};
+
+QString CellText(const QString& type, const CellContent& content, bool date)
 {
-    if (type == QLatin1String("s")) return strings.value(content.value.toInt());
     if (type == QLatin1String("inlineStr")) return content.inlineText;
     if (type == QLatin1String("str") || type == QLatin1String("e")) return content.value;
     if (type == QLatin1String("b"))
@@ -199,11 +178,11 @@ QString CellText(const QString& type, const CellContent& content, bool date, con
 }
 
 // The cells of the sheet part into sheet; false when the part is damaged, names a row or column
-// beyond the format's or holds more cells than the reader takes.
-bool ParseSheet(const QByteArray& xml, const QStringList& strings, const QSet<int>& dateStyles,
+// beyond the format's or holds more cells or text than the reader takes.
+bool ParseSheet(QIODevice& part, const SharedTexts& strings, const QSet<int>& dateStyles,
                 CXlntExcelAPI::Sheet& sheet)
 {
-    QXmlStreamReader reader(xml);
+    QXmlStreamReader reader(&part);
     int row = 0;
     int nextColumn = 1;
     while (!reader.atEnd()) {
@@ -223,15 +202,25 @@ bool ParseSheet(const QByteArray& xml, const QStringList& strings, const QSet<in
             const QString type = attributes.value(QLatin1String("t")).toString();
             const bool date = dateStyles.contains(attributes.value(QLatin1String("s")).toInt());
             const CellContent content = ReadCellContent(reader);
-            const QString text = CellText(type, content, date, strings);
             if (row < 1 || column < 1) continue;
-            if (text.isEmpty() && !content.Present()) continue;
-            sheet.cells[CXlntExcelAPI::Sheet::Key(row, column)] = text;
-            if (qint64(sheet.cells.size()) > CXlntExcelAPI::kMaxCells) return false;
+            if (type == QLatin1String("s")) {
+                if (!content.Present()) continue;
+                bool number = false;
+                const int index = content.value.toInt(&number);
+                sheet.cells.Add(row, column,
+                                number && index >= 0 && index < strings.count ? strings.first + quint32(index)
+                                                                               : strings.empty);
+            } else {
+                const QString text = CellText(type, content, date);
+                if (text.isEmpty() && !content.Present()) continue;
+                if (!sheet.cells.Add(row, column, text.trimmed())) return false;
+            }
+            if (sheet.cells.Count() > CXlntExcelAPI::kMaxCells) return false;
             sheet.rows = qMax(sheet.rows, row);
             sheet.columns = qMax(sheet.columns, column);
         }
     }
+    sheet.cells.Finish();
     return !reader.hasError();  // a truncated or foreign sheet is refused
 }
 }  // namespace
@@ -241,17 +230,31 @@ bool CXlntExcelAPI::ReadBook(const QString& path)
     int error = 0;
     zip_t* archive = zip_open(path.toUtf8().constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!archive) return false;
-    bool refused = false;
-    QByteArray sheetXml;
-    QByteArray stringsXml;
-    QByteArray stylesXml;
-    ReadPart(archive, "xl/worksheets/sheet1.xml", sheetXml, refused);
-    ReadPart(archive, "xl/sharedStrings.xml", stringsXml, refused);
-    ReadPart(archive, "xl/styles.xml", stylesXml, refused);
-    zip_close(archive);
-    if (refused || sheetXml.isEmpty()) return false;
+    const auto part = [archive](const char* name) {
+        return std::make_unique<ZipPartDevice>(archive, name, kMaxPartBytes, kMaxRatio);
+    };
     auto sheet = std::make_unique<Sheet>();
-    if (!ParseSheet(sheetXml, SharedStrings(stringsXml), DateStyles(stylesXml), *sheet)) return false;
+    SharedTexts strings;
+    bool refused = false;
+    QSet<int> dateStyles;
+    {
+        const auto styles = part("xl/styles.xml");
+        if (styles->Exists()) dateStyles = DateStyles(*styles);
+        refused = styles->Refused();
+    }
+    {
+        const auto shared = part("xl/sharedStrings.xml");
+        if (shared->Exists()) SharedStrings(*shared, sheet->cells, strings.first, strings.count, refused);
+        refused = refused || shared->Refused();
+    }
+    strings.empty = sheet->cells.AddText(QString());
+    bool parsed = false;
+    if (!refused) {
+        const auto cells = part("xl/worksheets/sheet1.xml");
+        parsed = cells->Exists() && ParseSheet(*cells, strings, dateStyles, *sheet) && !cells->Refused();
+    }
+    zip_close(archive);
+    if (refused || !parsed) return false;
     m_sheet = std::move(sheet);
     return true;
 }
@@ -270,25 +273,26 @@ bool CXlntExcelAPI::GetCellValue(int row, int column, std::string& text) const
 {
     text.clear();
     if (!m_sheet || row < 1 || column < 1 || row > m_sheet->rows || column > m_sheet->columns) return false;
-    const auto found = m_sheet->cells.find(Sheet::Key(row, column));
-    if (found != m_sheet->cells.end()) text = found->second.trimmed().toStdString();
+    text = m_sheet->cells.Text(row, column).toStdString();
     return true;
 }
 
 int CXlntExcelAPI::NextRow(int row) const
 {
-    if (!m_sheet || row >= m_sheet->rows) return 0;
-    const auto next = m_sheet->cells.lower_bound(Sheet::Key(qMax(row, 0) + 1, 0));
-    return next == m_sheet->cells.end() ? 0 : int(next->first >> Sheet::kColumnBits);
+    return m_sheet ? m_sheet->cells.NextRow(row) : 0;
 }
 
 void CXlntExcelAPI::ForEachCell(const std::function<void(int, int, const std::string&)>& visit) const
 {
     if (!m_sheet) return;
-    const qint64 columnMask = (qint64(1) << Sheet::kColumnBits) - 1;
-    for (const auto& cell : m_sheet->cells)
-        visit(int(cell.first >> Sheet::kColumnBits), int(cell.first & columnMask),
-              cell.second.trimmed().toStdString());
+    m_sheet->cells.ForEach(
+        [&visit](int row, int column, const QString& text) { visit(row, column, text.toStdString()); });
+}
+
+std::unique_ptr<CXlntExcelAPI::Sheet> CXlntExcelAPI::TakeSheet()
+{
+    auto sheet = std::move(m_sheet);
+    return sheet ? std::move(sheet) : std::make_unique<Sheet>();
 }
 
 }  // namespace Toleron

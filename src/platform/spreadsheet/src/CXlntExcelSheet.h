@@ -1,18 +1,13 @@
 #pragma once
 // The cells of a sheet that CXlntExcelAPI has read.
 
-#include <QString>
-#include <map>
-
+#include "SheetCells.h"
 #include "Toleron/CXlntExcelAPI.h"
 
 namespace Toleron {
 
 struct CXlntExcelAPI::Sheet {
-    static constexpr int kColumnBits = 20;
-    static qint64 Key(int row, int column) { return (qint64(row) << kColumnBits) | column; }
-
-    std::map<qint64, QString> cells;  // Key(row, column) -> text, ordered by row, then column
+    Lumenkit::SheetCells cells;  // the texts trimmed; a present cell may hold an empty one
     int rows = 0;
     int columns = 0;
 };

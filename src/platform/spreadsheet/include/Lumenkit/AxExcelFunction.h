@@ -19,6 +19,7 @@
 namespace Lumenkit {
 
 struct SpreadsheetGrid;
+class SheetCells;
 
 class PLATFORM_SPREADSHEET_EXPORT AxExcelFunction : public QObject {
     Q_OBJECT
@@ -77,7 +78,8 @@ private:
     QString m_error;
     Format m_format = Format::None;
     bool m_writing = false;
-    std::unique_ptr<SpreadsheetGrid> m_grid;
+    std::unique_ptr<SpreadsheetGrid> m_grid;  // the book being written
+    std::unique_ptr<SheetCells> m_read;       // the cells read
     int m_readRows = 0;
     int m_readColumns = 0;
     int m_style = 0;

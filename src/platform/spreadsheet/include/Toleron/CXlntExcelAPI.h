@@ -4,8 +4,9 @@
 //
 // Reading: shared, inline and rich strings, numbers as their shortest text ("1001"), date cells
 // as "yyyy-MM-dd hh:mm:ss". The used range runs to the widest row and the last row with a cell;
-// a blank cell inside it reads as an empty text. Only the cells present are held, so callers walk
-// the rows that hold cells (NextRow) rather than every row of the range. Files that are no zip,
+// a blank cell inside it reads as an empty text. Only the cells present are held, a few dozen
+// bytes each, and the sheet is parsed as it is unpacked, so callers walk the rows that hold
+// cells (NextRow) rather than every row of the range. Files that are no zip,
 // truncated, without a sheet, whose parts unpack beyond kMaxPartBytes or kMaxRatio times their
 // packed size, that name a row or column beyond the format's (kMaxRows, kMaxColumns) or that hold
 // more than kMaxCells cells are refused.
@@ -61,6 +62,8 @@ public:
 
     // The cells read (defined with the reader).
     struct Sheet;
+    // Hands the cells read over (the book holds none afterwards); never null.
+    std::unique_ptr<Sheet> TakeSheet();
 
 private:
     struct Book;
