@@ -165,6 +165,28 @@ private slots:
         QVERIFY(AxExcelFunction::CheckExcelVersion() != 0);
     }
 
+    // The program's own .xls with one to three bytes changed once took the program down; the
+    // import now says why the file cannot be read and stores nothing.
+    void damagedBooksAreRefusedByTheImport_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        const QString tooLarge = QStringLiteral("The sheet is too large.");  // its declared range
+        QTest::newRow("1") << "changed-bytes-1.xls" << tooLarge;
+        QTest::newRow("2") << "changed-bytes-2.xls" << QStringLiteral("The file cannot be read.");
+        QTest::newRow("3") << "changed-bytes-3.xls" << tooLarge;
+    }
+    void damagedBooksAreRefusedByTheImport()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        const QString path = QFINDTESTDATA("../spreadsheet/data/" + file);
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(Import(path), 0);
+        QCOMPARE(LastBox(), message);
+        QCOMPARE(m_users->GetAllPersonCount(), 0);
+    }
+
     void exportedSheetImportsBack_data()
     {
         QTest::addColumn<QString>("suffix");

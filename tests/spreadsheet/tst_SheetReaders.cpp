@@ -1,10 +1,12 @@
 // The spreadsheet readers on sheets at and beyond the formats' limits: every such file is read or
 // refused within a second, the readers hold only the cells present, and the rows are walked by
-// the cells present rather than by the declared range.
+// the cells present rather than by the declared range. The .xls reader also on books built record
+// by record: every kind of cell other programs write, and damage to lengths and indexes.
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "BiffBook.h"
 #include "Lumenkit/AxExcelFunction.h"
 #include "Toleron/CXlntExcelAPI.h"
 #include "XlsxParts.h"
@@ -60,6 +62,10 @@ private slots:
         QTest::newRow("ten column letters") << "long-column-letters.xlsx" << false << QList<int>() << 0;
         QTest::newRow(".xls with a directory name past its field")
             << "long-directory-name.xls" << false << QList<int>() << 0;
+        // The program's own .xls with one to three bytes changed; they crashed the reader.
+        QTest::newRow(".xls changed 1") << "changed-bytes-1.xls" << false << QList<int>() << 0;
+        QTest::newRow(".xls changed 2") << "changed-bytes-2.xls" << false << QList<int>() << 0;
+        QTest::newRow(".xls changed 3") << "changed-bytes-3.xls" << false << QList<int>() << 0;
     }
     void damagedFilesAreReadOrRefusedAtOnce()
     {
@@ -69,6 +75,10 @@ private slots:
         QFETCH(int, columns);
         const QString path = QFINDTESTDATA("data/" + file);
         QVERIFY(!path.isEmpty());
+        // Nothing the read makes may outlive it in the temporary folder.
+        QTemporaryDir temporary;
+        const QByteArray oldTemporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
         QElapsedTimer clock;
         clock.start();
         Lumenkit::AxExcelFunction book;
@@ -85,7 +95,9 @@ private slots:
             QCOMPARE(reader.OpenExcel(path.toStdString(), false), read);
             if (read) QCOMPARE(RowsOf(reader), rows);
         }
+        qputenv("TMPDIR", oldTemporary);
         QVERIFY2(clock.elapsed() < kSecond, qPrintable(QString::number(clock.elapsed()) + " ms"));
+        QCOMPARE(QDir(temporary.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
     // Row numbers and cell references at and past the format's limits; beyond them the book is
@@ -255,6 +267,177 @@ private slots:
             QCOMPARE(RowsOf(book), (QList<int>{1, 2}));
         else
             QCOMPARE(book.GetErrorMsg(), QString("The sheet is too large."));
+    }
+
+    // Every kind of cell other programs write in an .xls: each book holds the cells of row 1 given
+    // by records, after the globals given (XF 0 shows numbers, XF 1 to 4 the formats named).
+    void xlsCellKinds_data()
+    {
+        using B = BiffBook;
+        QTest::addColumn<QByteArrayList>("globals");
+        QTest::addColumn<QByteArrayList>("cells");
+        QTest::addColumn<QStringList>("texts");  // row 1 from column 1
+        const QByteArrayList formats = {B::Xf(0), B::Xf(14), B::Xf(22), B::Xf(21), B::Xf(164)};
+        const auto rk = [](qint32 value, bool hundredths) {
+            return B::U32(quint32(value) << 2 | 0x02 | (hundredths ? 0x01 : 0));
+        };
+        QTest::newRow("numbers") << formats
+                                 << QByteArrayList{B::Cell(0x0203, 0, 0, 0, B::F64(1001)),
+                                                   B::Cell(0x0203, 0, 1, 0, B::F64(-2.5)),
+                                                   B::Cell(0x027E, 0, 2, 0, rk(1001, false)),
+                                                   B::Cell(0x027E, 0, 3, 0, rk(1234, true)),
+                                                   B::Cell(0x027E, 0, 4, 0, rk(-7, false))}
+                                 << QStringList{"1001", "-2.5", "1001", "12.34", "-7"};
+        // MULRK: row, first column, (XF, value) per column, last column.
+        QTest::newRow("several numbers in one record")
+            << formats
+            << QByteArrayList{B::Record(0x00BD, B::U16(0) + B::U16(1) + B::U16(0) + rk(5, false) + B::U16(0) +
+                                                    rk(6, false) + B::U16(0) + rk(7, false) + B::U16(3))}
+            << QStringList{"", "5", "6", "7"};
+        QTest::newRow("texts") << formats
+                               << QByteArrayList{B::Cell(0x0204, 0, 0, 0, B::Text16(QString::fromUtf8("Zoë 中"))),
+                                                 B::Cell(0x0204, 0, 1, 0, B::Text16("narrow", false)),
+                                                 B::Cell(0x00D6, 0, 2, 0, B::Text16("rich") + B::U16(0))}
+                               << QStringList{QString::fromUtf8("Zoë 中"), "narrow", "rich"};
+        QTest::newRow("booleans and errors")
+            << formats
+            << QByteArrayList{B::Cell(0x0205, 0, 0, 0, QByteArray::fromHex("0100")),
+                              B::Cell(0x0205, 0, 1, 0, QByteArray::fromHex("0000")),
+                              B::Cell(0x0205, 0, 2, 0, QByteArray::fromHex("2a01")),
+                              B::Cell(0x0205, 0, 3, 0, QByteArray::fromHex("0701"))}
+            << QStringList{"TRUE", "FALSE", "#N/A", "#DIV/0!"};
+        // FORMULA: the cached result (8 bytes), flags, chain, then the expression (left empty).
+        const QByteArray tail = B::U16(0) + B::U32(0) + B::U16(0);
+        QTest::newRow("formula results")
+            << formats
+            << QByteArrayList{B::Cell(0x0006, 0, 0, 0, B::F64(42) + tail),
+                              B::Cell(0x0006, 0, 1, 0, QByteArray::fromHex("000000000000ffff") + tail),
+                              B::Record(0x0207, B::Text16("made", false)),
+                              B::Cell(0x0006, 0, 2, 0, QByteArray::fromHex("010001000000ffff") + tail),
+                              B::Cell(0x0006, 0, 3, 0, QByteArray::fromHex("02002a000000ffff") + tail),
+                              B::Cell(0x0006, 0, 4, 1, B::F64(45000) + tail)}
+            << QStringList{"42", "made", "TRUE", "#N/A", "2023-03-15"};
+        QTest::newRow("dates and times")
+            << formats + QByteArrayList{B::Record(0x041E, B::U16(164) + B::Text16("yyyy/mm/dd hh:mm", false))}
+            << QByteArrayList{B::Cell(0x0203, 0, 0, 1, B::F64(45000.75)), B::Cell(0x0203, 0, 1, 2, B::F64(45000.5)),
+                              B::Cell(0x0203, 0, 2, 3, B::F64(0.25)), B::Cell(0x027E, 0, 3, 4, rk(45000, false)),
+                              B::Cell(0x0203, 0, 4, 1, B::F64(-1)), B::Cell(0x0203, 0, 5, 1, B::F64(3e6))}
+            << QStringList{"2023-03-15", "2023-03-15 12:00:00", "06:00:00", "2023-03-15 00:00:00", "-1", "3000000"};
+        QTest::newRow("dates counted from 1904")
+            << formats + QByteArrayList{B::Record(0x0022, B::U16(1))}
+            << QByteArrayList{B::Cell(0x0203, 0, 0, 1, B::F64(0))} << QStringList{"1904-01-01"};
+    }
+    void xlsCellKinds()
+    {
+        QFETCH(QByteArrayList, globals);
+        QFETCH(QByteArrayList, cells);
+        QFETCH(QStringList, texts);
+        BiffBook built;
+        built.globals = globals;
+        built.sheet = cells;
+        const QString path = m_dir.filePath(QStringLiteral("kinds.xls"));
+        QVERIFY(built.Write(path));
+        Lumenkit::AxExcelFunction book;
+        QVERIFY2(book.OpenExcel(path, false), qPrintable(book.GetErrorMsg()));
+        QCOMPARE(book.GetColumnCout(), texts.size());
+        QStringList read;
+        for (int column = 1; column <= texts.size(); ++column) read << book.GetCellValue(1, column);
+        QCOMPARE(read, texts);
+    }
+
+    // The shared string table runs on in CONTINUE records; a text split between two records goes
+    // on after an option byte of its own, here from one-byte to two-byte characters.
+    void xlsSharedStringsAcrossRecords()
+    {
+        using B = BiffBook;
+        const QString split = QStringLiteral("abc") + QString::fromUtf8("дефг");
+        const QByteArray table = B::U32(3) + B::U32(3) + B::Text16("Num", false) + B::U16(quint16(split.size())) +
+                                 char(0) + QByteArray("abc");
+        QByteArray rest = QByteArray(1, char(1));
+        for (const QChar c : split.mid(3)) rest += B::U16(c.unicode());
+        // A rich text with two runs and a phonetic block, both to be passed over.
+        rest += B::U16(4) + char(0x0C) + B::U16(2) + B::U32(3) + QByteArray("Rich") + QByteArray(8, 'r') +
+                QByteArray(3, 'p');
+        BiffBook built;
+        built.globals = {B::Xf(0), B::Record(0x00FC, table), B::Record(0x003C, rest)};
+        for (int i = 0; i < 3; ++i) built.sheet << B::Cell(0x00FD, i, 0, 0, B::U32(quint32(i)));
+        const QString path = m_dir.filePath(QStringLiteral("strings.xls"));
+        QVERIFY(built.Write(path));
+        Lumenkit::AxExcelFunction book;
+        QVERIFY2(book.OpenExcel(path, false), qPrintable(book.GetErrorMsg()));
+        QCOMPARE(RowsOf(book), (QList<int>{1, 2, 3}));
+        QCOMPARE(book.GetCellValue(1, 1), QString("Num"));
+        QCOMPARE(book.GetCellValue(2, 1), split);
+        QCOMPARE(book.GetCellValue(3, 1), QString("Rich"));
+    }
+
+    // The older books (BIFF5, stream "Book"): texts in the code page the book names.
+    void xlsOlderBooks()
+    {
+        using B = BiffBook;
+        BiffBook built;
+        built.version = 0x0500;
+        built.globals = {B::Record(0x0042, B::U16(1252)), B::Xf(0), B::Xf(14)};
+        built.sheet = {B::Cell(0x0204, 0, 0, 0, B::U16(3) + QByteArray("Zo\xeb")),
+                       B::Cell(0x0203, 0, 1, 1, B::F64(45000)), B::Cell(0x027E, 1, 0, 0, B::U32(1001 << 2 | 2))};
+        const QString path = m_dir.filePath(QStringLiteral("older.xls"));
+        QVERIFY(built.Write(path));
+        Lumenkit::AxExcelFunction book;
+        QVERIFY2(book.OpenExcel(path, false), qPrintable(book.GetErrorMsg()));
+        QCOMPARE(book.GetCellValue(1, 1), QString::fromUtf8("Zoë"));
+        QCOMPARE(book.GetCellValue(1, 2), QString("2023-03-15"));
+        QCOMPARE(book.GetCellValue(2, 1), QString("1001"));
+    }
+
+    // Lengths, offsets and indexes that point past what the book holds: refused with a reason.
+    void xlsDamageIsRefused_data()
+    {
+        using B = BiffBook;
+        QTest::addColumn<QByteArrayList>("globals");
+        QTest::addColumn<QByteArrayList>("cells");
+        QTest::addColumn<QString>("message");
+        const QByteArray table = B::Record(0x00FC, B::U32(1) + B::U32(1) + B::Text16("Num", false));
+        const QString unreadable = QStringLiteral("The file cannot be read.");
+        QTest::newRow("string index past the table")
+            << QByteArrayList{table} << QByteArrayList{B::Cell(0x00FD, 0, 0, 0, B::U32(1))} << unreadable;
+        QTest::newRow("text longer than its record")
+            << QByteArrayList{} << QByteArrayList{B::Cell(0x0204, 0, 0, 0, B::U16(200) + char(1) + "ab")}
+            << unreadable;
+        QTest::newRow("shared string longer than the table")
+            << QByteArrayList{B::Record(0x00FC, B::U32(1) + B::U32(1) + B::U16(9000) + char(1) + "ab")}
+            << QByteArrayList{} << unreadable;
+        QTest::newRow("record shorter than its cell")
+            << QByteArrayList{} << QByteArrayList{B::Record(0x0203, B::U16(0) + B::U16(0))} << unreadable;
+        QTest::newRow("numbers record of a wrong length")
+            << QByteArrayList{} << QByteArrayList{B::Record(0x00BD, B::U16(0) + B::U16(0) + B::U16(0) + B::U32(2) + "x")}
+            << unreadable;
+        QTest::newRow("column past the format's")
+            << QByteArrayList{} << QByteArrayList{B::Cell(0x0203, 0, 256, 0, B::F64(1))} << unreadable;
+        QTest::newRow("record running past the stream")
+            << QByteArrayList{} << QByteArrayList{B::U16(0x0203) + B::U16(8000)} << unreadable;
+        QTest::newRow("sheet past the stream")
+            << QByteArrayList{B::Record(0x0085, B::U32(1u << 30) + QByteArray::fromHex("00000100") + "S")}
+            << QByteArrayList{} << unreadable;
+        QTest::newRow("encrypted") << QByteArrayList{B::Record(0x002F, B::U16(0) + B::U32(0))} << QByteArrayList{}
+                                   << QStringLiteral("The file is protected by a password.");
+        QTest::newRow("too many rows declared")
+            << QByteArrayList{} << QByteArrayList{B::Record(0x0200, B::U32(0) + B::U32(70000) + B::U32(1) + B::U16(0))}
+            << QStringLiteral("The sheet is too large.");
+    }
+    void xlsDamageIsRefused()
+    {
+        QFETCH(QByteArrayList, globals);
+        QFETCH(QByteArrayList, cells);
+        QFETCH(QString, message);
+        BiffBook built;
+        built.globals = globals;
+        built.sheet = cells;
+        const QString path = m_dir.filePath(QStringLiteral("damaged.xls"));
+        QVERIFY(built.Write(path));
+        Lumenkit::AxExcelFunction book;
+        QVERIFY(!book.OpenExcel(path, false));
+        QCOMPARE(book.GetErrorMsg(), message);
+        QCOMPARE(book.GetRowCout(), 0);
     }
 };
 
