@@ -71,7 +71,8 @@ QString WriteList(const QString& path, int persons)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
     file.write(Horalux::PersonListCsv::JoinLine(kHeader).toUtf8() + '\n');
-    for (int i = 1; i <= persons; ++i) file.write(Horalux::PersonListCsv::JoinLine(PersonFields(i)).toUtf8() + '\n');
+    for (int i = 1; i <= persons; ++i)
+        file.write(Horalux::PersonListCsv::JoinLine(PersonFields(i)).toUtf8() + '\n');
     return path;
 }
 
@@ -125,7 +126,8 @@ int main(int argc, char** argv)
         std::printf("persons_import_%d_us_per_person: %.1f\n", n, seconds * 1e6 / qMax(1, n));
     }
     const QString book = folder.path() + QStringLiteral("/list-%1.xls").arg(kSheetPersons);
-    const QString csv = WriteList(folder.path() + QStringLiteral("/list-%1.csv").arg(kSheetPersons), kSheetPersons);
+    const QString csv =
+        WriteList(folder.path() + QStringLiteral("/list-%1.csv").arg(kSheetPersons), kSheetPersons);
     if (!WriteBook(book, kSheetPersons)) {
         std::fprintf(stderr, "cannot write the book\n");
         return 1;

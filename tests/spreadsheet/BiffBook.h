@@ -39,7 +39,10 @@ struct BiffBook {
         return bytes;
     }
     // An XF record whose number format is format.
-    static QByteArray Xf(quint16 format) { return Record(0x00E0, U16(0) + U16(format) + QByteArray(16, '\0')); }
+    static QByteArray Xf(quint16 format)
+    {
+        return Record(0x00E0, U16(0) + U16(format) + QByteArray(16, '\0'));
+    }
 
     QByteArray Bof(quint16 kind) const
     {
@@ -64,7 +67,8 @@ struct BiffBook {
     }
     bool Write(const QString& path) const
     {
-        const QByteArray file = Lumenkit::XlsContainer::Pack(Stream(), version == 0x0600 ? "Workbook" : "Book");
+        const QByteArray file =
+            Lumenkit::XlsContainer::Pack(Stream(), version == 0x0600 ? "Workbook" : "Book");
         QFile out(path);
         return !file.isEmpty() && out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                out.write(file) == file.size();

@@ -2,8 +2,10 @@
 // swapped for values at and past the limits, references rewritten, pieces cut out or repeated)
 // and zipped again, so that the damage reaches the XML and not only the zip's checksums; the .xls
 // reader gets the records of its workbook stream and the entries of its directory changed, and
-// bytes anywhere. Every variant must be read or refused within a second and a read one must keep
-// within the format's range. A short run with a fixed seed is part of every test run;
+// bytes anywhere, in the file as it lies; and records changed, dropped, repeated, moved, cut or
+// given another type in a book built record by record, packed into a sound compound document, so
+// that the damage reaches every record reader. Every variant must be read or refused within a second and a
+// read one must keep within the format's range. A short run with a fixed seed is part of every test run;
 // HORALUX_FUZZ_SECONDS makes a long one (./test --fuzz SECONDS).
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "BiffBook.h"
 #include "FuzzBudget.h"
 #include "Lumenkit/AxExcelFunction.h"
 #include "Toleron/CXlntExcelAPI.h"
@@ -50,8 +53,10 @@ const QByteArrayList kReferences = {"A1",
                                     "A1048577",
                                     "\xc3\x84"
                                     "1"};
-// Record types of the workbook stream whose fields lie about lengths most easily.
-const QList<quint16> kTextRecords = {0x0085, 0x00FC, 0x003C, 0x00FD, 0x0204, 0x041E, 0x0031, 0x0200, 0x0042};
+// Record types of the workbook stream whose fields lie about lengths, offsets and indexes: texts,
+// the string table, sheets, formats, and every kind of cell.
+const QList<quint16> kTextRecords = {0x0085, 0x00FC, 0x003C, 0x00FD, 0x0204, 0x041E, 0x0031, 0x0200, 0x0042,
+                                     0x00E0, 0x0203, 0x027E, 0x00BD, 0x0205, 0x0006, 0x0207, 0x00D6, 0x0022};
 const QList<quint16> kWords = {0x0000, 0x0001, 0x00FF, 0x0100, 0x7FFF, 0x8000, 0xFFFF, 0x2020};
 
 class Mutator {
@@ -105,6 +110,36 @@ public:
                 break;
             default:
                 file[Below(file.size())] = char(Below(256));
+                break;
+        }
+    }
+
+    // One change to a list of records (the globals or the sheet of a built book, which then gets
+    // its sheet offset right): a word of one, or one dropped, repeated, moved, cut short or given
+    // another type.
+    void ChangeRecords(QByteArrayList& records)
+    {
+        if (records.isEmpty()) return;
+        const int at = Below(records.size());
+        QByteArray& record = records[at];
+        switch (Below(6)) {
+            case 0:
+                PutWord(record, 2 * Below(record.size() / 2), Pick(kWords));
+                break;
+            case 1:
+                records.removeAt(at);
+                break;
+            case 2:
+                records.insert(Below(records.size() + 1), record);
+                break;
+            case 3:
+                records.move(at, Below(records.size()));
+                break;
+            case 4:
+                PutWord(record, 0, Pick(kTextRecords));
+                break;
+            default:
+                record.truncate(4 + Below(record.size() - 3));
                 break;
         }
     }
@@ -293,6 +328,76 @@ private slots:
                                                           .arg(budget.Round())
                                                           .arg(why)
                                                           .arg(QString::fromUtf8(parts.sheet))));
+        }
+        qInfo("%d of %d variants read", m_read, budget.Round());
+        QVERIFY(m_read > budget.Round() / 10 && m_read < budget.Round());
+    }
+
+    // A book of every kind of cell, in the record layout of other programs: shared strings over
+    // a CONTINUE record, formats and dates, numbers, texts, booleans, errors, formula results.
+    static BiffBook EveryCellKind()
+    {
+        using B = BiffBook;
+        BiffBook book;
+        const QByteArray table = B::U32(4) + B::U32(3) + B::Text16("Num", false) + B::Text16("Name", true) +
+                                 B::U16(6) + char(0) + QByteArray("abc");
+        book.globals = {B::Record(0x0042, B::U16(1200)),
+                        B::Record(0x0022, B::U16(0)),
+                        B::Record(0x041E, B::U16(164) + B::Text16("yyyy-mm-dd hh:mm", false)),
+                        B::Xf(0),
+                        B::Xf(14),
+                        B::Xf(164),
+                        B::Xf(21),
+                        B::Record(0x00FC, table),
+                        B::Record(0x003C, QByteArray(1, char(1)) + B::U16('d') + B::U16('e') + B::U16('f'))};
+        const QByteArray tail = B::U16(0) + B::U32(0) + B::U16(0);
+        book.sheet << B::Record(0x0200, B::U32(0) + B::U32(kSeedRows) + B::U16(0) + B::U16(8) + B::U16(0));
+        for (int r = 0; r < kSeedRows; ++r) {
+            book.sheet << B::Cell(0x00FD, r, 0, 0, B::U32(quint32(r % 3)))
+                       << B::Cell(0x0203, r, 1, quint16(r % 4), B::F64(45000.25 + r))
+                       << B::Cell(0x027E, r, 2, 0, B::U32(quint32(1000 + r) << 2 | 2))
+                       << B::Record(0x00BD, B::U16(quint16(r)) + B::U16(3) + B::U16(0) + B::U32(0x405EC000) +
+                                                B::U16(2) + B::U32(0x40E5F9C0) + B::U16(4))
+                       << B::Cell(0x0204, r, 5, 0, B::Text16(QStringLiteral("Zoë %1").arg(r)))
+                       << B::Cell(0x0205, r, 6, 0, QByteArray::fromHex(r % 2 ? "0100" : "2a01"))
+                       << B::Cell(0x0006, r, 7, 0, QByteArray::fromHex("000000000000ffff") + tail)
+                       << B::Record(0x0207, B::Text16(QStringLiteral("f%1").arg(r), false));
+        }
+        return book;
+    }
+
+    void changedXlsStreams()
+    {
+        BiffBook older = EveryCellKind();
+        older.version = 0x0500;
+        older.globals = {BiffBook::Record(0x0042, BiffBook::U16(1252)), BiffBook::Xf(0), BiffBook::Xf(14)};
+        older.sheet = {BiffBook::Cell(0x0204, 0, 0, 0, BiffBook::U16(3) + QByteArray("Num")),
+                       BiffBook::Cell(0x0203, 1, 1, 1, BiffBook::F64(45000))};
+        const QList<BiffBook> seeds = {EveryCellKind(), older};
+        for (const BiffBook& book : seeds) {
+            const QString path = m_dir.filePath(QStringLiteral("seed.xls"));
+            QVERIFY(book.Write(path));
+            Lumenkit::AxExcelFunction reader;
+            QVERIFY2(reader.OpenExcel(path, false), qPrintable(reader.GetErrorMsg()));
+        }
+        const quint32 seed = FuzzBudget::Seed(20251231);
+        Mutator mutate(seed);
+        const QString path = m_dir.filePath(QStringLiteral("variant.xls"));
+        QString why;
+        m_read = 0;
+        FuzzBudget budget(kRounds);
+        while (budget.Next()) {
+            BiffBook book = seeds.at(budget.Round() % 4 == 0 ? 1 : 0);
+            const int changes = 1 + mutate.Below(4);
+            for (int i = 0; i < changes; ++i)
+                mutate.ChangeRecords(mutate.Below(3) == 0 ? book.globals : book.sheet);
+            const QByteArray stream = book.Stream();
+            const QByteArray file =
+                Lumenkit::XlsContainer::Pack(stream, book.version == 0x0600 ? "Workbook" : "Book");
+            QVERIFY(WriteFile(path, file));
+            QVERIFY2(
+                CheckXls(path, why),
+                qPrintable(QStringLiteral("seed %1, round %2: %3").arg(seed).arg(budget.Round()).arg(why)));
         }
         qInfo("%d of %d variants read", m_read, budget.Round());
         QVERIFY(m_read > budget.Round() / 10 && m_read < budget.Round());

@@ -295,7 +295,8 @@ private slots:
                                                     rk(6, false) + B::U16(0) + rk(7, false) + B::U16(3))}
             << QStringList{"", "5", "6", "7"};
         QTest::newRow("texts") << formats
-                               << QByteArrayList{B::Cell(0x0204, 0, 0, 0, B::Text16(QString::fromUtf8("Zoë 中"))),
+                               << QByteArrayList{B::Cell(0x0204, 0, 0, 0,
+                                                         B::Text16(QString::fromUtf8("Zoë 中"))),
                                                  B::Cell(0x0204, 0, 1, 0, B::Text16("narrow", false)),
                                                  B::Cell(0x00D6, 0, 2, 0, B::Text16("rich") + B::U16(0))}
                                << QStringList{QString::fromUtf8("Zoë 中"), "narrow", "rich"};
@@ -319,10 +320,14 @@ private slots:
             << QStringList{"42", "made", "TRUE", "#N/A", "2023-03-15"};
         QTest::newRow("dates and times")
             << formats + QByteArrayList{B::Record(0x041E, B::U16(164) + B::Text16("yyyy/mm/dd hh:mm", false))}
-            << QByteArrayList{B::Cell(0x0203, 0, 0, 1, B::F64(45000.75)), B::Cell(0x0203, 0, 1, 2, B::F64(45000.5)),
-                              B::Cell(0x0203, 0, 2, 3, B::F64(0.25)), B::Cell(0x027E, 0, 3, 4, rk(45000, false)),
-                              B::Cell(0x0203, 0, 4, 1, B::F64(-1)), B::Cell(0x0203, 0, 5, 1, B::F64(3e6))}
-            << QStringList{"2023-03-15", "2023-03-15 12:00:00", "06:00:00", "2023-03-15 00:00:00", "-1", "3000000"};
+            << QByteArrayList{B::Cell(0x0203, 0, 0, 1, B::F64(45000.75)),
+                              B::Cell(0x0203, 0, 1, 2, B::F64(45000.5)),
+                              B::Cell(0x0203, 0, 2, 3, B::F64(0.25)),
+                              B::Cell(0x027E, 0, 3, 4, rk(45000, false)),
+                              B::Cell(0x0203, 0, 4, 1, B::F64(-1)),
+                              B::Cell(0x0203, 0, 5, 1, B::F64(3e6))}
+            << QStringList{"2023-03-15", "2023-03-15 12:00:00", "06:00:00", "2023-03-15 00:00:00", "-1",
+                           "3000000"};
         QTest::newRow("dates counted from 1904")
             << formats + QByteArrayList{B::Record(0x0022, B::U16(1))}
             << QByteArrayList{B::Cell(0x0203, 0, 0, 1, B::F64(0))} << QStringList{"1904-01-01"};
@@ -351,8 +356,8 @@ private slots:
     {
         using B = BiffBook;
         const QString split = QStringLiteral("abc") + QString::fromUtf8("дефг");
-        const QByteArray table = B::U32(3) + B::U32(3) + B::Text16("Num", false) + B::U16(quint16(split.size())) +
-                                 char(0) + QByteArray("abc");
+        const QByteArray table = B::U32(3) + B::U32(3) + B::Text16("Num", false) +
+                                 B::U16(quint16(split.size())) + char(0) + QByteArray("abc");
         QByteArray rest = QByteArray(1, char(1));
         for (const QChar c : split.mid(3)) rest += B::U16(c.unicode());
         // A rich text with two runs and a phonetic block, both to be passed over.
@@ -379,7 +384,8 @@ private slots:
         built.version = 0x0500;
         built.globals = {B::Record(0x0042, B::U16(1252)), B::Xf(0), B::Xf(14)};
         built.sheet = {B::Cell(0x0204, 0, 0, 0, B::U16(3) + QByteArray("Zo\xeb")),
-                       B::Cell(0x0203, 0, 1, 1, B::F64(45000)), B::Cell(0x027E, 1, 0, 0, B::U32(1001 << 2 | 2))};
+                       B::Cell(0x0203, 0, 1, 1, B::F64(45000)),
+                       B::Cell(0x027E, 1, 0, 0, B::U32(1001 << 2 | 2))};
         const QString path = m_dir.filePath(QStringLiteral("older.xls"));
         QVERIFY(built.Write(path));
         Lumenkit::AxExcelFunction book;
@@ -409,7 +415,8 @@ private slots:
         QTest::newRow("record shorter than its cell")
             << QByteArrayList{} << QByteArrayList{B::Record(0x0203, B::U16(0) + B::U16(0))} << unreadable;
         QTest::newRow("numbers record of a wrong length")
-            << QByteArrayList{} << QByteArrayList{B::Record(0x00BD, B::U16(0) + B::U16(0) + B::U16(0) + B::U32(2) + "x")}
+            << QByteArrayList{}
+            << QByteArrayList{B::Record(0x00BD, B::U16(0) + B::U16(0) + B::U16(0) + B::U32(2) + "x")}
             << unreadable;
         QTest::newRow("column past the format's")
             << QByteArrayList{} << QByteArrayList{B::Cell(0x0203, 0, 256, 0, B::F64(1))} << unreadable;
@@ -418,10 +425,12 @@ private slots:
         QTest::newRow("sheet past the stream")
             << QByteArrayList{B::Record(0x0085, B::U32(1u << 30) + QByteArray::fromHex("00000100") + "S")}
             << QByteArrayList{} << unreadable;
-        QTest::newRow("encrypted") << QByteArrayList{B::Record(0x002F, B::U16(0) + B::U32(0))} << QByteArrayList{}
+        QTest::newRow("encrypted") << QByteArrayList{B::Record(0x002F, B::U16(0) + B::U32(0))}
+                                   << QByteArrayList{}
                                    << QStringLiteral("The file is protected by a password.");
         QTest::newRow("too many rows declared")
-            << QByteArrayList{} << QByteArrayList{B::Record(0x0200, B::U32(0) + B::U32(70000) + B::U32(1) + B::U16(0))}
+            << QByteArrayList{}
+            << QByteArrayList{B::Record(0x0200, B::U32(0) + B::U32(70000) + B::U32(1) + B::U16(0))}
             << QStringLiteral("The sheet is too large.");
     }
     void xlsDamageIsRefused()

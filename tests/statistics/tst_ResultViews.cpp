@@ -443,7 +443,8 @@ private slots:
     }
 
     // With the platform's automation object the hidden views write .xls too: text cells, and the
-    // statistics header's merges. Read back through FreeXL, not the writer.
+    // statistics header's merges. Read back through the .xls reader (tst_IndependentReaders reads
+    // the same export with an independent library).
     void hiddenViewsWriteXls()
     {
         AttendanceStatistics a;

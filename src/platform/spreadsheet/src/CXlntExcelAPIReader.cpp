@@ -209,7 +209,7 @@ bool ParseSheet(QIODevice& part, const SharedTexts& strings, const QSet<int>& da
                 const int index = content.value.toInt(&number);
                 sheet.cells.Add(row, column,
                                 number && index >= 0 && index < strings.count ? strings.first + quint32(index)
-                                                                               : strings.empty);
+                                                                              : strings.empty);
             } else {
                 const QString text = CellText(type, content, date);
                 if (text.isEmpty() && !content.Present()) continue;

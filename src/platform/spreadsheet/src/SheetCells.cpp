@@ -14,7 +14,8 @@ bool Before(const Cell& a, const Cell& b)
 
 quint32 SheetCells::AddText(const QStringRef& text)
 {
-    if (qint64(m_texts.size()) + text.size() > kMaxTextCharacters || m_starts.size() >= kNoText) return kNoText;
+    if (qint64(m_texts.size()) + text.size() > kMaxTextCharacters || m_starts.size() >= kNoText)
+        return kNoText;
     m_starts.push_back(quint32(m_texts.size()));
     m_texts.append(text);
     return quint32(m_starts.size() - 1);

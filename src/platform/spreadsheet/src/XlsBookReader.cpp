@@ -50,9 +50,9 @@ constexpr quint8 kPhonetic = 0x04;
 constexpr quint8 kRichRuns = 0x08;
 constexpr int kRunBytes = 4;
 
-constexpr int kCellHeader = 6;      // row, column, XF
-constexpr int kMulRkEntry = 6;      // XF and RK value
-constexpr int kFormulaResult = 6;   // offset of the cached result, 8 bytes
+constexpr int kCellHeader = 6;           // row, column, XF
+constexpr int kMulRkEntry = 6;           // XF and RK value
+constexpr int kFormulaResult = 6;        // offset of the cached result, 8 bytes
 constexpr quint16 kNotANumber = 0xFFFF;  // the result's top word when it is no number
 enum FormulaResult : quint8 { ResultText = 0, ResultBoolean = 1, ResultError = 2, ResultEmpty = 3 };
 constexpr quint16 kWindowsLatin = 1252;
@@ -339,7 +339,8 @@ bool XlsBookReader::ReadCell(const BiffRecord& record, SheetCells& cells)
             return ReadText(record, kCellHeader, 2, text) && Place(row, column, text, cells);
         }
         case kNumber:
-            return record.Holds(kCellHeader, 8) && PlaceNumber(row, column, xf, record.F64(kCellHeader), cells);
+            return record.Holds(kCellHeader, 8) &&
+                   PlaceNumber(row, column, xf, record.F64(kCellHeader), cells);
         case kRk:
             return record.Holds(kCellHeader, 4) &&
                    PlaceNumber(row, column, xf, RkValue(record.U32(kCellHeader)), cells);
@@ -349,14 +350,16 @@ bool XlsBookReader::ReadCell(const BiffRecord& record, SheetCells& cells)
             if (entries < 1 || 4 + entries * kMulRkEntry + 2 != record.size) return false;
             for (int i = 0; i < entries; ++i) {
                 const int at = 4 + i * kMulRkEntry;
-                if (!PlaceNumber(row, column + i, record.U16(at), RkValue(record.U32(at + 2)), cells)) return false;
+                if (!PlaceNumber(row, column + i, record.U16(at), RkValue(record.U32(at + 2)), cells))
+                    return false;
             }
             return true;
         }
         case kBoolErr: {
             if (!record.Holds(kCellHeader, 2)) return false;
             const quint8 value = record.U8(kCellHeader);
-            return Place(row, column, record.U8(kCellHeader + 1) ? ErrorText(value) : BooleanText(value), cells);
+            return Place(row, column, record.U8(kCellHeader + 1) ? ErrorText(value) : BooleanText(value),
+                         cells);
         }
         default:  // kFormula: its cached result
             if (!record.Holds(kFormulaResult, 8)) return false;
@@ -449,7 +452,8 @@ QString XlsBookReader::DateText(double serial, DateKind kind) const
     const QDate epoch = m_date1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
     const qint64 seconds = qRound64(serial * kSecondsPerDay);
     const QString date = epoch.addDays(seconds / kSecondsPerDay).toString(QStringLiteral("yyyy-MM-dd"));
-    const QString time = QTime(0, 0).addSecs(int(seconds % kSecondsPerDay)).toString(QStringLiteral("hh:mm:ss"));
+    const QString time =
+        QTime(0, 0).addSecs(int(seconds % kSecondsPerDay)).toString(QStringLiteral("hh:mm:ss"));
     switch (kind) {
         case DateKind::Date:
             return date;

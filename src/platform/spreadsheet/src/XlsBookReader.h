@@ -54,10 +54,10 @@ private:
 
     bool m_biff8 = true;
     bool m_date1904 = false;
-    QTextCodec* m_codec = nullptr;  // of the BIFF5 byte texts
-    std::vector<quint16> m_xfFormats;             // XF -> number format
-    std::map<quint16, DateKind> m_dateFormats;    // the book's own number formats that show dates
-    std::vector<DateKind> m_xfKinds;              // XF -> what its numbers show
+    QTextCodec* m_codec = nullptr;              // of the BIFF5 byte texts
+    std::vector<quint16> m_xfFormats;           // XF -> number format
+    std::map<quint16, DateKind> m_dateFormats;  // the book's own number formats that show dates
+    std::vector<DateKind> m_xfKinds;            // XF -> what its numbers show
     qint64 m_sheetOffset = -1;
     quint32 m_firstString = 0;  // the text number of the shared string table's first entry
     quint32 m_strings = 0;
