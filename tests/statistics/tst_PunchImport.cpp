@@ -259,6 +259,10 @@ private slots:
         QTest::newRow("header only") << "header.xlsx" << 1 << "There are no data to import!";
         QTest::newRow("short with three rows") << "short3.xlsx" << 2 << "There are no data to import!";
         QTest::newRow("four columns") << "four.xlsx" << 2 << "The format of the import file is incorrect!";
+        // A damaged .xls (one that once took the program down) under either suffix.
+        QTest::newRow("damaged .xls") << "changed.xls" << 1 << "The file error!";
+        QTest::newRow("damaged .xls named .xlsx")
+            << "changed.xlsx" << 1 << "Failure to open,be sure to close file.";
     }
 
     void refusedFiles()
@@ -290,6 +294,11 @@ private slots:
                                  "z.writestr('xl/worksheets/sheet1.xml',b' '*300000000)\nz.close()",
                                  m_dir.filePath("bomb.xlsx")});
         QVERIFY(python.waitForFinished(120000));
+        for (const char* name : {"changed.xls", "changed.xlsx"}) {
+            QFile::remove(m_dir.filePath(name));
+            QVERIFY(
+                QFile::copy(QFINDTESTDATA("../spreadsheet/data/changed-bytes-1.xls"), m_dir.filePath(name)));
+        }
         const int before = m_harness.Access()->GetPunchRecordCount();
         QCOMPARE(Import(m_dir.filePath(file), choice), QStringList{message});
         QCOMPARE(m_harness.Access()->GetPunchRecordCount(), before);

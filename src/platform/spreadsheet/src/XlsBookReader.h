@@ -5,12 +5,14 @@
 // values as their code ("#N/A"), the cached values of formulas, and numbers in a date or time
 // format as "yyyy-MM-dd", "yyyy-MM-dd hh:mm:ss" or "hh:mm:ss". The used range ends at the last
 // row and column that hold a value; only cells with a text are kept, so a blank cell reads as
-// absent. Files that are no such spreadsheet, are damaged, encrypted, or declare more rows or
-// columns than the format holds (65536, 256) are refused.
+// absent. Files that are no such spreadsheet, are damaged, encrypted, declare more rows or
+// columns than the format holds (65536, 256) or hold more cells than the .xlsx reader takes
+// (CXlntExcelAPI::kMaxCells) are refused.
 //
 // Every length, offset and index the file gives is checked against the data it points into
 // before it is used, so that no file can make the reader read outside the workbook stream; the
-// stream itself is read out of its compound document by XlsContainer.
+// stream itself (at most XlsContainer::kMaxStreamBytes) is taken out of its compound document by
+// XlsContainer, in memory: no copy of the file is made.
 
 #include <QString>
 #include <map>
