@@ -137,7 +137,7 @@ bool Fail(QString* error, const QString& text)
 }
 
 const QString kUnreadable = QStringLiteral("The file is no spreadsheet that can be read.");
-const QString kSheetUnreadable = QStringLiteral("The file cannot be read.");
+const QString kDamaged = QStringLiteral("The file cannot be read.");
 const QString kTooLarge = QStringLiteral("The sheet is too large.");
 }  // namespace
 
@@ -197,14 +197,14 @@ bool XlsBookReader::ReadGlobals(const QByteArray& stream, SheetCells& cells, QSt
             case kSst:
                 // One table; a second one is damage.
                 if (!m_biff8 || sharedStrings || !ReadSharedStrings(cursor, record, cells))
-                    return Fail(error, m_tooLarge ? kTooLarge : kSheetUnreadable);
+                    return Fail(error, m_tooLarge ? kTooLarge : kDamaged);
                 sharedStrings = true;
                 break;
             default:
                 break;
         }
     }
-    return Fail(error, kSheetUnreadable);  // the globals end without their EOF
+    return Fail(error, kDamaged);  // the globals end without their EOF
 }
 
 void XlsBookReader::ReadFormat(const BiffRecord& record)
@@ -264,11 +264,11 @@ bool XlsBookReader::ReadSharedStrings(BiffRecordCursor& cursor, const BiffRecord
 
 bool XlsBookReader::ReadSheet(const QByteArray& stream, SheetCells& cells, QString* error)
 {
-    if (m_sheetOffset >= stream.size()) return Fail(error, kSheetUnreadable);
+    if (m_sheetOffset >= stream.size()) return Fail(error, kDamaged);
     BiffRecordCursor cursor(stream, int(m_sheetOffset));
     BiffRecord record;
     if (!cursor.Next(record) || record.type != kBof || record.U16(2) != kWorksheetKind)
-        return Fail(error, kSheetUnreadable);
+        return Fail(error, kDamaged);
     int depth = 1;  // an embedded chart brings a BOF and an EOF of its own
     while (cursor.Next(record)) {
         if (record.type == kBof) {
@@ -295,14 +295,14 @@ bool XlsBookReader::ReadSheet(const QByteArray& stream, SheetCells& cells, QStri
             if (m_biff8 ? !(data.U16(length) && data.U8(options) &&
                             data.Characters(length, options & kWideCharacters, text))
                         : !ReadText(record, 0, 2, text))
-                return Fail(error, kSheetUnreadable);
+                return Fail(error, kDamaged);
             if (!Place(m_pendingRow, m_pendingColumn, text, cells)) return Fail(error, kTooLarge);
             m_pendingRow = -1;
         } else if (!ReadCell(record, cells)) {
-            return Fail(error, m_tooLarge ? kTooLarge : kSheetUnreadable);
+            return Fail(error, m_tooLarge ? kTooLarge : kDamaged);
         }
     }
-    return Fail(error, kSheetUnreadable);  // the sheet ends without its EOF
+    return Fail(error, kDamaged);  // the sheet ends without its EOF
 }
 
 bool XlsBookReader::ReadCell(const BiffRecord& record, SheetCells& cells)
