@@ -45,10 +45,11 @@ public:
         }
     }
     using ACSUserDataManager::GetPersonByID;
-    void GetPersonByID(uint32_t personId, CorvModel::_PERSON& out) override
+    bool GetPersonByID(uint32_t personId, CorvModel::_PERSON& out) override
     {
         const auto found = m_persons.constFind(personId);
         if (found != m_persons.constEnd()) out = found.value();
+        return true;
     }
     int QueryPersonInfoFromDBEx(const CorvModel::_PERSON&, CorvModel::QUERYPERSONDB_TYPE_e, int,
                                 std::vector<CorvModel::_PERSON>&) override
@@ -68,9 +69,9 @@ public:
     {
         return record.strLevelName[0] + "\\" + record.strLevelName[1];
     }
-    void GetChildDepIDByDepID(uint32_t, std::vector<uint32_t>&) override {}
-    void GetMapDepartmentInfo(std::map<uint32_t, CorvModel::_DepartmentnodeInfo>&) override {}
-    void GetAllDepartmentID(std::vector<uint32_t>&) override {}
+    bool GetChildDepIDByDepID(uint32_t, std::vector<uint32_t>&) override { return true; }
+    bool GetMapDepartmentInfo(std::map<uint32_t, CorvModel::_DepartmentnodeInfo>&) override { return true; }
+    bool GetAllDepartmentID(std::vector<uint32_t>&) override { return true; }
     uint32_t AddDepartment(uint32_t, const QString&) override { return 0; }
     bool ModifyDepartment(uint32_t, const QString&) override { return false; }
     bool DeleteDepartment(uint32_t) override { return false; }
@@ -88,7 +89,11 @@ private:
 
 class BenchStore : public FakeAccessControl {
 public:
-    void QueryLeaveType(int category, std::map<int, std::string>& out) override { out = {{1, "Annual"}}; }
+    bool QueryLeaveType(int category, std::map<int, std::string>& out) override
+    {
+        out = {{1, "Annual"}};
+        return true;
+    }
 };
 
 struct Data {

@@ -22,15 +22,17 @@ public:
     int classQueries = 0;
     int classModifies = 0;
 
-    void QueryPeriodInfo(std::vector<PeriodInfo>& out) override
+    bool QueryPeriodInfo(std::vector<PeriodInfo>& out) override
     {
         ++periodQueries;
         StoreAccessControl::QueryPeriodInfo(out);
+        return true;
     }
-    void QueryClassInfo(std::vector<ClassInfo>& out) override
+    bool QueryClassInfo(std::vector<ClassInfo>& out) override
     {
         ++classQueries;
         StoreAccessControl::QueryClassInfo(out);
+        return true;
     }
     int64_t AddPeriodInfo(const PeriodInfo& r) override
     {

@@ -49,10 +49,11 @@ public:
         persons[id] = p;
     }
     using ACSUserDataManager::GetPersonByID;
-    void GetPersonByID(uint32_t id, CorvModel::_PERSON& out) override
+    bool GetPersonByID(uint32_t id, CorvModel::_PERSON& out) override
     {
         auto it = persons.find(id);
         if (it != persons.end()) out = it->second;
+        return true;
     }
     int QueryPersonInfoFromDBEx(const CorvModel::_PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind, int,
                                 std::vector<CorvModel::_PERSON>& out) override
@@ -82,9 +83,13 @@ public:
     {
         return r.strLevelName[0];
     }
-    void GetChildDepIDByDepID(uint32_t, std::vector<uint32_t>&) override {}
-    void GetMapDepartmentInfo(std::map<uint32_t, CorvModel::_DepartmentnodeInfo>&) override {}
-    void GetAllDepartmentID(std::vector<uint32_t>& out) override { out.push_back(1); }
+    bool GetChildDepIDByDepID(uint32_t, std::vector<uint32_t>&) override { return true; }
+    bool GetMapDepartmentInfo(std::map<uint32_t, CorvModel::_DepartmentnodeInfo>&) override { return true; }
+    bool GetAllDepartmentID(std::vector<uint32_t>& out) override
+    {
+        out.push_back(1);
+        return true;
+    }
     uint32_t AddDepartment(uint32_t, const QString&) override { return 0; }
     bool ModifyDepartment(uint32_t, const QString&) override { return false; }
     bool DeleteDepartment(uint32_t) override { return false; }

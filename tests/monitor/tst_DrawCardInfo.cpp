@@ -31,7 +31,7 @@ public:
     CorvModel::_DepartmentnodeInfo stored;
     int announced = 0;
     unsigned long usedId = 0;
-    void GetMapDepartmentInfo(std::map<uint32_t, CorvModel::_DepartmentnodeInfo>&) override {}
+    bool GetMapDepartmentInfo(std::map<uint32_t, CorvModel::_DepartmentnodeInfo>&) override { return true; }
     int AddDepartmentInfoToDepDB(unsigned long id, const CorvModel::_DepartmentnodeInfo& record) override
     {
         storedId = id;

@@ -31,10 +31,11 @@ const int64_t kMinute = 60000;
 // Leave sub-types and card numbers the fakes do not keep.
 class Store : public FakeAccessControl {
 public:
-    void QueryLeaveType(int category, std::map<int, std::string>& out) override
+    bool QueryLeaveType(int category, std::map<int, std::string>& out) override
     {
         ++leaveTypeQueries;
         if (category == 1) out = {{4, "Sick Leave"}};
+        return true;
     }
     int leaveTypeQueries = 0;
 };
@@ -42,10 +43,11 @@ public:
 class Users : public FakeUserDataManager {
 public:
     using FakeUserDataManager::GetPersonByID;
-    void GetPersonByID(uint32_t personId, CorvModel::_PERSON& out) override
+    bool GetPersonByID(uint32_t personId, CorvModel::_PERSON& out) override
     {
         FakeUserDataManager::GetPersonByID(personId, out);
         if (out.uPersonCode == ann) out.strCardNumber = "00A7";
+        return true;
     }
     uint32_t GetPersonCode(const QString& number) override
     {

@@ -71,9 +71,10 @@ public:
     // Leave sub-types: adds are taken while allowed, renames are refused.
     std::map<int, std::string> dayOff;
     bool refuseAdds = false;
-    void QueryLeaveType(int category, std::map<int, std::string>& out) override
+    bool QueryLeaveType(int category, std::map<int, std::string>& out) override
     {
         if (category == 1) out = dayOff;
+        return true;
     }
     int64_t AddLeaveType(int category, const std::string& name) override
     {

@@ -48,11 +48,12 @@ QList<uint32_t> FakeUserDataManager::Subtree(uint32_t id) const
     return all;
 }
 
-void FakeUserDataManager::GetPersonByID(uint32_t personId, _PERSON& out)
+bool FakeUserDataManager::GetPersonByID(uint32_t personId, _PERSON& out)
 {
     for (const _PERSON& person : m_persons) {
         if (person.uPersonCode == personId) out = person;
     }
+    return true;
 }
 
 int FakeUserDataManager::QueryPersonInfoFromDBEx(const _PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind,
@@ -115,21 +116,24 @@ QString FakeUserDataManager::ChangeDepStuToString(const _DepartmentnodeInfo& rec
     return names.join('\\');
 }
 
-void FakeUserDataManager::GetChildDepIDByDepID(uint32_t departmentId, std::vector<uint32_t>& out)
+bool FakeUserDataManager::GetChildDepIDByDepID(uint32_t departmentId, std::vector<uint32_t>& out)
 {
     for (auto it = m_departments.cbegin(); it != m_departments.cend(); ++it) {
         if (it.value().parent == departmentId) out.push_back(it.key());
     }
+    return true;
 }
 
-void FakeUserDataManager::GetMapDepartmentInfo(std::map<uint32_t, _DepartmentnodeInfo>& out)
+bool FakeUserDataManager::GetMapDepartmentInfo(std::map<uint32_t, _DepartmentnodeInfo>& out)
 {
     for (uint32_t id : m_departments.keys()) GetDepartmentByDepID(id, out[id]);
+    return true;
 }
 
-void FakeUserDataManager::GetAllDepartmentID(std::vector<uint32_t>& out)
+bool FakeUserDataManager::GetAllDepartmentID(std::vector<uint32_t>& out)
 {
     for (uint32_t id : m_departments.keys()) out.push_back(id);
+    return true;
 }
 
 uint32_t FakeUserDataManager::AddDepartment(uint32_t parentId, const QString& name)

@@ -22,7 +22,7 @@ public:
     bool refuseModify = false;
 
     using ACSUserDataManager::GetPersonByID;
-    void GetPersonByID(uint32_t personId, CorvModel::_PERSON& out) override;
+    bool GetPersonByID(uint32_t personId, CorvModel::_PERSON& out) override;
     int QueryPersonInfoFromDBEx(const CorvModel::_PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind,
                                 int reserved, std::vector<CorvModel::_PERSON>& out) override;
     bool CheckPersonIsExist(uint32_t departmentId) override;
@@ -30,9 +30,9 @@ public:
     int GetAllPersonCount() override;
     bool GetDepartmentByDepID(uint32_t departmentId, CorvModel::_DepartmentnodeInfo& out) override;
     QString ChangeDepStuToString(const CorvModel::_DepartmentnodeInfo& record) override;
-    void GetChildDepIDByDepID(uint32_t departmentId, std::vector<uint32_t>& out) override;
-    void GetMapDepartmentInfo(std::map<uint32_t, CorvModel::_DepartmentnodeInfo>& out) override;
-    void GetAllDepartmentID(std::vector<uint32_t>& out) override;
+    bool GetChildDepIDByDepID(uint32_t departmentId, std::vector<uint32_t>& out) override;
+    bool GetMapDepartmentInfo(std::map<uint32_t, CorvModel::_DepartmentnodeInfo>& out) override;
+    bool GetAllDepartmentID(std::vector<uint32_t>& out) override;
     uint32_t AddDepartment(uint32_t parentId, const QString& name) override;
     bool ModifyDepartment(uint32_t departmentId, const QString& name) override;
     bool DeleteDepartment(uint32_t departmentId) override;

@@ -33,9 +33,10 @@ public:
     int calendarQueries = 0;
     bool refuseProcess = false;  // processing records are refused with -1
 
-    void QueryPeriodInfo(std::vector<PeriodInfo>& out) override
+    bool QueryPeriodInfo(std::vector<PeriodInfo>& out) override
     {
         out.insert(out.end(), periods.begin(), periods.end());
+        return true;
     }
     int64_t AddPeriodInfo(const PeriodInfo& record) override
     {
@@ -54,31 +55,35 @@ public:
         return 0;
     }
     bool IsPeriodInfoUsed(int64_t) override { return false; }
-    void QueryClassInfo(std::vector<ClassInfo>& out) override
+    bool QueryClassInfo(std::vector<ClassInfo>& out) override
     {
         out.insert(out.end(), classes.begin(), classes.end());
+        return true;
     }
     int64_t AddClassInfo(const ClassInfo&) override { return -1; }
     int32_t DeleteClassInfo(int64_t) override { return 0; }
     int32_t ModifyClassInfo(const ClassInfo&) override { return 0; }
     bool IsClassInfoUsed(int64_t) override { return false; }
-    void QueryHolidayInfo(std::vector<HolidayInfo>& out) override
+    bool QueryHolidayInfo(std::vector<HolidayInfo>& out) override
     {
         out.insert(out.end(), holidays.begin(), holidays.end());
+        return true;
     }
     int64_t AddHolidayInfo(const HolidayInfo&) override { return -1; }
     int32_t DeleteHolidayInfo(int64_t) override { return -1; }
     int32_t ModifyHolidayInfo(const HolidayInfo&) override { return -1; }
-    void QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out) override
+    bool QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out) override
     {
         for (const PunchRecord& p : SortedPunches())
             if (p.time >= begin && p.time <= end) out.push_back(p);
+        return true;
     }
-    void QueryPersonPunchRecord(int64_t person, int64_t begin, int64_t end,
+    bool QueryPersonPunchRecord(int64_t person, int64_t begin, int64_t end,
                                 std::vector<PunchRecord>& out) override
     {
         for (const PunchRecord& p : SortedPunches())
             if (p.personId == person && p.time >= begin && p.time <= end) out.push_back(p);
+        return true;
     }
     int32_t GetPunchRecordCountByTime(int64_t begin, int64_t end) override
     {
@@ -100,11 +105,12 @@ public:
     }
     int32_t ModifyLeaveRecord(const LeaveFormRecord& r) override { return AddLeaveRecord(r); }
     int32_t DeleteLeaveRecord(int64_t, int64_t) override { return -1; }
-    void QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int64_t begin, int64_t end,
+    bool QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int64_t begin, int64_t end,
                           const std::vector<int64_t>& persons) override
     {
         for (const LeaveFormRecord& r : leaveRecords)
             if (r.begin >= begin && r.begin <= end && Contains(persons, r.personId)) out.push_back(r);
+        return true;
     }
     int32_t AddProcessRecord(const ProcessRecord& r) override
     {
@@ -115,30 +121,34 @@ public:
     int32_t ModifyProcessRecord(const ProcessRecord& r) override { return AddProcessRecord(r); }
     using IAccessControl::DeleteProcessRecord;
     int32_t DeleteProcessRecord(int64_t, int64_t) override { return -1; }
-    void QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
+    bool QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
                             const std::vector<int64_t>& persons) override
     {
         for (const ProcessRecord& r : processRecords)
             if (r.begin >= begin && r.begin <= end && Contains(persons, r.personId)) out.push_back(r);
+        return true;
     }
-    void QueryLeaveType(int, std::map<int, std::string>&) override {}
+    bool QueryLeaveType(int, std::map<int, std::string>&) override { return true; }
     int64_t AddLeaveType(int, const std::string&) override { return -1; }
     int32_t ModifyLeaveType(int, int, const std::string&) override { return -1; }
     int32_t DeleteLeaveType(int, int) override { return -1; }
-    void QueryDepartmentSchedule(std::vector<DepartmentScheduleRecord>&) override {}
+    bool QueryDepartmentSchedule(std::vector<DepartmentScheduleRecord>&) override { return true; }
     int32_t AddDepartmentSchedule(const DepartmentScheduleRecord&) override { return -1; }
     int32_t DeleteDepartmentSchedule(uint64_t) override { return -1; }
     int32_t ModifyDepartmentSchedule(const DepartmentScheduleRecord&) override { return -1; }
-    void QueryPersonSchedule(uint32_t, std::vector<PersonScheduleRecord>&) override {}
+    bool QueryPersonSchedule(uint32_t, std::vector<PersonScheduleRecord>&) override { return true; }
     int32_t AddPersonSchedule(const PersonScheduleRecord&) override { return -1; }
     int32_t DeletePersonSchedule(uint32_t) override { return -1; }
-    void QueryTemporarySchedule(int64_t, int64_t, int64_t, std::vector<TemporaryScheduleRecord>&) override {}
+    bool QueryTemporarySchedule(int64_t, int64_t, int64_t, std::vector<TemporaryScheduleRecord>&) override
+    {
+        return true;
+    }
     int32_t AddTemporarySchedule(const TemporaryScheduleRecord&) override { return -1; }
     int32_t ModifyTemporarySchedule(const TemporaryScheduleRecord&) override { return -1; }
     int32_t DeleteTemporarySchedule(int64_t, int64_t) override { return -1; }
     int32_t DeletePersonTemporarySchedule(int64_t) override { return -1; }
     // Every day of the month; the scheduled ones with their periods, day type and marker.
-    void QueryCalendarDay(int64_t person, int year, int month, std::vector<CalendarDayRecord>& out) override
+    bool QueryCalendarDay(int64_t person, int year, int month, std::vector<CalendarDayRecord>& out) override
     {
         ++calendarQueries;
         for (QDate d(year, month, 1); d.month() == month; d = d.addDays(1)) {
@@ -153,6 +163,7 @@ public:
             }
             out.push_back(r);
         }
+        return true;
     }
     int GetOvertimeSection(int, int, int*, int*) override { return -1; }
     int SetOvertimeSection(int, int, int, int) override { return -1; }

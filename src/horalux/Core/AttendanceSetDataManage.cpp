@@ -116,9 +116,10 @@ void AttendanceSetDataManage::EnsurePeriodsLoaded()
     if (m_hostPeriodsLoaded) return;
     EnsureRestPeriod();
     if (!m_logic) return;
-    m_hostPeriodsLoaded = true;
     std::vector<PeriodInfo> stored;
-    m_logic->QueryPeriodInfo(stored);
+    m_periodsReadFailed = !m_logic->QueryPeriodInfo(stored);
+    if (m_periodsReadFailed) return;
+    m_hostPeriodsLoaded = true;
     // A period added before this first read is among the stored ones already (the host is
     // written first): the host's copy replaces it, so that no id is listed twice.
     const auto listedAgain = [&stored](const PeriodInfo& p) {

@@ -31,6 +31,9 @@ public:
 
     // Periods; the built-in rest period (id 0) comes first once loaded.
     void GetAllPeriods(std::vector<PeriodInfo>& out);
+    // True when the last attempt to read the host's periods failed: the list then holds only those
+    // known before, and the next read asks the host again.
+    bool PeriodsReadFailed() const { return m_periodsReadFailed; }
     bool GetPeriod(int64_t id, PeriodInfo& out) const;
     void TranslateDefaultTime(std::vector<PeriodInfo>& periods) const;
     PeriodInfo* NewPeriodCopy(int64_t id) const;
@@ -87,6 +90,7 @@ private:
     std::vector<HolidayInfo> m_holidays;
     std::vector<ClassInfo> m_classes;
     bool m_hostPeriodsLoaded = false;  // the host's periods are read once per cache lifetime
+    bool m_periodsReadFailed = false;
 
     static AttendanceSetDataManage* s_instance;
     static QList<const void*>* s_users;

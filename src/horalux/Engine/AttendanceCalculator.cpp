@@ -68,10 +68,28 @@ void AttendanceCalculator::Calculate(const AttendanceQueryParam& query, Attendan
     m_now = kwl::Clock::NowMs();  // once: every slot of the job is judged at the same moment
     m_dayResults.Clear();
     m_cache.Reset(m_logic, m_users, m_definitions, &m_calc->Clock());
+    if (Toleron::QSystem::GetInstance()->SettingsReadFailed())
+        m_cache.NoteLogicRead(false);  // the rules are the defaults, not the stored ones
     m_calc->Calculate(query, page);
     m_rangeEnd = m_calc->GetRangeEnd();
     m_rangeStart = m_calc->GetRangeStart();
     m_deductBreak = query.bDeductBreak;
+    DropResultsOnReadFailure();
+}
+
+void AttendanceCalculator::ClearReadFailure()
+{
+    m_cache.Reset(m_logic, m_users, m_definitions, &m_calc->Clock());
+}
+
+bool AttendanceCalculator::DropResultsOnReadFailure()
+{
+    if (!ReadFailed()) return false;
+    m_dayResults.Clear();
+    m_statistics.clear();
+    m_statisticsIndex.clear();
+    m_firstLastResults.clear();
+    return true;
 }
 
 void AttendanceCalculator::SetOvertimeLevels(const OvertimeLevelMap& levels)

@@ -63,6 +63,12 @@ public:
               CorvLogic::IDeviceManager* devices);
 
     void Calculate(const AttendanceQueryParam& query, AttendanceQueryPage page);
+    // A host read of the job failed (a store that cannot be read gives a short answer): the job's
+    // results are dropped, the builds and lists give nothing, and the page shows ReadFailureText.
+    // A job begins with Calculate or with ClearReadFailure.
+    bool ReadFailed() const { return m_cache.ReadFailed(); }
+    QString ReadFailureText() const;
+    void ClearReadFailure();
     void SetOvertimeLevels(const OvertimeLevelMap& levels);
     double GetSlotHours(uint32_t periodId, uint32_t slotIndex) const;
     bool GetSlotTimes(const uint32_t* periodId, const uint32_t* slotIndex, int64_t& begin,
@@ -88,7 +94,8 @@ public:
     void GetFirstLastResults(std::vector<FirstLastResult>& out) const { out = m_firstLastResults; }
     void ListPunchRecords(const AttendanceQueryParam& query, std::vector<PunchRecordRow>& out);
     int CountPunchRecords(int64_t begin, int64_t end) const;
-    void GetPersonMonthDays(int64_t personId, int year, int month, std::vector<CalendarDayRecord>& out);
+    // False when the host could not read the month (out is then no answer).
+    bool GetPersonMonthDays(int64_t personId, int year, int month, std::vector<CalendarDayRecord>& out);
     QString& GetPeriodText(QString& out, uint32_t periodId, bool oneSlotPerLine) const;
     static QString FormatDuration(int64_t ms);
 
@@ -129,6 +136,8 @@ private:
     using ScheduledDayVisitor = std::function<void(uint32_t personId, const CalculationCache::ScheduledDay&)>;
     using ScheduledSlotVisitor = std::function<void(const ScheduledSlot&)>;
 
+    // Empties every result list when a read of the job failed; true then.
+    bool DropResultsOnReadFailure();
     void ReplaceProcessItems(const std::vector<ProcessItem>* items);
     CalculationCache& Cache() { return m_cache; }
     uint32_t DayTypeOf(uint32_t personId, int32_t dayNumber);

@@ -31,6 +31,7 @@ AttendanceDayResult AttendanceCalculator::NewResult(const PunchPairRow& row, int
 
 void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items)
 {
+    if (DropResultsOnReadFailure()) return;
     ReplaceProcessItems(items);
     const Toleron::AttendanceConfig config = Toleron::QSystem::GetInstance()->GetATTConfig();
     const LocalDayClock& clock = m_calc->Clock();
@@ -97,6 +98,7 @@ void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items
         m_dayResults.Add(result);
     }
     AddAbsentDaysForRange();
+    DropResultsOnReadFailure();  // a read of the build failed
 }
 
 void AttendanceCalculator::SplitFreePunch(PunchPairRow& row, bool& lateRemoved) const

@@ -33,6 +33,7 @@ QString AttendanceCalculator::FormatDuration(int64_t ms)
 
 void AttendanceCalculator::BuildFirstLastResults(const std::vector<ProcessItem>* items)
 {
+    if (DropResultsOnReadFailure()) return;
     ReplaceProcessItems(items);
     m_firstLastResults.clear();
     std::vector<FirstLastPunchRow> rows;
@@ -76,6 +77,13 @@ void AttendanceCalculator::BuildFirstLastResults(const std::vector<ProcessItem>*
         if (!row.pairs.isEmpty()) result.totalHours = double(result.lastOut - result.firstIn) / kHourMs;
         m_firstLastResults.push_back(std::move(result));
     }
+    DropResultsOnReadFailure();  // a read of the build failed
+}
+
+QString AttendanceCalculator::ReadFailureText() const
+{
+    const QString& reason = m_cache.ReadFailure();
+    return Tr("The store could not be read: %1").arg(reason.isEmpty() ? Tr("no reason was given") : reason);
 }
 
 void AttendanceCalculator::ListPunchRecords(const AttendanceQueryParam& query,
@@ -84,16 +92,17 @@ void AttendanceCalculator::ListPunchRecords(const AttendanceQueryParam& query,
     if (!m_logic) return;
     std::vector<uint32_t> ids;
     m_calc->CollectPersonIds(query, ids);
-    if (ids.empty()) return;
+    if (ids.empty() || ReadFailed()) return;
     const std::unordered_set<uint32_t> selected(ids.begin(), ids.end());
     const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
     const int64_t b = QDateTime::fromString(query.strBeginTime, format).toMSecsSinceEpoch();
     const int64_t e = QDateTime::fromString(query.strEndTime, format).toMSecsSinceEpoch();
     std::vector<PunchRecord> records;
-    m_logic->QueryPunchRecord(b, e, records);
+    if (!m_cache.NoteLogicRead(m_logic->QueryPunchRecord(b, e, records))) return;
     // Persons and devices are asked once per call; this listing needs no calculation before it.
     CalculationCache persons;
     persons.Reset(m_logic, m_users, m_definitions, nullptr);
+    const size_t before = out.size();
     std::unordered_map<int64_t, QString> devices;
     const QString imported = Tr("Import");
     for (const PunchRecord& r : records) {
@@ -122,6 +131,8 @@ void AttendanceCalculator::ListPunchRecords(const AttendanceQueryParam& query,
         row.pictureFile = QString::fromStdString(r.pictureFile);
         out.push_back(std::move(row));
     }
+    m_cache.NoteFailureOf(persons);
+    if (ReadFailed()) out.resize(before);
 }
 
 int AttendanceCalculator::CountPunchRecords(int64_t begin, int64_t end) const
@@ -130,17 +141,18 @@ int AttendanceCalculator::CountPunchRecords(int64_t begin, int64_t end) const
 }
 
 // The uncached form for the calendar and the forms: asks the host every time.
-void AttendanceCalculator::GetPersonMonthDays(int64_t personId, int year, int month,
+bool AttendanceCalculator::GetPersonMonthDays(int64_t personId, int year, int month,
                                               std::vector<CalendarDayRecord>& out)
 {
-    if (!m_logic) return;
+    if (!m_logic) return true;
     std::vector<HolidayInfo> holidays;
-    m_logic->QueryHolidayInfo(holidays);
-    m_logic->QueryCalendarDay(personId, year, month, out);
+    if (!m_logic->QueryHolidayInfo(holidays) || !m_logic->QueryCalendarDay(personId, year, month, out))
+        return false;
     CalculationCache::ApplyHolidays(out, HolidayCalendar(holidays));
     if (m_definitions) {
         for (CalendarDayRecord& day : out) m_definitions->TranslateDefaultTime(day.periods);
     }
+    return true;
 }
 
 QString& AttendanceCalculator::GetPeriodText(QString& out, uint32_t periodId, bool oneSlotPerLine) const

@@ -109,8 +109,11 @@ void AttendanceCalculator::LoadProcessItems(std::vector<ProcessItem>& out)
     if (ids.empty() || !m_logic) return;
     std::vector<ProcessRecord> records;
     std::vector<LeaveFormRecord> leaves;
-    m_logic->QueryProcessRecord(records, m_rangeStart - kDayMs, m_rangeEnd + kDayMs, ids);
-    m_logic->QueryLeaveRecord(leaves, m_rangeStart - kDayMs, m_rangeEnd + kDayMs, ids);
+    if (!m_cache.NoteLogicRead(
+            m_logic->QueryProcessRecord(records, m_rangeStart - kDayMs, m_rangeEnd + kDayMs, ids)) ||
+        !m_cache.NoteLogicRead(
+            m_logic->QueryLeaveRecord(leaves, m_rangeStart - kDayMs, m_rangeEnd + kDayMs, ids)))
+        return;
     LeaveAmounts amounts;
     for (const LeaveFormRecord& leave : leaves) {
         const QString day = leave.handlingTime > 0 ? DateTextOf(leave.begin) : QString();
@@ -141,7 +144,7 @@ void AttendanceCalculator::LoadLeaveItems(std::vector<ProcessItem>& out)
     const std::vector<int64_t> ids = CalculatedPersonIds64();
     if (ids.empty() || !m_logic) return;
     std::vector<LeaveFormRecord> leaves;
-    m_logic->QueryLeaveRecord(leaves, m_rangeStart, m_rangeEnd, ids);
+    if (!m_cache.NoteLogicRead(m_logic->QueryLeaveRecord(leaves, m_rangeStart, m_rangeEnd, ids))) return;
     for (const LeaveFormRecord& leave : leaves) {
         ProcessItem item;
         item.HandleTime = leave.handlingTime > 0 ? DateTextOf(leave.handlingTime) : QString();

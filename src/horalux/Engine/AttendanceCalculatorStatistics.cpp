@@ -48,6 +48,7 @@ AttendanceStatistics* AttendanceCalculator::FindStatistics(uint32_t personId)
 void AttendanceCalculator::BuildStatistics(const QString& beginText, const QString& endText,
                                            const std::vector<ProcessItem>* items)
 {
+    if (DropResultsOnReadFailure()) return;
     ReplaceProcessItems(items);
     const Toleron::AttendanceConfig config = Toleron::QSystem::GetInstance()->GetATTConfig();
     const CalcAttendanceDate::RowShape shape = m_calc->PairRowShape();
@@ -90,6 +91,7 @@ void AttendanceCalculator::BuildStatistics(const QString& beginText, const QStri
     std::stable_sort(m_statistics.begin(), m_statistics.end(), LessStatistics);
     m_statisticsIndex.clear();
     for (size_t i = 0; i < m_statistics.size(); ++i) m_statisticsIndex.emplace(m_statistics[i].personId, i);
+    DropResultsOnReadFailure();  // a read of the build failed
 }
 
 void AttendanceCalculator::CountAbsentSlot(uint32_t personId, const QString& date, int64_t periodId,

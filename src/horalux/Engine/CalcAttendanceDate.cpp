@@ -128,24 +128,37 @@ void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, int page)
     // The persons first: their records, which the person query returns anyway, then serve the
     // punch filter without asking the host once per person.
     CollectPersonIds(query, m_personIds);
-    (m_cache ? *m_cache : m_ownCache).SetJobPersons(m_personIds);
+    JobCache().SetJobPersons(m_personIds);
     if (query.uDepID != 0)
         LoadPunchesByDepartment(query);
     else
         LoadPunches(query);
     m_limitedMinutes = uint32_t(std::max(query.iLimitedMinutes, 0));
     m_evaluator->SetLimitedMinutes(m_limitedMinutes);
-    CalculateRange(page);
+    if (!ReadFailed()) CalculateRange(page);
+    if (ReadFailed()) DropRows();
     // The rows are kept for the whole job: without the room their growth left.
     m_pairRows.shrink_to_fit();
     m_firstLastRows.shrink_to_fit();
     IndexRows();
 }
 
+void CalcAttendanceDate::DropRows()
+{
+    m_pairRows.clear();
+    m_firstLastRows.clear();
+    m_punches.clear();
+    m_personPunches.clear();
+    m_punchOrder.clear();
+    m_punchDays.clear();
+}
+
 void CalcAttendanceDate::LoadPeriods()
 {
     std::vector<PeriodInfo> periods;
-    AttendanceSetDataManage::GetInstance(this)->GetAllPeriods(periods);
+    AttendanceSetDataManage* definitions = AttendanceSetDataManage::GetInstance(this);
+    definitions->GetAllPeriods(periods);
+    if (definitions->PeriodsReadFailed()) JobCache().NoteLogicRead(false);
     PeriodInfo rest = AttendanceSetDataManage::RestPeriod();
     rest.id = RestPeriodId;
     rest.name = tr("Reset Period").toStdString();
@@ -198,7 +211,7 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
     m_rangeEnd = end.isValid() ? end.toMSecsSinceEpoch() : 0;
     PrepareClock(begin.date(), end.date());
     if (!m_logic || !begin.isValid() || !end.isValid()) return;
-    CalculationCache& cache = m_cache ? *m_cache : m_ownCache;
+    CalculationCache& cache = JobCache();
     const int64_t from = begin.addDays(-1).toMSecsSinceEpoch();
     const int64_t to = end.addDays(1).toMSecsSinceEpoch();
     const bool searched = !query.strSearchText.isEmpty();
@@ -209,7 +222,7 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
     if (byDepartment) {
         departments.insert(query.uDepID);
         std::vector<uint32_t> children;
-        if (m_users) m_users->GetChildDepIDByDepID(query.uDepID, children);
+        if (m_users) cache.NoteUsersRead(m_users->GetChildDepIDByDepID(query.uDepID, children));
         departments.insert(children.begin(), children.end());
     }
     const QString needle = query.strPersonName.trimmed().toUpper();
@@ -246,14 +259,14 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
     };
     if (personQuery) {
         std::vector<PunchRecord> records;
-        m_logic->QueryPersonPunchRecord(query.uPersonID, from, to, records);
+        cache.NoteLogicRead(m_logic->QueryPersonPunchRecord(query.uPersonID, from, to, records));
         m_punches.reserve(records.size());
         for (const PunchRecord& r : records) consider(r);
     } else {
         // Streamed: the host's records of every person are never held at once. The count keeps the
         // list from growing by copies (an upper bound: filtered records are counted too).
         m_punches.reserve(size_t(std::max(m_logic->GetPunchRecordCountByTime(from, to), 0)));
-        m_logic->VisitPunchRecords(from, to, consider);
+        cache.NoteLogicRead(m_logic->VisitPunchRecords(from, to, consider));
     }
     IndexPunches();
 }
@@ -336,7 +349,8 @@ void CalcAttendanceDate::CollectPersonIds(const AttendanceQueryParam& query, std
     if (query.uDepID != 0) {
         CorvModel::_PERSON filter;
         filter.uDepartmentID = query.uDepID;
-        m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_DEPARTMENT, 0, persons);
+        JobCache().NoteUsersRead(
+            m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_DEPARTMENT, 0, persons) >= 0);
         SeedPersons(persons);
         for (const CorvModel::_PERSON& p : persons) {
             if (query.strSearchText.isEmpty())
@@ -359,7 +373,8 @@ void CalcAttendanceDate::CollectPersonIds(const AttendanceQueryParam& query, std
         filter.strName = query.strPersonName;
         filter.uDepartmentID = 0;
         filter.strCardNumber.clear();
-        m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_KEYWORD, 0, persons);
+        JobCache().NoteUsersRead(
+            m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_KEYWORD, 0, persons) >= 0);
         SeedPersons(persons);
         for (const CorvModel::_PERSON& p : persons) out.push_back(p.uPersonCode);
         return;
@@ -380,7 +395,8 @@ void CalcAttendanceDate::CollectDepartmentPersonIds(const std::vector<uint32_t>&
         std::vector<CorvModel::_PERSON> persons;
         CorvModel::_PERSON filter;
         filter.uDepartmentID = department;
-        m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_DEPARTMENT, 0, persons);
+        JobCache().NoteUsersRead(
+            m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_DEPARTMENT, 0, persons) >= 0);
         SeedPersons(persons);
         for (const CorvModel::_PERSON& p : persons) out.push_back(p.uPersonCode);
     }
@@ -388,7 +404,7 @@ void CalcAttendanceDate::CollectDepartmentPersonIds(const std::vector<uint32_t>&
 
 void CalcAttendanceDate::SeedPersons(const std::vector<CorvModel::_PERSON>& persons)
 {
-    CalculationCache& cache = m_cache ? *m_cache : m_ownCache;
+    CalculationCache& cache = JobCache();
     for (const CorvModel::_PERSON& p : persons) cache.SeedPerson(p);
 }
 
@@ -418,7 +434,7 @@ void CalcAttendanceDate::CalculateRange(int page)
 
 void CalcAttendanceDate::CalculateMonth(int year, int month, int page, bool withEve)
 {
-    CalculationCache& cache = m_cache ? *m_cache : m_ownCache;
+    CalculationCache& cache = JobCache();
     static const Periods kNoPeriods;
     for (uint32_t personId : m_personIds) {
         const std::vector<CalculationCache::ScheduledDay>& days = cache.MonthDays(personId, year, month);
@@ -584,7 +600,7 @@ bool CalcAttendanceDate::HasOvernightSlot(const std::vector<CalcPeriodSlot>& slo
 // A person query gives its records the texts of the queried person, as the filter looked them up.
 const CalculationCache::PersonInfo& CalcAttendanceDate::PunchPerson(uint32_t personId)
 {
-    return (m_cache ? *m_cache : m_ownCache).Person(m_punchTextPerson != 0 ? m_punchTextPerson : personId);
+    return JobCache().Person(m_punchTextPerson != 0 ? m_punchTextPerson : personId);
 }
 
 const PersonTextsRef& CalcAttendanceDate::RowPerson(uint32_t personId)

@@ -50,7 +50,9 @@ public:
     // The job cache the engine owns; month days and persons are read through it.
     void SetCache(CalculationCache* cache) { m_cache = cache; }
 
+    // A calculation whose host reads failed (ReadFailed) keeps no rows: a short answer is no answer.
     void Calculate(const AttendanceQueryParam& query, int page);
+    bool ReadFailed() const { return JobCache().ReadFailed(); }
 
     void GetPunchPairRows(std::vector<PunchPairRow>& out) const;
     // The punch-pair rows as stored; a copy shaped with PairRowShape is a row of GetPunchPairRows,
@@ -125,6 +127,9 @@ private:
     };
     using Periods = std::vector<const PeriodInfo*>;
 
+    CalculationCache& JobCache() { return m_cache ? *m_cache : m_ownCache; }
+    const CalculationCache& JobCache() const { return m_cache ? *m_cache : m_ownCache; }
+    void DropRows();
     void LoadPeriods();
     void PrepareClock(const QDate& first, const QDate& last);
     void LoadPunches(const AttendanceQueryParam& query);

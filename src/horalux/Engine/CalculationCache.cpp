@@ -40,6 +40,32 @@ void CalculationCache::Reset(CorvLogic::IAccessControl* logic, CorvModel::ACSUse
     m_jobPersons.clear();
     m_jobPersonSet.clear();
     m_jobMonths.clear();
+    m_readFailed = false;
+    m_readFailure.clear();
+}
+
+bool CalculationCache::NoteLogicRead(bool read)
+{
+    if (!read) NoteFailure(m_logic ? QString::fromStdString(m_logic->LastReadFailure()) : QString());
+    return read;
+}
+
+bool CalculationCache::NoteUsersRead(bool read)
+{
+    if (!read) NoteFailure(m_users ? m_users->LastReadFailure() : QString());
+    return read;
+}
+
+void CalculationCache::NoteFailureOf(const CalculationCache& other)
+{
+    if (other.m_readFailed) NoteFailure(other.m_readFailure);
+}
+
+void CalculationCache::NoteFailure(const QString& reason)
+{
+    if (m_readFailed) return;
+    m_readFailed = true;
+    m_readFailure = reason;
 }
 
 void CalculationCache::SetJobPersons(const std::vector<uint32_t>& personIds)
@@ -72,12 +98,12 @@ const CalculationCache::PersonInfo& CalculationCache::Person(uint32_t personId)
     return it->second;
 }
 
-CalculationCache::PersonInfo CalculationCache::LoadPerson(uint32_t personId) const
+CalculationCache::PersonInfo CalculationCache::LoadPerson(uint32_t personId)
 {
     PersonInfo info;
     if (m_users) {
         CorvModel::_PERSON person;
-        m_users->GetPersonByID(personId, person);
+        NoteUsersRead(m_users->GetPersonByID(personId, person));
         info.number = person.strPersonID;
         info.name = person.strName;
         info.departmentId = person.uDepartmentID;
@@ -116,7 +142,7 @@ const std::vector<HolidayInfo>& CalculationCache::HolidayList()
 {
     if (!m_holidaysLoaded) {
         m_holidaysLoaded = true;
-        if (m_logic) m_logic->QueryHolidayInfo(m_holidayList);
+        if (m_logic) NoteLogicRead(m_logic->QueryHolidayInfo(m_holidayList));
         m_holidays = HolidayCalendar(m_holidayList);
     }
     return m_holidayList;
@@ -196,11 +222,12 @@ void CalculationCache::LoadJobMonth(int year, int month)
 {
     if (!m_jobMonths.insert(MonthKey(0, year, month)).second || !m_logic) return;
     Holidays();  // before the host's read: the visitor asks nothing of the host
-    m_logic->QueryCalendarDays(
+    const bool read = m_logic->QueryCalendarDays(
         m_jobPersons, year, month,
         [this, year, month](int64_t personId, std::vector<CalendarDayRecord>& records) {
             m_months.emplace(MonthKey(uint32_t(personId), year, month), Convert(records));
         });
+    NoteLogicRead(read);
 }
 
 const std::vector<CalculationCache::ScheduledDay>& CalculationCache::MonthDays(uint32_t personId, int year,
@@ -217,7 +244,7 @@ const std::vector<CalculationCache::ScheduledDay>& CalculationCache::MonthDays(u
     std::vector<ScheduledDay> days;
     if (m_logic) {
         std::vector<CalendarDayRecord> records;
-        m_logic->QueryCalendarDay(personId, year, month, records);
+        NoteLogicRead(m_logic->QueryCalendarDay(personId, year, month, records));
         days = Convert(records);
     }
     return m_months.emplace(key, std::move(days)).first->second;

@@ -82,6 +82,15 @@ public:
     const HolidayCalendar& Holidays();
     const std::vector<HolidayInfo>& HolidayList();
 
+    // Reads of the job that failed. A host read that returned false is noted with the host's
+    // reason; the first one stays until the next Reset. Each note passes `read` through.
+    bool NoteLogicRead(bool read);
+    bool NoteUsersRead(bool read);
+    bool ReadFailed() const { return m_readFailed; }
+    const QString& ReadFailure() const { return m_readFailure; }
+    // Takes over the failure another cache of the same job noted.
+    void NoteFailureOf(const CalculationCache& other);
+
     // The person's days of the month, holidays applied, periods translated.
     const std::vector<ScheduledDay>& MonthDays(uint32_t personId, int year, int month);
     // The day record of that local calendar day, or null.
@@ -91,7 +100,8 @@ public:
     static void ApplyHolidays(std::vector<CalendarDayRecord>& days, const HolidayCalendar& holidays);
 
 private:
-    PersonInfo LoadPerson(uint32_t personId) const;
+    PersonInfo LoadPerson(uint32_t personId);
+    void NoteFailure(const QString& reason);
     const PeriodInfo* Intern(const PeriodInfo& period);
     PeriodList InternList(const std::vector<PeriodInfo>& periods);
     std::vector<ScheduledDay> Convert(const std::vector<CalendarDayRecord>& records);
@@ -115,6 +125,8 @@ private:
     std::vector<int64_t> m_jobPersons;
     std::unordered_set<uint32_t> m_jobPersonSet;
     std::unordered_set<int64_t> m_jobMonths;  // MonthKey(0, year, month) of the months asked for all
+    bool m_readFailed = false;
+    QString m_readFailure;
 };
 
 }  // namespace Horalux

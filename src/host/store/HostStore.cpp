@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <mutex>
 
+#include "kwl/DPrintLog.h"
 #include "store/CleanStopMarker.h"
 #include "store/SqlStatement.h"
 #include "store/StoreCreation.h"
@@ -23,6 +24,9 @@ namespace HoraluxHost {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+constexpr int kLogError = 6;
+const char kLogSource[] = "store/HostStore";
+thread_local std::string t_lastReadFailure;
 constexpr mode_t kOwnerOnlyFile = 0600;
 constexpr mode_t kOwnerOnlyFolder = 0700;
 const char kLockSuffix[] = ".lock";  // the instance lock, which also carries the clean-stop note
@@ -229,15 +233,33 @@ bool HostStore::CheckIntegrity(QString* report)
     return ran && verdict == QLatin1String("ok");
 }
 
-HostStore::Reader::Reader(HostStore& store) : m_lock(store.m_mutex), m_store(store)
+HostStore::Reader::Reader(HostStore& store)
+    : m_lock(store.m_mutex), m_store(store), m_failuresBefore(SqlStatement::FailureCount())
 {
     m_nested = m_store.m_depth++ > 0;
     if (!m_nested) m_began = m_store.RunCached("BEGIN");
 }
 
+bool HostStore::Reader::Succeeded() const
+{
+    return SqlStatement::FailureCount() == m_failuresBefore;
+}
+
 HostStore::Reader::~Reader()
 {
+    // The outermost read reports, and a read inside a write: that write is refused for it.
+    if (!Succeeded() && (!m_nested || InsideWrite())) {
+        t_lastReadFailure = SqlStatement::LastFailure();
+        kwl::DPrintLog::Log(kLogSource, __LINE__, __func__, "", kLogError,
+                            "The store could not be read: %s (%s)", t_lastReadFailure.c_str(),
+                            SqlStatement::LastFailedSql().c_str());
+    }
     if (--m_store.m_depth == 0 && m_began) m_store.RunCached("COMMIT");
+}
+
+std::string HostStore::LastReadFailure()
+{
+    return t_lastReadFailure;
 }
 
 HostStore::Writer::Writer(HostStore& store) : m_lock(store.m_mutex), m_store(store)

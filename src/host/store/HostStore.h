@@ -5,9 +5,11 @@
 // from any thread.
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "store/StatementCache.h"
 
@@ -48,11 +50,15 @@ public:
     // True and "ok" when SQLite's full integrity check passes; the first problem otherwise.
     bool CheckIntegrity(QString* report);
 
-    // Holds the store's lock for one read: statements see one consistent state.
+    // Holds the store's lock for one read: statements see one consistent state. A read that fails
+    // part-way (a damaged page, an I/O error, a store busy beyond the wait) is not an answer: every
+    // read operation returns Succeeded() to its caller, and a failed read goes to the log once.
     class Reader {
     public:
         explicit Reader(HostStore& store);
         ~Reader();
+        // True while no statement of this thread has failed since the read began.
+        bool Succeeded() const;
         sqlite3* Db() const { return m_store.m_db; }
         StatementCache& Statements() const { return *m_store.m_statements; }
         // True inside another operation of this thread.
@@ -64,9 +70,12 @@ public:
     private:
         std::unique_lock<std::recursive_mutex> m_lock;
         HostStore& m_store;
+        uint64_t m_failuresBefore = 0;
         bool m_nested = false;
         bool m_began = false;
     };
+    // SQLite's reason for the latest failed read of the calling thread; empty when none failed.
+    static std::string LastReadFailure();
 
     // Holds the store's lock for one write transaction; rolled back unless Commit succeeds.
     // Writers nest: an inner one is a savepoint, made durable by the outermost Commit.

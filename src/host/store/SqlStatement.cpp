@@ -9,19 +9,54 @@
 
 namespace HoraluxHost {
 
-SqlStatement::SqlStatement(sqlite3* db, const char* sql)
+namespace {
+thread_local uint64_t t_failures = 0;
+thread_local std::string t_lastFailure;
+thread_local std::string t_lastFailedSql;
+}  // namespace
+
+SqlStatement::SqlStatement(sqlite3* db, const char* sql) : m_sql(sql)
 {
     if (!db || sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK) {
         sqlite3_finalize(m_statement);
         m_statement = nullptr;
-        m_failed = true;
+        Fail(db);
     }
 }
 
 SqlStatement::SqlStatement(StatementCache& cache, const char* sql)
     : m_statement(cache.Take(sql)), m_cache(&cache), m_sql(sql)
 {
-    m_failed = m_statement == nullptr;
+    if (!m_statement) Fail(cache.Db());
+}
+
+uint64_t SqlStatement::FailureCount()
+{
+    return t_failures;
+}
+
+std::string SqlStatement::LastFailure()
+{
+    return t_lastFailure;
+}
+
+std::string SqlStatement::LastFailedSql()
+{
+    return t_lastFailedSql;
+}
+
+sqlite3* SqlStatement::Connection() const
+{
+    return m_statement ? sqlite3_db_handle(m_statement) : nullptr;
+}
+
+void SqlStatement::Fail(sqlite3* db)
+{
+    if (m_failed) return;
+    m_failed = true;
+    ++t_failures;
+    t_lastFailure = db ? std::string(sqlite3_errmsg(db)) : std::string("no connection");
+    t_lastFailedSql = m_sql;
 }
 
 SqlStatement::~SqlStatement()
@@ -53,13 +88,13 @@ std::string SqlStatement::InsertText(const char* head, const char* columns)
 
 SqlStatement& SqlStatement::Bind(int index, int64_t value)
 {
-    if (!m_statement || sqlite3_bind_int64(m_statement, index, value) != SQLITE_OK) m_failed = true;
+    if (!m_statement || sqlite3_bind_int64(m_statement, index, value) != SQLITE_OK) Fail(Connection());
     return *this;
 }
 
 SqlStatement& SqlStatement::Bind(int index, double value)
 {
-    if (!m_statement || sqlite3_bind_double(m_statement, index, value) != SQLITE_OK) m_failed = true;
+    if (!m_statement || sqlite3_bind_double(m_statement, index, value) != SQLITE_OK) Fail(Connection());
     return *this;
 }
 
@@ -67,7 +102,7 @@ SqlStatement& SqlStatement::Bind(int index, const std::string& value)
 {
     if (!m_statement || sqlite3_bind_text64(m_statement, index, value.data(), value.size(), SQLITE_TRANSIENT,
                                             SQLITE_UTF8) != SQLITE_OK)
-        m_failed = true;
+        Fail(Connection());
     return *this;
 }
 
@@ -81,13 +116,13 @@ SqlStatement& SqlStatement::BindBlob(int index, const QByteArray& value)
 {
     if (!m_statement || sqlite3_bind_blob64(m_statement, index, value.constData(), value.size(),
                                             SQLITE_TRANSIENT) != SQLITE_OK)
-        m_failed = true;
+        Fail(Connection());
     return *this;
 }
 
 SqlStatement& SqlStatement::BindNull(int index)
 {
-    if (!m_statement || sqlite3_bind_null(m_statement, index) != SQLITE_OK) m_failed = true;
+    if (!m_statement || sqlite3_bind_null(m_statement, index) != SQLITE_OK) Fail(Connection());
     return *this;
 }
 
@@ -96,7 +131,7 @@ bool SqlStatement::Next()
     if (!m_statement || m_failed) return false;
     const int rc = sqlite3_step(m_statement);
     if (rc == SQLITE_ROW) return true;
-    if (rc != SQLITE_DONE) m_failed = true;
+    if (rc != SQLITE_DONE) Fail(Connection());
     return false;
 }
 

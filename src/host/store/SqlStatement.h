@@ -44,13 +44,20 @@ public:
     }
 
     // Advances to the next row: true while a row is available. At the end, or on an error
-    // (Failed() tells which), false.
+    // (Failed() tells which), false. A statement that failed (to compile, bind or step) counts
+    // among the calling thread's failures (FailureCount) and leaves its reason (LastFailure).
     bool Next();
     // Runs a statement that returns no rows to its end; true on success.
     bool Run();
     // Makes the statement ready to run again with new values.
     void Reset();
     bool Failed() const { return m_failed; }
+
+    // Statements of the calling thread that failed so far (a count that only grows), and SQLite's
+    // reason for the latest one and its SQL. A read compares the count at its start and end.
+    static uint64_t FailureCount();
+    static std::string LastFailure();
+    static std::string LastFailedSql();
 
     // Statement texts from a column list written once ("a, b, c"): its number of names, one
     // parameter for each ("?,?,?"), and "head(a, b, c) VALUES (?,?,?)". A column added to the list
@@ -67,6 +74,10 @@ public:
     bool IsNull(int column) const;
 
 private:
+    // Marks the statement failed and counts the failure once, with SQLite's reason.
+    void Fail(sqlite3* db);
+    sqlite3* Connection() const;
+
     sqlite3_stmt* m_statement = nullptr;
     StatementCache* m_cache = nullptr;
     std::string m_sql;  // the cache's key

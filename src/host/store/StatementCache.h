@@ -23,6 +23,7 @@ public:
     sqlite3_stmt* Take(const char* sql);
     // Takes the statement back: reset, bindings cleared.
     void Give(const char* sql, sqlite3_stmt* statement);
+    sqlite3* Db() const { return m_db; }
 
 private:
     sqlite3* m_db;

@@ -2,7 +2,8 @@
 // The host's access-control logic over the store: attendance definitions, punches, processing
 // and leave records, leave types, schedules, merged calendar days and overtime sections.
 // Adds give ids from 1 upwards that are never given again and fit 31 bits; a refusal is -1.
-// Queries append to the list handed in, in id order (punches: time order). Safe from any thread.
+// Queries append to the list handed in, in id order (punches: time order), and return false when
+// the store failed part-way (the failure is logged). Safe from any thread.
 
 #include <limits>
 #include <memory>
@@ -29,28 +30,30 @@ public:
     explicit StoreAccessControl(HostStore& store);
     ~StoreAccessControl() override;
 
-    void QueryPeriodInfo(std::vector<PeriodInfo>& out) override;
+    std::string LastReadFailure() override;
+
+    bool QueryPeriodInfo(std::vector<PeriodInfo>& out) override;
     int64_t AddPeriodInfo(const PeriodInfo& record) override;
     int32_t DeletePeriodInfo(int64_t id) override;
     int32_t ModifyPeriodInfo(const PeriodInfo& record) override;
     bool IsPeriodInfoUsed(int64_t id) override;
 
-    void QueryClassInfo(std::vector<ClassInfo>& out) override;
+    bool QueryClassInfo(std::vector<ClassInfo>& out) override;
     int64_t AddClassInfo(const ClassInfo& record) override;
     int32_t DeleteClassInfo(int64_t id) override;
     int32_t ModifyClassInfo(const ClassInfo& record) override;
     bool IsClassInfoUsed(int64_t id) override;
 
-    void QueryHolidayInfo(std::vector<HolidayInfo>& out) override;
+    bool QueryHolidayInfo(std::vector<HolidayInfo>& out) override;
     int64_t AddHolidayInfo(const HolidayInfo& record) override;
     int32_t DeleteHolidayInfo(int64_t id) override;
     int32_t ModifyHolidayInfo(const HolidayInfo& record) override;
 
-    void QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out) override;
-    void QueryPersonPunchRecord(int64_t personId, int64_t begin, int64_t end,
+    bool QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out) override;
+    bool QueryPersonPunchRecord(int64_t personId, int64_t begin, int64_t end,
                                 std::vector<PunchRecord>& out) override;
     // One read and one statement; the record handed to visit is reused for the next row.
-    void VisitPunchRecords(int64_t begin, int64_t end, const PunchVisitor& visit) override;
+    bool VisitPunchRecords(int64_t begin, int64_t end, const PunchVisitor& visit) override;
     int32_t GetPunchRecordCountByTime(int64_t begin, int64_t end) override;
     int32_t GetPunchRecordCount() override;
     // One transaction and one prepared statement for the whole list; a punch equal to a stored one
@@ -63,7 +66,7 @@ public:
     int32_t ModifyLeaveRecord(const LeaveFormRecord& record) override;
     int32_t DeleteLeaveRecord(int64_t personId, int64_t begin) override;
     // Records of the persons whose begin lies in [begin, end), by begin.
-    void QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int64_t begin, int64_t end,
+    bool QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int64_t begin, int64_t end,
                           const std::vector<int64_t>& personIds) override;
 
     int32_t AddProcessRecord(const ProcessRecord& record) override;
@@ -72,24 +75,24 @@ public:
     int32_t DeleteProcessRecord(int64_t personId, int64_t begin) override;
     int32_t DeleteProcessRecord(int64_t personId, int64_t begin, uint32_t category) override;
     // Records of the persons whose begin lies in [begin, end), by begin.
-    void QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
+    bool QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
                             const std::vector<int64_t>& personIds) override;
 
-    void QueryLeaveType(int category, std::map<int, std::string>& out) override;
+    bool QueryLeaveType(int category, std::map<int, std::string>& out) override;
     int64_t AddLeaveType(int category, const std::string& name) override;
     int32_t AddLeaveTypeWithID(int category, const std::string& name, int64_t id) override;
     int32_t ModifyLeaveType(int category, int id, const std::string& name) override;
     int32_t DeleteLeaveType(int category, int id) override;
 
-    void QueryDepartmentSchedule(std::vector<DepartmentScheduleRecord>& out) override;
+    bool QueryDepartmentSchedule(std::vector<DepartmentScheduleRecord>& out) override;
     int32_t AddDepartmentSchedule(const DepartmentScheduleRecord& record) override;
     int32_t DeleteDepartmentSchedule(uint64_t departmentId) override;
     // Replaces the department's entry that begins on the same day, or adds one.
     int32_t ModifyDepartmentSchedule(const DepartmentScheduleRecord& record) override;
-    void QueryPersonSchedule(uint32_t personId, std::vector<PersonScheduleRecord>& out) override;
+    bool QueryPersonSchedule(uint32_t personId, std::vector<PersonScheduleRecord>& out) override;
     int32_t AddPersonSchedule(const PersonScheduleRecord& record) override;
     int32_t DeletePersonSchedule(uint32_t personId) override;
-    void QueryTemporarySchedule(int64_t personId, int64_t begin, int64_t end,
+    bool QueryTemporarySchedule(int64_t personId, int64_t begin, int64_t end,
                                 std::vector<TemporaryScheduleRecord>& out) override;
     // Both replace the person's record of that local day, or add it.
     int32_t AddTemporarySchedule(const TemporaryScheduleRecord& record) override;
@@ -103,10 +106,10 @@ public:
     int32_t ReplaceTemporarySchedules(const std::vector<int64_t>& personIds, int64_t day,
                                       const std::vector<int64_t>& periodIds) override;
 
-    void QueryCalendarDay(int64_t personId, int year, int month,
+    bool QueryCalendarDay(int64_t personId, int year, int month,
                           std::vector<CalendarDayRecord>& out) override;
     // One read; for many persons one pass over the schedule tables (CalendarMonthReader).
-    void QueryCalendarDays(const std::vector<int64_t>& personIds, int year, int month,
+    bool QueryCalendarDays(const std::vector<int64_t>& personIds, int year, int month,
                            const CalendarVisitor& visit) override;
 
     int GetOvertimeSection(int weekday, int level, int* begin, int* end) override;
@@ -149,7 +152,7 @@ public:
 
 private:
     // Periods and shifts, loaded once and dropped at every change of either.
-    // Loads them under the store's lock when the cache is empty.
+    // Loads them under the store's lock when the cache is empty; null when that read failed.
     std::shared_ptr<const ScheduleDefinitions> Definitions();
     void DropDefinitions();
     // The answer of an operation that did (kOk) or did not (kRefused) take place.

@@ -181,6 +181,7 @@ std::shared_ptr<const ScheduleDefinitions> StoreAccessControl::Definitions()
     auto definitions = std::make_shared<ScheduleDefinitions>();
     for (PeriodInfo& p : LoadPeriods(reader.Db())) definitions->periods.emplace(p.id, std::move(p));
     for (ClassInfo& c : LoadShifts(reader.Db())) definitions->shifts.emplace(c.id, std::move(c));
+    if (!reader.Succeeded()) return nullptr;
     // Inside a caller's open write the state may still roll back: used once, not kept.
     if (!reader.InsideWrite()) m_cache = definitions;
     return definitions;
@@ -194,11 +195,13 @@ void StoreAccessControl::DropDefinitions()
 
 // ---- periods ----
 
-void StoreAccessControl::QueryPeriodInfo(std::vector<PeriodInfo>& out)
+bool StoreAccessControl::QueryPeriodInfo(std::vector<PeriodInfo>& out)
 {
     HostStore::Reader reader(m_store);
     std::vector<PeriodInfo> periods = LoadPeriods(reader.Db());
+    if (!reader.Succeeded()) return false;
     std::move(periods.begin(), periods.end(), std::back_inserter(out));
+    return true;
 }
 
 int64_t StoreAccessControl::AddPeriodInfo(const PeriodInfo& record)
@@ -245,16 +248,19 @@ bool StoreAccessControl::IsPeriodInfoUsed(int64_t id)
                    "SELECT EXISTS(SELECT 1 FROM shift_day WHERE period_id = ?1) OR "
                    "EXISTS(SELECT 1 FROM temporary_schedule_period WHERE period_id = ?1)");
     s.Bind(1, id);
-    return s.Next() && s.Int(0) != 0;
+    // A store that cannot tell answers "used": nothing is deleted on a guess.
+    return !s.Next() || s.Int(0) != 0;
 }
 
 // ---- shifts ----
 
-void StoreAccessControl::QueryClassInfo(std::vector<ClassInfo>& out)
+bool StoreAccessControl::QueryClassInfo(std::vector<ClassInfo>& out)
 {
     HostStore::Reader reader(m_store);
     std::vector<ClassInfo> shifts = LoadShifts(reader.Db());
+    if (!reader.Succeeded()) return false;
     std::move(shifts.begin(), shifts.end(), std::back_inserter(out));
+    return true;
 }
 
 int64_t StoreAccessControl::AddClassInfo(const ClassInfo& record)
@@ -299,12 +305,13 @@ bool StoreAccessControl::IsClassInfoUsed(int64_t id)
                    "SELECT EXISTS(SELECT 1 FROM department_schedule WHERE shift_id = ?1) OR "
                    "EXISTS(SELECT 1 FROM person_schedule WHERE shift_id = ?1)");
     s.Bind(1, id);
-    return s.Next() && s.Int(0) != 0;
+    // A store that cannot tell answers "used": nothing is deleted on a guess.
+    return !s.Next() || s.Int(0) != 0;
 }
 
 // ---- holidays ----
 
-void StoreAccessControl::QueryHolidayInfo(std::vector<HolidayInfo>& out)
+bool StoreAccessControl::QueryHolidayInfo(std::vector<HolidayInfo>& out)
 {
     HostStore::Reader reader(m_store);
     SqlStatement s(
@@ -321,6 +328,7 @@ void StoreAccessControl::QueryHolidayInfo(std::vector<HolidayInfo>& out)
         h.dayCount = static_cast<int32_t>(s.Int(6));
         out.push_back(std::move(h));
     }
+    return reader.Succeeded();
 }
 
 int64_t StoreAccessControl::AddHolidayInfo(const HolidayInfo& record)

@@ -51,15 +51,16 @@ PunchRecord ReadPunch(const SqlStatement& s)
 
 // ---- punches ----
 
-void StoreAccessControl::QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out)
+bool StoreAccessControl::QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out)
 {
     HostStore::Reader reader(m_store);
     SqlStatement s(reader.Statements(), PunchRangeSelect().c_str());
     s.Bind(1, begin).Bind(2, end);
     while (s.Next()) out.push_back(ReadPunch(s));
+    return reader.Succeeded();
 }
 
-void StoreAccessControl::QueryPersonPunchRecord(int64_t personId, int64_t begin, int64_t end,
+bool StoreAccessControl::QueryPersonPunchRecord(int64_t personId, int64_t begin, int64_t end,
                                                 std::vector<PunchRecord>& out)
 {
     HostStore::Reader reader(m_store);
@@ -69,9 +70,10 @@ void StoreAccessControl::QueryPersonPunchRecord(int64_t personId, int64_t begin,
                        .c_str());
     s.Bind(1, personId).Bind(2, begin).Bind(3, end);
     while (s.Next()) out.push_back(ReadPunch(s));
+    return reader.Succeeded();
 }
 
-void StoreAccessControl::VisitPunchRecords(int64_t begin, int64_t end, const PunchVisitor& visit)
+bool StoreAccessControl::VisitPunchRecords(int64_t begin, int64_t end, const PunchVisitor& visit)
 {
     HostStore::Reader reader(m_store);
     SqlStatement s(reader.Statements(), PunchRangeSelect().c_str());
@@ -83,8 +85,10 @@ void StoreAccessControl::VisitPunchRecords(int64_t begin, int64_t end, const Pun
     }
     // A scan of a long range leaves the page cache full of punch pages that the next operations
     // seldom read again; handing them back lets the caller's rows reuse that memory.
+    const bool read = reader.Succeeded();
     s.Reset();
     sqlite3_db_release_memory(reader.Db());
+    return read;
 }
 
 int32_t StoreAccessControl::GetPunchRecordCountByTime(int64_t begin, int64_t end)

@@ -80,11 +80,12 @@ LeaveFormRecord ReadLeave(const SqlStatement& s)
 
 // Appends read(row) for each row of sql, whose parameters are the range [begin, end) and whose
 // first column is the person, that belongs to one of the persons asked for (none: nothing read).
+// False when the read failed.
 template <typename Record, typename Read>
-void QueryPersonsRecords(HostStore& store, const std::string& sql, int64_t begin, int64_t end,
+bool QueryPersonsRecords(HostStore& store, const std::string& sql, int64_t begin, int64_t end,
                          const std::vector<int64_t>& personIds, Read read, std::vector<Record>& out)
 {
-    if (personIds.empty()) return;
+    if (personIds.empty()) return true;
     const std::unordered_set<int64_t> wanted(personIds.begin(), personIds.end());
     HostStore::Reader reader(store);
     SqlStatement s(reader.Statements(), sql.c_str());
@@ -92,6 +93,7 @@ void QueryPersonsRecords(HostStore& store, const std::string& sql, int64_t begin
     while (s.Next()) {
         if (wanted.count(s.Int(0))) out.push_back(read(s));
     }
+    return reader.Succeeded();
 }
 
 }  // namespace
@@ -118,13 +120,13 @@ int32_t StoreAccessControl::DeleteLeaveRecord(int64_t personId, int64_t begin)
                               personId, begin));
 }
 
-void StoreAccessControl::QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int64_t begin, int64_t end,
+bool StoreAccessControl::QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int64_t begin, int64_t end,
                                           const std::vector<int64_t>& personIds)
 {
     const std::string sql =
         std::string("SELECT ") + kLeaveColumns +
         " FROM leave_record WHERE begin_time >= ? AND begin_time < ? ORDER BY begin_time, person_id";
-    QueryPersonsRecords(m_store, sql, begin, end, personIds, ReadLeave, out);
+    return QueryPersonsRecords(m_store, sql, begin, end, personIds, ReadLeave, out);
 }
 
 // ---- processing records ----
@@ -161,23 +163,24 @@ int32_t StoreAccessControl::DeleteProcessRecord(int64_t personId, int64_t begin,
         personId, begin, category));
 }
 
-void StoreAccessControl::QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
+bool StoreAccessControl::QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
                                             const std::vector<int64_t>& personIds)
 {
     const std::string sql = std::string("SELECT ") + kProcessColumns +
                             " FROM process_record WHERE begin_time >= ? AND begin_time < ? "
                             "ORDER BY begin_time, person_id, is_leave";
-    QueryPersonsRecords(m_store, sql, begin, end, personIds, ReadProcess, out);
+    return QueryPersonsRecords(m_store, sql, begin, end, personIds, ReadProcess, out);
 }
 
 // ---- leave types ----
 
-void StoreAccessControl::QueryLeaveType(int category, std::map<int, std::string>& out)
+bool StoreAccessControl::QueryLeaveType(int category, std::map<int, std::string>& out)
 {
     HostStore::Reader reader(m_store);
     SqlStatement s(reader.Statements(), "SELECT id, name FROM leave_type WHERE category = ? ORDER BY id");
     s.Bind(1, category);
     while (s.Next()) out[static_cast<int>(s.Int(0))] = s.Text(1);
+    return reader.Succeeded();
 }
 
 int64_t StoreAccessControl::AddLeaveType(int category, const std::string& name)

@@ -79,7 +79,7 @@ bool WriteTemporary(sqlite3* db, const TemporaryScheduleRecord& r)
 
 // ---- department and person schedules ----
 
-void StoreAccessControl::QueryDepartmentSchedule(std::vector<DepartmentScheduleRecord>& out)
+bool StoreAccessControl::QueryDepartmentSchedule(std::vector<DepartmentScheduleRecord>& out)
 {
     HostStore::Reader reader(m_store);
     SqlStatement s(
@@ -87,6 +87,7 @@ void StoreAccessControl::QueryDepartmentSchedule(std::vector<DepartmentScheduleR
         "SELECT department_id, shift_id, begin_time, end_time, overtime_flag FROM department_schedule "
         "ORDER BY id");
     ReadScheduleRows(s, &DepartmentScheduleRecord::departmentId, out);
+    return reader.Succeeded();
 }
 
 int32_t StoreAccessControl::AddDepartmentSchedule(const DepartmentScheduleRecord& record)
@@ -129,7 +130,7 @@ int32_t StoreAccessControl::ModifyDepartmentSchedule(const DepartmentScheduleRec
     return (s.Run() && writer.Commit()) ? kOk : kRefused;
 }
 
-void StoreAccessControl::QueryPersonSchedule(uint32_t personId, std::vector<PersonScheduleRecord>& out)
+bool StoreAccessControl::QueryPersonSchedule(uint32_t personId, std::vector<PersonScheduleRecord>& out)
 {
     HostStore::Reader reader(m_store);
     SqlStatement s(reader.Statements(),
@@ -137,6 +138,7 @@ void StoreAccessControl::QueryPersonSchedule(uint32_t personId, std::vector<Pers
                    "WHERE person_id = ? ORDER BY id");
     s.Bind(1, personId);
     ReadScheduleRows(s, &PersonScheduleRecord::personId, out);
+    return reader.Succeeded();
 }
 
 int32_t StoreAccessControl::AddPersonSchedule(const PersonScheduleRecord& record)
@@ -157,7 +159,7 @@ int32_t StoreAccessControl::DeletePersonSchedule(uint32_t personId)
 
 // ---- temporary schedules ----
 
-void StoreAccessControl::QueryTemporarySchedule(int64_t personId, int64_t begin, int64_t end,
+bool StoreAccessControl::QueryTemporarySchedule(int64_t personId, int64_t begin, int64_t end,
                                                 std::vector<TemporaryScheduleRecord>& out)
 {
     HostStore::Reader reader(m_store);
@@ -177,6 +179,7 @@ void StoreAccessControl::QueryTemporarySchedule(int64_t personId, int64_t begin,
         }
         if (!s.IsNull(1)) out.back().periodIds.push_back(s.Int(1));
     }
+    return reader.Succeeded();
 }
 
 int32_t StoreAccessControl::AddTemporarySchedule(const TemporaryScheduleRecord& record)
@@ -255,13 +258,14 @@ int32_t StoreAccessControl::ReplaceTemporarySchedules(const std::vector<int64_t>
 
 // ---- merged calendar ----
 
-void StoreAccessControl::QueryCalendarDay(int64_t personId, int year, int month,
+bool StoreAccessControl::QueryCalendarDay(int64_t personId, int year, int month,
                                           std::vector<CalendarDayRecord>& out)
 {
     const QDate first(year, month, 1);
-    if (!first.isValid()) return;
+    if (!first.isValid()) return true;
     HostStore::Reader reader(m_store);
     const std::shared_ptr<const ScheduleDefinitions> definitions = Definitions();
+    if (!definitions) return false;
 
     SqlStatement department(reader.Statements(), "SELECT DEPT_ID FROM ACM_owner WHERE OWNER_CODE = ?");
     department.Bind(1, personId);
@@ -292,30 +296,34 @@ void StoreAccessControl::QueryCalendarDay(int64_t personId, int year, int month,
         std::vector<int64_t>& ids = temporaryDays[QDate::fromString(temporary.QText(0), Qt::ISODate)];
         if (!temporary.IsNull(1)) ids.push_back(temporary.Int(1));
     }
+    if (!reader.Succeeded()) return false;
     ScheduleCalendar::BuildMonth(year, month, personEntries, departmentEntries, temporaryDays, *definitions,
                                  out);
+    return true;
 }
 
 // Below this many persons the single-person queries read less than one pass over the tables.
 constexpr size_t kOnePassFrom = 64;
 
-void StoreAccessControl::QueryCalendarDays(const std::vector<int64_t>& personIds, int year, int month,
+bool StoreAccessControl::QueryCalendarDays(const std::vector<int64_t>& personIds, int year, int month,
                                            const CalendarVisitor& visit)
 {
     const QDate first(year, month, 1);
-    if (!first.isValid()) return;
+    if (!first.isValid()) return true;
     HostStore::Reader reader(m_store);
     std::vector<CalendarDayRecord> days;
     if (personIds.size() < kOnePassFrom) {
         for (const int64_t person : personIds) {
             days.clear();
-            QueryCalendarDay(person, year, month, days);
+            if (!QueryCalendarDay(person, year, month, days)) return false;
             visit(person, days);
         }
-        return;
+        return reader.Succeeded();
     }
     const std::shared_ptr<const ScheduleDefinitions> definitions = Definitions();
+    if (!definitions) return false;
     const CalendarMonthReader inputs(reader.Statements(), first);
+    if (!reader.Succeeded()) return false;
     for (const int64_t person : personIds) {
         days.clear();
         ScheduleCalendar::BuildMonth(year, month, inputs.PersonEntries(person),
@@ -323,6 +331,7 @@ void StoreAccessControl::QueryCalendarDays(const std::vector<int64_t>& personIds
                                      inputs.Temporary(person), *definitions, days);
         visit(person, days);
     }
+    return reader.Succeeded();
 }
 
 }  // namespace HoraluxHost

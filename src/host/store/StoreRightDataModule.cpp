@@ -65,13 +65,14 @@ bool StoreRightDataModule::DownPersonIsOK(QString& error, QWidget*)
     return m_lastOk;
 }
 
-void StoreRightDataModule::BoundDevices(uint32_t personCode, std::vector<int64_t>& out)
+bool StoreRightDataModule::BoundDevices(uint32_t personCode, std::vector<int64_t>& out)
 {
     HostStore::Reader reader(m_store);
     SqlStatement s(reader.Statements(),
                    "SELECT device_id FROM person_device_right WHERE person_code = ? ORDER BY device_id");
     s.Bind(1, personCode);
     while (s.Next()) out.push_back(s.Int(0));
+    return reader.Succeeded();
 }
 
 bool StoreRightDataModule::DownPersonRightDataChange(uint32_t personCode, RightUserOperatorType_e kind,
@@ -84,7 +85,9 @@ bool StoreRightDataModule::DownPersonRightDataChange(const std::vector<uint32_t>
                                                      RightUserOperatorType_e, QWidget*)
 {
     std::vector<int64_t> devices;
-    for (const uint32_t person : personCodes) BoundDevices(person, devices);
+    for (const uint32_t person : personCodes) {
+        if (!BoundDevices(person, devices)) return false;  // the devices to tell are not known
+    }
     std::sort(devices.begin(), devices.end());
     devices.erase(std::unique(devices.begin(), devices.end()), devices.end());
     return Unreachable(devices).isEmpty();

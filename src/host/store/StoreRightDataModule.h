@@ -34,7 +34,8 @@ public:
                                    QWidget* parent) override;
 
     // Ascending device ids bound to the person.
-    void BoundDevices(uint32_t personCode, std::vector<int64_t>& out);
+    // False when the store could not be read.
+    bool BoundDevices(uint32_t personCode, std::vector<int64_t>& out);
 
 private:
     // Stores (bind) or removes the pairs in one transaction; false when the store refuses.

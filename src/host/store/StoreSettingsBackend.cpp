@@ -34,9 +34,8 @@ StoreSettingsBackend::StoreSettingsBackend(HostStore& store) : m_store(store) {}
 
 StoreSettingsBackend::~StoreSettingsBackend() = default;
 
-QVariantMap StoreSettingsBackend::LoadSettings(const QString& group)
+bool StoreSettingsBackend::LoadSettings(const QString& group, QVariantMap& values)
 {
-    QVariantMap values;
     HostStore::Reader reader(m_store);
     SqlStatement s(reader.Statements(), "SELECT key, value FROM setting WHERE grp = ?");
     s.Bind(1, group);
@@ -44,7 +43,7 @@ QVariantMap StoreSettingsBackend::LoadSettings(const QString& group)
         const QVariant value = Deserialise(s.Blob(1));
         if (value.isValid()) values.insert(s.QText(0), value);
     }
-    return values;
+    return reader.Succeeded();
 }
 
 bool StoreSettingsBackend::SaveSettings(const QString& group, const QVariantMap& values)

@@ -12,7 +12,7 @@ public:
     explicit StoreSettingsBackend(HostStore& store);
     ~StoreSettingsBackend() override;
 
-    QVariantMap LoadSettings(const QString& group) override;
+    bool LoadSettings(const QString& group, QVariantMap& out) override;
     // Stores the given keys of the group in one transaction; keys not given stay as they are.
     bool SaveSettings(const QString& group, const QVariantMap& values) override;
 

@@ -26,6 +26,7 @@ struct StoredSecrets {
 
 namespace {
 
+constexpr int kReadFailed = -1;  // the answer of a count or a list whose read failed
 const char kDateTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 const char kDateFormat[] = "yyyy-MM-dd";
 constexpr int kValidityYears = 10;
@@ -385,6 +386,11 @@ StoreUserDataManager::StoreUserDataManager(HostStore& store, QObject* parent)
 
 StoreUserDataManager::~StoreUserDataManager() = default;
 
+QString StoreUserDataManager::LastReadFailure()
+{
+    return QString::fromStdString(HostStore::LastReadFailure());
+}
+
 CorvModel::ATTUserRightDataModule* StoreUserDataManager::GetRightDataModule()
 {
     return m_rights.get();
@@ -419,12 +425,13 @@ _PERSON StoreUserDataManager::Unseal(_PERSON person) const
 
 // ---- persons ----
 
-void StoreUserDataManager::GetPersonByID(uint32_t personId, _PERSON& out)
+bool StoreUserDataManager::GetPersonByID(uint32_t personId, _PERSON& out)
 {
     HostStore::Reader reader(m_store);
     SqlStatement s(reader.Statements(), SelectPersons("WHERE o.OWNER_CODE = ?").c_str());
     s.Bind(1, personId);
     out = s.Next() ? Unseal(ReadPerson(s)) : _PERSON();
+    return reader.Succeeded();
 }
 
 bool StoreUserDataManager::GetPersonByID(const QString& card, unsigned long& personCode, QString& name)
@@ -531,14 +538,15 @@ int StoreUserDataManager::QueryPersonInfoFromDBEx(const _PERSON& filter, CorvMod
             continue;
         out.push_back(std::move(person));
     }
-    return static_cast<int>(out.size() - before);
+    return reader.Succeeded() ? static_cast<int>(out.size() - before) : kReadFailed;
 }
 
 bool StoreUserDataManager::CheckPersonIsExist(uint32_t departmentId)
 {
-    const std::map<uint32_t, Department> all = LoadDepartments();
+    std::map<uint32_t, Department> all;
+    if (!LoadDepartments(all)) return true;  // a store that cannot tell: nothing is removed on a guess
     if (!all.count(departmentId)) return false;
-    return CountMembers(Subtree(all, departmentId)) > 0;
+    return CountMembers(Subtree(all, departmentId)) != 0;
 }
 
 int StoreUserDataManager::GetPersonDepSzie(uint32_t departmentId)
@@ -554,7 +562,7 @@ int StoreUserDataManager::QueryPersonInfoFromDB(int batch, std::vector<_PERSON>&
     s.Bind(1, kQueryBatchSize).Bind(2, static_cast<int64_t>(batch) * kQueryBatchSize);
     int appended = 0;
     for (; s.Next(); ++appended) out.push_back(Unseal(ReadPerson(s)));
-    return appended;
+    return reader.Succeeded() ? appended : kReadFailed;
 }
 
 int StoreUserDataManager::GetAllPersonCount()
@@ -566,7 +574,7 @@ int StoreUserDataManager::GetAllPersonCountFromDB()
 {
     HostStore::Reader reader(m_store);
     SqlStatement s(reader.Statements(), "SELECT count(*) FROM ACM_owner");
-    return s.Next() ? static_cast<int>(s.Int(0)) : 0;
+    return s.Next() ? static_cast<int>(s.Int(0)) : kReadFailed;
 }
 
 int StoreUserDataManager::CountMembers(const std::vector<uint32_t>& departments)
@@ -580,7 +588,7 @@ int StoreUserDataManager::CountMembers(const std::vector<uint32_t>& departments)
         s.Bind(1, id);
         if (s.Next()) count += static_cast<int>(s.Int(0));
     }
-    return count;
+    return reader.Succeeded() ? count : kReadFailed;
 }
 
 int StoreUserDataManager::AddPersonInfoToDB(QVector<_PERSON>& persons, bool notify)
@@ -675,9 +683,8 @@ bool StoreUserDataManager::SetTableAutoIncrementID(int tableType, uint32_t nextC
 
 // ---- departments ----
 
-std::map<uint32_t, StoreUserDataManager::Department> StoreUserDataManager::LoadDepartments()
+bool StoreUserDataManager::LoadDepartments(std::map<uint32_t, Department>& all)
 {
-    std::map<uint32_t, Department> all;
     HostStore::Reader reader(m_store);
     SqlStatement s(reader.Statements(),
                    "SELECT DEPT_ID, PARENT_ID, DEPT_NAME, DEPT_LEVEL FROM ACM_department");
@@ -689,7 +696,7 @@ std::map<uint32_t, StoreUserDataManager::Department> StoreUserDataManager::LoadD
         d.level = static_cast<int>(s.Int(3));
         all.emplace(d.id, d);
     }
-    return all;
+    return reader.Succeeded();
 }
 
 _DepartmentnodeInfo StoreUserDataManager::NodeInfo(const std::map<uint32_t, Department>& all,
@@ -720,8 +727,8 @@ std::vector<uint32_t> StoreUserDataManager::Subtree(const std::map<uint32_t, Dep
 
 bool StoreUserDataManager::GetDepartmentByDepID(uint32_t departmentId, _DepartmentnodeInfo& out)
 {
-    const std::map<uint32_t, Department> all = LoadDepartments();
-    if (!all.count(departmentId)) return false;
+    std::map<uint32_t, Department> all;
+    if (!LoadDepartments(all) || !all.count(departmentId)) return false;
     out = NodeInfo(all, departmentId);
     return true;
 }
@@ -736,23 +743,30 @@ QString StoreUserDataManager::ChangeDepStuToString(const _DepartmentnodeInfo& re
     return names.join(QLatin1Char('\\'));
 }
 
-void StoreUserDataManager::GetChildDepIDByDepID(uint32_t departmentId, std::vector<uint32_t>& out)
+bool StoreUserDataManager::GetChildDepIDByDepID(uint32_t departmentId, std::vector<uint32_t>& out)
 {
-    const std::map<uint32_t, Department> all = LoadDepartments();
-    if (!all.count(departmentId)) return;
+    std::map<uint32_t, Department> all;
+    if (!LoadDepartments(all)) return false;
+    if (!all.count(departmentId)) return true;
     const std::vector<uint32_t> ids = Subtree(all, departmentId);
     out.insert(out.end(), ids.begin() + 1, ids.end());
+    return true;
 }
 
-void StoreUserDataManager::GetMapDepartmentInfo(std::map<uint32_t, _DepartmentnodeInfo>& out)
+bool StoreUserDataManager::GetMapDepartmentInfo(std::map<uint32_t, _DepartmentnodeInfo>& out)
 {
-    const std::map<uint32_t, Department> all = LoadDepartments();
+    std::map<uint32_t, Department> all;
+    if (!LoadDepartments(all)) return false;
     for (const auto& entry : all) out[entry.first] = NodeInfo(all, entry.first);
+    return true;
 }
 
-void StoreUserDataManager::GetAllDepartmentID(std::vector<uint32_t>& out)
+bool StoreUserDataManager::GetAllDepartmentID(std::vector<uint32_t>& out)
 {
-    for (const auto& entry : LoadDepartments()) out.push_back(entry.first);
+    std::map<uint32_t, Department> all;
+    if (!LoadDepartments(all)) return false;
+    for (const auto& entry : all) out.push_back(entry.first);
+    return true;
 }
 
 uint32_t StoreUserDataManager::AddDepartment(uint32_t parentId, const QString& name)
@@ -802,10 +816,10 @@ bool StoreUserDataManager::DeleteDepartment(uint32_t departmentId)
     if (departmentId == kCompanyDepartment) return false;
     {
         HostStore::Writer writer(m_store);
-        const std::map<uint32_t, Department> all = LoadDepartments();
-        if (!all.count(departmentId)) return false;
+        std::map<uint32_t, Department> all;
+        if (!LoadDepartments(all) || !all.count(departmentId)) return false;
         const std::vector<uint32_t> subtree = Subtree(all, departmentId);
-        if (CountMembers(subtree) > 0) return false;
+        if (CountMembers(subtree) != 0) return false;
         // The departments' schedule entries go with them: no person can use them any more.
         SqlStatement s(writer.Statements(), "DELETE FROM ACM_department WHERE DEPT_ID = ?");
         SqlStatement entries(writer.Statements(), "DELETE FROM department_schedule WHERE department_id = ?");

@@ -28,7 +28,9 @@ public:
     explicit StoreUserDataManager(HostStore& store, QObject* parent = nullptr);
     ~StoreUserDataManager() override;
 
-    void GetPersonByID(uint32_t personId, CorvModel::_PERSON& out) override;
+    QString LastReadFailure() override;
+
+    bool GetPersonByID(uint32_t personId, CorvModel::_PERSON& out) override;
     bool GetPersonByID(const QString& card, unsigned long& personCode, QString& name) override;
     // The lowest code among persons sharing the number (numbers are unique when entered here).
     uint32_t GetPersonCode(const QString& number) override;
@@ -43,12 +45,14 @@ public:
     // Kind 0: everyone; kind 3: direct members of the filter's department; kind 5: persons whose
     // number contains the filter's number text or whose name contains its name text (letter case
     // ignored; an empty text matches nobody), among the direct members of the filter's department
-    // or, for department 0, everywhere. Ascending code; returns the number appended.
+    // or, for department 0, everywhere. Ascending code; returns the number appended, -1 when the
+    // store could not be read.
     int QueryPersonInfoFromDBEx(const CorvModel::_PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind,
                                 int reserved, std::vector<CorvModel::_PERSON>& out) override;
     // Batch `batch` of all persons, ascending code, read by the batch.
     int QueryPersonInfoFromDB(int batch, std::vector<CorvModel::_PERSON>& out) override;
     using CorvModel::ACSUserDataManager::QueryPersonInfoFromDB;
+    // True also when the store cannot tell.
     bool CheckPersonIsExist(uint32_t departmentId) override;
     int GetPersonDepSzie(uint32_t departmentId) override;
     int GetAllPersonCount() override;
@@ -57,9 +61,9 @@ public:
     bool GetDepartmentByDepID(uint32_t departmentId, CorvModel::_DepartmentnodeInfo& out) override;
     QString ChangeDepStuToString(const CorvModel::_DepartmentnodeInfo& record) override;
     // Every department below, at any depth, parents before their children.
-    void GetChildDepIDByDepID(uint32_t departmentId, std::vector<uint32_t>& out) override;
-    void GetMapDepartmentInfo(std::map<uint32_t, CorvModel::_DepartmentnodeInfo>& out) override;
-    void GetAllDepartmentID(std::vector<uint32_t>& out) override;
+    bool GetChildDepIDByDepID(uint32_t departmentId, std::vector<uint32_t>& out) override;
+    bool GetMapDepartmentInfo(std::map<uint32_t, CorvModel::_DepartmentnodeInfo>& out) override;
+    bool GetAllDepartmentID(std::vector<uint32_t>& out) override;
     uint32_t AddDepartment(uint32_t parentId, const QString& name) override;
     // Renaming department 1 renames the company.
     bool ModifyDepartment(uint32_t departmentId, const QString& name) override;
@@ -123,11 +127,13 @@ private:
         QString name;
         int level = 1;
     };
-    std::map<uint32_t, Department> LoadDepartments();
+    // Every department into all; false when the store could not be read.
+    bool LoadDepartments(std::map<uint32_t, Department>& all);
     CorvModel::_DepartmentnodeInfo NodeInfo(const std::map<uint32_t, Department>& all, uint32_t id) const;
     std::vector<uint32_t> Subtree(const std::map<uint32_t, Department>& all, uint32_t id) const;
     // The id of the department with the first `levels` names of the record's path; 0 when none.
     uint32_t FindPath(const CorvModel::_DepartmentnodeInfo& record, int levels);
+    // The persons of the departments; -1 when the store could not be read.
     int CountMembers(const std::vector<uint32_t>& departments);
     // The passwords sealed for storage; false when a password cannot be protected.
     bool SealSecrets(const CorvModel::_PERSON& person, StoredSecrets* out) const;

@@ -382,7 +382,6 @@ AttendanceQueryParam AttendanceQuery::BuildQueryParam(const QDateTime& begin, co
     }
     query.uDepID = m_depId;
     query.bDeductBreak = m_ui->cbIsCheckBreakTime->isChecked();
-    if (m_users) m_users->GetAllDepartmentID(query.vecDepIDs);
     query.iLimitedMinutes = m_ui->m_LineMin->text().toInt();
     return query;
 }
@@ -397,14 +396,27 @@ void AttendanceQuery::OnBtnSearch()
     const int page = m_ui->stackedWidget->currentIndex();
     if (!CheckRange(begin, end, page)) return;
     m_query = BuildQueryParam(begin, end);
+    if (m_users && !m_users->GetAllDepartmentID(m_query.vecDepIDs)) {
+        if (ResultViewBase* view = View(page)) view->ClearRows();
+        RUZAR::KWMessageBox::ShowInformation(
+            this, tr("Prompt"), tr("The store could not be read: %1").arg(m_users->LastReadFailure()),
+            RUZAR::KWMessageBox::Yes);
+        return;
+    }
     m_searchPage = page;
     EnsureView(page);  // the job runs the steps of the page's view
     RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &AttendanceQuery::QueryWorker, this);
+    // A job whose store reads failed kept no results (a short answer would show as absences):
+    // the view shows none, and the message says why.
     FeedView(page);
+    if (m_engine->ReadFailed())
+        RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), m_engine->ReadFailureText(),
+                                             RUZAR::KWMessageBox::Yes);
 }
 
 void AttendanceQuery::QueryWorker()
 {
+    m_engine->ClearReadFailure();
     m_processItems.clear();
     m_views[m_searchPage]->Query(ResultQuery{m_engine, m_query, m_processItems, m_punchRows});
 }

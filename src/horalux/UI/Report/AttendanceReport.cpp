@@ -11,6 +11,7 @@
 #include "Engine/AttendanceCalculator.h"
 #include "Lumenkit/CIniFile.h"
 #include "NCReport.h"
+#include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
 #include "RUZAR/KWWaitDialogWatcher.h"
 #include "Registry/CResourceRegistry.h"
@@ -242,6 +243,14 @@ void AttendanceReport::OnShowAttendacneReport(int ReportIndex)
         LoadEventNames();
         m_ui->calendar->DateTimeRange(m_jobBegin, m_jobEnd);
         RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &AttendanceReport::RunReportJob, this);
+        if (m_calculator && m_calculator->ReadFailed()) {
+            // A report over a short answer of the store would show absences that are not there.
+            RUZAR::KWMessageBox::ShowInformation(this, tr("Prompt"), m_calculator->ReadFailureText(),
+                                                 RUZAR::KWMessageBox::Yes);
+            m_reportBusy = false;
+            StartQueuedSummary();
+            return;
+        }
     }
     ReadCompanyName();
     switch (ReportIndex) {

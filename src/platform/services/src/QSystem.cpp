@@ -37,6 +37,7 @@ void QSystem::SetBackend(ISystemSettingsBackend* backend)
         m_language = QStringLiteral("en");
         m_dateFormat = QString::fromLatin1(kDefaultDateFormat);
         m_12HourClock = false;
+        m_readFailed = false;
     }
     Load();
 }
@@ -45,7 +46,12 @@ void QSystem::Load()
 {
     QMutexLocker lock(&m_mutex);
     if (!m_backend) return;
-    const QVariantMap att = m_backend->LoadSettings(kAttendanceGroup);
+    QVariantMap att;
+    QVariantMap sys;
+    if (!m_backend->LoadSettings(kAttendanceGroup, att) || !m_backend->LoadSettings(kSystemGroup, sys)) {
+        m_readFailed = true;
+        return;
+    }
     AttendanceConfig c;
     c.RoundRule = ReadInt(att, "RoundRule", c.RoundRule);
     c.Level1Enabled = ReadInt(att, "Level1Enabled", c.Level1Enabled);
@@ -56,7 +62,6 @@ void QSystem::Load()
     c.Level3Ratio = ReadInt(att, "Level3Ratio", c.Level3Ratio);
     c.WeekendRule = ReadInt(att, "WeekendRule", c.WeekendRule);
     m_config = c;
-    const QVariantMap sys = m_backend->LoadSettings(kSystemGroup);
     m_recoverWindowMode = ReadInt(sys, "RecoverWindowMode", 0);
     if (sys.contains("Language")) m_language = sys.value("Language").toString();
     const QString dateFormat = sys.value("DateFormat").toString();
@@ -80,6 +85,7 @@ bool QSystem::WriteATTConfig()
 {
     QMutexLocker lock(&m_mutex);
     if (!m_backend) return true;
+    if (m_readFailed) return false;
     QVariantMap map;
     map["RoundRule"] = m_config.RoundRule;
     map["Level1Enabled"] = m_config.Level1Enabled;
@@ -90,6 +96,12 @@ bool QSystem::WriteATTConfig()
     map["Level3Ratio"] = m_config.Level3Ratio;
     map["WeekendRule"] = m_config.WeekendRule;
     return m_backend->SaveSettings(kAttendanceGroup, map);
+}
+
+bool QSystem::SettingsReadFailed() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_readFailed;
 }
 
 int QSystem::RecoverWindowMode() const

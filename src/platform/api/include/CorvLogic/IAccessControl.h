@@ -3,6 +3,10 @@
 // punches, processing and leave entries and attendance settings.
 // Adds return the new id (>= 0) or a negative value; modifies and deletes return 0 on success.
 // Queries append to the vector they are given, in stable id (or time) order.
+// Reads report whether they read everything: a query returns true when the whole answer was read,
+// false when the store failed part-way (a damaged page, an I/O error, a store busy beyond its
+// wait); what it appended then is no answer and must not be shown as one. Reads that answer with a
+// count or a status give a negative value instead. LastReadFailure gives the reason.
 // Every operation may be called from pool threads.
 
 #include <cstdint>
@@ -23,39 +27,44 @@ class PLATFORM_API_EXPORT IAccessControl {
 public:
     virtual ~IAccessControl();
 
+    // The store's reason for the latest read of the calling thread that failed; empty when none did.
+    virtual std::string LastReadFailure() { return std::string(); }
+
     // Periods (the rest period, id 0, is never stored).
-    virtual void QueryPeriodInfo(std::vector<PeriodInfo>& out) = 0;
+    virtual bool QueryPeriodInfo(std::vector<PeriodInfo>& out) = 0;
     virtual int64_t AddPeriodInfo(const PeriodInfo& record) = 0;
     virtual int32_t DeletePeriodInfo(int64_t id) = 0;
     virtual int32_t ModifyPeriodInfo(const PeriodInfo& record) = 0;
-    virtual bool IsPeriodInfoUsed(int64_t id) = 0;
+    virtual bool IsPeriodInfoUsed(int64_t id) = 0;  // true also when the store cannot tell
 
     // Shifts.
-    virtual void QueryClassInfo(std::vector<ClassInfo>& out) = 0;
+    virtual bool QueryClassInfo(std::vector<ClassInfo>& out) = 0;
     virtual int64_t AddClassInfo(const ClassInfo& record) = 0;
     virtual int32_t DeleteClassInfo(int64_t id) = 0;
     virtual int32_t ModifyClassInfo(const ClassInfo& record) = 0;
-    virtual bool IsClassInfoUsed(int64_t id) = 0;
+    virtual bool IsClassInfoUsed(int64_t id) = 0;  // true also when the store cannot tell
 
     // Holidays.
-    virtual void QueryHolidayInfo(std::vector<HolidayInfo>& out) = 0;
+    virtual bool QueryHolidayInfo(std::vector<HolidayInfo>& out) = 0;
     virtual int64_t AddHolidayInfo(const HolidayInfo& record) = 0;
     virtual int32_t DeleteHolidayInfo(int64_t id) = 0;
     virtual int32_t ModifyHolidayInfo(const HolidayInfo& record) = 0;
 
     // Punches: ranges include both ends; results ascend by time.
-    virtual void QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out) = 0;
-    virtual void QueryPersonPunchRecord(int64_t personId, int64_t begin, int64_t end,
+    virtual bool QueryPunchRecord(int64_t begin, int64_t end, std::vector<PunchRecord>& out) = 0;
+    virtual bool QueryPersonPunchRecord(int64_t personId, int64_t begin, int64_t end,
                                         std::vector<PunchRecord>& out) = 0;
     // The punches QueryPunchRecord(begin, end) gives, handed to visit one at a time in the same
     // order, so that a caller need not hold them all at once; this form reads them with
     // QueryPunchRecord. visit runs inside the host's read: it may read from the host, not write.
+    // False when the read failed: the punches visited so far are not all of the range.
     using PunchVisitor = std::function<void(const PunchRecord& record)>;
-    virtual void VisitPunchRecords(int64_t begin, int64_t end, const PunchVisitor& visit)
+    virtual bool VisitPunchRecords(int64_t begin, int64_t end, const PunchVisitor& visit)
     {
         std::vector<PunchRecord> records;
-        QueryPunchRecord(begin, end, records);
+        if (!QueryPunchRecord(begin, end, records)) return false;
         for (const PunchRecord& record : records) visit(record);
+        return true;
     }
     virtual int32_t GetPunchRecordCountByTime(int64_t begin, int64_t end) = 0;
     virtual int32_t GetPunchRecordCount() = 0;
@@ -69,7 +78,7 @@ public:
     virtual int32_t AddLeaveRecord(const LeaveFormRecord& record) = 0;
     virtual int32_t ModifyLeaveRecord(const LeaveFormRecord& record) = 0;  // inserts when missing
     virtual int32_t DeleteLeaveRecord(int64_t personId, int64_t begin) = 0;
-    virtual void QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int64_t begin, int64_t end,
+    virtual bool QueryLeaveRecord(std::vector<LeaveFormRecord>& out, int64_t begin, int64_t end,
                                   const std::vector<int64_t>& personIds) = 0;
 
     // Processing records, keyed by (person, begin).
@@ -79,11 +88,11 @@ public:
     // Removes only the record of that category at that begin: a correction and a leave entry may
     // begin at the same instant. 0 also when there is none.
     virtual int32_t DeleteProcessRecord(int64_t personId, int64_t begin, uint32_t category) { return -1; }
-    virtual void QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
+    virtual bool QueryProcessRecord(std::vector<ProcessRecord>& out, int64_t begin, int64_t end,
                                     const std::vector<int64_t>& personIds) = 0;
 
     // Leave sub-types per category (1 DayOff, 2 Travel, 3 PaidLeave), ascending id.
-    virtual void QueryLeaveType(int category, std::map<int, std::string>& out) = 0;
+    virtual bool QueryLeaveType(int category, std::map<int, std::string>& out) = 0;
     virtual int64_t AddLeaveType(int category, const std::string& name) = 0;
     virtual int32_t ModifyLeaveType(int category, int id, const std::string& name) = 0;
     virtual int32_t DeleteLeaveType(int category, int id) = 0;
@@ -91,14 +100,14 @@ public:
     virtual int32_t AddLeaveTypeWithID(int category, const std::string& name, int64_t id) { return -1; }
 
     // Schedules.
-    virtual void QueryDepartmentSchedule(std::vector<DepartmentScheduleRecord>& out) = 0;
+    virtual bool QueryDepartmentSchedule(std::vector<DepartmentScheduleRecord>& out) = 0;
     virtual int32_t AddDepartmentSchedule(const DepartmentScheduleRecord& record) = 0;
     virtual int32_t DeleteDepartmentSchedule(uint64_t departmentId) = 0;
     virtual int32_t ModifyDepartmentSchedule(const DepartmentScheduleRecord& record) = 0;
-    virtual void QueryPersonSchedule(uint32_t personId, std::vector<PersonScheduleRecord>& out) = 0;
+    virtual bool QueryPersonSchedule(uint32_t personId, std::vector<PersonScheduleRecord>& out) = 0;
     virtual int32_t AddPersonSchedule(const PersonScheduleRecord& record) = 0;
     virtual int32_t DeletePersonSchedule(uint32_t personId) = 0;
-    virtual void QueryTemporarySchedule(int64_t personId, int64_t begin, int64_t end,
+    virtual bool QueryTemporarySchedule(int64_t personId, int64_t begin, int64_t end,
                                         std::vector<TemporaryScheduleRecord>& out) = 0;
     virtual int32_t AddTemporarySchedule(const TemporaryScheduleRecord& record) = 0;
     virtual int32_t ModifyTemporarySchedule(const TemporaryScheduleRecord& record) = 0;
@@ -154,22 +163,24 @@ public:
     }
 
     // One record per day of the month with the person's merged schedule, in date order.
-    virtual void QueryCalendarDay(int64_t personId, int year, int month,
+    virtual bool QueryCalendarDay(int64_t personId, int year, int month,
                                   std::vector<CalendarDayRecord>& out) = 0;
     // The same month of many persons: visit is called once for each person of the list, in list
     // order, with the records QueryCalendarDay gives that person (the list is the callee's and may
     // be reused for the next person). A host may read them all in one pass and one transaction;
     // this form asks QueryCalendarDay once a person. visit may read from the host, not write.
+    // False when the read failed: the persons visited may be fewer or their months incomplete.
     using CalendarVisitor = std::function<void(int64_t personId, std::vector<CalendarDayRecord>& days)>;
-    virtual void QueryCalendarDays(const std::vector<int64_t>& personIds, int year, int month,
+    virtual bool QueryCalendarDays(const std::vector<int64_t>& personIds, int year, int month,
                                    const CalendarVisitor& visit)
     {
         std::vector<CalendarDayRecord> days;
         for (const int64_t person : personIds) {
             days.clear();
-            QueryCalendarDay(person, year, month, days);
+            if (!QueryCalendarDay(person, year, month, days)) return false;
             visit(person, days);
         }
+        return true;
     }
 
     // Overtime sections in minutes since midnight; negative when nothing is stored.

@@ -30,8 +30,15 @@ public:
     explicit ACSUserDataManager(QObject* parent = nullptr);
     ~ACSUserDataManager() override;
 
-    // Persons.
-    virtual void GetPersonByID(uint32_t personId, _PERSON& out) = 0;
+    // Reads report a store that fails part-way (a damaged page, an I/O error): the operations with
+    // a bool result give false, those with a count a negative value, and what they wrote out is no
+    // answer. LastReadFailure gives the reason. A look-up that answers "none" (0, an empty text,
+    // false) gives the same answer when its read failed.
+    virtual QString LastReadFailure() { return QString(); }
+
+    // Persons. GetPersonByID: false when the store could not be read (an unknown id is read fine
+    // and leaves empty texts).
+    virtual bool GetPersonByID(uint32_t personId, _PERSON& out) = 0;
     virtual int QueryPersonInfoFromDBEx(const _PERSON& filter, QUERYPERSONDB_TYPE_e kind, int reserved,
                                         std::vector<_PERSON>& out) = 0;
     virtual bool CheckPersonIsExist(uint32_t departmentId) = 0;  // the department or a descendant
@@ -62,9 +69,9 @@ public:
     virtual bool GetDepartmentByDepID(uint32_t departmentId, _DepartmentnodeInfo& out) = 0;
     // The path joined by a backslash, none trailing.
     virtual QString ChangeDepStuToString(const _DepartmentnodeInfo& record) = 0;
-    virtual void GetChildDepIDByDepID(uint32_t departmentId, std::vector<uint32_t>& out) = 0;
-    virtual void GetMapDepartmentInfo(std::map<uint32_t, _DepartmentnodeInfo>& out) = 0;
-    virtual void GetAllDepartmentID(std::vector<uint32_t>& out) = 0;
+    virtual bool GetChildDepIDByDepID(uint32_t departmentId, std::vector<uint32_t>& out) = 0;
+    virtual bool GetMapDepartmentInfo(std::map<uint32_t, _DepartmentnodeInfo>& out) = 0;
+    virtual bool GetAllDepartmentID(std::vector<uint32_t>& out) = 0;
     // Adds a department under parent (0 = under department 1); the new id, 0 on refusal.
     // SignalInsertDep follows later, from the event loop.
     virtual uint32_t AddDepartment(uint32_t parentId, const QString& name) = 0;

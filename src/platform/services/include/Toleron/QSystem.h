@@ -28,7 +28,8 @@ struct AttendanceConfig {
 class PLATFORM_SERVICES_EXPORT ISystemSettingsBackend {
 public:
     virtual ~ISystemSettingsBackend();
-    virtual QVariantMap LoadSettings(const QString& group) = 0;
+    // The group's stored values into out; false when the store could not be read.
+    virtual bool LoadSettings(const QString& group, QVariantMap& out) = 0;
     virtual bool SaveSettings(const QString& group, const QVariantMap& values) = 0;
 };
 
@@ -43,8 +44,11 @@ public:
     // Thread-safe copy of the attendance settings.
     AttendanceConfig GetATTConfig() const;
     void SetATTConfig(const AttendanceConfig& config);
-    // Persists the current attendance settings; false when the backend refused.
+    // Persists the current attendance settings; false when the backend refused, and while the
+    // stored settings could not be read (defaults would then overwrite them).
     bool WriteATTConfig();
+    // True when the backend's settings could not be read: the values are the defaults.
+    bool SettingsReadFailed() const;
 
     int RecoverWindowMode() const;
     void SetRecoverWindowMode(int mode);
@@ -71,6 +75,7 @@ private:
 
     mutable QMutex m_mutex;
     ISystemSettingsBackend* m_backend = nullptr;
+    bool m_readFailed = false;
     AttendanceConfig m_config;
     int m_recoverWindowMode = 0;
     QString m_language = QStringLiteral("en");
