@@ -190,6 +190,10 @@ void MakeBadStore(const QString& kind, const QString& dataDir, Holder* holder)
             QVERIFY(QFile::remove(store + ".key"));
         } else if (kind == "short key") {
             QVERIFY(QFile::resize(store + ".key", 16));
+        } else if (kind == "key of another store") {
+            QVERIFY(QFile::remove(store) && QFile::remove(store + ".key"));
+            CopyData("wrong-key-store.db", store);
+            CopyData("wrong-key-store.db.key", store + ".key");
         } else if (kind == "log without store") {
             holder->store = HostStore::Open(store, nullptr);  // keeps its log while open
             QVERIFY(holder->store);
@@ -220,6 +224,7 @@ private slots:
     void rollsBackAJournalLeftByACrash();
     void makesAKeyOnlyWhereNothingIsSealed_data();
     void makesAKeyOnlyWhereNothingIsSealed();
+    void opensWithTheStoresOwnKey();
     void finishesACreationCutShort();
     void checksFullyUnlessTheStopWasClean();
 };
@@ -254,6 +259,8 @@ void TestStoreOpening::refusesBadStoresAsTheProgramDoes_data()
                                                    << "horalux.db.key is missing, but the store";
     QTest::newRow("short key") << "short key"
                                << "horalux.db.key is not a key";
+    QTest::newRow("key of another store") << "key of another store"
+                                          << "horalux.db.key does not open the card and door passwords";
 }
 
 void TestStoreOpening::refusesBadStoresAsTheProgramDoes()
@@ -382,6 +389,20 @@ void TestStoreOpening::makesAKeyOnlyWhereNothingIsSealed()
     CorvModel::_PERSON stored;
     services->Users().GetPersonByID(code, stored);
     QCOMPARE(stored.strCardPassword, QString("7781"));
+}
+
+// The store whose key of another store was refused opens with its own, its passwords readable.
+void TestStoreOpening::opensWithTheStoresOwnKey()
+{
+    QTemporaryDir root;
+    CopyData("wrong-key-store.db", StorePath(root.path()));
+    CopyData("wrong-key-store.db.key.right", StorePath(root.path()) + ".key");
+    QString error;
+    std::unique_ptr<HostServices> services = HostServices::Open(root.path(), &error);
+    QVERIFY2(services, qPrintable(error));
+    CorvModel::_PERSON person;
+    QVERIFY(services->Users().GetPersonByID(1, person));
+    QVERIFY(!person.strCardPassword.isEmpty());
 }
 
 void TestStoreOpening::finishesACreationCutShort()

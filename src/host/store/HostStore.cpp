@@ -163,7 +163,8 @@ bool HostStore::PrepareFile(const QString& path, int lockFd, bool cleanStop, con
         *error = inspection.error;
         return false;
     }
-    return StoreCreation::EnsureKey(path, inspection.holdsSealedValues, error) && clearNote();
+    return StoreCreation::EnsureKey(path, inspection.holdsSealedValues, inspection.sealedSamples, error) &&
+           clearNote();
 }
 
 HostStore::HostStore(QString filePath, sqlite3* db, int lockFd)

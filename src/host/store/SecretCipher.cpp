@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 
 #include "store/DurableFile.h"
@@ -66,6 +67,15 @@ std::unique_ptr<SecretCipher> SecretCipher::Open(const QString& keyPath, QString
     return std::unique_ptr<SecretCipher>(new SecretCipher(key));
 }
 
+bool SecretCipher::OpensAny(const QString& keyPath, const QStringList& sealed)
+{
+    QFile file(keyPath);
+    const QByteArray key = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (key.size() != kKeyBytes) return false;
+    const SecretCipher cipher(key);
+    return std::any_of(sealed.begin(), sealed.end(), [&](const QString& text) { return cipher.Opens(text); });
+}
+
 QString SecretCipher::Seal(const QString& plain) const
 {
     if (plain.isEmpty()) return plain;
@@ -90,9 +100,21 @@ QString SecretCipher::Seal(const QString& plain) const
 QString SecretCipher::Open(const QString& stored) const
 {
     if (!stored.startsWith(kPrefix)) return stored;
+    QString plain;
+    return Unseal(stored, &plain) ? plain : QString("");
+}
+
+bool SecretCipher::Opens(const QString& stored) const
+{
+    QString plain;
+    return stored.startsWith(kPrefix) && Unseal(stored, &plain);
+}
+
+bool SecretCipher::Unseal(const QString& stored, QString* plainText) const
+{
     QByteArray sealed = QByteArray::fromBase64(stored.mid(kPrefix.size()).toLatin1());
     const int bodySize = sealed.size() - kNonceBytes - kTagBytes;
-    if (bodySize < 0) return QString("");
+    if (bodySize < 0) return false;
     auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
     auto* body = nonce + kNonceBytes;
     auto* tag = body + bodySize;
@@ -103,12 +125,13 @@ QString SecretCipher::Open(const QString& stored) const
     int length = 0;
     if (!context || EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key, nonce) != 1 ||
         EVP_DecryptUpdate(context.get(), out, &length, body, bodySize) != 1)
-        return QString("");
+        return false;
     const int total = length;
     if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kTagBytes, tag) != 1 ||
         EVP_DecryptFinal_ex(context.get(), out + total, &length) != 1)
-        return QString("");  // not sealed with this key, or altered
-    return QString::fromUtf8(plain.constData(), total + length);
+        return false;  // not sealed with this key, or altered
+    *plainText = QString::fromUtf8(plain.constData(), total + length);
+    return true;
 }
 
 }  // namespace HoraluxHost

@@ -112,11 +112,19 @@ bool StoreCreation::Create(const QString& path, QString* error)
     return true;
 }
 
-bool StoreCreation::EnsureKey(const QString& path, bool holdsSealedValues, QString* error)
+bool StoreCreation::EnsureKey(const QString& path, bool holdsSealedValues, const QStringList& sealedSamples,
+                              QString* error)
 {
     const QString keyPath = KeyPath(path);
     const SecretCipher::KeyFile state = SecretCipher::Inspect(keyPath);
-    if (state == SecretCipher::KeyFile::Valid) return true;
+    if (state == SecretCipher::KeyFile::Valid) {
+        if (sealedSamples.isEmpty() || SecretCipher::OpensAny(keyPath, sealedSamples)) return true;
+        *error = Tr("The key file %1 does not open the card and door passwords of the store %2: it is the "
+                    "key of another store. Both files were left as they are; put back the key file that "
+                    "belongs to this store (from the copy made with it), then start again.")
+                     .arg(Shown(keyPath), Shown(path));
+        return false;
+    }
     const bool absent = state == SecretCipher::KeyFile::Missing || state == SecretCipher::KeyFile::Empty;
     if (absent && !holdsSealedValues) {
         const QString partialKey = keyPath + QLatin1String(kPartialSuffix);

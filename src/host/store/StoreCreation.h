@@ -6,6 +6,7 @@
 // half-made store under the real name.
 
 #include <QString>
+#include <QStringList>
 
 namespace HoraluxHost {
 
@@ -18,8 +19,10 @@ public:
     static bool Create(const QString& path, QString* error);
     // Beside an existing store: true when its key is usable. A missing or empty key is made anew
     // (atomically) when no stored value is sealed; otherwise the store is refused with a text
-    // naming the key file, and both files are left as they are.
-    static bool EnsureKey(const QString& path, bool holdsSealedValues, QString* error);
+    // naming the key file, and both files are left as they are. So is a key that opens none of
+    // sealedSamples (values of the store as stored): it is another store's.
+    static bool EnsureKey(const QString& path, bool holdsSealedValues, const QStringList& sealedSamples,
+                          QString* error);
 };
 
 }  // namespace HoraluxHost

@@ -83,6 +83,21 @@ bool HoldsSealedValues(sqlite3* db)
     return !ok || persons != 0 || issuer != 0;
 }
 
+// Some of the sealed values as stored: a key that opens none of them is not the store's.
+QStringList SealedSamples(sqlite3* db)
+{
+    constexpr int kSamples = 8;  // one value damaged on its own does not refuse the right key
+    SqlStatement s(db,
+                   "SELECT CARD_PASSWORD FROM ACM_owner WHERE CARD_PASSWORD LIKE 'aes1:%' UNION ALL "
+                   "SELECT PASSWORD2 FROM ACM_owner WHERE PASSWORD2 LIKE 'aes1:%' UNION ALL "
+                   "SELECT CAST(value AS TEXT) FROM setting WHERE grp = 'CardIssuer' AND key = 'Password' "
+                   "AND CAST(value AS TEXT) LIKE 'aes1:%' LIMIT ?");
+    s.Bind(1, kSamples);
+    QStringList samples;
+    while (s.Next()) samples << s.QText(0);
+    return samples;
+}
+
 // The read-only look: the quick check (when full), then what the header says.
 StoreInspection::Result Look(sqlite3* db, const QString& path, bool full)
 {
@@ -126,6 +141,7 @@ StoreInspection::Result Look(sqlite3* db, const QString& path, bool full)
     } else {
         result.ok = true;
         result.holdsSealedValues = tables > 0 && HoldsSealedValues(db);
+        if (result.holdsSealedValues) result.sealedSamples = SealedSamples(db);
     }
     return result;
 }

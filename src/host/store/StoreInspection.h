@@ -4,6 +4,7 @@
 // comes with a text for the user that names the file and says what to do.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace HoraluxHost {
@@ -21,6 +22,8 @@ public:
     struct Result {
         bool ok = false;
         bool holdsSealedValues = false;  // card, door or issuer passwords sealed with the key
+        // A few of those values as stored, for the key to be tried on; empty when none was read.
+        QStringList sealedSamples;
         QString error;
     };
 
