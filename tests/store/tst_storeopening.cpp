@@ -226,6 +226,7 @@ private slots:
     void makesAKeyOnlyWhereNothingIsSealed();
     void opensWithTheStoresOwnKey();
     void finishesACreationCutShort();
+    void adoptsAnEmptySqliteFileOwnerOnly();
     void checksFullyUnlessTheStopWasClean();
 };
 
@@ -432,6 +433,26 @@ void TestStoreOpening::finishesACreationCutShort()
     QString report;
     QVERIFY2(services->Store().CheckIntegrity(&report), qPrintable(report));
     QCOMPARE((QFileInfo(store).permissions() & (QFile::ReadOther | QFile::ReadGroup)), QFile::Permissions());
+}
+
+// An SQLite file without tables, made readable by all by another program, becomes the store; it
+// and the log and index SQLite makes beside it are owner-only.
+void TestStoreOpening::adoptsAnEmptySqliteFileOwnerOnly()
+{
+    QTemporaryDir root;
+    const QString store = StorePath(root.path());
+    RunSql(store, "CREATE TABLE scratch(x); DROP TABLE scratch;");
+    QVERIFY(::chmod(store.toUtf8().constData(), 0644) == 0);
+    QString error;
+    std::unique_ptr<HostStore> opened = HostStore::Open(store, &error);
+    QVERIFY2(opened, qPrintable(error));
+    std::vector<PunchRecord> one(1);
+    QCOMPARE(HoraluxHost::StoreAccessControl(*opened).AddPunchRecord(one), 1);  // the log is in use
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        struct stat info {};
+        QCOMPARE(::stat((store + suffix).toUtf8().constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0600));
+    }
 }
 
 void TestStoreOpening::checksFullyUnlessTheStopWasClean()

@@ -122,6 +122,11 @@ std::unique_ptr<HostStore> HostStore::Open(const QString& filePath, QString* err
     QString problem;
     if (!PrepareFile(path, lockFd, CleanStopMarker::ShowsCleanStop(note, path), options, &problem))
         return refuse(problem);
+    // An accepted store is owner-only whatever made it (an empty SQLite file of another program is
+    // adopted as it is); its log and index, which SQLite makes with the store's mode, follow.
+    // A file that is not there is simply not changed.
+    for (const char* suffix : {"", "-wal", "-shm"})
+        ::chmod((path + QLatin1String(suffix)).toUtf8().constData(), kOwnerOnlyFile);
 
     // The store's own lock serialises every use of this connection.
     sqlite3* db = nullptr;
