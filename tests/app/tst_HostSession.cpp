@@ -7,6 +7,7 @@
 
 #include "PluginHarness.h"
 #include "app/HostOptions.h"
+#include "kwl/DPrintLog.h"
 
 class tst_HostSession : public QObject {
     Q_OBJECT
@@ -93,6 +94,28 @@ private slots:
         QVERIFY(!harness.Error().isEmpty());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), garbage);
+        // Nothing was made beside it: no configuration or log folder, no log.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"horalux.db"});
+    }
+
+    // A start refused once the store was accepted is logged in the data folder.
+    void refusalAfterTheStoreIsLogged()
+    {
+        QTemporaryDir dir;
+        HostSession::Options options;
+        options.dataDir = dir.path();
+        options.pluginPath = dir.filePath("no-such-plugin.so");
+        QString error;
+        {
+            HostSession session;
+            QVERIFY(!session.Start(options, &error));
+        }
+        QFile log(dir.filePath("logs/horalux.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY2(QString::fromUtf8(log.readAll()).contains("the start was refused: " + error),
+                 qPrintable(error));
+        kwl::DPrintLog::SetLogFile(std::string());
     }
 };
 

@@ -91,30 +91,46 @@ bool HostSession::EnterResourceFolder(QString* error)
 bool HostSession::Start(const Options& options, QString* error)
 {
     const QString dataDir = QDir(options.dataDir).absolutePath();
-    if (!MakeOwnerOnlyFolder(dataDir) || !MakeOwnerOnlyFolder(QDir(dataDir).filePath(kConfigFolder)) ||
-        !MakeOwnerOnlyFolder(QDir(dataDir).filePath(kLogFolder))) {
-        if (error) *error = QObject::tr("The data folder %1 cannot be created.").arg(dataDir);
-        return false;
-    }
-    kwl::DPrintLog::SetLogFile(
-        QDir(dataDir).filePath(QStringLiteral("%1/%2").arg(kLogFolder, kLogFile)).toStdString());
-    CorvModel::GetConfigPath::instance()->SetRoot(QDir(dataDir).filePath(kConfigFolder));
-
+    // Nothing is made in the data folder before its store is accepted: a refused store leaves the
+    // folder as it was, and its refusal reaches the user alone (the folder may not be written).
     HoraluxHost::HostServices::Options storeOptions;
     storeOptions.onLongCheck = options.onLongCheck;
     m_services = options.demo ? HoraluxHost::DemoCompany::Open(dataDir, error)
                               : HoraluxHost::HostServices::Open(dataDir, storeOptions, error);
     if (!m_services) return false;
-    if (!EnterResourceFolder(error)) return false;
+    if (!PrepareDataFolder(dataDir)) {
+        if (error) *error = QObject::tr("The data folder %1 cannot be created.").arg(dataDir);
+        return false;
+    }
+    // From here on every refusal of the start is also logged.
+    if (!EnterResourceFolder(error)) return LogRefusal(error);
     CopyConfigTemplates(QDir::currentPath(), CorvModel::GetConfigPath::instance()->Root());
-    if (!PrepareReportFolder(dataDir, error)) return false;
+    if (!PrepareReportFolder(dataDir, error)) return LogRefusal(error);
     StartSummaryMail(dataDir);
     if (!m_plugin.Load(options.pluginPath)) {
         if (error) *error = m_plugin.error();
-        return false;
+        return LogRefusal(error);
     }
     m_plugin.Start(m_services->ResourceManager());
     return true;
+}
+
+bool HostSession::PrepareDataFolder(const QString& dataDir)
+{
+    if (!MakeOwnerOnlyFolder(dataDir) || !MakeOwnerOnlyFolder(QDir(dataDir).filePath(kConfigFolder)) ||
+        !MakeOwnerOnlyFolder(QDir(dataDir).filePath(kLogFolder)))
+        return false;
+    kwl::DPrintLog::SetLogFile(
+        QDir(dataDir).filePath(QStringLiteral("%1/%2").arg(kLogFolder, kLogFile)).toStdString());
+    CorvModel::GetConfigPath::instance()->SetRoot(QDir(dataDir).filePath(kConfigFolder));
+    return true;
+}
+
+bool HostSession::LogRefusal(const QString* error)
+{
+    kwl::DPrintLog::Log("app/HostSession", __LINE__, __func__, "", kLogError, "the start was refused: %s",
+                        error ? qPrintable(*error) : "");
+    return false;
 }
 
 QWidget* HostSession::Workspace()

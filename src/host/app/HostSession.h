@@ -33,6 +33,8 @@ public:
     HostSession& operator=(const HostSession&) = delete;
 
     // False with a text for the user when the store is refused or the plug-in cannot be loaded.
+    // A refused store leaves the data folder as it was; a refusal after the store was accepted
+    // goes to the log too.
     bool Start(const Options& options, QString* error);
     // The attendance workspace (built on first call).
     QWidget* Workspace();
@@ -48,6 +50,11 @@ public:
     static bool EnterResourceFolder(QString* error);
 
 private:
+    // The configuration and log folders (owner-only), with the log and the configuration folder
+    // pointed into them.
+    static bool PrepareDataFolder(const QString& dataDir);
+    // Logs the refusal of the start; false.
+    static bool LogRefusal(const QString* error);
     bool PrepareReportFolder(const QString& dataDir, QString* error);
     void StartSummaryMail(const QString& dataDir);
     void StopSummaryMail();
