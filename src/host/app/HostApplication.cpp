@@ -4,18 +4,22 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSplashScreen>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
 #include "HostOptions.h"
 #include "HostSession.h"
 #include "HostWindow.h"
+#include "QuitSignals.h"
 #include "devices/SimulatedCardReader.h"
+#include "kwl/DPrintLog.h"
 #include "store/HostServices.h"
 
 namespace {
 constexpr int kExitBadArguments = 1;
 constexpr int kExitCannotStart = 2;
+constexpr int kLogInfo = 4;
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 800;
 
@@ -69,6 +73,18 @@ int HostApplication::Run(int argc, char** argv)
 
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Horalux"));
+    // From here a termination signal ends the program as the window's close does; one that comes
+    // during the start waits for the window. Quit also ends a dialog's loop the signal came in.
+    QuitSignals quitSignals;
+    HostWindow* shownWindow = nullptr;
+    bool quitPending = false;
+    const auto quitAsTheWindowCloses = [&shownWindow, &quitPending] {
+        quitPending = shownWindow == nullptr;
+        if (quitPending) return;
+        shownWindow->close();
+        QApplication::quit();
+    };
+    QObject::connect(&quitSignals, &QuitSignals::QuitRequested, &app, quitAsTheWindowCloses);
 
     HostSession session;
     HostSession::Options sessionOptions;
@@ -92,7 +108,12 @@ int HostApplication::Run(int argc, char** argv)
     HostWindow window(session.Workspace(), options.demo ? QObject::tr("demo") : options.dataDir);
     window.resize(kDefaultWidth, kDefaultHeight);
     window.show();
+    shownWindow = &window;
+    if (quitPending) QTimer::singleShot(0, &app, quitAsTheWindowCloses);
+    kwl::DPrintLog::Log("app/HostApplication", __LINE__, __func__, "", kLogInfo, "started on %s",
+                        qPrintable(options.demo ? QObject::tr("demo") : options.dataDir));
     const int rc = app.exec();
+    shownWindow = nullptr;
     session.StopPlugin();
     return rc;
 }
