@@ -11,12 +11,19 @@
 
 #include "CorvModel/ACSUserDataManager.h"
 
+struct sqlite3;
+
 namespace HoraluxHost {
 
 class HostStore;
 class SecretCipher;
 class StoreRightDataModule;
-struct StoredSecrets;
+
+// The two passwords as they are stored: sealed by the cipher.
+struct StoredSecrets {
+    QString cardPassword;
+    QString password2;
+};
 
 class StoreUserDataManager : public CorvModel::ACSUserDataManager {
     Q_OBJECT
@@ -137,6 +144,10 @@ private:
     int CountMembers(const std::vector<uint32_t>& departments);
     // The passwords sealed for storage; false when a password cannot be protected.
     bool SealSecrets(const CorvModel::_PERSON& person, StoredSecrets* out) const;
+    // The next free person code (the counter, or one above the largest code); -1 when unreadable.
+    static int64_t NextPersonCode(sqlite3* db);
+    // No code below next is given again.
+    static bool StoreNextPersonCode(sqlite3* db, int64_t next);
     CorvModel::_PERSON Unseal(CorvModel::_PERSON person) const;
 
     QByteArray ReadSetting(const char* group, const char* key, bool* found);
