@@ -153,6 +153,12 @@ private slots:
             std::vector<CorvModel::_PERSON> out;
             return s.users->QueryPersonInfoFromDB(0, out) >= 0;
         });
+        // Checks that something is free answer "taken" when they cannot tell: nothing is stored on a guess.
+        QTest::newRow("card taken") << "ACM_owner" << Read([](FilledStore& s) {
+            return !s.users->bCheckCardIsExist(0, "NO SUCH CARD");
+        });
+        QTest::newRow("room for door passwords")
+            << "ACM_owner" << Read([](FilledStore& s) { return !s.users->CheckOpenDoorPwdIsMaxCount(); });
         QTest::newRow("departments") << "ACM_department" << Read([](FilledStore& s) {
             std::map<uint32_t, CorvModel::_DepartmentnodeInfo> out;
             return s.users->GetMapDepartmentInfo(out);

@@ -306,7 +306,7 @@ bool StoreUserDataManager::bCheckCardIsExist(uint32_t personCode, const QString&
         reader.Statements(),
         "SELECT EXISTS(SELECT 1 FROM ACM_owner WHERE upper(CARD_NUMBER) = upper(?) AND OWNER_CODE <> ?)");
     s.Bind(1, card.trimmed()).Bind(2, personCode);
-    return s.Next() && s.Int(0) != 0;
+    return !s.Next() || s.Int(0) != 0;  // a store that cannot tell: taken, so nothing is stored on a guess
 }
 
 bool StoreUserDataManager::CheckOpenDoorPwdIsMaxCount()
@@ -314,7 +314,7 @@ bool StoreUserDataManager::CheckOpenDoorPwdIsMaxCount()
     HostStore::Reader reader(m_store);
     SqlStatement s(reader.Statements(),
                    "SELECT count(*) FROM ACM_owner WHERE coalesce(CARD_PASSWORD, '') <> ''");
-    return s.Next() && s.Int(0) >= kMaxDoorPasswords;
+    return !s.Next() || s.Int(0) >= kMaxDoorPasswords;  // as above
 }
 
 bool StoreUserDataManager::CheckOpenDoowPwdIsExist(const QString& password)
@@ -326,7 +326,7 @@ bool StoreUserDataManager::CheckOpenDoowPwdIsExist(const QString& password)
     while (s.Next()) {
         if (m_cipher->Open(s.QText(0)) == password) return true;
     }
-    return false;
+    return !reader.Succeeded();  // as above
 }
 
 int StoreUserDataManager::QueryPersonInfoFromDBEx(const _PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind,

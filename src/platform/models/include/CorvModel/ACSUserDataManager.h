@@ -33,7 +33,8 @@ public:
     // Reads report a store that fails part-way (a damaged page, an I/O error): the operations with
     // a bool result give false, those with a count a negative value, and what they wrote out is no
     // answer. LastReadFailure gives the reason. A look-up that answers "none" (0, an empty text,
-    // false) gives the same answer when its read failed.
+    // false) gives the same answer when its read failed; a check that a card, a door password or
+    // the room for one is taken answers "taken", so that nothing is stored on a guess.
     virtual QString LastReadFailure() { return QString(); }
 
     // Persons. GetPersonByID: false when the store could not be read (an unknown id is read fine
