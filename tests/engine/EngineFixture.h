@@ -39,6 +39,8 @@ inline int64_t MidnightOf(const QDate& d)
 class FakeUserData : public CorvModel::ACSUserDataManager {
 public:
     std::map<uint32_t, CorvModel::_PERSON> persons;
+    bool failReads = false;  // person reads fail: a negative count, false
+    QString LastReadFailure() override { return QStringLiteral("disk I/O error"); }
     void Add(uint32_t id, const QString& number, const QString& name, uint32_t department = 1)
     {
         CorvModel::_PERSON p;
@@ -53,7 +55,7 @@ public:
     {
         auto it = persons.find(id);
         if (it != persons.end()) out = it->second;
-        return true;
+        return !failReads;
     }
     int QueryPersonInfoFromDBEx(const CorvModel::_PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind, int,
                                 std::vector<CorvModel::_PERSON>& out) override
@@ -67,7 +69,7 @@ public:
                 continue;
             out.push_back(p.second);
         }
-        return 0;
+        return failReads ? -1 : 0;
     }
     bool CheckPersonIsExist(uint32_t) override { return !persons.empty(); }
     int GetPersonDepSzie(uint32_t) override { return int(persons.size()); }

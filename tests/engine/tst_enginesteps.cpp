@@ -1,5 +1,6 @@
 // The engine's building blocks: the local clock against QDateTime over both clock changes, punch
-// helpers, the first-in/last-out page, the result order, punch listing, month days and texts.
+// helpers, the first-in/last-out page, the result order, punch listing, month days and texts, and
+// a job whose host reads fail.
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -40,6 +41,13 @@ QStringList Fields(const AttendanceDayResult& r)
                .arg(int(r.pending));
     return out;
 }
+
+// Settings that cannot be read.
+class FailingSettings : public Toleron::ISystemSettingsBackend {
+public:
+    bool LoadSettings(const QString&, QVariantMap&) override { return false; }
+    bool SaveSettings(const QString&, const QVariantMap&) override { return false; }
+};
 
 QVector<int64_t> Times(std::initializer_list<const char*> texts)
 {
@@ -272,6 +280,44 @@ private slots:
         QCOMPARE(
             CalcAttendanceDate::MonthsBetween(At(QDate(2023, 11, 15), 0, 0), At(QDate(2024, 2, 1), 23, 59)),
             3);
+    }
+
+    // A host read of any family that fails part-way fails the job: no day results and no
+    // statistics (the punches before the failure would show the other days as absences), and the
+    // host's reason in the engine's text.
+    void failedReadGivesNoResults_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("none") << QString();
+        for (const char* family :
+             {"punches", "calendar", "holidays", "processing", "leave", "persons", "settings"})
+            QTest::newRow(family) << QString(family);
+    }
+    void failedReadGivesNoResults()
+    {
+        QFETCH(QString, family);
+        EngineFixture f;
+        const int64_t day = f.Define(DayPeriod());
+        f.Schedule(kMonday, kMonday.addDays(4), {day});
+        for (int d = 0; d < 5; ++d) f.Punches(kMonday, {{d, "08:20"}, {d, "17:40"}});
+        StoreLeave(f, kMonday.addDays(1), day, 1.0);
+        f.access.failingRead = family.toStdString();
+        f.users.failReads = family == "persons";
+        FailingSettings settings;
+        if (family == "settings") Toleron::QSystem::GetInstance()->SetBackend(&settings);
+        const std::vector<AttendanceDayResult> rows = f.Details(kMonday, kMonday.addDays(4));
+        Toleron::QSystem::GetInstance()->SetBackend(nullptr);
+        std::vector<AttendanceStatistics> statistics;
+        f.engine->GetStatistics(statistics);
+        if (family.isEmpty()) {
+            QVERIFY(!f.engine->ReadFailed());
+            QVERIFY(!rows.empty() && !statistics.empty());
+            return;
+        }
+        QVERIFY(f.engine->ReadFailed());
+        QVERIFY(rows.empty());
+        QVERIFY(statistics.empty());
+        QCOMPARE(f.engine->ReadFailureText(), QString("The store could not be read: disk I/O error"));
     }
 
     // Who a query calculates: a name text matches without regard to case; a department query

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "AttendanceRecords.h"
@@ -32,6 +33,11 @@ public:
     int64_t nextId = 1;                           // the id the next added period gets
     int calendarQueries = 0;
     bool refuseProcess = false;  // processing records are refused with -1
+    // The family whose reads fail part-way ("punches", "calendar", "holidays", "processing",
+    // "leave"): they hand over the first half of the answer and return false.
+    std::string failingRead;
+
+    std::string LastReadFailure() override { return "disk I/O error"; }
 
     bool QueryPeriodInfo(std::vector<PeriodInfo>& out) override
     {
@@ -67,7 +73,7 @@ public:
     bool QueryHolidayInfo(std::vector<HolidayInfo>& out) override
     {
         out.insert(out.end(), holidays.begin(), holidays.end());
-        return true;
+        return ReadAsked("holidays", out);
     }
     int64_t AddHolidayInfo(const HolidayInfo&) override { return -1; }
     int32_t DeleteHolidayInfo(int64_t) override { return -1; }
@@ -76,14 +82,14 @@ public:
     {
         for (const PunchRecord& p : SortedPunches())
             if (p.time >= begin && p.time <= end) out.push_back(p);
-        return true;
+        return ReadAsked("punches", out);
     }
     bool QueryPersonPunchRecord(int64_t person, int64_t begin, int64_t end,
                                 std::vector<PunchRecord>& out) override
     {
         for (const PunchRecord& p : SortedPunches())
             if (p.personId == person && p.time >= begin && p.time <= end) out.push_back(p);
-        return true;
+        return ReadAsked("punches", out);
     }
     int32_t GetPunchRecordCountByTime(int64_t begin, int64_t end) override
     {
@@ -110,7 +116,7 @@ public:
     {
         for (const LeaveFormRecord& r : leaveRecords)
             if (r.begin >= begin && r.begin <= end && Contains(persons, r.personId)) out.push_back(r);
-        return true;
+        return ReadAsked("leave", out);
     }
     int32_t AddProcessRecord(const ProcessRecord& r) override
     {
@@ -126,7 +132,7 @@ public:
     {
         for (const ProcessRecord& r : processRecords)
             if (r.begin >= begin && r.begin <= end && Contains(persons, r.personId)) out.push_back(r);
-        return true;
+        return ReadAsked("processing", out);
     }
     bool QueryLeaveType(int, std::map<int, std::string>&) override { return true; }
     int64_t AddLeaveType(int, const std::string&) override { return -1; }
@@ -163,12 +169,21 @@ public:
             }
             out.push_back(r);
         }
-        return true;
+        return ReadAsked("calendar", out);
     }
     int GetOvertimeSection(int, int, int*, int*) override { return -1; }
     int SetOvertimeSection(int, int, int, int) override { return -1; }
 
 private:
+    // The answer of a read of that family: true, or, when it is the failing one, the first half of
+    // what it appended (what a scan that stopped part-way leaves) and false.
+    template <typename List>
+    bool ReadAsked(const char* family, List& out) const
+    {
+        if (failingRead != family) return true;
+        out.resize(out.size() / 2);
+        return false;
+    }
     std::vector<PeriodInfo>::iterator FindPeriod(int64_t id)
     {
         return std::find_if(periods.begin(), periods.end(), [id](const PeriodInfo& p) { return p.id == id; });
