@@ -651,28 +651,6 @@ private slots:
         QCOMPARE(model->index(0, 8).data().toString(), QString("8.0"));
     }
 
-    // Corrections that neither the add nor the modify stored are reported as a failure.
-    void appliedCorrectionsReportFailures()
-    {
-        AttendanceQuery page;
-        ProcessItem item;
-        item.HandleTime = "2024-05-06 09:00:00";
-        item.PersonId = 1;
-        AttendanceCalculator::GetInstance()->Init(nullptr, m_harness.Users(),
-                                                  static_cast<CorvLogic::IDeviceManager*>(nullptr));
-        ClearNotes();
-        page.ApplyExceptionItems({item});
-        QTRY_COMPARE(Notes(), QStringList{"Operation failed!"});
-        AttendanceCalculator::GetInstance()->Init(m_harness.Access(), m_harness.Users(),
-                                                  static_cast<CorvLogic::IDeviceManager*>(nullptr));
-        ClearNotes();
-        page.ApplyExceptionItems({item});
-        QTRY_COMPARE(Notes(), QStringList{"Apply Success!"});
-        ClearNotes();
-        page.ApplyExceptionItems({});
-        QVERIFY(Notes().isEmpty());
-    }
-
     void cleanupTestCase() { m_harness.Shutdown(); }
 };
 

@@ -57,7 +57,6 @@ constexpr int kPopupOffsetY = 28;
 const QSize kPopupSize(190, 300);
 const QRect kFilterGeometry(640, 40, 120, 24);
 const QColor kTabLineColor(77, 82, 89);
-constexpr int kCorrectionMode = 0;  // the processing form records sign-in and sign-out corrections
 constexpr int kFormConfirmed = 1;
 
 template <class View>
@@ -489,34 +488,24 @@ void AttendanceQuery::OnBtnExceptionHandle()
     if (!m_processForm) {
         m_processForm = new ProcessShiftWidget(this);
         m_processForm->SetData(m_users, m_registry ? m_registry->GetAccessControl() : nullptr,
-                               kCorrectionMode, m_registry);
+                               ProcessShiftWidget::ModeException, m_registry);
         connect(m_processForm, &ProcessShiftWidget::signalEnableControl, this,
                 &AttendanceQuery::OnEnableControl);
     }
     m_processForm->Reset();
     if (m_processForm->exec() != kFormConfirmed) return;
-    // Taken once on the GUI thread: building the items also stores their correction punches.
-    std::vector<ProcessItem> items;
-    m_processForm->GetExceptionDataNew(items);
-    ApplyExceptionItems(items);
-}
-
-void AttendanceQuery::ApplyExceptionItems(const std::vector<ProcessItem>& items)
-{
-    m_applyItems = items;
-    m_applyFailures = 0;
+    // The form took its input on OK; the job builds the corrections from it and stores each with
+    // its punch, as the processing page does, so that the next calculation sees them.
+    m_applyResult = ProcessApplyResult();
     RUZAR::KWWaitDialogWatcher::Instance().RunWithWaitDialog(this, &AttendanceQuery::ApplyExceptionWorker,
                                                              this);
-    if (m_applyItems.empty()) return;
-    OnTextNotify(m_applyFailures == 0 ? tr("Apply Success!") : tr("Operation failed!"));
+    const QString message = m_applyResult.Message();
+    if (!message.isEmpty()) OnTextNotify(message);
 }
 
-// Tries the add, then the modify operation for each item; counts the items neither stored.
 void AttendanceQuery::ApplyExceptionWorker()
 {
-    for (const ProcessItem& item : m_applyItems) {
-        if (!m_engine->AddProcessItem(item) && !m_engine->ModifyProcessItem(item)) ++m_applyFailures;
-    }
+    m_applyResult = m_processForm->ApplyEntries();
 }
 
 void AttendanceQuery::OnBtnManualDrawClicked()

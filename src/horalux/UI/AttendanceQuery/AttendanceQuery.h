@@ -4,8 +4,9 @@
 // rows to the result view of the current page. Only "PunchCard Data" and "Attendance Calculate"
 // are offered; the six other views are complete and built when their page is selected.
 //
-// The jobs read no widget: the page, the form's values and the items to store are taken on the
-// GUI thread before a job starts, and its results are shown after the wait dialog has closed.
+// The jobs read no widget: the page and the form's values are taken on the GUI thread before a job
+// starts (the processing form takes its input when its OK is accepted), and a job's results are
+// shown after the wait dialog has closed.
 
 #include <QWidget>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "Engine/PunchRecordRow.h"
 #include "Registry/IRegistryClient.h"
 #include "ResultFilter.h"
+#include "UI/Dialogs/ProcessApplyResult.h"
 
 class QButtonGroup;
 
@@ -58,9 +60,6 @@ public:
     // The default range for a day: the same day a month before (the last day of a shorter month)
     // at 00:00:00, to the day itself at 23:59:59.
     static void DefaultRangeFor(const QDate& today, QDateTime& begin, QDateTime& end);
-    // Stores corrections behind the wait dialog; "Apply Success!" when all were stored, else
-    // "Operation failed!". Nothing is said for an empty list.
-    void ApplyExceptionItems(const std::vector<ProcessItem>& items);
 
 public slots:
     // Opens the manual record dialog modally when none is open.
@@ -128,8 +127,9 @@ private:
     ManualDrawDlgEx* m_manualDraw = nullptr;
     ProcessShiftWidget* m_processForm = nullptr;  // created on first use
     int m_searchPage = PageRecord;
-    std::vector<ProcessItem> m_applyItems;
-    int m_applyFailures = 0;
+    // What the last correction job stored: "Apply Success!" when every correction and its punch
+    // were stored, "Operation failed!" when any was refused, nothing when none was built.
+    ProcessApplyResult m_applyResult;
     bool m_firstPaint = true;
     QString m_importPath;
     int m_importChoice = 0;

@@ -18,9 +18,11 @@ bool ProcessEntryStore::StoreEntry(const ProcessItem& item)
 {
     if (!m_logic || !m_engine) return false;
     if (!m_engine->AddProcessItem(item) && !m_engine->ModifyProcessItem(item)) return false;
+    // The calculation sees a correction or a leave only through its punches: an entry whose
+    // punches the host refused counts nothing and is a failure. A punch already stored (the host
+    // skips the duplicate) is no refusal.
     std::vector<PunchRecord> punches = ProcessEntryBuilder::PunchesOf(item);
-    if (!punches.empty()) m_logic->AddPunchRecord(punches);
-    return true;
+    return punches.empty() || m_logic->AddPunchRecord(punches) >= 0;
 }
 
 bool ProcessEntryStore::StoreLeaveEntry(const ProcessItem& item)

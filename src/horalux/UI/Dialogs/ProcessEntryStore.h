@@ -1,6 +1,7 @@
 #pragma once
 // Stores and removes processing entries with the synthetic punches that mark them. Shared by the
-// processing table and by every other page that applies entries (the schedule page's leave entry):
+// processing table and by every other page that applies entries (the statistics page's
+// corrections, the schedule page's leave entry):
 // one place decides what an entry replaces and which punches go with it.
 //
 // Rules: an entry's punches are stored only once the entry itself is stored, so a refused entry
@@ -24,7 +25,9 @@ class ProcessEntryStore {
 public:
     ProcessEntryStore(CorvLogic::IAccessControl* logic, AttendanceCalculator* engine);
 
-    // Adds the entry (or modifies the stored one with its key), then its punches. True when stored.
+    // Adds the entry (or modifies the stored one with its key), then its punches. True when both
+    // were stored; false also when the host refused the punches, though the entry then stays
+    // (storing it again adds the punches).
     bool StoreEntry(const ProcessItem& item);
     // A leave entry: first the entries of its day that it replaces, then StoreEntry.
     bool StoreLeaveEntry(const ProcessItem& item);
