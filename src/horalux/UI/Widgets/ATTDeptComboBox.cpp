@@ -4,6 +4,7 @@
 
 #include "ATTDepTreeDlg.h"
 #include "CorvModel/ACSUserDataManager.h"
+#include "CorvModel/TreeItemRole.h"
 #include "DepTreeWidget.h"
 #include "ElidedLineEdit.h"
 #include "Lumenkit/VNComboBox.h"
@@ -30,6 +31,7 @@ ATTDeptComboBox::ATTDeptComboBox(QWidget* parent)
     DepTreeWidget* tree = m_popup->Tree();
     m_treeConnection =
         connect(tree, &DepTreeWidget::sgnClickDepItem, this, &ATTDeptComboBox::OnClickDepartTreeItem);
+    m_checkConnection = connect(tree, &DepTreeWidget::SignalChecked, this, &ATTDeptComboBox::OnTreeChecked);
     tree->m_bSearchBar = false;
     tree->m_bEditing = false;
     tree->SetCheckable(false);
@@ -40,6 +42,7 @@ ATTDeptComboBox::~ATTDeptComboBox()
 {
     disconnect(m_pressConnection);
     disconnect(m_treeConnection);
+    disconnect(m_checkConnection);
     delete m_popup;
 }
 
@@ -144,6 +147,14 @@ void ATTDeptComboBox::OnClickDepartTreeItem(ulong uDepID)
     m_currentDepartment = static_cast<uint32_t>(uDepID);
     emit SignalDepartChange(path);
     emit SignalDepartChange(uDepID);
+}
+
+// A press on a check box reaches OnClickDepartTreeItem before the box changes; this follows the
+// change, so that the page reads the states the user now sees.
+void ATTDeptComboBox::OnTreeChecked(QModelIndex index, bool)
+{
+    if (!m_checkBoxMode) return;
+    emit SignalCheckBoxClicked(index.data(CorvModel::TreeNodeIdRole).toULongLong());
 }
 
 }  // namespace Horalux

@@ -1,8 +1,10 @@
 #pragma once
 // The department picker: an editable combo box whose drop-down is a popup department tree.
 // Choosing a department writes its path into the box and emits it; in check-box mode tree clicks
-// are only passed on, for the page to read the tree's check states.
+// are only passed on, for the page to read the tree's check states: SignalCheckBoxClicked follows
+// a click on a row and, once the states have changed, every tick or untick of a check box.
 
+#include <QModelIndex>
 #include <QWidget>
 
 namespace CorvModel {
@@ -54,6 +56,9 @@ protected:
     // The combo box keeps covering the picker.
     void resizeEvent(QResizeEvent* event) override;
 
+private slots:
+    void OnTreeChecked(QModelIndex index, bool checked);
+
 private:
     void ShowText(const QString& text);
     Lumenkit::VNComboBox* m_comboBox;
@@ -64,6 +69,7 @@ private:
     CorvModel::ACSUserDataManager* m_manager = nullptr;
     QMetaObject::Connection m_pressConnection;
     QMetaObject::Connection m_treeConnection;
+    QMetaObject::Connection m_checkConnection;
 };
 
 }  // namespace Horalux

@@ -639,12 +639,13 @@ void DepTreeWidget::ResetCurrentIndex()
 
 // ---- check boxes --------------------------------------------------------------------------------
 
+// The delegate has ticked the row; SignalChecked follows once the rows below and above it have
+// their new states, so that a receiver reads the tree as the user now sees it.
 void DepTreeWidget::OnChecked(QModelIndex iIndex, bool bChecked)
 {
-    if (!m_checkCascade) return;
     QStandardItem* item = SourceItem(iIndex);
-    if (!item) return;
-    Cascade(item, bChecked ? Qt::Checked : Qt::Unchecked, NodeValue(item) == 0);
+    if (m_checkCascade && item) Cascade(item, bChecked ? Qt::Checked : Qt::Unchecked, NodeValue(item) == 0);
+    emit SignalChecked(iIndex, bChecked);
 }
 
 void DepTreeWidget::Cascade(QStandardItem* item, Qt::CheckState state, bool stopAtLeaves)

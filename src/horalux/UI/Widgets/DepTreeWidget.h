@@ -77,6 +77,8 @@ signals:
     void SignalUpdatePersonSize(ulong iPersonSize);
     void SignalClicked(QModelIndex iIndex, int iMouseButton);
     void SignalDblClicked(QModelIndex iIndex);
+    // A check box was ticked or unticked by the user: emitted after the check states below and
+    // above the row have changed. iIndex is the row of the view (filter model).
     void SignalChecked(QModelIndex iIndex, bool bCheck);
 
 public slots:
