@@ -7,6 +7,7 @@
 #include "KWPluginAPI/IVaneManager.h"
 #include "StoreFixture.h"
 #include "demo/DemoCompany.h"
+#include "kwl/Clock.h"
 #include "store/HostServices.h"
 #include "store/VanePluginManager.h"
 
@@ -31,6 +32,8 @@ private slots:
     void populatesTheCompany();
     void isDeterministic();
     void openPopulatesOnceWithDevices();
+    void correctionsAreHandledBeforeTheStoreIsMade_data();
+    void correctionsAreHandledBeforeTheStoreIsMade();
 };
 
 void TestDemoCompany::populatesTheCompany()
@@ -173,6 +176,48 @@ void TestDemoCompany::openPopulatesOnceWithDevices()
     QVERIFY2(again, qPrintable(error));
     QCOMPARE(again->AccessControl().GetPunchRecordCount(), punches);
     QCOMPARE(again->Users().GetAllPersonCount(), 60);
+}
+
+void TestDemoCompany::correctionsAreHandledBeforeTheStoreIsMade_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    // Before and after the day slots' sign-ins, before a night slot begins and once it has begun.
+    QTest::newRow("Monday before work") << QDateTime(QDate(2026, 3, 16), QTime(6, 40));
+    QTest::newRow("Tuesday mid-morning") << kNow;
+    QTest::newRow("Thursday morning") << QDateTime(QDate(2026, 3, 19), QTime(10, 40));
+    QTest::newRow("Thursday late evening") << QDateTime(QDate(2026, 3, 19), QTime(22, 40));
+}
+
+// The processing list of a new store shows what the office did up to now: every correction was
+// handled at the latest when the store was made, after the sign-in it corrects was missed, and
+// no correction stands for a sign-in not yet due.
+void TestDemoCompany::correctionsAreHandledBeforeTheStoreIsMade()
+{
+    QFETCH(QDateTime, now);
+    const kwl::Clock::Override clock(now);
+    QTemporaryDir dir;
+    QString error;
+    std::unique_ptr<HoraluxHost::HostServices> services = DemoCompany::Open(dir.path(), &error);
+    QVERIFY2(services, qPrintable(error));
+    std::vector<int64_t> everyone;
+    for (int code = 1; code <= 60; ++code) everyone.push_back(code);
+    std::vector<ProcessRecord> entries;
+    services->AccessControl().QueryProcessRecord(entries, 0, std::numeric_limits<int64_t>::max(), everyone);
+    const int64_t made = now.toMSecsSinceEpoch();
+    int corrections = 0;
+    for (const ProcessRecord& entry : entries) {
+        const QString what =
+            QStringLiteral("person %1 at %2 handled %3")
+                .arg(entry.personId)
+                .arg(QDateTime::fromMSecsSinceEpoch(entry.begin).toString(Qt::ISODate),
+                     QDateTime::fromMSecsSinceEpoch(entry.handlingTime).toString(Qt::ISODate));
+        QVERIFY2(entry.handlingTime <= made, qPrintable(what));
+        if (entry.category != ProcessCorrection) continue;
+        ++corrections;
+        QVERIFY2(entry.begin < made && entry.handlingTime >= entry.begin, qPrintable(what));
+    }
+    QVERIFY(corrections >= 1);
+    for (const PunchRecord& punch : AllPunches(services->AccessControl())) QVERIFY(punch.time < made);
 }
 
 QTEST_GUILESS_MAIN(TestDemoCompany)

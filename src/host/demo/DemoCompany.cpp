@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <QSet>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -27,6 +28,7 @@ constexpr int kScheduleMonthsBefore = 3;
 constexpr int kScheduleYearsAfter = 1;
 constexpr int kDaysPerWeek = 7;
 constexpr int kSlotsPerMonth = 31;
+constexpr int64_t kCorrectionDelay = 26 * kMsPerHour;  // a forgotten sign-in is handled a day later
 const char kCompanyName[] = "Brightwater Components Ltd.";
 const char kHandler[] = "admin";
 const std::vector<int64_t> kDemoDevices = {101, 102, 103};
@@ -448,19 +450,22 @@ private:
         return true;
     }
 
-    // Every third forgotten sign-in of the last month was corrected by the office.
+    // Every third forgotten sign-in of the last month was corrected by the office. A sign-in of a
+    // slot not yet begun is not forgotten yet: it keeps its place in the count, uncorrected.
     bool AddCorrections(const DemoPunchGenerator& generator, DemoCompany::Counts& counts,
                         std::vector<PunchRecord>& punches)
     {
         const int64_t recent = m_today.addMonths(-1).startOfDay().toMSecsSinceEpoch();
+        const int64_t now = m_now.toMSecsSinceEpoch();
         int seen = 0;
         for (const DemoPunchGenerator::MissingPunch& missing : generator.MissingSignIns()) {
-            if (missing.time < recent || seen++ % 3 != 0) continue;
+            if (missing.time < recent || seen++ % 3 != 0 || missing.time >= now) continue;
             const auto person = std::find_if(m_persons.begin(), m_persons.end(),
                                              [&](const Person& p) { return p.code == missing.personId; });
             ProcessRecord correction;
             correction.personId = missing.personId;
-            correction.handlingTime = missing.time + 26 * kMsPerHour;
+            // Handled the next day, and never later than the moment the company is made.
+            correction.handlingTime = std::min(missing.time + kCorrectionDelay, now);
             correction.category = ProcessCorrection;
             correction.subType = 0;
             correction.begin = missing.time;
