@@ -2,6 +2,7 @@
 #include <QHeaderView>
 #include <QtTest>
 
+#include "CutButtons.h"
 #include "HoverToolTip.h"
 #include "PageDriver.h"
 #include "RUZAR/KWMessageBox.h"
@@ -56,6 +57,18 @@ void AddNamed(PluginHarness& h, const QString& name)
     Click(Page(h), "m_btnAdd");
     Type(Page(h), "lineClassName", name);
 }
+
+// The shown labels of the editor's info rows that are lower than their text, each with its height.
+QStringList CutInfoLabels(PluginHarness& h)
+{
+    QCoreApplication::processEvents();  // the layout of a mode just chosen
+    QStringList cut;
+    for (QLabel* label : Child(Page(h), "wgtClassInfo")->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->height() < label->sizeHint().height())
+            cut << QStringLiteral("%1 %2 high").arg(label->text()).arg(label->height());
+    }
+    return cut;
+}
 }  // namespace
 
 class tst_ShiftPage : public QObject {
@@ -72,6 +85,7 @@ private slots:
     void namesAndCountsAreCheckedBeforeStoring();
     void leavingWhileEditingWarns();
     void scheduledShiftIsNotDeleted();
+    void editorInfoIsWholeInAShortWorkspace();
 };
 
 void tst_ShiftPage::weeklyShiftWithRestDaysSurvivesARestart()
@@ -224,6 +238,28 @@ void tst_ShiftPage::scheduledShiftIsNotDeleted()
     Click(cell, "BtnDelete");
     QCOMPARE(PluginHarness::Notifications(), QStringList{"Office The shift in use,cannot delete!"});
     QCOMPARE(StoredShifts(h).size(), size_t(1));
+}
+
+// The workspace as short as it goes (the host window's on a small screen, its menu bar above it):
+// the info rows keep their whole height in every cyclic mode, while editing and while viewing.
+void tst_ShiftPage::editorInfoIsWholeInAShortWorkspace()
+{
+    PluginHarness h;
+    Prepare(h);
+    h.Workspace()->resize(h.Workspace()->width(), 1);  // clamped to the workspace's minimum
+    AddNamed(h, QStringLiteral("Rota"));
+    const char* modes[] = {"m_btnFirst", "m_btnSecond", "m_btnThird"};
+    for (const char* mode : modes) {
+        Click(Child(Page(h), "m_pBtnSelect"), mode);
+        QCOMPARE(CutInfoLabels(h), QStringList());
+        QCOMPARE(CutButtons(Page(h)), QStringList());
+    }
+    Shot(h, QStringLiteral("shift-month-short"));
+    PluginHarness::AnswerNext(kOk);
+    Click(Page(h), "btnSave");
+    QVERIFY(!Child<QWidget>(Page(h), "wgtBottom")->isVisible());  // viewing the saved shift
+    QCOMPARE(CutInfoLabels(h), QStringList());
+    Shot(h, QStringLiteral("shift-month-short-saved"));
 }
 
 QTEST_MAIN(tst_ShiftPage)
