@@ -1,5 +1,6 @@
 // Widgets whose behaviour the pages rely on: the table's header check box, widths and cell buttons,
-// the tree's click signal, the name dialog, the navigation bar, the slide-in panel and the combo boxes.
+// the tree's click signal, the name dialog, the navigation bar, the slide-in panel, the combo boxes
+// and the date pop-ups.
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
@@ -8,12 +9,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
 #include "Lumenkit/CFloatDialog.h"
 #include "Lumenkit/CMultipleComboBox.h"
 #include "Lumenkit/CNavigationBarCtrl.h"
+#include "Lumenkit/CommonFun.h"
 #include "Lumenkit/VNAddGroup.h"
 #include "Lumenkit/VNComboBox.h"
 #include "Lumenkit/VNDateCalendar.h"
@@ -56,6 +59,42 @@ ItemPixmapValue Pixmaps(const QColor& color)
         value.insert(state, QVariant::fromValue(pixmap));
     }
     return value;
+}
+
+constexpr int kWeekRows = 6;  // the calendar's rows of days, below the row of day names
+
+QTableView* DaysOf(QCalendarWidget* calendar)
+{
+    return calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+}
+
+// The cell of a grey day: of the month before in the first week, of the month after in the last two.
+QModelIndex GreyDayCell(const QTableView* days, const QDate& day, const QDate& shown)
+{
+    const bool before = day < shown;
+    for (int row = before ? 1 : kWeekRows - 1; row <= (before ? 1 : kWeekRows); ++row)
+        for (int column = 0; column < 7; ++column) {
+            const QModelIndex cell = days->model()->index(row, column);
+            if (cell.data().toInt() == day.day()) return cell;
+        }
+    return QModelIndex();
+}
+
+QModelIndex DayCell(const QTableView* days, int dayOfMonth)
+{
+    for (int row = 1; row <= kWeekRows; ++row)
+        for (int column = 0; column < 7; ++column) {
+            const QModelIndex cell = days->model()->index(row, column);
+            const bool grey =
+                (row == 1 && cell.data().toInt() > 7) || (row >= kWeekRows - 1 && cell.data().toInt() < 15);
+            if (!grey && cell.data().toInt() == dayOfMonth) return cell;
+        }
+    return QModelIndex();
+}
+
+void ClickCell(QTableView* days, const QModelIndex& cell)
+{
+    QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualRect(cell).center());
 }
 
 }  // namespace
@@ -381,6 +420,72 @@ private slots:
         QCOMPARE(begin.date(), QDate(2026, 4, 20));
         QCOMPARE(end.date(), QDate(2026, 5, 20));
         QCOMPARE(end.time(), QTime(23, 59, 59));
+    }
+
+    // Opened with the mouse in the program's skin, a date pop-up shows the day names and the six
+    // weeks whole, the single-day field's and the range field's alike.
+    void datePopupsShowSixWholeWeeks()
+    {
+        Lumenkit::CommonFun::ApplyGlobalSkin();
+        KWDateCalendar day;
+        Lumenkit::VNDateCalendar range;
+        const struct {
+            QWidget* field;
+            QCalendarWidget* calendar;
+        } fields[] = {{&day, day.GetKWCalendar()->GetCalendarWidget()},
+                      {&range, range.GetCalendar()->GetCalendarWidget()}};
+        for (const auto& f : fields) {
+            f.field->resize(200, 26);
+            QVERIFY(WindowDriver::Show(f.field));
+            QVERIFY(WindowDriver::Click(f.field));
+            QTableView* days = DaysOf(f.calendar);
+            QVERIFY(days->isVisible());
+            const QRect lastWeek = days->visualRect(days->model()->index(kWeekRows, 6));
+            QVERIFY2(days->viewport()->rect().contains(lastWeek),
+                     qPrintable(QStringLiteral("the last week %1 high from %2 in %3")
+                                    .arg(lastWeek.height())
+                                    .arg(lastWeek.top())
+                                    .arg(days->viewport()->height())));
+            QVERIFY(WindowDriver::ClosePopup());
+        }
+    }
+
+    // A click on a grey day of the month before or after picks that day and leaves the page as it
+    // was, so that the range's other end is the day under the pointer at the second click.
+    void rangeClickOnGreyDayKeepsThePage_data()
+    {
+        QTest::addColumn<QDate>("grey");
+        QTest::addColumn<int>("other");
+        QTest::addColumn<QDate>("begin");
+        QTest::addColumn<QDate>("end");
+        QTest::newRow("next month") << QDate(2026, 6, 3) << 20 << QDate(2026, 5, 20) << QDate(2026, 6, 3);
+        QTest::newRow("month before") << QDate(2026, 4, 28) << 5 << QDate(2026, 4, 28) << QDate(2026, 5, 5);
+    }
+    void rangeClickOnGreyDayKeepsThePage()
+    {
+        QFETCH(QDate, grey);
+        QFETCH(int, other);
+        const QDate shown(2026, 5, 15);
+        Lumenkit::VNDateCalendar field;
+        field.SetSelDate(QDateTime(shown, QTime(0, 0)), QDateTime(shown, QTime(23, 59, 59)));
+        field.resize(220, 26);
+        QVERIFY(WindowDriver::Show(&field));
+        QVERIFY(WindowDriver::Click(&field));
+        QCalendarWidget* calendar = field.GetCalendar()->GetCalendarWidget();
+        QTableView* days = DaysOf(calendar);
+        const QModelIndex greyCell = GreyDayCell(days, grey, shown);
+        QVERIFY(greyCell.isValid());
+        ClickCell(days, greyCell);
+        QCOMPARE(calendar->monthShown(), shown.month());
+        QCOMPARE(field.GetCalendar()->GetBeginDate(), grey);
+        ClickCell(days, DayCell(days, other));
+        QFETCH(QDate, begin);
+        QFETCH(QDate, end);
+        QDateTime first, last;
+        field.DateTimeRange(first, last);
+        QCOMPARE(first.date(), begin);
+        QCOMPARE(last.date(), end);
+        QVERIFY(!field.GetCalendar()->isVisible());  // the range is chosen: the pop-up closed
     }
 
     void searchReportsEmptySearch()

@@ -1,10 +1,12 @@
 // KWCalendar, KWCalendarEx, KWDateCalendar, KWDateTimeCalendar and Lumenkit::VNDateCalendar.
 #include <QCalendarWidget>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
@@ -19,9 +21,41 @@
 namespace RUZAR {
 namespace {
 
+constexpr int kWeekRows = 6;
+
+// A month calendar as tall as the rows its view draws. Qt's own hint counts rows of the font's
+// height and no frame, while the view draws each row at least its header's minimum section and
+// the skin gives the view a border: a pop-up sized from that hint cut its sixth week in half.
+class RowFittingCalendar : public QCalendarWidget {
+public:
+    using QCalendarWidget::QCalendarWidget;
+
+    QSize minimumSizeHint() const override
+    {
+        QSize hint = QCalendarWidget::minimumSizeHint();
+        hint.setHeight(qMax(hint.height(), DrawnHeight()));
+        return hint;
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+private:
+    int DrawnHeight() const
+    {
+        ensurePolished();
+        const auto* view = findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+        if (!view) return 0;
+        const auto* bar = findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+        const int barHeight = bar && isNavigationBarVisible() ? bar->sizeHint().height() : 0;
+        const int rows = kWeekRows + (horizontalHeaderFormat() == NoHorizontalHeader ? 0 : 1);
+        const QMargins margins = contentsMargins();
+        return barHeight + rows * view->verticalHeader()->minimumSectionSize() + 2 * view->frameWidth() +
+               margins.top() + margins.bottom();
+    }
+};
+
 QCalendarWidget* MakeCalendarWidget(QWidget* parent)
 {
-    auto* calendar = new QCalendarWidget(parent);
+    auto* calendar = new RowFittingCalendar(parent);
     calendar->setObjectName(QStringLiteral("KWCalendarWidget"));
     calendar->setGridVisible(false);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -147,6 +181,8 @@ KWCalendarEx::KWCalendarEx(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_timeRow);
     m_begin = m_end = kwl::Clock::Today();
     connect(m_calendar, &QCalendarWidget::clicked, this, &KWCalendarEx::OnClicked);
+    if (auto* view = m_calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview")))
+        view->viewport()->installEventFilter(this);
     Highlight();
 }
 
@@ -200,8 +236,27 @@ QCalendarWidget* KWCalendarEx::GetCalendarWidget() const
     return m_calendar;
 }
 
+bool KWCalendarEx::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        m_pageAtPress = QDate(m_calendar->yearShown(), m_calendar->monthShown(), 1);
+    return QWidget::eventFilter(watched, event);
+}
+
+// A click on a grey day of the month before or after picks that day and leaves the page where it
+// was, so that the range's other end is clicked where the user sees it.
+void KWCalendarEx::KeepPageOfClick()
+{
+    if (!m_pageAtPress.isValid()) return;
+    const QDate page = m_pageAtPress;
+    m_pageAtPress = QDate();
+    if (page.year() != m_calendar->yearShown() || page.month() != m_calendar->monthShown())
+        m_calendar->setCurrentPage(page.year(), page.month());
+}
+
 void KWCalendarEx::OnClicked(const QDate& date)
 {
+    KeepPageOfClick();
     if (!m_waitingForEnd) {
         m_prevBegin = m_begin;
         m_prevEnd = m_end;

@@ -2,6 +2,7 @@
 // A range calendar: the first click picks the first day, the second the last day (swapped when
 // earlier); the range is highlighted. SetRestrcitDateRange(n) limits a range to n days: a second click
 // further away moves the last day to the first day + n - 1. SgnDateTimeChanged() follows each change.
+// A click on a grey day of the neighbouring month picks that day without turning the page.
 
 #include <QDateTime>
 #include <QWidget>
@@ -34,8 +35,13 @@ signals:
     void SgnDateTimeChanged();
     void SgnRangeChosen();  // the second click of a range
 
+protected:
+    // Notes the page shown when a press on the days begins.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void OnClicked(const QDate& date);
+    void KeepPageOfClick();
     void Highlight();
 
     QCalendarWidget* m_calendar = nullptr;
@@ -46,6 +52,7 @@ private:
     QDate m_end;
     QDate m_prevBegin;
     QDate m_prevEnd;
+    QDate m_pageAtPress;  // first day of the page shown at the press of the click under way
     bool m_waitingForEnd = false;
     int m_restrictDays = 0;
 };
