@@ -8,7 +8,9 @@
 #include "CorvModel/DepTreeModel.h"
 #include "CorvModel/DepTreeProxyModel.h"
 #include "FakeUserDataManager.h"
+#include "HoverToolTip.h"
 #include "Lumenkit/VNComboBox.h"
+#include "PaintedTexts.h"
 #include "UI/Model/ATTStandardItemModel.h"
 #include "UI/Widgets/ACSTableOperateItemWidget.h"
 #include "UI/Widgets/ATTDepTreeDlg.h"
@@ -226,6 +228,47 @@ private slots:
             tree->View(), tree->FilterModel()->mapFromSource(tree->TreeModel()->GetItem(2)->index())));
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(names.count(), 1);
+    }
+
+    // At the width the pages give it, a chosen department whose path is longer than the picker
+    // keeps its own name in view: while the field keeps the focus the choice leaves it with, and
+    // once the user works elsewhere, when the path is cut at its left. A resting mouse gets the
+    // whole path.
+    void departmentPickerKeepsTheChosenNameInView()
+    {
+        const QString name = QStringLiteral("Logistics");
+        FakeUserDataManager store;
+        store.AddTestDepartment(2, 1, name);
+        QWidget form;
+        auto* picker = new ATTDeptComboBox(&form);
+        picker->setGeometry(10, 10, 150, 25);
+        auto* elsewhere = new QLineEdit(&form);
+        elsewhere->setGeometry(10, 50, 150, 25);
+        picker->Init(&store, false);
+        QVERIFY(WindowDriver::Show(&form));
+        QLineEdit* field = picker->ComboBox()->lineEdit();
+        QVERIFY(WindowDriver::Click(field, "the department field"));
+        DepTreeWidget* tree = picker->GetDepTreeWidget();
+        QVERIFY(WindowDriver::ClickCell(
+            tree->View(), tree->FilterModel()->mapFromSource(tree->TreeModel()->GetItem(2)->index())));
+        const QString path = QStringLiteral("Company\\") + name;
+        QCOMPARE(picker->CurrentText(), path);
+        QVERIFY(field->fontMetrics().horizontalAdvance(path) > field->width());  // the path does not fit
+        QTRY_VERIFY(field->hasFocus());
+        const QList<PaintedText> focused = PaintedTexts(field);
+        QCOMPARE(focused.size(), 1);
+        const qreal end = focused[0].at.x() + field->fontMetrics().horizontalAdvance(focused[0].text);
+        QVERIFY2(focused[0].at.x() < 0 && end <= field->width(),
+                 qPrintable(QStringLiteral("drawn from %1 to %2 in %3")
+                                .arg(focused[0].at.x())
+                                .arg(end)
+                                .arg(field->width())));
+        QVERIFY(WindowDriver::Click(elsewhere, "another field"));
+        const QList<PaintedText> shown = PaintedTexts(field);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.startsWith(QChar(0x2026)) && shown[0].text.endsWith(name),
+                 qPrintable(shown[0].text));
+        QCOMPARE(RestingToolTip(field), path);
     }
 };
 

@@ -22,6 +22,7 @@
 #include "UI/Common/OwnStyleSheet.h"
 #include "UI/Dialogs/ProcessEntryStore.h"
 #include "UI/Dialogs/ProcessShiftWidget.h"
+#include "UI/Widgets/DepartmentPathDelegate.h"
 #include "UI/Widgets/ElidedItemToolTips.h"
 #include "kwl/Clock.h"
 #include "ui_ProcessDataTable.h"
@@ -88,6 +89,7 @@ void ProcessDataTable::InitTable()
     view->setFocusPolicy(Qt::NoFocus);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     ElidedItemToolTips::Install(view);  // the columns have fixed widths
+    view->setItemDelegateForColumn(ColDepartment, new DepartmentPathDelegate(view));
     view->header()->setSectionsClickable(true);
     view->header()->setSortIndicatorShown(true);
     view->header()->setSortIndicator(ColDate, Qt::AscendingOrder);

@@ -22,8 +22,9 @@ ATTDeptComboBox::ATTDeptComboBox(QWidget* parent)
     m_popup->hide();
     m_comboBox = new Lumenkit::VNComboBox(this);
     m_comboBox->setEditable(true);
-    // A path longer than the box shows its start and an ellipsis; the whole path is the tooltip.
-    ElidedLineEdit::InstallIn(m_comboBox);
+    // A path longer than the box keeps its end, the chosen department's own name, in view: it is
+    // cut at its left; the whole path is the tooltip.
+    ElidedLineEdit::InstallIn(m_comboBox)->SetElideMode(Qt::ElideLeft);
     if (QLineEdit* edit = m_comboBox->lineEdit()) edit->setPlaceholderText(tr("Pull down selection"));
     m_comboBox->setGeometry(0, 0, width(), height());
     m_pressConnection = connect(m_comboBox, &Lumenkit::VNComboBox::SignalMousePress, this,
@@ -69,12 +70,12 @@ void ATTDeptComboBox::SetText(const QString& text)
     ShowText(text);
 }
 
-// A path longer than the field shows from its start (the company), cut with an ellipsis; the whole
-// path is the tooltip.
+// The whole path is the tooltip; the field shows as much of its end as fits: cut at its left
+// without focus, and with focus (it keeps it after a choice) scrolled to the cursor at its end.
 void ATTDeptComboBox::ShowText(const QString& text)
 {
     m_comboBox->setEditText(text);
-    if (QLineEdit* edit = m_comboBox->lineEdit()) edit->setCursorPosition(0);
+    if (QLineEdit* edit = m_comboBox->lineEdit()) edit->setCursorPosition(text.size());
     m_comboBox->setToolTip(text);
 }
 

@@ -52,7 +52,13 @@ bool ElidedLineEdit::IsElided() const
 QString ElidedLineEdit::ShownText() const
 {
     if (!IsElided()) return text();
-    return fontMetrics().elidedText(text(), Qt::ElideRight, TextRect().width());
+    return fontMetrics().elidedText(text(), m_elideMode, TextRect().width());
+}
+
+void ElidedLineEdit::SetElideMode(Qt::TextElideMode mode)
+{
+    m_elideMode = mode;
+    update();
 }
 
 void ElidedLineEdit::paintEvent(QPaintEvent* event)
