@@ -15,6 +15,7 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/GetConfigPath.h"
 #include "FixedClock.h"
+#include "HoverToolTip.h"
 #include "Lumenkit/CIniFile.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
@@ -93,6 +94,19 @@ bool RunCase(const char* function, const QString& dataDir, int phase, QString* o
     *output = QString::fromUtf8(child.readAll());
     if (!finished) return false;
     return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && !output->contains("SKIP");
+}
+
+// A click on the check box of the node's row, where the view draws it.
+void ClickCheckBox(QTreeView* view, const QModelIndex& index)
+{
+    view->scrollTo(index);
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = view->visualRect(index);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = index.data().toString();
+    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
 }
 
 QStringList Column(QAbstractItemView* view, int column)
@@ -239,6 +253,39 @@ private slots:
                  (QStringList{"The max num of attendance device is 256!", "Modify Success!"}));
         QCOMPARE(StoredPoints(h.Access()).size(), size_t(256));
         QCOMPARE(shownChecked(), (std::set<std::pair<int64_t, int32_t>>{{101, 0}, {102, 1}}));
+    }
+
+    // The offline gate shows its stored state greyed, ignores a click on its box and says why
+    // when the mouse rests on it; an online terminal takes the click.
+    void offlineTerminalIsShownDisabledWithItsReason()
+    {
+        if (!InChild()) return RunIsolated(__func__);
+        PluginHarness h(CaseOptions(true));
+        QVERIFY2(h.Boot(), qPrintable(h.Error()));
+        h.ShowPage(kConfigurationPage);
+        auto* view = In<QTreeView>(h, "AttTerminal", "treeDevices");
+        auto* model = qobject_cast<QStandardItemModel*>(view->model());
+        QVERIFY(model);
+        const struct {
+            qint64 node;
+            bool takesClicks;
+            QString tip;
+        } cases[] = {
+            {104, false,
+             QStringLiteral(
+                 "The device is offline: its attendance points can be changed while it is online.")},
+            {101, true, QString()},
+        };
+        for (const auto& c : cases) {
+            QStandardItem* item = NodeWithId(model, c.node);
+            QVERIFY(item);
+            const QModelIndex index = item->index();
+            QCOMPARE(bool(index.flags() & Qt::ItemIsEnabled), c.takesClicks);  // greyed when not
+            const Qt::CheckState before = item->checkState();
+            ClickCheckBox(view, index);
+            QCOMPARE(item->checkState() != before, c.takesClicks);
+            QCOMPARE(HoverToolTipAt(view, view->visualRect(index).center()), c.tip);
+        }
     }
 
     void leaveTypesAreNamedAndChecked()

@@ -102,11 +102,24 @@ void AttTerminal::SetNodeState(QStandardItem* item, bool checked)
     ui->wgtDevice->UpdateSelectedState(item, checked);
 }
 
-// A locked node shows its stored state and takes no clicks; the save passes over it.
-void AttTerminal::ShowLocked(QStandardItem* item, bool checked)
+// A locked node shows its stored state, greyed, with the reason as its tooltip; it takes no clicks
+// and the save passes over it.
+void AttTerminal::ShowLocked(QStandardItem* item, bool checked, const QString& reason)
 {
     if (item->isCheckable()) SetNodeState(item, checked);
     item->setCheckable(false);
+    item->setEnabled(false);
+    item->setToolTip(reason);
+}
+
+QString AttTerminal::OfflineReason()
+{
+    return tr("The device is offline: its attendance points can be changed while it is online.");
+}
+
+QString AttTerminal::UnknownChannelReason()
+{
+    return tr("The channel's details cannot be read from the device manager.");
 }
 
 void AttTerminal::LockChannels(QStandardItem* device)
@@ -116,7 +129,7 @@ void AttTerminal::LockChannels(QStandardItem* device)
         CorvLogic::ChannelInfo channel;
         const qint64 id = child->data(ACSGroupTreeModel::kNodeIdRole).toLongLong();
         const bool known = m_devices->GetChannelInfo(id, channel) == 0;
-        ShowLocked(child, known && IsStored(channel.deviceId, channel.number));
+        ShowLocked(child, known && IsStored(channel.deviceId, channel.number), OfflineReason());
     }
 }
 
@@ -127,12 +140,12 @@ void AttTerminal::VisitNode(QStandardItem* item)
     if (kind == ACSGroupTreeModel::NodeChannel) {
         CorvLogic::ChannelInfo channel;
         if (m_devices->GetChannelInfo(id, channel) != 0) {
-            ShowLocked(item, false);
+            ShowLocked(item, false, UnknownChannelReason());
             return;
         }
         const bool stored = IsStored(channel.deviceId, channel.number);
         if (!m_devices->IsDeviceOnline(channel.deviceId)) {
-            ShowLocked(item, stored);
+            ShowLocked(item, stored, OfflineReason());
             return;
         }
         SetNodeState(item, stored);
@@ -157,7 +170,7 @@ void AttTerminal::VisitDevice(QStandardItem* item, int64_t device)
         return;
     }
     // Offline: the device and its channels cannot change, so they show what is stored.
-    ShowLocked(item, IsStored(device, 0) && (terminal || OfflineWalkChecks(device)));
+    ShowLocked(item, IsStored(device, 0) && (terminal || OfflineWalkChecks(device)), OfflineReason());
     LockChannels(item);
 }
 

@@ -67,8 +67,11 @@ private:
     void VisitNode(QStandardItem* item);
     void VisitDevice(QStandardItem* item, int64_t device);
     bool OfflineWalkChecks(int64_t device) const;
-    void ShowLocked(QStandardItem* item, bool checked);
+    void ShowLocked(QStandardItem* item, bool checked, const QString& reason);
     void LockChannels(QStandardItem* device);
+    // Why a locked node cannot be changed (its tooltip).
+    static QString OfflineReason();
+    static QString UnknownChannelReason();
     void SetNodeState(QStandardItem* item, bool checked);
     bool IsStored(int64_t device, int32_t channel) const;
     // The point a node stands for; false for a node that stands for none.
