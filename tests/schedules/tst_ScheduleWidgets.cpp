@@ -17,6 +17,7 @@
 #include "FixedClock.h"
 #include "HoverToolTip.h"
 #include "Lumenkit/CFloatDialog.h"
+#include "PaintedTexts.h"
 #include "RUZAR/KWDateCalendar.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWMessageNotify.h"
@@ -342,6 +343,53 @@ private slots:
         for (const auto& c : cases) QCOMPARE(HoverToolTipAt(table, at(c.date, c.spot)), c.tip);
         QToolTip::hideText();
         m_access->DeleteHolidayInfo(holidayId);
+    }
+
+    // Holiday names share the cell's one font whatever their length: a name wider than its strip
+    // is elided and the strip's tooltip gives it whole.
+    void holidayStripsElideInOneFont()
+    {
+        const uint32_t person = m_fixture.persons[9];
+        PersonScheduleRecord entry;
+        entry.personId = person;
+        entry.shiftId = m_fixture.weekShift;
+        entry.begin = ScheduleFixture::Day(QDate(2026, 6, 1));
+        entry.end = ScheduleFixture::Day(QDate(2026, 6, 30));
+        QCOMPARE(m_access->ReplacePersonSchedules({person}, {entry}), 0);
+        const QDate shortDay(2026, 6, 8), longDay(2026, 6, 9);
+        std::vector<int64_t> holidays;
+        for (const auto& h : {std::make_pair(shortDay, "Eid"), std::make_pair(longDay, "Foundation")}) {
+            HolidayInfo holiday;
+            holiday.name = h.second;
+            holiday.start = ScheduleFixture::Day(h.first);
+            holiday.end = ScheduleFixture::Day(h.first.addDays(1));
+            holidays.push_back(m_access->AddHolidayInfo(holiday));
+            QVERIFY(holidays.back() > 0);
+        }
+        AttendanceCalendar calendar;
+        calendar.resize(900, 600);
+        calendar.SetManagers(m_access.get(), m_users.get());
+        calendar.SetPersonId(person);
+        ShowMonth(calendar, 2026, 6);
+        QVERIFY(WindowDriver::Show(&calendar));
+        QTableWidget* table = calendar.Table();
+        const auto strip = [&](const QDate& day) {  // the first strip along the top of the day's cell
+            const QRect cell = table->visualItemRect(Cell(calendar, day));
+            return QRect(cell.left() + CCalendarDelegate::kStripIndent, cell.top(),
+                         cell.width() - CCalendarDelegate::kStripIndent - 1, CCalendarDelegate::kStripHeight);
+        };
+        QList<PaintedText> names;
+        for (const PaintedText& painted : PaintedTexts(table->viewport()))
+            if (strip(shortDay).contains(painted.at.toPoint()) ||
+                strip(longDay).contains(painted.at.toPoint()))
+                names << painted;
+        QCOMPARE(names.size(), 2);
+        QCOMPARE(names[0].text, QStringLiteral("Eid"));
+        QVERIFY2(names[1].text.endsWith(QChar(0x2026)), qPrintable(names[1].text));
+        QCOMPARE(names[1].pixelSize, names[0].pixelSize);
+        QCOMPARE(HoverToolTipAt(table, strip(longDay).center()), QStringLiteral("Foundation"));
+        QToolTip::hideText();
+        for (int64_t id : holidays) m_access->DeleteHolidayInfo(id);
     }
 
     void yearlyHolidayOverNewYearCoversJanuary()

@@ -27,23 +27,6 @@ QString Text(const QModelIndex& index, int role)
     return index.data(role).toString();
 }
 
-// A strip's text is short (a holiday's name, "Temporary") but its room is a third less than the
-// strip: the font steps down, to no less than kStripFontMinimum pixels, until the text fits (measured
-// unrounded, as the eliding measures it); what still does not fit is elided, and the cell's tooltip
-// gives the whole text.
-constexpr int kStripFontMinimum = 8;
-
-QFont StripFont(const QPainter& painter, const QString& text, int width)
-{
-    QFont font = painter.font();
-    int pixels = painter.fontInfo().pixelSize();
-    while (pixels > kStripFontMinimum &&
-           QFontMetricsF(font, painter.device()).horizontalAdvance(text) > width) {
-        --pixels;
-        font.setPixelSize(pixels);
-    }
-    return font;
-}
 }  // namespace
 
 CCalendarDelegate::CCalendarDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
@@ -128,15 +111,14 @@ void CCalendarDelegate::DrawStrip(QPainter* painter, const QRect& strip, const Q
     painter->setBrush(gradient);
     painter->setPen(background);
     painter->drawRect(strip);
+    // Every strip's text is in the cell's one font; a text wider than its room is elided and the
+    // cell's tooltip gives it whole.
     const int width = (2 * strip.width()) / 3 - 5;
-    const QFont oldFont = painter->font();
-    painter->setFont(StripFont(*painter, text, width));
     const QString shown = painter->fontMetrics().elidedText(text, Qt::ElideRight, width,
                                                             Qt::TextSingleLine | Qt::TextShowMnemonic);
     painter->setPen(kStripText);
     painter->drawText(QRect(strip.left() + strip.width() / 3, strip.top(), width, kStripHeight),
                       Qt::AlignCenter | Qt::TextWordWrap, shown);
-    painter->setFont(oldFont);
     painter->setBrush(oldBrush);
 }
 
