@@ -14,6 +14,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include "CorvModel/ACSUserDataManager.h"
 #include "FixedClock.h"
 #include "HoverToolTip.h"
 #include "Lumenkit/CFloatDialog.h"
@@ -99,6 +100,17 @@ private slots:
     }
 
     void init() { PluginHarness::ClearMessages(); }
+
+    // The page opens on the company, as its picker shows, and lists the company's persons of every
+    // department, a page of 30 at first.
+    void pageOpensOnTheWholeCompany()
+    {
+        auto* picker = m_page->findChild<QWidget*>("cmbDeptSelect")->findChild<QComboBox*>();
+        CorvModel::_DepartmentnodeInfo company;
+        QVERIFY(m_harness.Users()->GetDepartmentByDepID(1, company));
+        QCOMPARE(picker->currentText(), m_harness.Users()->ChangeDepStuToString(company));
+        QTRY_COMPARE(m_table->model()->rowCount(), 30);
+    }
 
     void appendingPagesKeepsTheCalendarsPerson()
     {

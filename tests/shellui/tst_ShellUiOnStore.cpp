@@ -106,8 +106,12 @@ private slots:
         QVERIFY(model->GetItem(eastId) == nullptr);
     }
 
-    void personModelListsDirectMembersWithTheirPath()
+    // A department lists its own members; the company, the picker's first choice, lists every
+    // person of all its departments.
+    void personModelListsMembersWithTheirPath()
     {
+        const uint32_t stores = m_users->AddDepartment(1, "Stores");
+        AddPerson(stores, "T001", "Cid");
         CPersonManagerModel model;
         model.AttachDataManager(m_users);
         PersonQueryCondition condition;
@@ -115,7 +119,10 @@ private slots:
         condition.pageNumber = 1;
         model.SetQueryCondition(condition, true);
         model.SearchPersons(1, "");
-        QCOMPARE(model.rowCount(), 0);  // the company itself has no direct members
+        QCOMPARE(model.rowCount(), 3);
+        model.SearchPersons(1, "Cid");
+        QCOMPARE(model.rowCount(), 1);
+        QVERIFY(model.index(0, 3).data().toString().endsWith("\\Stores"));
         model.SearchPersons(m_sales, "");
         QCOMPARE(model.rowCount(), 2);
         QVERIFY(model.index(0, 3).data().toString().endsWith("\\Sales"));

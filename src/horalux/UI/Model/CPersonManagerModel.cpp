@@ -8,6 +8,7 @@
 #include "OperationCellPixmaps.h"
 #include "RUZAR/KWItemDataRole.h"
 #include "UI/Common/AttendanceItemRole.h"
+#include "UI/Common/DepartmentPersons.h"
 
 namespace Horalux {
 
@@ -28,17 +29,9 @@ CPersonManagerModelPrivate::CPersonManagerModelPrivate(CPersonManagerModel* mode
 void CPersonManagerModelPrivate::RunSearch()
 {
     if (!m_manager || m_departmentId == 0) return;
-    CorvModel::_PERSON filter;
-    filter.uDepartmentID = m_departmentId;
-    CorvModel::QUERYPERSONDB_TYPE_e kind = CorvModel::QUERY_PERSON_BY_DEPARTMENT;
-    if (!m_keyword.empty()) {
-        filter.strPersonID = QString::fromStdString(m_keyword);
-        filter.strName = filter.strPersonID;
-        kind = CorvModel::QUERY_PERSON_BY_KEYWORD;
-    }
     m_persons.clear();
     m_paths.clear();
-    m_manager->QueryPersonInfoFromDBEx(filter, kind, 0, m_persons);
+    QueryDepartmentPersons(m_manager, m_departmentId, QString::fromStdString(m_keyword), m_persons);
     AppendCurrentPage();
     emit m_model->SignalNotifyModelFinished();
 }

@@ -23,6 +23,7 @@
 #include "Registry/CResourceRegistry.h"
 #include "ScheduleConvert.h"
 #include "UI/Common/DepartmentPathText.h"
+#include "UI/Common/DepartmentPersons.h"
 #include "UI/Dialogs/ProcessShiftWidget.h"
 #include "UI/Widgets/ATTDeptComboBox.h"
 #include "UI/Widgets/OperateItemWidget.h"
@@ -186,18 +187,10 @@ void AttendanceSchedule::OnClickPersonListSeartchBtn(QString& strKeyword)
 
 void AttendanceSchedule::QueryPersons()
 {
-    CorvModel::_PERSON filter;
-    filter.uDepartmentID = m_departmentId;
     m_pageNumber = 1;
     m_persons.clear();
     if (!m_users) return;
-    if (!m_searchText.isEmpty()) {
-        filter.strPersonID = m_searchText;
-        filter.strName = m_searchText;
-        m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_KEYWORD, 0, m_persons);
-    } else {
-        m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_DEPARTMENT, 0, m_persons);
-    }
+    QueryDepartmentPersons(m_users, m_departmentId, m_searchText, m_persons);
     FillPersonTable(TakePage(m_pageNumber), true);
 }
 
