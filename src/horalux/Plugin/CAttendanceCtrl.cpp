@@ -21,6 +21,7 @@
 #include "UI/Report/AttendanceReport.h"
 #include "UI/Schedule/AttendanceSchedule.h"
 #include "UI/UserManager/AttUserManagerWidget.h"
+#include "WheelFocusFilter.h"
 #include "ui_CAttendanceCtrl.h"
 
 namespace Horalux {
@@ -70,6 +71,8 @@ void ClearPageRegistry(Page* page)
 CAttendanceCtrl::CAttendanceCtrl(CResourceRegistry* registry, QWidget* parent)
     : QWidget(parent), m_ui(new Ui::CAttendanceCtrl), m_registry(registry)
 {
+    // Before the pages, so that their combo and spin boxes are polished with the filter in place.
+    new WheelFocusFilter(this);
     m_ui->setupUi(this);
     BuildPages();
     m_ui->TabList->SetShadeWidgetParent(this);
