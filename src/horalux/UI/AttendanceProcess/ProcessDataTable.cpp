@@ -20,6 +20,7 @@
 #include "Toleron/CXlntExcelAPI.h"
 #include "UI/Common/DepartmentPathText.h"
 #include "UI/Common/OwnStyleSheet.h"
+#include "UI/Common/SaveFolder.h"
 #include "UI/Dialogs/ProcessEntryStore.h"
 #include "UI/Dialogs/ProcessShiftWidget.h"
 #include "UI/Widgets/DepartmentPathDelegate.h"
@@ -412,9 +413,10 @@ void ProcessDataTable::OnClickExport()
     }
     const QString defaultName = tr("Attendance Processing Report") +
                                 kwl::Clock::Now().toString(QStringLiteral("yyyy-MM-dd_hh_mm_ss"));
-    QString name =
-        QFileDialog::getSaveFileName(this, tr("Save as..."), defaultName, tr("EXCEL files (*.xlsx)"));
+    QString name = QFileDialog::getSaveFileName(this, tr("Save as..."), SaveFolder::Proposal(defaultName),
+                                                tr("EXCEL files (*.xlsx)"));
     if (name.isEmpty()) return;
+    SaveFolder::Remember(name);
     // Save dialogs here append no extension: a name without one gets ".xlsx".
     if (QFileInfo(name).suffix().isEmpty()) name += kExcelSuffix;
     if (name.mid(name.lastIndexOf(QLatin1Char('.'))) != kExcelSuffix) return;

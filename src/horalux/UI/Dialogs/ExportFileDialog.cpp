@@ -5,6 +5,8 @@
 #include <QQueue>
 #include <QRegularExpression>
 
+#include "UI/Common/SaveFolder.h"
+
 namespace Horalux {
 
 namespace {
@@ -24,9 +26,11 @@ QString ExportFileDialog::GetSaveFileName(const QString& caption, const QString&
         path = Answers().dequeue();
         chosenFilter = filter.section(QStringLiteral(";;"), 0, 0);
     } else {
-        path = QFileDialog::getSaveFileName(nullptr, caption, proposed, filter, &chosenFilter);
+        path = QFileDialog::getSaveFileName(nullptr, caption, SaveFolder::Proposal(proposed), filter,
+                                            &chosenFilter);
     }
     if (path.isEmpty()) return path;
+    SaveFolder::Remember(path);
     if (QFileInfo(path).suffix().isEmpty()) path += SuffixOfFilter(chosenFilter);
     return path;
 }

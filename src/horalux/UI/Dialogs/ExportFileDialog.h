@@ -1,7 +1,8 @@
 #pragma once
-// The save and open dialogs of the statistics page. A name without a suffix gets the suffix of
-// the chosen filter, since the platform's own dialog adds none and the exports pick their writer
-// by suffix. Tests queue answers; while answers are queued no dialog is shown.
+// The save and open dialogs of the statistics page. The save dialog proposes the name in the
+// folder last used (SaveFolder). A name without a suffix gets the suffix of the chosen filter,
+// since the platform's own dialog adds none and the exports pick their writer by suffix. Tests
+// queue answers; while answers are queued no dialog is shown.
 
 #include <QString>
 

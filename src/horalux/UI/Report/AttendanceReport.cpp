@@ -24,6 +24,7 @@
 #include "Toleron/UserConfFolder.h"
 #include "UI/Common/AttEventNames.h"
 #include "UI/Common/OwnStyleSheet.h"
+#include "UI/Common/SaveFolder.h"
 #include "UI/Widgets/ATTDeptComboBox.h"
 #include "UI/Widgets/DepTreeWidget.h"
 #include "kwl/Clock.h"
@@ -201,9 +202,10 @@ void AttendanceReport::OnClickDepTreeItem(ulong)
         m_ui->cmbDeptSelect->SetText(tr("Part user"));
 }
 
+// The folder of a report window's export is the one the next save dialog, of any page, proposes.
 void AttendanceReport::OnExportDirChanged(QString dir)
 {
-    m_exportDir = dir;
+    SaveFolder::RememberFolder(dir);
 }
 
 void AttendanceReport::OnReportDefChange(NCReportDef* definition)
@@ -432,7 +434,7 @@ void AttendanceReport::ShowReportPreview(const QString& title)
     m_preview->setReport(m_report);
     m_preview->setOutput(m_report->output());
     m_preview->setWindowModality(Qt::NonModal);
-    m_preview->setDefaultOutputDir(m_exportDir);
+    m_preview->setDefaultOutputDir(SaveFolder::Current());
     m_preview->setDefaultOutputFileName(title);
     m_preview->show();
 }

@@ -358,7 +358,6 @@ private:
     QStringList m_eventNames;
     QStringList m_defaultEventNames;
     QStringList m_defaultItemNames;  // statistics items 0 to 9
-    QString m_exportDir = QStringLiteral("./");
     AtdReportPreviewWindow* m_preview = nullptr;
     bool m_reportBusy = false;
     // Handed to the job, read on the GUI thread before it starts.

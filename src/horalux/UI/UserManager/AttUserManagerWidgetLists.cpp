@@ -13,6 +13,7 @@
 #include "PersonListImporter.h"
 #include "RUZAR/KWMessageBox.h"
 #include "RUZAR/KWProgressBar.h"
+#include "UI/Common/SaveFolder.h"
 #include "ui_AttUserManagerWidget.h"
 
 namespace Horalux {
@@ -41,8 +42,10 @@ void AttUserManagerWidget::OnClickExport()
     const QString sheets = Lumenkit::AxExcelFunction::GetExcelFileFilter(false);
     const QString filter =
         sheets.isEmpty() ? tr("CSV files (*.csv)") : sheets + ";;" + tr("CSV files (*.csv)");
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save as..."), tr("Person List"), filter);
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Save as..."), SaveFolder::Proposal(tr("Person List")), filter);
     if (path.isEmpty()) return;
+    SaveFolder::Remember(path);
     const QString extension = path.mid(path.lastIndexOf(QLatin1Char('.')));
     if (extension == QLatin1String(".csv")) ExportCsv(path);
     if (extension == QLatin1String(".xls") || extension == QLatin1String(".xlsx")) ExportExcel(path);
