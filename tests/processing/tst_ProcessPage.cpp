@@ -5,20 +5,25 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimeEdit>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "FixedClock.h"
 #include "HeaderClick.h"
 #include "HoverToolTip.h"
+#include "PaintedTexts.h"
 #include "ProcessPageFixture.h"
 #include "RUZAR/KWCalendar.h"
 #include "RUZAR/KWCalendarEx.h"
 #include "RUZAR/KWDateTimeCalendar.h"
 #include "RUZAR/KWMessageBox.h"
 #include "Toleron/CXlntExcelAPI.h"
+#include "UI/Common/DepartmentPathText.h"
 #include "UI/Dialogs/ProcessEntryStore.h"
 
 using namespace Horalux;
@@ -76,6 +81,48 @@ ProcessItem Correction(uint32_t person, int64_t at, const QString& remark = QStr
 ProcessEntryStore Store(const F& f)
 {
     return ProcessEntryStore(f.h.Access(), AttendanceCalculator::GetInstance());
+}
+
+// One notch of the wheel turned down over the middle of the widget; whether the widget took it.
+bool TurnWheel(QWidget* widget)
+{
+    const QPoint at = widget->rect().center();
+    QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -QWheelEvent::DefaultDeltasPerStep),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget, &wheel);
+    return wheel.isAccepted();
+}
+
+// What a combo box or a time edit shows.
+QString ValueOf(QWidget* widget)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
+    if (auto* edit = qobject_cast<QTimeEdit*>(widget)) return edit->time().toString();
+    return QString();
+}
+
+// Gives the widget the focus as a user does: a click; the list a click opens on a combo box is
+// closed again with Escape. On a desktop the click also makes the window the active one, and the
+// window gets the activation back when the list closes; the platform of the tests does neither.
+void ClickForFocus(QWidget* widget)
+{
+    widget->window()->activateWindow();
+    QVERIFY(WindowDriver::Click(widget));
+    if (qobject_cast<QComboBox*>(widget)) {
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        widget->window()->activateWindow();
+    }
+    QTRY_VERIFY(widget->hasFocus());
+}
+
+// The folder a save dialog opens in when no other was used before: the documents folder, or the
+// home folder where there is none.
+QString FirstSaveFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 }  // namespace
 
@@ -354,6 +401,120 @@ private slots:
         leave.Hours = 3.5;
         QVERIFY(Store(*f).StoreLeaveEntry(leave));
         QCOMPARE(int(f->Entries(f->ann).size()), 2);
+    }
+
+    // Both panels' person choosers open on the company, and list its persons of every
+    // department without another choice.
+    void choosersOpenOnTheWholeCompany_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("correction") << 0;
+        QTest::newRow("leave") << 1;
+    }
+    void choosersOpenOnTheWholeCompany()
+    {
+        QFETCH(int, mode);
+        QStringList listed;
+        QString department;
+        f->WhenPanelOpen(mode == 0 ? kCorrectionPanel : kLeavePanel, [&](QWidget* panel) {
+            auto* view = panel->findChild<QTreeView*>("tbvUnChoose");
+            if (!QTest::qWaitFor([view] { return view->model()->rowCount() > 0; }, 1000))
+                qWarning("no candidates");
+            for (int r = 0; r < view->model()->rowCount(); ++r)
+                listed << view->model()->index(r, 2).data().toString();
+            department = panel->findChild<QWidget*>("cmbDeptSelect")->findChild<QComboBox*>()->currentText();
+            RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Ok);
+            F::Click(panel, "m_pBtnCancel");
+        });
+        F::Click(f->Table(), mode == 0 ? "m_pBtnExcp" : "m_pBtnLeaveTrip");
+        CorvModel::_DepartmentnodeInfo company;
+        QVERIFY(f->h.Users()->GetDepartmentByDepID(1, company));
+        QCOMPARE(department, f->h.Users()->ChangeDepStuToString(company));
+        listed.sort();
+        QCOMPARE(listed, (QStringList{"Ann", "Bob"}));
+    }
+
+    // Rolling the wheel over the leave form changes none of its boxes; a box the user has clicked
+    // into changes on the wheel.
+    void wheelChangesOnlyTheFocusedBox()
+    {
+        QStringList faults;
+        f->WhenPanelOpen(kLeavePanel, [&](QWidget* panel) {
+            QWidget* form = panel->findChild<QWidget*>("m_pLeaveTrip");
+            auto* remark = form->findChild<QTextEdit*>("m_pRemark");
+            // The sub-type first: a new type brings other sub-types, of which there may be one only.
+            for (const char* name : {"m_pLeaveKidType", "m_pLeaveType", "m_pBeginTime"}) {
+                auto* box = form->findChild<QWidget*>(name);
+                ClickForFocus(remark);
+                const QString before = ValueOf(box);
+                if (TurnWheel(box) || ValueOf(box) != before)
+                    faults << QStringLiteral("%1 took the wheel without focus").arg(name);
+                if (box->focusPolicy() & Qt::WheelFocus & ~Qt::StrongFocus)
+                    faults << QStringLiteral("%1 takes the focus from the wheel").arg(name);
+                ClickForFocus(box);
+                if (!TurnWheel(box) || ValueOf(box) == before)
+                    faults << QStringLiteral("%1 ignored the wheel with focus").arg(name);
+            }
+            RUZAR::KWMessageBox::PushScriptedAnswer(RUZAR::KWMessageBox::Ok);
+            F::Click(panel, "m_pBtnCancel");
+        });
+        F::Click(f->Table(), "m_pBtnLeaveTrip");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // A department path wider than its column keeps the department's own name in view, cut at its
+    // left; a resting mouse gets the whole path.
+    void departmentColumnKeepsTheDepartmentsName()
+    {
+        const QString name = QStringLiteral("Key Accounts");
+        const uint32_t accounts = f->h.Users()->AddDepartment(f->sales, name);
+        const uint32_t cid = f->AddPerson(accounts, QStringLiteral("103"), QStringLiteral("Cid"));
+        QVERIFY(Store(*f).StoreEntry(Correction(cid, f->At(yesterday, 9))));
+        QTRY_VERIFY(F::TickPerson(f->OnPage("m_pAcsDepTreeWidget"), cid, true));
+        f->Search();
+        QCOMPARE(f->Column(F::ColName), QStringList{"Cid"});
+        const QString path = DepartmentPathText(f->h.Users(), accounts);
+        QCOMPARE(f->Column(F::ColDepartment), QStringList{path});
+        const QRect cell = f->View()->visualRect(f->Proxy()->index(0, F::ColDepartment));
+        QVERIFY(f->View()->fontMetrics().horizontalAdvance(path) > cell.width());  // the path does not fit
+        const QStringList shown = PaintedTextsIn(f->View()->viewport(), cell);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].startsWith(QChar(0x2026)) && shown[0].endsWith(name), qPrintable(shown[0]));
+        QCOMPARE(HoverToolTip(f->View(), 0, F::ColDepartment), path);
+        for (const ProcessRecord& r : f->Entries(cid))
+            Store(*f).DeleteEntry(r.personId, r.category, r.begin, r.end);
+        QVERIFY(F::TickPerson(f->OnPage("m_pAcsDepTreeWidget"), cid, false));
+    }
+
+    // The save dialog opens in the documents folder at first, then in the folder last saved to,
+    // never in the program's own folder (the working directory). Runs before any other export.
+    void exportProposesTheFolderLastUsed()
+    {
+        QVERIFY(Store(*f).StoreEntry(Correction(f->ann, f->At(yesterday, 9))));
+        f->Search();
+        f->CheckRow(0);
+        QTemporaryDir dir;
+        QStringList opened;
+        const auto answer = [&](bool save) {
+            WindowDriver::WhenShown(
+                [] { return WindowDriver::ShownTopLevel<QFileDialog>(); },
+                [&opened, &dir, save](QWidget* shown) {
+                    auto* d = static_cast<QFileDialog*>(shown);
+                    opened << d->directory().absolutePath();
+                    if (!save) return d->reject();
+                    d->setDirectory(dir.path());
+                    auto* buttons = d->findChild<QDialogButtonBox*>("buttonBox");
+                    QVERIFY(WindowDriver::Click(buttons ? buttons->button(QDialogButtonBox::Save) : nullptr,
+                                                "the file dialog's Save button"));
+                },
+                "the save dialog");
+            F::Click(f->Table(), "m_pBtnExport");
+        };
+        answer(true);
+        answer(false);
+        QCOMPARE(opened,
+                 (QStringList{QDir(FirstSaveFolder()).absolutePath(), QDir(dir.path()).absolutePath()}));
+        QVERIFY(!opened.contains(QDir::currentPath()));
     }
 
     void exportWritesTheCheckedRows()
