@@ -11,6 +11,7 @@
 #include "HoverToolTip.h"
 #include "Lumenkit/VNComboBox.h"
 #include "PaintedTexts.h"
+#include "UI/Common/DepartmentPathText.h"
 #include "UI/Model/ATTStandardItemModel.h"
 #include "UI/Widgets/ACSTableOperateItemWidget.h"
 #include "UI/Widgets/ATTDepTreeDlg.h"
@@ -228,6 +229,37 @@ private slots:
             tree->View(), tree->FilterModel()->mapFromSource(tree->TreeModel()->GetItem(2)->index())));
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(names.count(), 1);
+    }
+
+    // A path too wide for its room loses whole levels from its left before the department's own
+    // name is touched; a name alone too wide keeps its start.
+    void departmentPathsAreCutFromTheLeft_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("room");  // the text whose width the room has
+        QTest::addColumn<QString>("shown");
+        const QString e(QChar(0x2026));
+        const QString path = QStringLiteral("Brightwater Components\\Production\\Assembly");
+        QTest::newRow("fits") << path << path << path;
+        QTest::newRow("two levels") << path << e + "\\Production\\Assembly" << e + "\\Production\\Assembly";
+        QTest::newRow("own level") << path << e + "\\Production\\Assembl" << e + "\\Assembly";
+        QTest::newRow("own name") << path << e + "Assembly" << e + "Assembly";
+        QTest::newRow("company alone") << "Brightwater Components"
+                                       << "Brightwater"
+                                       << "Brightwat" + e;
+    }
+    void departmentPathsAreCutFromTheLeft()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, room);
+        QFETCH(QString, shown);
+        const QFontMetrics metrics(QApplication::font());
+        const QString result = ElideDepartmentPath(path, metrics, metrics.horizontalAdvance(room));
+        if (shown.endsWith(QChar(0x2026)))  // cut inside the name: as far as the room allows
+            QVERIFY2(result.endsWith(QChar(0x2026)) && path.startsWith(result.chopped(1)),
+                     qPrintable(result));
+        else
+            QCOMPARE(result, shown);
     }
 
     // At the width the pages give it, a chosen department whose path is longer than the picker

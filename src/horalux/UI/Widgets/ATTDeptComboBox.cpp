@@ -8,6 +8,7 @@
 #include "DepTreeWidget.h"
 #include "ElidedLineEdit.h"
 #include "Lumenkit/VNComboBox.h"
+#include "UI/Common/DepartmentPathText.h"
 
 namespace Horalux {
 
@@ -20,11 +21,14 @@ ATTDeptComboBox::ATTDeptComboBox(QWidget* parent)
     : QWidget(parent), m_comboBox(nullptr), m_popup(new ATTDepTreeDlg(this))
 {
     m_popup->hide();
+    // A path reads the better the wider the picker: it takes the room its row leaves, up to the
+    // maximum its form gives it.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_comboBox = new Lumenkit::VNComboBox(this);
     m_comboBox->setEditable(true);
     // A path longer than the box keeps its end, the chosen department's own name, in view: it is
     // cut at its left; the whole path is the tooltip.
-    ElidedLineEdit::InstallIn(m_comboBox)->SetElideMode(Qt::ElideLeft);
+    ElidedLineEdit::InstallIn(m_comboBox)->SetElider(&ElideDepartmentPath);
     if (QLineEdit* edit = m_comboBox->lineEdit()) edit->setPlaceholderText(tr("Pull down selection"));
     m_comboBox->setGeometry(0, 0, width(), height());
     m_pressConnection = connect(m_comboBox, &Lumenkit::VNComboBox::SignalMousePress, this,

@@ -1,7 +1,8 @@
 #pragma once
-// The delegate of a table column of department paths ("Company/Production/Assembly"): a path wider
-// than its cell is cut at its left, so that the department's own name, its last part, stays in
-// view. Paints as the toolkit table's own delegate otherwise.
+// The delegate of a table column of department paths ("Company\Production\Assembly"): a path wider
+// than its cell is cut from its left, level by level, so that the department's own name, its last
+// level, stays in view (ElideDepartmentPath). Paints as the toolkit table's own delegate otherwise;
+// its size hint is the whole path's, so that a cut cell offers the path as its tooltip.
 
 #include "RUZAR/KWTableViewItemDelegate.h"
 
@@ -13,8 +14,8 @@ public:
     explicit DepartmentPathDelegate(QObject* parent = nullptr);
     ~DepartmentPathDelegate() override;
 
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 };
 
 }  // namespace Horalux

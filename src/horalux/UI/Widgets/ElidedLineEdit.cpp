@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <utility>
 
 namespace Horalux {
 
@@ -52,12 +53,13 @@ bool ElidedLineEdit::IsElided() const
 QString ElidedLineEdit::ShownText() const
 {
     if (!IsElided()) return text();
-    return fontMetrics().elidedText(text(), m_elideMode, TextRect().width());
+    if (m_elider) return m_elider(text(), fontMetrics(), TextRect().width());
+    return fontMetrics().elidedText(text(), Qt::ElideRight, TextRect().width());
 }
 
-void ElidedLineEdit::SetElideMode(Qt::TextElideMode mode)
+void ElidedLineEdit::SetElider(Elider elider)
 {
-    m_elideMode = mode;
+    m_elider = std::move(elider);
     update();
 }
 

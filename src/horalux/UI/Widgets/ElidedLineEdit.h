@@ -1,8 +1,10 @@
 #pragma once
 // A line edit for values that can be longer than the field (department paths, names): while it has
-// no focus and its text does not fit, it shows the text cut with an ellipsis (at its end unless told
-// otherwise) and offers the whole text as its tooltip. text() always stays the whole text; with
-// focus it edits as any line edit.
+// no focus and its text does not fit, it shows the text cut with an ellipsis (at its end unless it
+// is given a way of its own) and offers the whole text as its tooltip. text() always stays the whole
+// text; with focus it edits as any line edit.
+
+#include <functional>
 
 #include "RUZAR/KWLineEdit.h"
 
@@ -21,10 +23,11 @@ public:
 
     // True while the text is wider than the room the field gives it (focus aside).
     bool IsElided() const;
-    // What the field shows without focus: the text, or the text cut with an ellipsis where the
-    // elide mode says (a path elided at its left keeps its last part in view).
+    // What the field shows without focus: the text, or the text cut with an ellipsis.
     QString ShownText() const;
-    void SetElideMode(Qt::TextElideMode mode);
+    // How a text that does not fit is cut: (text, metrics, width in pixels) -> what is shown.
+    using Elider = std::function<QString(const QString&, const QFontMetrics&, int)>;
+    void SetElider(Elider elider);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,7 +39,7 @@ private:
     void UpdateToolTip();
     // Set when the tooltip holds the text because of the cut; a tooltip set from outside stays.
     bool m_tipIsText = false;
-    Qt::TextElideMode m_elideMode = Qt::ElideRight;
+    Elider m_elider;  // none: cut at the end
 };
 
 }  // namespace Horalux
