@@ -17,6 +17,7 @@
 #include "FixedClock.h"
 #include "HoverToolTip.h"
 #include "Lumenkit/CIniFile.h"
+#include "PaintedTexts.h"
 #include "PluginHarness.h"
 #include "RUZAR/KWMessageBox.h"
 #include "Toleron/QSystem.h"
@@ -256,7 +257,7 @@ private slots:
     }
 
     // The offline gate shows its stored state greyed, ignores a click on its box and says why
-    // when the mouse rests on it; an online terminal takes the click.
+    // when the mouse rests on it; an online terminal takes the click and reads in the text colour.
     void offlineTerminalIsShownDisabledWithItsReason()
     {
         if (!InChild()) return RunIsolated(__func__);
@@ -266,6 +267,14 @@ private slots:
         auto* view = In<QTreeView>(h, "AttTerminal", "treeDevices");
         auto* model = qobject_cast<QStandardItemModel*>(view->model());
         QVERIFY(model);
+        const auto textColour = [view](const QStandardItem* item) {
+            for (const PaintedText& painted : PaintedTexts(view->viewport()))
+                if (painted.text == item->text()) return painted.color;
+            return QColor();
+        };
+        const QColor online = textColour(NodeWithId(model, 101));
+        QVERIFY(online.isValid());
+        QVERIFY2(textColour(NodeWithId(model, 104)) != online, "the offline gate is not greyed");
         const struct {
             qint64 node;
             bool takesClicks;

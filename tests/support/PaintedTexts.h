@@ -1,8 +1,9 @@
 #pragma once
 // The texts a widget paints, as the user reads them on screen: what an elided text keeps, and the
-// font each text is drawn in. The widget is rendered onto a device that notes every text drawn and
+// font and colour each text is drawn in. The widget is rendered onto a device that notes every text drawn and
 // draws nothing else.
 
+#include <QColor>
 #include <QFontInfo>
 #include <QList>
 #include <QPaintDevice>
@@ -15,6 +16,7 @@ struct PaintedText {
     QString text;
     int pixelSize = 0;  // of the font the text is drawn in
     QPointF at;         // where, in the rendered widget's coordinates
+    QColor color;       // of the pen
 };
 
 class TextNotingEngine : public QPaintEngine {
@@ -28,7 +30,8 @@ public:
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawTextItem(const QPointF& at, const QTextItem& item) override
     {
-        texts.append({item.text(), QFontInfo(item.font()).pixelSize(), painter()->transform().map(at)});
+        texts.append({item.text(), QFontInfo(item.font()).pixelSize(), painter()->transform().map(at),
+                      painter()->pen().color()});
     }
     Type type() const override { return QPaintEngine::User; }
 
