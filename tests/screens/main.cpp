@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ChooserScenes.h"
+#include "FieldScenes.h"
 #include "Lumenkit/CNavigationBarCtrl.h"
 #include "MonitorScenes.h"
 #include "PersonDeviceScenes.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv)
     SavePersonScenes(harness, shooter);
     SaveStatisticsScenes(harness, shooter);
     SaveChooserScenes(harness, shooter);
+    SaveFieldScenes(harness, shooter);
     std::printf("%d pictures saved, %d failed\n", shooter.Saved(), shooter.Failed());
     harness.Shutdown();
     return shooter.Failed() == 0 && reportsFailed == 0 ? 0 : 3;
