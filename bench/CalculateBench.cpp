@@ -1,7 +1,9 @@
 // horalux-bench build --store PATH [--persons N] [--days N]
-// horalux-bench calculate --store PATH [--days N]
-// The second runs the details page's engine sequence through the real store and prints
-// "name: value" lines; scan_ms is a bare SQLite read of the same punches in the same run.
+// horalux-bench calculate --store PATH [--days N] [--runs N]
+// The second runs the details page's engine sequence through the real store (five times by
+// default) and prints "name: value" lines, medians of the runs; scan_ms is a bare SQLite read of
+// every column of the same punches in the same process, scan_needed_ms one of the columns the
+// calculation keeps (person, event, time); ratio and ratio_needed are the calculation over each.
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -36,6 +38,7 @@ QString TextOption(const QStringList& args, const QString& name)
 }
 
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
+constexpr int kRuns = 5;  // the sequence's runs in one process; the figures are their medians
 
 // The process's peak resident size so far, bytes.
 double PeakBytes()
@@ -56,27 +59,40 @@ double ResidentBytes()
     return read == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) : 0.0;
 }
 
-// Reads every column of the punches in [begin, end] as the store's query does, keeping nothing.
-int64_t BareScan(const QString& path, int64_t begin, int64_t end, int64_t* rows)
+// What a bare scan reads of each punch in [begin, end], in the store's order.
+enum class ScanColumns {
+    All,     // every column, as a full punch record holds them
+    Needed,  // only those the calculation keeps: person, event and time
+};
+
+// Reads the punches in [begin, end] as the store's query does, keeping nothing, on a connection
+// opened as the store opens its own (no mutex: one connection per thread). Returns the ms taken.
+int64_t BareScan(const QString& path, int64_t begin, int64_t end, ScanColumns columns, int64_t* rows)
 {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const bool all = columns == ScanColumns::All;
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        "SELECT person_id, person_number, punch_time, event_code, method_code, remark, device_id, "
-        "value1, value2, picture_file, text, handler FROM punch WHERE punch_time BETWEEN ? AND ? "
-        "ORDER BY punch_time, id",
-        -1, &s, nullptr);
+    sqlite3_prepare_v2(db,
+                       all ? "SELECT person_id, person_number, punch_time, event_code, method_code, remark, "
+                             "device_id, value1, value2, picture_file, text, handler FROM punch WHERE "
+                             "punch_time BETWEEN ? AND ? ORDER BY punch_time, id"
+                           : "SELECT person_id, event_code, punch_time FROM punch WHERE punch_time BETWEEN "
+                             "? AND ? ORDER BY punch_time, id",
+                       -1, &s, nullptr);
     sqlite3_bind_int64(s, 1, begin);
     sqlite3_bind_int64(s, 2, end);
     QElapsedTimer timer;
     timer.start();
     int64_t count = 0, checksum = 0;
     while (sqlite3_step(s) == SQLITE_ROW) {
-        for (int c : {0, 1, 2, 3, 4, 6, 7, 8}) checksum += sqlite3_column_int64(s, c);
-        for (int c : {5, 9, 10, 11})
-            checksum += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) ? 1 : 0);
+        if (all) {
+            for (int c : {0, 1, 2, 3, 4, 6, 7, 8}) checksum += sqlite3_column_int64(s, c);
+            for (int c : {5, 9, 10, 11})
+                checksum += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) ? 1 : 0);
+        } else {
+            for (int c : {0, 1, 2}) checksum += sqlite3_column_int64(s, c);
+        }
         ++count;
     }
     const int64_t ms = timer.elapsed();
@@ -84,6 +100,13 @@ int64_t BareScan(const QString& path, int64_t begin, int64_t end, int64_t* rows)
     sqlite3_close(db);
     *rows = count + (checksum == -1 ? 1 : 0);
     return ms;
+}
+
+template <typename T>
+T Median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? T() : values[values.size() / 2];
 }
 
 OvertimeLevelMap Windows(HoraluxHost::StoreAccessControl& access)
@@ -119,6 +142,41 @@ int Build(const QString& path, const QStringList& args)
     return 0;
 }
 
+// The figures of one run of the page's sequence, ms.
+struct Timings {
+    qint64 total = 0;
+    qint64 stage1 = 0;
+    qint64 loadItems = 0;
+    qint64 statistics = 0;
+    qint64 dayResults = 0;
+    qint64 reading = 0;
+};
+
+// The details page's engine sequence: calculate, load the items, build the statistics and day
+// results, read them.
+Timings RunSequence(AttendanceCalculator& engine, const AttendanceQueryParam& query,
+                    std::vector<AttendanceDayResult>& rows, std::vector<AttendanceStatistics>& totals,
+                    std::vector<ProcessItem>& items)
+{
+    Timings t;
+    QElapsedTimer timer, step;
+    timer.start();
+    step.start();
+    engine.Calculate(query, PageDetails);
+    t.stage1 = step.restart();
+    engine.LoadProcessItems(items);
+    t.loadItems = step.restart();
+    engine.BuildStatistics(query.strBeginTime, query.strEndTime, &items);
+    t.statistics = step.restart();
+    engine.BuildDayResults(&items);
+    t.dayResults = step.restart();
+    engine.GetDayResults(rows);
+    engine.GetStatistics(totals);
+    t.reading = step.restart();
+    t.total = timer.elapsed();
+    return t;
+}
+
 int Calculate(const QString& path, const QStringList& args)
 {
     QString error;
@@ -148,36 +206,51 @@ int Calculate(const QString& path, const QStringList& args)
     const int64_t from = first.addDays(-1).startOfDay().toMSecsSinceEpoch();
     const int64_t to = QDateTime(last.addDays(1), QTime(23, 59, 59)).toMSecsSinceEpoch();
     int64_t scanned = 0;
-    BareScan(path, from, to, &scanned);  // warms the page cache for both
-    int64_t scanMs = BareScan(path, from, to, &scanned);
+    BareScan(path, from, to, ScanColumns::All, &scanned);  // warms the page cache for both
+    const int runs = std::max(1, IntOption(args, "--runs", kRuns));
 
+    // Each run repeats the page's sequence from the start, as a second press of Calculate does; the
+    // bare scans run between them, so that all figures meet the same state of the machine. The peak
+    // is the process's, so it covers every run.
     const double baseline = ResidentBytes();
-    QElapsedTimer timer, step;
-    timer.start();
-    step.start();
-    engine->Calculate(query, PageDetails);
-    const qint64 stage1 = step.restart();
-    std::vector<ProcessItem> items;
-    engine->LoadProcessItems(items);
-    const qint64 loadItems = step.restart();
-    engine->BuildStatistics(query.strBeginTime, query.strEndTime, &items);
-    const qint64 statistics = step.restart();
-    engine->BuildDayResults(&items);
-    const qint64 dayResults = step.restart();
+    std::vector<Timings> timings;
+    std::vector<int64_t> scans, neededScans;
     std::vector<AttendanceDayResult> rows;
-    engine->GetDayResults(rows);
     std::vector<AttendanceStatistics> totals;
-    engine->GetStatistics(totals);
-    const qint64 reading = step.restart();
-    const qint64 calculateMs = timer.elapsed();
-
-    scanMs = std::min(scanMs, BareScan(path, from, to, &scanned));
-    std::printf("persons: %zu\ndays: %d\npunches: %lld\n", totals.size(), days, qint64(scanned));
-    std::printf("calculate_ms: %lld\nscan_ms: %lld\nratio: %.2f\n", calculateMs, qint64(scanMs),
-                scanMs > 0 ? double(calculateMs) / double(scanMs) : 0.0);
+    std::vector<ProcessItem> items;
+    QString firstChecksum;
+    bool sameChecksums = true;
+    for (int run = 0; run < runs; ++run) {
+        scans.push_back(BareScan(path, from, to, ScanColumns::All, &scanned));
+        neededScans.push_back(BareScan(path, from, to, ScanColumns::Needed, &scanned));
+        rows = {};
+        totals = {};
+        items = {};
+        timings.push_back(RunSequence(*engine, query, rows, totals, items));
+        HoraluxBench::ResultChecksum checksum;
+        checksum.Add(rows);
+        checksum.Add(totals);
+        checksum.Add(items);
+        if (run == 0) firstChecksum = checksum.Text();
+        sameChecksums = sameChecksums && checksum.Text() == firstChecksum;
+    }
+    const auto median = [&](qint64 Timings::*field) {
+        std::vector<qint64> values;
+        for (const Timings& t : timings) values.push_back(t.*field);
+        return Median(values);
+    };
+    const qint64 calculateMs = median(&Timings::total);
+    const int64_t scanMs = Median(scans), neededMs = Median(neededScans);
+    std::printf("persons: %zu\ndays: %d\npunches: %lld\nruns: %d\n", totals.size(), days, qint64(scanned),
+                runs);
+    std::printf("calculate_ms: %lld\nscan_ms: %lld\nscan_needed_ms: %lld\nratio: %.2f\nratio_needed: %.2f\n",
+                calculateMs, qint64(scanMs), qint64(neededMs),
+                scanMs > 0 ? double(calculateMs) / double(scanMs) : 0.0,
+                neededMs > 0 ? double(calculateMs) / double(neededMs) : 0.0);
     std::printf(
         "stage1_ms: %lld\nload_items_ms: %lld\nstatistics_ms: %lld\nday_results_ms: %lld\nread_ms: %lld\n",
-        stage1, loadItems, statistics, dayResults, reading);
+        median(&Timings::stage1), median(&Timings::loadItems), median(&Timings::statistics),
+        median(&Timings::dayResults), median(&Timings::reading));
     size_t absent = 0, late = 0, overtime = 0, handled = 0;
     for (const AttendanceDayResult& r : rows) {
         absent += r.absenceHours > 0 ? 1 : 0;
@@ -196,11 +269,8 @@ int Calculate(const QString& path, const QStringList& args)
     const double dayRows = double(totals.size()) * double(days);
     std::printf("items: %zu\npeak_mb: %.1f\nbaseline_mb: %.1f\nbytes_per_row: %.0f\n", items.size(),
                 peak / kBytesPerMb, baseline / kBytesPerMb, dayRows > 0 ? (peak - baseline) / dayRows : 0.0);
-    HoraluxBench::ResultChecksum checksum;
-    checksum.Add(rows);
-    checksum.Add(totals);
-    checksum.Add(items);
-    std::printf("checksum: %s\n", qPrintable(checksum.Text()));
+    std::printf("checksum: %s\n", qPrintable(firstChecksum));
+    if (!sameChecksums) std::printf("checksums_differ: the runs gave different results\n");
     return 0;
 }
 
