@@ -234,8 +234,8 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
         return it->second;
     };
 
-    const auto consider = [&](const PunchRecord& r) {
-        const uint32_t recordPerson = uint32_t(r.personId);
+    const auto consider = [&](int64_t personId, int64_t time, uint32_t eventCode) {
+        const uint32_t recordPerson = uint32_t(personId);
         const uint32_t lookup = personQuery ? query.uPersonID : recordPerson;
         bool take = false;
         if (!nameQuery && !byDepartment) {
@@ -251,22 +251,24 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
         if (!take) return;
         PunchWorkRecord work;
         work.personId = recordPerson;
-        work.eventCode = r.eventCode;
-        work.time = r.time;
-        work.localDay = m_clock.DayNumber(r.time);
-        work.msOfDay = int32_t(m_clock.MsOfDay(r.time));
-        m_punches.push_back(std::move(work));
+        work.eventCode = eventCode;
+        work.time = time;
+        work.localDay = m_clock.DayNumber(time);
+        work.msOfDay = int32_t(m_clock.MsOfDay(time));
+        m_punches.push_back(work);
     };
     if (personQuery) {
         std::vector<PunchRecord> records;
         cache.NoteLogicRead(m_logic->QueryPersonPunchRecord(query.uPersonID, from, to, records));
         m_punches.reserve(records.size());
-        for (const PunchRecord& r : records) consider(r);
+        for (const PunchRecord& r : records) consider(r.personId, r.time, r.eventCode);
     } else {
-        // Streamed: the host's records of every person are never held at once. The count keeps the
-        // list from growing by copies (an upper bound: filtered records are counted too).
-        m_punches.reserve(size_t(std::max(m_logic->GetPunchRecordCountByTime(from, to), 0)));
-        cache.NoteLogicRead(m_logic->VisitPunchRecords(from, to, consider));
+        // Streamed, and only what a punch keeps: the host's records of every person are never held
+        // at once.
+        cache.NoteLogicRead(m_logic->VisitPunchEvents(from, to, [&](const PunchEvent* events, size_t count) {
+            for (const PunchEvent* e = events; e != events + count; ++e)
+                consider(e->personId, e->time, e->eventCode);
+        }));
     }
     IndexPunches();
 }

@@ -54,6 +54,9 @@ public:
                                 std::vector<PunchRecord>& out) override;
     // One read and one statement; the record handed to visit is reused for the next row.
     bool VisitPunchRecords(int64_t begin, int64_t end, const PunchVisitor& visit) override;
+    // One read of the three columns, in the same order; blocks of kPunchEventBlock events.
+    bool VisitPunchEvents(int64_t begin, int64_t end, const PunchEventVisitor& visit) override;
+    static constexpr size_t kPunchEventBlock = 4096;
     int32_t GetPunchRecordCountByTime(int64_t begin, int64_t end) override;
     int32_t GetPunchRecordCount() override;
     // One transaction and one prepared statement for the whole list; a punch equal to a stored one

@@ -16,10 +16,13 @@ const char kPunchColumns[] =
     "person_id, person_number, punch_time, event_code, method_code, remark, device_id, value1, value2, "
     "picture_file, text, handler";
 
+// What a calculation keeps of a punch, in the order PunchEventOf reads them.
+const char kPunchEventColumns[] = "person_id, punch_time, event_code";
+
 // The punches of a time range, in time order (equal times in the order they were stored).
-std::string PunchRangeSelect()
+std::string PunchRangeSelect(const char* columns = kPunchColumns)
 {
-    return std::string("SELECT ") + kPunchColumns +
+    return std::string("SELECT ") + columns +
            " FROM punch WHERE punch_time BETWEEN ? AND ? ORDER BY punch_time, id";
 }
 
@@ -86,6 +89,31 @@ bool StoreAccessControl::VisitPunchRecords(int64_t begin, int64_t end, const Pun
     // A scan of a long range leaves the page cache full of punch pages that the next operations
     // seldom read again; handing them back lets the caller's rows reuse that memory.
     const bool read = reader.Succeeded();
+    s.Reset();
+    sqlite3_db_release_memory(reader.Db());
+    return read;
+}
+
+bool StoreAccessControl::VisitPunchEvents(int64_t begin, int64_t end, const PunchEventVisitor& visit)
+{
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Statements(), PunchRangeSelect(kPunchEventColumns).c_str());
+    s.Bind(1, begin).Bind(2, end);
+    std::vector<PunchEvent> block(kPunchEventBlock);
+    size_t filled = 0;
+    while (s.Next()) {
+        PunchEvent& event = block[filled];
+        event.personId = s.Int(0);
+        event.time = s.Int(1);
+        event.eventCode = static_cast<uint32_t>(s.Int(2));
+        if (++filled == block.size()) {
+            visit(block.data(), filled);
+            filled = 0;
+        }
+    }
+    if (filled > 0) visit(block.data(), filled);
+    const bool read = reader.Succeeded();
+    // As VisitPunchRecords: the scan's pages go back, for the caller's rows.
     s.Reset();
     sqlite3_db_release_memory(reader.Db());
     return read;

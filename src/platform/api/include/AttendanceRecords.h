@@ -116,6 +116,13 @@ struct PunchRecord {
     std::string handler;
 };
 
+// Of a punch, what a calculation reads (IAccessControl::VisitPunchEvents).
+struct PunchEvent {
+    int64_t personId = 0;  // as PunchRecord::personId
+    int64_t time = 0;      // ms since epoch
+    uint32_t eventCode = 0;
+};
+
 enum ProcessCategory : uint32_t {
     ProcessCorrection = 0,
     ProcessDayOff = 1,

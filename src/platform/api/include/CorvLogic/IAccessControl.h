@@ -66,6 +66,18 @@ public:
         for (const PunchRecord& record : records) visit(record);
         return true;
     }
+    // The person, instant and event of each punch QueryPunchRecord(begin, end) gives, in the same
+    // order, handed to visit a block at a time: what a calculation keeps of a punch, read without
+    // the rest. False when the read failed (visit may have had some blocks before). This form takes
+    // them from VisitPunchRecords; a store reads the three columns alone.
+    using PunchEventVisitor = std::function<void(const PunchEvent* events, size_t count)>;
+    virtual bool VisitPunchEvents(int64_t begin, int64_t end, const PunchEventVisitor& visit)
+    {
+        return VisitPunchRecords(begin, end, [&visit](const PunchRecord& record) {
+            const PunchEvent event{record.personId, record.time, record.eventCode};
+            visit(&event, 1);
+        });
+    }
     virtual int32_t GetPunchRecordCountByTime(int64_t begin, int64_t end) = 0;
     virtual int32_t GetPunchRecordCount() = 0;
     // Stores all punches in one transaction; exact duplicates of stored punches are skipped. The
