@@ -393,14 +393,13 @@ void CalcAttendanceDate::CollectPersonIds(const AttendanceQueryParam& query, std
 void CalcAttendanceDate::CollectDepartmentPersonIds(const std::vector<uint32_t>& departments,
                                                     std::vector<uint32_t>& out)
 {
-    for (uint32_t department : departments) {
-        std::vector<CorvModel::_PERSON> persons;
-        CorvModel::_PERSON filter;
-        filter.uDepartmentID = department;
-        JobCache().NoteUsersRead(
-            m_users->QueryPersonInfoFromDBEx(filter, CorvModel::QUERY_PERSON_BY_DEPARTMENT, 0, persons) >= 0);
-        SeedPersons(persons);
-        for (const CorvModel::_PERSON& p : persons) out.push_back(p.uPersonCode);
+    // Only what the job keeps of a person, for all the departments in one read.
+    std::vector<CorvModel::PersonBrief> persons;
+    CalculationCache& cache = JobCache();
+    cache.NoteUsersRead(m_users->QueryPersonBriefs(departments, persons) >= 0);
+    for (CorvModel::PersonBrief& p : persons) {
+        out.push_back(p.personCode);
+        cache.SeedPerson(std::move(p));
     }
 }
 

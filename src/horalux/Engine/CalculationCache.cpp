@@ -121,6 +121,16 @@ void CalculationCache::SeedPerson(const CorvModel::_PERSON& person)
     m_persons.emplace(person.uPersonCode, std::move(info));
 }
 
+void CalculationCache::SeedPerson(CorvModel::PersonBrief&& person)
+{
+    if (m_persons.count(person.personCode)) return;
+    PersonInfo info;
+    info.number = std::move(person.number);
+    info.name = std::move(person.name);
+    info.departmentId = person.departmentId;
+    m_persons.emplace(person.personCode, std::move(info));
+}
+
 const QString& CalculationCache::DepartmentPath(uint32_t personId)
 {
     PersonInfo& info = const_cast<PersonInfo&>(Person(personId));

@@ -22,6 +22,7 @@ class IAccessControl;
 namespace CorvModel {
 class ACSUserDataManager;
 struct _PERSON;
+struct PersonBrief;
 }  // namespace CorvModel
 
 namespace Horalux {
@@ -78,6 +79,7 @@ public:
     const PersonInfo& Person(uint32_t personId);
     // Keeps a person record the host gave in a person query, so that it is not asked again.
     void SeedPerson(const CorvModel::_PERSON& person);
+    void SeedPerson(CorvModel::PersonBrief&& person);
     const QString& DepartmentPath(uint32_t personId);
     const HolidayCalendar& Holidays();
     const std::vector<HolidayInfo>& HolidayList();

@@ -56,6 +56,10 @@ public:
     // store could not be read.
     int QueryPersonInfoFromDBEx(const CorvModel::_PERSON& filter, CorvModel::QUERYPERSONDB_TYPE_e kind,
                                 int reserved, std::vector<CorvModel::_PERSON>& out) override;
+    // One read of four columns of every person, ascending code; the departments are matched here.
+    // -1 when the store could not be read.
+    int QueryPersonBriefs(const std::vector<uint32_t>& departments,
+                          std::vector<CorvModel::PersonBrief>& out) override;
     // Batch `batch` of all persons, ascending code, read by the batch.
     int QueryPersonInfoFromDB(int batch, std::vector<CorvModel::_PERSON>& out) override;
     using CorvModel::ACSUserDataManager::QueryPersonInfoFromDB;

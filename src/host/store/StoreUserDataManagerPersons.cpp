@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 #include "kwl/Clock.h"
 #include "store/HostStore.h"
@@ -356,6 +357,25 @@ int StoreUserDataManager::QueryPersonInfoFromDBEx(const _PERSON& filter, CorvMod
             !Contains(person.strName, name))
             continue;
         out.push_back(std::move(person));
+    }
+    return reader.Succeeded() ? static_cast<int>(out.size() - before) : kReadFailed;
+}
+
+int StoreUserDataManager::QueryPersonBriefs(const std::vector<uint32_t>& departments,
+                                            std::vector<CorvModel::PersonBrief>& out)
+{
+    const size_t before = out.size();
+    if (departments.empty()) return 0;
+    // Department 1 also holds the persons without a department (0), as QueryPersonInfoFromDBEx.
+    const std::unordered_set<uint32_t> wanted(departments.begin(), departments.end());
+    const bool withoutDepartment = wanted.count(kCompanyDepartment) > 0;
+    HostStore::Reader reader(m_store);
+    SqlStatement s(reader.Statements(),
+                   "SELECT OWNER_CODE, DEPT_ID, OWNER_ID, OWNER_Name FROM ACM_owner ORDER BY OWNER_CODE");
+    while (s.Next()) {
+        const uint32_t department = static_cast<uint32_t>(s.Int(1));
+        if (!wanted.count(department) && !(department == 0 && withoutDepartment)) continue;
+        out.push_back({static_cast<uint32_t>(s.Int(0)), department, s.QText(2), s.QText(3)});
     }
     return reader.Succeeded() ? static_cast<int>(out.size() - before) : kReadFailed;
 }

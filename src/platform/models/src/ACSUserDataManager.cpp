@@ -29,6 +29,21 @@ int ACSUserDataManager::QueryAllCompanyInfoFromDB(std::vector<_CompanyInfo>& out
     return 0;
 }
 
+int ACSUserDataManager::QueryPersonBriefs(const std::vector<uint32_t>& departments,
+                                          std::vector<PersonBrief>& out)
+{
+    const size_t before = out.size();
+    for (const uint32_t department : departments) {
+        std::vector<_PERSON> members;
+        _PERSON filter;
+        filter.uDepartmentID = department;
+        if (QueryPersonInfoFromDBEx(filter, QUERY_PERSON_BY_DEPARTMENT, 0, members) < 0) return -1;
+        for (const _PERSON& p : members)
+            out.push_back({p.uPersonCode, p.uDepartmentID, p.strPersonID, p.strName});
+    }
+    return int(out.size() - before);
+}
+
 int ACSUserDataManager::QueryPersonInfoFromDB(const _PERSON& filter, QUERYPERSONDB_TYPE_e kind,
                                               int /*reserved*/)
 {

@@ -42,6 +42,13 @@ public:
     virtual bool GetPersonByID(uint32_t personId, _PERSON& out) = 0;
     virtual int QueryPersonInfoFromDBEx(const _PERSON& filter, QUERYPERSONDB_TYPE_e kind, int reserved,
                                         std::vector<_PERSON>& out) = 0;
+    // The direct members of those departments, as QueryPersonInfoFromDBEx of kind 3 gives them
+    // (department 1 also holds the persons without one), each with only its code, department,
+    // number and name: what a calculation reads of a person. Appended to out, in no order a caller
+    // may rely on; the number appended, negative when a read failed. This form asks
+    // QueryPersonInfoFromDBEx department by department; a store reads the four columns alone, in one
+    // pass.
+    virtual int QueryPersonBriefs(const std::vector<uint32_t>& departments, std::vector<PersonBrief>& out);
     virtual bool CheckPersonIsExist(uint32_t departmentId) = 0;  // the department or a descendant
     virtual int GetPersonDepSzie(uint32_t departmentId) = 0;
     virtual int GetAllPersonCount() = 0;

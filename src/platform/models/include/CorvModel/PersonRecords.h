@@ -19,6 +19,14 @@ struct PersonExtraEntry2 {
     int64_t value = 0;
 };
 
+// Of a person, what a calculation reads (ACSUserDataManager::QueryPersonBriefs).
+struct PersonBrief {
+    uint32_t personCode = 0;    // as _PERSON::uPersonCode
+    uint32_t departmentId = 0;  // as _PERSON::uDepartmentID
+    QString number;             // as _PERSON::strPersonID
+    QString name;               // as _PERSON::strName
+};
+
 struct _PERSON {
     uint32_t reserved0 = 0;
     uint32_t uPersonCode = 0;  // the host's key; 0 = not stored yet
