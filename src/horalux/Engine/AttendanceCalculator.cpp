@@ -216,7 +216,7 @@ uint32_t AttendanceCalculator::DayTypeOf(uint32_t personId, int32_t dayNumber)
 
 uint32_t AttendanceCalculator::GetDayType(uint32_t personId, const QString& date)
 {
-    const QDate day = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
+    const QDate day = LocalDayClock::DateOfText(date);
     return day.isValid() ? DayTypeOf(personId, LocalDayClock::DayOfDate(day)) : 0;
 }
 

@@ -303,7 +303,7 @@ void AttendanceCalculator::GetStatistics(std::vector<AttendanceStatistics>& out)
     for (const ProcessItem& item : m_processItems) {
         if (item.Category < CategoryDayOff || item.Category > CategoryPaidLeave) continue;
         const QString date = item.HandleTime.left(10);
-        const QDate day = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
+        const QDate day = LocalDayClock::DateOfText(date);
         if (!day.isValid() || LocalDayClock::DayOfDate(day) < first || LocalDayClock::DayOfDate(day) > last)
             continue;
         AttendanceStatistics* stat = FindStatistics(item.PersonId);

@@ -16,6 +16,27 @@ int64_t LocalMidnight(const QDate& date)
 }
 }  // namespace
 
+QDate LocalDayClock::DateOfText(const QString& text)
+{
+    constexpr int kLength = 10;
+    constexpr int kMonthDash = 4, kDayDash = 7;
+    const auto digitsAt = [&text](int from, int count, int& value) {
+        value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const ushort c = text[i].unicode();
+            if (c < '0' || c > '9') return false;
+            value = value * 10 + (c - '0');
+        }
+        return true;
+    };
+    int year = 0, month = 0, day = 0;
+    if (text.size() == kLength && text[kMonthDash] == QLatin1Char('-') &&
+        text[kDayDash] == QLatin1Char('-') && digitsAt(0, 4, year) && digitsAt(kMonthDash + 1, 2, month) &&
+        digitsAt(kDayDash + 1, 2, day))
+        return QDate(year, month, day);
+    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));  // any other text as the parser reads it
+}
+
 int64_t LocalDayClock::SlowOffset(int64_t instant) const
 {
     return int64_t(QDateTime::fromMSecsSinceEpoch(instant).offsetFromUtc()) * 1000;

@@ -31,6 +31,10 @@ public:
     static QDate DateOf(int32_t dayNumber) { return QDate::fromJulianDay(dayNumber + kJulianOfEpoch); }
     static int32_t DayOfDate(const QDate& date) { return int32_t(date.toJulianDay() - kJulianOfEpoch); }
     static int WeekdayMondayFirst(int32_t dayNumber);  // 0 Monday .. 6 Sunday
+    // The date of a "yyyy-MM-dd" text as QDate::fromString with that format reads it (invalid when
+    // it is none), without that parser's consultation of the C library's local time for a plain
+    // text of ten characters.
+    static QDate DateOfText(const QString& text);
 
 private:
     static constexpr int64_t kJulianOfEpoch = 2440588;
