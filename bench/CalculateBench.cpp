@@ -223,9 +223,10 @@ int Calculate(const QString& path, const QStringList& args)
     for (int run = 0; run < runs; ++run) {
         scans.push_back(BareScan(path, from, to, ScanColumns::All, &scanned));
         neededScans.push_back(BareScan(path, from, to, ScanColumns::Needed, &scanned));
-        rows = {};
-        totals = {};
-        items = {};
+        // The last run's lists go before the next run, with their room.
+        std::vector<AttendanceDayResult>().swap(rows);
+        std::vector<AttendanceStatistics>().swap(totals);
+        std::vector<ProcessItem>().swap(items);
         timings.push_back(RunSequence(*engine, query, rows, totals, items));
         HoraluxBench::ResultChecksum checksum;
         checksum.Add(rows);

@@ -340,14 +340,14 @@ private slots:
         std::vector<uint32_t> ids;
         f.engine->Stage1()->GetPersonIds(ids);
         QCOMPARE(ids, (std::vector<uint32_t>{1, 2}));
-        QCOMPARE(f.engine->Stage1()->PunchRecords().size(), size_t(2));
+        QCOMPARE(f.engine->Stage1()->PunchCount(), size_t(2));
 
         AttendanceQueryParam outside = EngineFixture::Query(kMonday, kMonday);
         outside.uDepID = 1;
         outside.uPersonID = 3;
         outside.strSearchText = QStringLiteral("3");
         f.engine->Calculate(outside, PageDetails);
-        QVERIFY(f.engine->Stage1()->PunchRecords().empty());
+        QCOMPARE(f.engine->Stage1()->PunchCount(), size_t(0));
         f.engine->Stage1()->GetPersonIds(ids);
         QVERIFY(ids.empty());
     }

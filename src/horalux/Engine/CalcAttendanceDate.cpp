@@ -121,6 +121,7 @@ void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, int page)
     if (!m_cache) m_ownCache.Reset(m_logic, m_users, AttendanceSetDataManage::GetInstance(this), &m_clock);
     LoadPeriods();
     m_punches.clear();
+    m_punchCount = 0;
     m_personPunches.clear();
     m_personPlaceById.clear();
     m_personPlaceByMap.clear();
@@ -136,6 +137,7 @@ void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, int page)
     m_limitedMinutes = uint32_t(std::max(query.iLimitedMinutes, 0));
     m_evaluator->SetLimitedMinutes(m_limitedMinutes);
     if (!ReadFailed()) CalculateRange(page);
+    ReleasePunches();
     if (ReadFailed()) DropRows();
     // The rows are kept for the whole job: without the room their growth left.
     m_pairRows.shrink_to_fit();
@@ -148,6 +150,7 @@ void CalcAttendanceDate::DropRows()
     m_pairRows.clear();
     m_firstLastRows.clear();
     m_punches.clear();
+    m_punchCount = 0;
     m_personPunches.clear();
     m_punchOrder.clear();
     m_punchDays.clear();
@@ -271,6 +274,20 @@ void CalcAttendanceDate::LoadPunchRecords(const AttendanceQueryParam& query, boo
         }));
     }
     IndexPunches();
+}
+
+// The punches and their index serve the evaluation alone: the rows hold all that later steps read
+// of them, so the job does not keep them beside the rows.
+void CalcAttendanceDate::ReleasePunches()
+{
+    m_punchCount = m_punches.size();
+    // Swapped with empty ones, which hold no room (clear() would keep it).
+    std::vector<PunchWorkRecord>().swap(m_punches);
+    std::vector<uint32_t>().swap(m_punchOrder);
+    std::vector<DayRange>().swap(m_punchDays);
+    std::vector<PersonPunches>().swap(m_personPunches);
+    std::vector<uint32_t>().swap(m_personPlaceById);
+    std::unordered_map<uint32_t, uint32_t>().swap(m_personPlaceByMap);
 }
 
 // Index by person and day: a counting sort by person keeps record order; each person's punches are

@@ -108,12 +108,9 @@ public:
     const LocalDayClock& Clock() const { return m_clock; }
     // A period of the job cache's by its name, converted once a job so that its rows share one text.
     const QString& PeriodName(const PeriodInfo& period);
-    const std::vector<PunchWorkRecord>& PunchRecords() const { return m_punches; }
-    // The number and name of the punches of that person id (one record for all of them).
-    const CalculationCache::PersonInfo& PunchPerson(const PunchWorkRecord& punch)
-    {
-        return PunchPerson(punch.personId);
-    }
+    // The number of punches the last Calculate took (after its filters); the punches themselves are
+    // not kept past the evaluation.
+    size_t PunchCount() const { return m_punchCount; }
 
 private:
     struct DayRange {
@@ -136,6 +133,7 @@ private:
     void LoadPunchesByDepartment(const AttendanceQueryParam& query);
     void LoadPunchRecords(const AttendanceQueryParam& query, bool byDepartment);
     void IndexPunches();
+    void ReleasePunches();
     void SeedPersons(const std::vector<CorvModel::_PERSON>& persons);
     void CollectDepartmentPersonIds(const std::vector<uint32_t>& departments, std::vector<uint32_t>& out);
     void CalculateRange(int page);
@@ -162,7 +160,8 @@ private:
     uint32_t m_limitedMinutes = 0;
     std::map<int64_t, std::vector<CalcPeriodSlot>> m_periodSlots;
     std::map<int64_t, CalcPeriodRule> m_periodRules;
-    std::vector<PunchWorkRecord> m_punches;
+    std::vector<PunchWorkRecord> m_punches;  // during the evaluation only
+    size_t m_punchCount = 0;
     uint32_t m_punchTextPerson = 0;  // a person query's person, whose texts all its records carry
     std::vector<PunchPairRow> m_pairRows;
     std::vector<FirstLastPunchRow> m_firstLastRows;
