@@ -346,21 +346,22 @@ void TestScheduleCalendar::manyPersonsAtOnceAsEachAlone()
     asked.push_back(999);
     std::vector<int64_t> visited;
     std::set<uint32_t> types;
-    f.access->QueryCalendarDays(asked, 2026, 3, [&](int64_t person, std::vector<CalendarDayRecord>& days) {
-        visited.push_back(person);
-        std::vector<CalendarDayRecord> alone;
-        f.access->QueryCalendarDay(person, 2026, 3, alone);
-        QCOMPARE(days.size(), alone.size());
-        for (size_t i = 0; i < days.size(); ++i) {
-            QCOMPARE(days[i].day, alone[i].day);
-            QCOMPARE(days[i].dayType, alone[i].dayType);
-            types.insert(days[i].dayType);
-            QCOMPARE(days[i].marker, alone[i].marker);
-            QCOMPARE(days[i].periods.size(), alone[i].periods.size());
-            for (size_t k = 0; k < days[i].periods.size(); ++k)
-                QCOMPARE(days[i].periods[k].id, alone[i].periods[k].id);
-        }
-    });
+    f.access->QueryCalendarDays(asked, 2026, 3,
+                                [&](int64_t person, const std::vector<CalendarDayRecord>& days) {
+                                    visited.push_back(person);
+                                    std::vector<CalendarDayRecord> alone;
+                                    f.access->QueryCalendarDay(person, 2026, 3, alone);
+                                    QCOMPARE(days.size(), alone.size());
+                                    for (size_t i = 0; i < days.size(); ++i) {
+                                        QCOMPARE(days[i].day, alone[i].day);
+                                        QCOMPARE(days[i].dayType, alone[i].dayType);
+                                        types.insert(days[i].dayType);
+                                        QCOMPARE(days[i].marker, alone[i].marker);
+                                        QCOMPARE(days[i].periods.size(), alone[i].periods.size());
+                                        for (size_t k = 0; k < days[i].periods.size(); ++k)
+                                            QCOMPARE(days[i].periods[k].id, alone[i].periods[k].id);
+                                    }
+                                });
     QCOMPARE(visited, asked);
     QCOMPARE(types, (std::set<uint32_t>{DayUnscheduled, DayWork, DayRest, DayTemporary}));
 }

@@ -234,7 +234,7 @@ void CalculationCache::LoadJobMonth(int year, int month)
     Holidays();  // before the host's read: the visitor asks nothing of the host
     const bool read = m_logic->QueryCalendarDays(
         m_jobPersons, year, month,
-        [this, year, month](int64_t personId, std::vector<CalendarDayRecord>& records) {
+        [this, year, month](int64_t personId, const std::vector<CalendarDayRecord>& records) {
             m_months.emplace(MonthKey(uint32_t(personId), year, month), Convert(records));
         });
     NoteLogicRead(read);

@@ -144,4 +144,30 @@ void ScheduleCalendar::BuildMonth(int year, int month, const std::vector<Schedul
     }
 }
 
+std::string ScheduleCalendar::MonthSignature(int year, int month,
+                                             const std::vector<ScheduleEntry>& personEntries,
+                                             const std::vector<ScheduleEntry>& departmentEntries)
+{
+    // What BuildDay reads of a day's entry: its shift, first day (the cycle's start) and flag.
+    struct DayKey {
+        int64_t shiftId;
+        int64_t firstDay;
+        uint32_t overtimeFlag;
+        uint32_t covered;
+    };
+    std::string key;
+    const QDate first(year, month, 1);
+    if (!first.isValid()) return key;
+    key.reserve(sizeof(DayKey) * size_t(first.daysInMonth()));
+    for (QDate day = first; day.month() == first.month(); day = day.addDays(1)) {
+        const ScheduleEntry* entry = FindCovering(personEntries, day);
+        if (!entry) entry = FindCovering(departmentEntries, day);
+        const DayKey dayKey = entry
+                                  ? DayKey{entry->shiftId, entry->first.toJulianDay(), entry->overtimeFlag, 1}
+                                  : DayKey{0, 0, 0, 0};
+        key.append(reinterpret_cast<const char*>(&dayKey), sizeof dayKey);
+    }
+    return key;
+}
+
 }  // namespace HoraluxHost

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "AttendanceRecords.h"
@@ -61,6 +62,10 @@ public:
                            const std::vector<ScheduleEntry>& departmentEntries,
                            const std::map<QDate, std::vector<int64_t>>& temporaryDays,
                            const ScheduleDefinitions& definitions, std::vector<CalendarDayRecord>& out);
+    // The entries that decide each day of the month, as a key that is equal for two owners when
+    // BuildMonth, without temporary days, gives them the same records.
+    static std::string MonthSignature(int year, int month, const std::vector<ScheduleEntry>& personEntries,
+                                      const std::vector<ScheduleEntry>& departmentEntries);
 
 private:
     static CalendarDayRecord BuildDay(const QDate& day, const ScheduleEntry* entry,

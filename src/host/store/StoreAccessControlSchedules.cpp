@@ -1,5 +1,7 @@
 // StoreAccessControl: department, person and temporary schedules, the merged month.
 #include <QDateTime>
+#include <string>
+#include <unordered_map>
 
 #include "store/CalendarMonthReader.h"
 #include "store/HostStore.h"
@@ -304,6 +306,8 @@ bool StoreAccessControl::QueryCalendarDay(int64_t personId, int year, int month,
 
 // Below this many persons the single-person queries read less than one pass over the tables.
 constexpr size_t kOnePassFrom = 64;
+// The distinct months one pass keeps for the persons alike; persons beyond get theirs built alone.
+constexpr size_t kAlikeMonthsKept = 256;
 
 bool StoreAccessControl::QueryCalendarDays(const std::vector<int64_t>& personIds, int year, int month,
                                            const CalendarVisitor& visit)
@@ -324,11 +328,28 @@ bool StoreAccessControl::QueryCalendarDays(const std::vector<int64_t>& personIds
     if (!definitions) return false;
     const CalendarMonthReader inputs(reader.Statements(), first);
     if (!reader.Succeeded()) return false;
+    // Persons whose days the same entries decide (most share their department's or a common shift)
+    // get the same records: each such month is built once. Temporary days are a person's own.
+    std::unordered_map<std::string, std::vector<CalendarDayRecord>> alike;
     for (const int64_t person : personIds) {
+        const std::vector<ScheduleEntry>& own = inputs.PersonEntries(person);
+        const std::vector<ScheduleEntry>& department = inputs.DepartmentEntries(inputs.DepartmentOf(person));
+        const CalendarMonthReader::TemporaryDays& temporary = inputs.Temporary(person);
+        if (temporary.empty()) {
+            std::string key = ScheduleCalendar::MonthSignature(year, month, own, department);
+            auto found = alike.find(key);
+            if (found == alike.end() && alike.size() < kAlikeMonthsKept) {
+                std::vector<CalendarDayRecord> built;
+                ScheduleCalendar::BuildMonth(year, month, own, department, temporary, *definitions, built);
+                found = alike.emplace(std::move(key), std::move(built)).first;
+            }
+            if (found != alike.end()) {
+                visit(person, found->second);
+                continue;
+            }
+        }
         days.clear();
-        ScheduleCalendar::BuildMonth(year, month, inputs.PersonEntries(person),
-                                     inputs.DepartmentEntries(inputs.DepartmentOf(person)),
-                                     inputs.Temporary(person), *definitions, days);
+        ScheduleCalendar::BuildMonth(year, month, own, department, temporary, *definitions, days);
         visit(person, days);
     }
     return reader.Succeeded();

@@ -178,11 +178,12 @@ public:
     virtual bool QueryCalendarDay(int64_t personId, int year, int month,
                                   std::vector<CalendarDayRecord>& out) = 0;
     // The same month of many persons: visit is called once for each person of the list, in list
-    // order, with the records QueryCalendarDay gives that person (the list is the callee's and may
-    // be reused for the next person). A host may read them all in one pass and one transaction;
-    // this form asks QueryCalendarDay once a person. visit may read from the host, not write.
+    // order, with the records QueryCalendarDay gives that person (the list is the callee's: it may
+    // be reused for the next person, or handed to several persons whose months are alike). A host
+    // may read them all in one pass and one transaction; this form asks QueryCalendarDay once a
+    // person. visit may read from the host, not write.
     // False when the read failed: the persons visited may be fewer or their months incomplete.
-    using CalendarVisitor = std::function<void(int64_t personId, std::vector<CalendarDayRecord>& days)>;
+    using CalendarVisitor = std::function<void(int64_t personId, const std::vector<CalendarDayRecord>& days)>;
     virtual bool QueryCalendarDays(const std::vector<int64_t>& personIds, int year, int month,
                                    const CalendarVisitor& visit)
     {
