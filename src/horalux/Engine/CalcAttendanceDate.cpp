@@ -113,9 +113,10 @@ void CalcAttendanceDate::SetInterfaces(CorvLogic::IAccessControl* logic, CorvMod
 
 void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, int page)
 {
-    m_pairRows.clear();
-    m_firstLastRows.clear();
-    m_rowDays.clear();
+    // The last job's rows go with their room before this job's punches are read.
+    std::vector<PunchPairRow>().swap(m_pairRows);
+    std::vector<FirstLastPunchRow>().swap(m_firstLastRows);
+    std::vector<RowDay>().swap(m_rowDays);
     m_periodNames.clear();  // keyed by the job cache's periods, which the job's reset replaces
     m_rowPersons.clear();
     if (!m_cache) m_ownCache.Reset(m_logic, m_users, AttendanceSetDataManage::GetInstance(this), &m_clock);

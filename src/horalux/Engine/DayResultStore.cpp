@@ -20,18 +20,7 @@ bool FitsLevel(int32_t level)
 
 void DayResultStore::Clear()
 {
-    m_blocks.clear();
-    m_size = 0;
-    m_extras.clear();
-    m_persons.clear();
-    m_firstPerson.clear();
-    m_lastPerson = kNone;
-    m_texts.clear();
-    m_textsByData.clear();
-    m_textsByValue.clear();
-    m_slots.clear();
-    m_slotIndex.clear();
-    m_lastSlot = kNone;
+    *this = DayResultStore();  // with the room of the last job's lists, which clear() would keep
 }
 
 bool DayResultStore::NeedsExtra(const AttendanceDayResult& r, bool wideLevel)
