@@ -417,7 +417,8 @@ void AttendanceQuery::QueryWorker()
 {
     m_engine->ClearReadFailure();
     m_processItems.clear();
-    m_views[m_searchPage]->Query(ResultQuery{m_engine, m_query, m_processItems, m_punchRows});
+    std::vector<AttendanceDayResult>().swap(m_dayResults);
+    m_views[m_searchPage]->Query(ResultQuery{m_engine, m_query, m_processItems, m_punchRows, m_dayResults});
 }
 
 void AttendanceQuery::FeedView(int page)
@@ -425,8 +426,9 @@ void AttendanceQuery::FeedView(int page)
     EnsureView(page);
     CorvLogic::IAccessControl* logic = m_registry ? m_registry->GetAccessControl() : nullptr;
     const ResultFilter filter = CheckedStates();
-    m_views[page]->Feed(
-        ResultFeed{m_users, m_engine, logic, filter, m_exceptionFilter, m_processItems, m_punchRows});
+    m_views[page]->Feed(ResultFeed{m_users, m_engine, logic, filter, m_exceptionFilter, m_processItems,
+                                   m_punchRows, m_dayResults});
+    std::vector<AttendanceDayResult>().swap(m_dayResults);  // what the view did not take
 }
 
 ResultFilter AttendanceQuery::CheckedStates() const

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "Engine/AttendanceDayResult.h"
 #include "Engine/AttendanceQueryPage.h"
 #include "Engine/AttendanceQueryParam.h"
 #include "Engine/ProcessItem.h"
@@ -118,6 +119,7 @@ private:
     AttendanceQueryParam m_query;
     std::vector<ProcessItem> m_processItems;
     std::vector<PunchRecordRow> m_punchRows;
+    std::vector<AttendanceDayResult> m_dayResults;  // from the job to the view's Feed
     CResourceRegistry* m_registry = nullptr;
     CorvModel::ACSUserDataManager* m_users = nullptr;
     int m_limitedMinutes = kDefaultLimitedMinutes;

@@ -115,6 +115,23 @@ void PersonAttendanceDetails::SetData(const std::vector<AttendanceDayResult>& re
     for (const AttendanceDayResult& row : results) {
         if (Chooses(m_filter, row)) m_rows.push_back(row);
     }
+    ShowChosenRows();
+}
+
+void PersonAttendanceDetails::SetData(std::vector<AttendanceDayResult>&& results)
+{
+    const ResultFilter& filter = m_filter;
+    results.erase(std::remove_if(results.begin(), results.end(),
+                                 [&filter](const AttendanceDayResult& row) { return !Chooses(filter, row); }),
+                  results.end());
+    // The last search's rows are let go only once the new first page shows.
+    std::vector<AttendanceDayResult> last = std::move(m_rows);
+    m_rows = std::move(results);
+    ShowChosenRows();
+}
+
+void PersonAttendanceDetails::ShowChosenRows()
+{
     LoadLeaveTypes();
     ResetRows(static_cast<int>(m_rows.size()));
     emit SignalSearchFinsh();
@@ -313,15 +330,15 @@ void PersonAttendanceDetails::Query(const ResultQuery& query) const
     query.engine->LoadProcessItems(query.processItems);
     query.engine->BuildStatistics(query.param.strBeginTime, query.param.strEndTime, &query.processItems);
     query.engine->BuildDayResults(&query.processItems);
+    // The rows are made here, on the job, so that the window only takes them over.
+    query.engine->GetDayResults(query.dayResults);
 }
 
 void PersonAttendanceDetails::Feed(const ResultFeed& feed)
 {
-    std::vector<AttendanceDayResult> results;
-    feed.engine->GetDayResults(results);
     SetParams(feed.users, feed.engine, feed.logic);
     SetFilter(feed.filter);
-    SetData(results);
+    SetData(std::move(feed.dayResults));
 }
 
 }  // namespace Horalux

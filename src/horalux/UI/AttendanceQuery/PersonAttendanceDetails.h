@@ -37,6 +37,8 @@ public:
                    CorvLogic::IAccessControl* logic);
     void SetFilter(const ResultFilter& filter);
     void SetData(const std::vector<AttendanceDayResult>& results);
+    // The same, taking the chosen rows over instead of copying them.
+    void SetData(std::vector<AttendanceDayResult>&& results);
     void ClearRows() override;
 
     // Whether the filter lists a day result (go-out rows never).
@@ -77,6 +79,8 @@ private:
     void LoadLeaveTypes();
 
     ::Ui::PersonAttendanceDetails* m_ui;
+    void ShowChosenRows();
+
     std::vector<AttendanceDayResult> m_rows;
     std::vector<AttendanceDayResult> m_pageRows;
     CorvModel::ACSUserDataManager* m_users = nullptr;

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "Engine/AttendanceDayResult.h"
 #include "Engine/ProcessItem.h"
 #include "Engine/PunchRecordRow.h"
 #include "ResultFilter.h"
@@ -31,6 +32,8 @@ struct ResultFeed {
     QDevNameComboBox* exceptionFilter;  // the exception-type filter of the page
     const std::vector<ProcessItem>& processItems;
     const std::vector<PunchRecordRow>& punchRows;
+    // The day results the searched view's job took from the engine; the view may take them over.
+    std::vector<AttendanceDayResult>& dayResults;
 };
 
 }  // namespace Horalux

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "Engine/AttendanceDayResult.h"
 #include "Engine/AttendanceQueryParam.h"
 #include "Engine/ProcessItem.h"
 #include "Engine/PunchRecordRow.h"
@@ -18,6 +19,9 @@ struct ResultQuery {
     const AttendanceQueryParam& param;
     std::vector<ProcessItem>& processItems;  // emptied before the view's steps
     std::vector<PunchRecordRow>& punchRows;
+    // The day results, for a view that shows them: taken from the engine on the job, not on the
+    // GUI thread. Emptied before the view's steps.
+    std::vector<AttendanceDayResult>& dayResults;
 };
 
 }  // namespace Horalux

@@ -1,0 +1,182 @@
+// horalux-page-bench --store PATH [--days N]
+// The Statistics page's search as a user makes it, in the running program (the real plug-in on a
+// copy of the store): the Details page, the benchmark's range, a click on Search. Prints
+// "name: value" lines: the program's resident size before the search (baseline_mb), the peak
+// while it ran (peak_mb) and their difference (added_mb), the longest stretch in which the window
+// handled no event (longest_freeze_ms: ticks of a 5 ms timer on the GUI thread, whose gaps are the
+// time the window could not answer), the time from the click to the first page shown and the
+// rows the view chose.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <cstdio>
+
+#include "BenchStoreBuilder.h"
+#include "PluginHarness.h"
+#include "RUZAR/KWDateTimeCalendar.h"
+
+namespace {
+
+constexpr int kStatisticsPage = 4;
+constexpr int kTickMs = 5;
+constexpr int kSearchTimeoutMs = 600000;
+constexpr double kBytesPerMb = 1024.0 * 1024.0;
+
+int IntOption(const QStringList& args, const QString& name, int fallback)
+{
+    const int i = args.indexOf(name);
+    return i >= 0 && i + 1 < args.size() ? args[i + 1].toInt() : fallback;
+}
+
+QString TextOption(const QStringList& args, const QString& name)
+{
+    const int i = args.indexOf(name);
+    return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
+}
+
+double PeakBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) * 1024.0;
+}
+
+double ResidentBytes()
+{
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0.0;
+    long pages = 0, resident = 0;
+    const int read = std::fscanf(statm, "%ld %ld", &pages, &resident);
+    std::fclose(statm);
+    return read == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) : 0.0;
+}
+
+// The store and its key under the names the program opens in its data folder.
+bool CopyStore(const QString& store, const QString& dataDir)
+{
+    const QString target = dataDir + QStringLiteral("/horalux.db");
+    if (!QFile::copy(store, target)) return false;
+    const QString key = store + QStringLiteral(".key");
+    return !QFile::exists(key) || QFile::copy(key, target + QStringLiteral(".key"));
+}
+
+// The longest gap between ticks of a timer on the GUI thread while it runs.
+class FreezeMeter {
+public:
+    FreezeMeter()
+    {
+        m_timer.setInterval(kTickMs);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
+    }
+    void Start()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_longest = 0;
+        m_timer.start();
+    }
+    void Stop()
+    {
+        Tick();
+        m_timer.stop();
+    }
+    qint64 LongestMs() const { return m_longest; }
+
+private:
+    void Tick()
+    {
+        const qint64 now = m_clock.elapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+int Run(const QString& store, int days)
+{
+    QTemporaryDir dataDir;
+    if (!dataDir.isValid() || !CopyStore(store, dataDir.path())) {
+        std::fprintf(stderr, "cannot copy %s\n", qPrintable(store));
+        return 1;
+    }
+    PluginHarness::Options options;
+    options.dataDir = dataDir.path();
+    PluginHarness harness(options);
+    if (!harness.Boot()) {
+        std::fprintf(stderr, "boot: %s\n", qPrintable(harness.Error()));
+        return 1;
+    }
+    harness.ShowPage(kStatisticsPage);
+    QWidget* page = harness.Page(kStatisticsPage);
+    auto* details = page ? page->findChild<QPushButton*>(QStringLiteral("m_BtnDetails")) : nullptr;
+    auto* range = page ? page->findChild<RUZAR::KWDateTimeCalendar*>(QStringLiteral("dateTimeAttendance")) : nullptr;
+    auto* search = page ? page->findChild<QPushButton*>(QStringLiteral("m_btnSearch")) : nullptr;
+    QWidget* view = page ? page->findChild<QWidget*>(QStringLiteral("m_PersonAttendanceDetails")) : nullptr;
+    QLabel* count = view ? view->findChild<QLabel*>(QStringLiteral("labCount")) : nullptr;
+    if (!details || !range || !search || !count) {
+        std::fprintf(stderr, "the Statistics page lacks its Details page, range, Search or count\n");
+        return 1;
+    }
+    QTest::mouseClick(details, Qt::LeftButton);
+    const HoraluxBench::BenchShape shape;
+    range->SetSelDate(QDateTime(shape.first, QTime(0, 0)), QDateTime(shape.first.addDays(days - 1), QTime(23, 59, 59)));
+    count->clear();
+    QCoreApplication::processEvents();
+
+    const double baseline = ResidentBytes();
+    FreezeMeter freezes;
+    QElapsedTimer searched;
+    qint64 shownMs = -1;
+    // The click runs inside the event loop, as a user's does: the wait dialog's loop turns during
+    // the job, and the rows arrive on the GUI thread when it ends.
+    QTimer::singleShot(0, search, [&] {
+        searched.start();
+        QTest::mouseClick(search, Qt::LeftButton);
+        shownMs = searched.elapsed();
+    });
+    freezes.Start();
+    const bool done = QTest::qWaitFor([&] { return shownMs >= 0 && count->text().startsWith(QLatin1String("Total")); },
+                                      kSearchTimeoutMs);
+    QTest::qWait(kTickMs * 20);  // the window's next events after the rows
+    freezes.Stop();
+    if (!done) {
+        std::fprintf(stderr, "the search did not end\n");
+        return 1;
+    }
+    const QAbstractItemView* table = view->findChild<QAbstractItemView*>(QStringLiteral("tableView"));
+    const double peak = PeakBytes();
+    std::printf("search_ms: %lld\nlongest_freeze_ms: %lld\nshown_rows: %d\ncount: %s\n", shownMs,
+                freezes.LongestMs(), table && table->model() ? table->model()->rowCount() : 0,
+                qPrintable(count->text()));
+    std::printf("baseline_mb: %.1f\npeak_mb: %.1f\nadded_mb: %.1f\n", baseline / kBytesPerMb, peak / kBytesPerMb,
+                (peak - baseline) / kBytesPerMb);
+    harness.Shutdown();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString store = TextOption(args, QStringLiteral("--store"));
+    if (store.isEmpty()) {
+        std::fprintf(stderr, "usage: %s --store PATH [--days N]\n", argv[0]);
+        return 2;
+    }
+    return Run(store, IntOption(args, QStringLiteral("--days"), HoraluxBench::BenchShape().days));
+}
