@@ -122,17 +122,24 @@ int Run(const QString& store, int days)
     harness.ShowPage(kStatisticsPage);
     QWidget* page = harness.Page(kStatisticsPage);
     auto* details = page ? page->findChild<QPushButton*>(QStringLiteral("m_BtnDetails")) : nullptr;
-    auto* range = page ? page->findChild<RUZAR::KWDateTimeCalendar*>(QStringLiteral("dateTimeAttendance")) : nullptr;
+    auto* range =
+        page ? page->findChild<RUZAR::KWDateTimeCalendar*>(QStringLiteral("dateTimeAttendance")) : nullptr;
     auto* search = page ? page->findChild<QPushButton*>(QStringLiteral("m_btnSearch")) : nullptr;
-    QWidget* view = page ? page->findChild<QWidget*>(QStringLiteral("m_PersonAttendanceDetails")) : nullptr;
-    QLabel* count = view ? view->findChild<QLabel*>(QStringLiteral("labCount")) : nullptr;
-    if (!details || !range || !search || !count) {
-        std::fprintf(stderr, "the Statistics page lacks its Details page, range, Search or count\n");
+    if (!details || !range || !search) {
+        std::fprintf(stderr, "the Statistics page lacks its Details button, range or Search\n");
         return 1;
     }
-    QTest::mouseClick(details, Qt::LeftButton);
+    QTest::mouseClick(details, Qt::LeftButton);  // the Details view is made when first chosen
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // and its placeholder goes
+    QWidget* view = page ? page->findChild<QWidget*>(QStringLiteral("m_PersonAttendanceDetails")) : nullptr;
+    QLabel* count = view ? view->findChild<QLabel*>(QStringLiteral("labCount")) : nullptr;
+    if (!count) {
+        std::fprintf(stderr, "the Statistics page has no Details view with its count\n");
+        return 1;
+    }
     const HoraluxBench::BenchShape shape;
-    range->SetSelDate(QDateTime(shape.first, QTime(0, 0)), QDateTime(shape.first.addDays(days - 1), QTime(23, 59, 59)));
+    range->SetSelDate(QDateTime(shape.first, QTime(0, 0)),
+                      QDateTime(shape.first.addDays(days - 1), QTime(23, 59, 59)));
     count->clear();
     QCoreApplication::processEvents();
 
@@ -148,8 +155,8 @@ int Run(const QString& store, int days)
         shownMs = searched.elapsed();
     });
     freezes.Start();
-    const bool done = QTest::qWaitFor([&] { return shownMs >= 0 && count->text().startsWith(QLatin1String("Total")); },
-                                      kSearchTimeoutMs);
+    const bool done = QTest::qWaitFor(
+        [&] { return shownMs >= 0 && count->text().startsWith(QLatin1String("Total")); }, kSearchTimeoutMs);
     QTest::qWait(kTickMs * 20);  // the window's next events after the rows
     freezes.Stop();
     if (!done) {
@@ -161,8 +168,8 @@ int Run(const QString& store, int days)
     std::printf("search_ms: %lld\nlongest_freeze_ms: %lld\nshown_rows: %d\ncount: %s\n", shownMs,
                 freezes.LongestMs(), table && table->model() ? table->model()->rowCount() : 0,
                 qPrintable(count->text()));
-    std::printf("baseline_mb: %.1f\npeak_mb: %.1f\nadded_mb: %.1f\n", baseline / kBytesPerMb, peak / kBytesPerMb,
-                (peak - baseline) / kBytesPerMb);
+    std::printf("baseline_mb: %.1f\npeak_mb: %.1f\nadded_mb: %.1f\n", baseline / kBytesPerMb,
+                peak / kBytesPerMb, (peak - baseline) / kBytesPerMb);
     harness.Shutdown();
     return 0;
 }
