@@ -100,8 +100,8 @@ int main(int argc, char** argv)
             printf("daily_total_%d_persons_one_page_paint_s: %.4f\n", persons, paint);
         }
         if (options.HasRatio())
-            printf("daily_total_ten_times_persons_cost_ratio: %.2f\n",
-                   (rows[1] + layout[1]) / (rows[0] + layout[0]));
+            printf("daily_total_per_person_cost_ratio: %.2f\n",
+                   options.PerPersonRatio(rows[0] + layout[0], rows[1] + layout[1]));
         fflush(stdout);
     }
     RunDayReportBenches(page, options);

@@ -136,9 +136,10 @@ void RunDayReportBenches(Horalux::AttendanceReport& page, const ReportBenchOptio
             printf("%s_%d_persons_layout_s: %.3f\n", report.name, persons[i], layout[i]);
         }
         if (options.HasRatio()) {
-            printf("%s_ten_times_persons_rows_cost_ratio: %.2f\n", report.name, rows[1] / rows[0]);
-            printf("%s_ten_times_persons_cost_ratio: %.2f\n", report.name,
-                   (rows[1] + layout[1]) / (rows[0] + layout[0]));
+            printf("%s_per_person_rows_cost_ratio: %.2f\n", report.name,
+                   options.PerPersonRatio(rows[0], rows[1]));
+            printf("%s_per_person_cost_ratio: %.2f\n", report.name,
+                   options.PerPersonRatio(rows[0] + layout[0], rows[1] + layout[1]));
         }
         fflush(stdout);
     }

@@ -157,6 +157,7 @@ void RunTimeCardReportBenches(AttendanceReport& page, const ReportBenchOptions& 
     if (!options.HasRatio()) return;
     for (int r = 0; r < reportCount; ++r) {
         if (options.Runs(names[r]))
-            std::printf("%s_ten_times_persons_cost_ratio: %.2f\n", names[r], seconds[r][1] / seconds[r][0]);
+            std::printf("%s_per_person_cost_ratio: %.2f\n", names[r],
+                        options.PerPersonRatio(seconds[r][0], seconds[r][1]));
     }
 }

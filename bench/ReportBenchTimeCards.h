@@ -1,5 +1,5 @@
 #pragma once
-// The device state and time-card reports' rows for 1,000 and 10,000 persons over a month.
+// The device state and time-card reports' rows for 1,000 and 20,000 persons over a month.
 
 struct ReportBenchOptions;
 

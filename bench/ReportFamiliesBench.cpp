@@ -1,7 +1,7 @@
 // The exception, processing, overtime and employee reports' benchmark: each report's lines for N
-// persons over 31 days (N = 1,000 and 10,000), then the engine's layout of them. Host look-ups go
+// persons over 31 days (N = 1,000 and 20,000), then the engine's layout of them. Host look-ups go
 // to in-memory stores indexed by id, so that the figures are the report code's own. Prints
-// "name: value" lines; "ratio" is the cost of ten times the persons over the cost of N.
+// "name: value" lines; "ratio" is the cost a person at 20,000 over the cost a person at 1,000.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
@@ -247,9 +247,10 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
         if (!options.HasRatio()) continue;
-        std::printf("%s_ten_times_persons_rows_ratio: %.2f\n", report.name, rows[1] / rows[0]);
-        std::printf("%s_ten_times_persons_cost_ratio: %.2f\n", report.name,
-                    (rows[1] + layout[1]) / (rows[0] + layout[0]));
+        std::printf("%s_per_person_rows_ratio: %.2f\n", report.name,
+                    options.PerPersonRatio(rows[0], rows[1]));
+        std::printf("%s_per_person_cost_ratio: %.2f\n", report.name,
+                    options.PerPersonRatio(rows[0] + layout[0], rows[1] + layout[1]));
     }
     return 0;
 }
