@@ -338,6 +338,10 @@ void CalcAttendanceDate::IndexPunches()
             keys[fill[slotOf[i]]++] = uint64_t(uint32_t(m_punches[i].localDay) ^ 0x80000000u) << 32 | i;
     }
     slotOf = std::vector<uint32_t>();
+    // The punches are then laid out in the index's order, so that a person's days are read in
+    // sequence; m_punchOrder keeps each one's record index.
+    std::vector<PunchWorkRecord> ordered;
+    ordered.reserve(n);
     m_punchOrder.assign(n, 0);
     m_punchDays.clear();
     m_personPunches.resize(personIds.size());
@@ -350,6 +354,7 @@ void CalcAttendanceDate::IndexPunches()
         const uint32_t daysBegin = uint32_t(m_punchDays.size());
         for (uint32_t k = begin; k < end; ++k) {
             m_punchOrder[k] = uint32_t(keys[k]);
+            ordered.push_back(m_punches[m_punchOrder[k]]);
             const int32_t day = int32_t(uint32_t(keys[k] >> 32) ^ 0x80000000u);
             if (m_punchDays.size() == daysBegin || m_punchDays.back().day != day)
                 m_punchDays.push_back({day, k, k});
@@ -357,6 +362,7 @@ void CalcAttendanceDate::IndexPunches()
         }
         m_personPunches[slot] = PersonPunches{daysBegin, uint32_t(m_punchDays.size())};
     }
+    m_punches.swap(ordered);
     m_punchDays.shrink_to_fit();
 }
 
@@ -572,7 +578,7 @@ void CalcAttendanceDate::CollectDayPunches(std::vector<PunchWorkRecord>& out, in
     const DayRange* range = FindDay(*punches, m_clock.DayNumber(day));
     if (!range) return;
     for (uint32_t i = range->begin; i < range->end; ++i) {
-        const PunchWorkRecord& p = m_punches[m_punchOrder[i]];
+        const PunchWorkRecord& p = m_punches[i];
         if (p.msOfDay > after) out.push_back(p);
     }
 }
@@ -585,19 +591,21 @@ void CalcAttendanceDate::CollectOvernightPunches(std::vector<PunchWorkRecord>& o
     const int32_t dayNumber = m_clock.DayNumber(day);
     const DayRange* today = FindDay(*punches, dayNumber);
     const DayRange* tomorrow = FindDay(*punches, dayNumber + 1);
-    std::vector<uint32_t> picked;
+    std::vector<uint32_t> picked;  // places in the index
     if (today) {
         for (uint32_t i = today->begin; i < today->end; ++i) {
-            if (m_punches[m_punchOrder[i]].msOfDay > lower) picked.push_back(m_punchOrder[i]);
+            if (m_punches[i].msOfDay > lower) picked.push_back(i);
         }
     }
     if (tomorrow) {
         for (uint32_t i = tomorrow->begin; i < tomorrow->end; ++i) {
-            if (m_punches[m_punchOrder[i]].msOfDay <= upper) picked.push_back(m_punchOrder[i]);
+            if (m_punches[i].msOfDay <= upper) picked.push_back(i);
         }
     }
-    std::sort(picked.begin(), picked.end());  // record order
-    for (uint32_t index : picked) out.push_back(m_punches[index]);
+    // Record order.
+    std::sort(picked.begin(), picked.end(),
+              [this](uint32_t a, uint32_t b) { return m_punchOrder[a] < m_punchOrder[b]; });
+    for (uint32_t place : picked) out.push_back(m_punches[place]);
 }
 
 int64_t CalcAttendanceDate::GetOvernightSlotEnd(const Periods& periods, int64_t end) const

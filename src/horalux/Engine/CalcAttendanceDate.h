@@ -115,7 +115,7 @@ public:
 private:
     struct DayRange {
         int32_t day;
-        uint32_t begin;  // into m_punchOrder
+        uint32_t begin;  // into m_punches and m_punchOrder
         uint32_t end;
     };
     struct PersonPunches {
@@ -173,8 +173,9 @@ private:
     CalculationCache m_ownCache;  // used when the engine gave none
     LocalDayClock m_clock;
     std::map<int64_t, PeriodInfo> m_periodInfos;
-    // The punch index, flat: every punch's index into m_punches grouped by person, by day within a
-    // person and in record order within a day; each person's days; each person's range of days.
+    // The punch index, flat: m_punches is laid out grouped by person, by day within a person and in
+    // record order within a day, m_punchOrder holds each one's record index (its place among the
+    // punches as read); each person's days; each person's range of days.
     std::vector<uint32_t> m_punchOrder;
     std::vector<DayRange> m_punchDays;
     // Each person's range of days, by the person's place among the punches' persons; the place is
