@@ -89,6 +89,16 @@ private slots:
         }
     }
 
+    // The engine's own reading of a date text gives what the date parser gives, invalid dates too.
+    void dateTextsAsTheParserReadsThem()
+    {
+        for (const QString text : {"2024-03-04", "2024-02-29", "2023-02-29", "2024-13-01", "2024-00-10",
+                                   "0000-01-01", "9999-12-31", "2024-3-04", "2024-03-4 ", "2024/03/04",
+                                   "2024-03-0a", "", "2024-03-04 08:00:00", "+024-03-04"}) {
+            QCOMPARE(LocalDayClock::DateOfText(text), QDate::fromString(text, QStringLiteral("yyyy-MM-dd")));
+        }
+    }
+
     void dropRepeatedPunches()
     {
         DayEvaluator evaluator;

@@ -155,6 +155,7 @@ private slots:
     void shiftsKeepRestDaysAndUse();
     void holidaysKeepEveryField();
     void punchRangesAndOrder();
+    void punchEventsAsTheRecordsInBlocks();
     void punchDuplicatesAreDroppedSingly();
     void deletePunchRemovesOnlySyntheticEvents();
     void processAndLeaveKeys();
@@ -362,6 +363,42 @@ void TestStoreAccessControl::punchRangesAndOrder()
         QCOMPARE(visited[i].eventCode, listed[i].eventCode);
         QCOMPARE(visited[i].remark, listed[i].remark);
         QCOMPARE(visited[i].pictureFile, listed[i].pictureFile);
+    }
+}
+
+// The three columns a calculation reads: the punches of the range in the list's order (equal times
+// in stored order), block by block, from the store's own read and from the interface's form.
+void TestStoreAccessControl::punchEventsAsTheRecordsInBlocks()
+{
+    StoreFixture f;
+    constexpr int kPunches = int(HoraluxHost::StoreAccessControl::kPunchEventBlock) * 2 + 5;
+    std::vector<PunchRecord> punches;
+    for (int i = 0; i < kPunches; ++i)  // persons 3, 2, 1 at each instant, stored in that order
+        punches.push_back(Punch(3 - i % 3, 1000 + i / 3, i % 2 ? uint32_t(SignOutCorrection) : 0u));
+    punches.push_back(Punch(9, 10));  // outside the range
+    QCOMPARE(f.access->AddPunchRecord(punches), kPunches + 1);
+    std::vector<PunchRecord> listed;
+    f.access->QueryPunchRecord(1000, 1000 + kPunches, listed);
+    QCOMPARE(int(listed.size()), kPunches);
+    CorvLogic::IAccessControl& logic = *f.access;
+    for (const bool ownRead : {true, false}) {
+        std::vector<PunchEvent> visited;
+        std::vector<size_t> blocks;
+        const auto keep = [&](const PunchEvent* events, size_t count) {
+            blocks.push_back(count);
+            visited.insert(visited.end(), events, events + count);
+        };
+        QVERIFY(ownRead ? logic.VisitPunchEvents(1000, 1000 + kPunches, keep)
+                        : logic.IAccessControl::VisitPunchEvents(1000, 1000 + kPunches, keep));
+        QCOMPARE(visited.size(), listed.size());
+        for (size_t i = 0; i < listed.size(); ++i) {
+            QCOMPARE(visited[i].personId, listed[i].personId);
+            QCOMPARE(visited[i].time, listed[i].time);
+            QCOMPARE(visited[i].eventCode, listed[i].eventCode);
+        }
+        if (ownRead)
+            QCOMPARE(blocks, (std::vector<size_t>{HoraluxHost::StoreAccessControl::kPunchEventBlock,
+                                                  HoraluxHost::StoreAccessControl::kPunchEventBlock, 5}));
     }
 }
 

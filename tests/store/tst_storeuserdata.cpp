@@ -42,6 +42,7 @@ private slots:
     void deleteRefusesPersonsBelow();
     void queriesByKind_data();
     void queriesByKind();
+    void personBriefsAsTheDepartmentQueries();
     void personRoundTripAndCodes();
     void rowsWrittenDirectlyShowAtOnce();
     void passwordsAreStoredSealed();
@@ -209,6 +210,41 @@ void TestStoreUserData::queriesByKind()
     for (const _PERSON& p : found) numbers << p.strPersonID;
     QCOMPARE(numbers.join(','), expected);
     QCOMPARE(count, int(found.size()));
+}
+
+// The store's one narrow read gives each department set the persons, numbers and names that the
+// department query, asked department by department, gives.
+void TestStoreUserData::personBriefsAsTheDepartmentQueries()
+{
+    StoreFixture f;
+    const uint32_t sales = f.users->AddDepartment(1, "Sales");
+    const uint32_t team = f.users->AddDepartment(sales, "Team");
+    QVector<_PERSON> persons{Person("007", "Ann", sales), Person("17", "Bob", sales),
+                             Person("70", "Jürgen", team), Person("8", "Zoë", 0), Person("9", "Eve", 1)};
+    QCOMPARE(f.users->AddPersonInfoToDB(persons, false), 0);
+    const auto text = [](std::vector<CorvModel::PersonBrief> briefs) {
+        std::sort(briefs.begin(), briefs.end(),
+                  [](const CorvModel::PersonBrief& a, const CorvModel::PersonBrief& b) {
+                      return a.personCode < b.personCode;
+                  });
+        QStringList out;
+        for (const CorvModel::PersonBrief& p : briefs)
+            out << QStringLiteral("%1 %2 %3 %4").arg(p.personCode).arg(p.departmentId).arg(p.number, p.name);
+        return out.join(',');
+    };
+    CorvModel::ACSUserDataManager& users = *f.users;
+    const std::vector<std::vector<uint32_t>> sets{{}, {1}, {sales}, {team, 1}, {1, sales, team}, {99}};
+    for (const std::vector<uint32_t>& departments : sets) {
+        std::vector<CorvModel::PersonBrief> stored(1), asked;  // appended
+        const int count = users.QueryPersonBriefs(departments, stored);
+        stored.erase(stored.begin());
+        users.ACSUserDataManager::QueryPersonBriefs(departments, asked);
+        QCOMPARE(count, int(stored.size()));
+        QCOMPARE(text(stored), text(asked));
+    }
+    std::vector<CorvModel::PersonBrief> company;
+    users.QueryPersonBriefs({1}, company);
+    QCOMPARE(text(company).count(','), 1);  // Zoë without a department and Eve, not those below
 }
 
 void TestStoreUserData::personRoundTripAndCodes()
