@@ -5,7 +5,7 @@
 // while it ran (peak_mb) and their difference (added_mb), the longest stretch in which the window
 // handled no event (longest_freeze_ms: ticks of a 5 ms timer on the GUI thread, whose gaps are the
 // time the window could not answer), the time from the click to the first page shown and the
-// rows the view chose.
+// rows the view chose; then the same for a second press (second_...).
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -105,6 +105,32 @@ private:
     qint64 m_longest = 0;
 };
 
+qint64 g_lastSearchMs = 0;
+qint64 g_lastFreezeMs = 0;
+
+// Clicks Search inside the event loop, as a user does: the wait dialog's loop turns during the job,
+// and the rows arrive on the GUI thread when it ends. False when no count showed in time.
+bool Search(QPushButton* search, QLabel* count)
+{
+    FreezeMeter freezes;
+    QElapsedTimer searched;
+    qint64 shownMs = -1;
+    QTimer::singleShot(0, search, [&] {
+        searched.start();
+        QTest::mouseClick(search, Qt::LeftButton);
+        shownMs = searched.elapsed();
+    });
+    freezes.Start();
+    const bool done = QTest::qWaitFor(
+        [&] { return shownMs >= 0 && count->text().startsWith(QLatin1String("Total")); }, kSearchTimeoutMs);
+    QTest::qWait(kTickMs * 20);  // the window's next events after the rows
+    freezes.Stop();
+    if (!done) std::fprintf(stderr, "the search did not end\n");
+    g_lastSearchMs = shownMs;
+    g_lastFreezeMs = freezes.LongestMs();
+    return done;
+}
+
 int Run(const QString& store, int days)
 {
     QTemporaryDir dataDir;
@@ -140,36 +166,24 @@ int Run(const QString& store, int days)
     const HoraluxBench::BenchShape shape;
     range->SetSelDate(QDateTime(shape.first, QTime(0, 0)),
                       QDateTime(shape.first.addDays(days - 1), QTime(23, 59, 59)));
-    count->clear();
     QCoreApplication::processEvents();
 
+    // The first press, then a second on the same range, as a user repeats a search: the view holds
+    // the first search's rows until the second's arrive.
     const double baseline = ResidentBytes();
-    FreezeMeter freezes;
-    QElapsedTimer searched;
-    qint64 shownMs = -1;
-    // The click runs inside the event loop, as a user's does: the wait dialog's loop turns during
-    // the job, and the rows arrive on the GUI thread when it ends.
-    QTimer::singleShot(0, search, [&] {
-        searched.start();
-        QTest::mouseClick(search, Qt::LeftButton);
-        shownMs = searched.elapsed();
-    });
-    freezes.Start();
-    const bool done = QTest::qWaitFor(
-        [&] { return shownMs >= 0 && count->text().startsWith(QLatin1String("Total")); }, kSearchTimeoutMs);
-    QTest::qWait(kTickMs * 20);  // the window's next events after the rows
-    freezes.Stop();
-    if (!done) {
-        std::fprintf(stderr, "the search did not end\n");
-        return 1;
+    for (const char* press : {"", "second_"}) {
+        count->clear();
+        if (!Search(search, count)) return 1;
+        const QAbstractItemView* table = view->findChild<QAbstractItemView*>(QStringLiteral("tableView"));
+        const double peak = PeakBytes();
+        std::printf("%ssearch_ms: %lld\n%slongest_freeze_ms: %lld\n%sshown_rows: %d\n%scount: %s\n", press,
+                    g_lastSearchMs, press, g_lastFreezeMs, press,
+                    table && table->model() ? table->model()->rowCount() : 0, press,
+                    qPrintable(count->text()));
+        std::printf("%sbaseline_mb: %.1f\n%speak_mb: %.1f\n%sadded_mb: %.1f\n", press, baseline / kBytesPerMb,
+                    press, peak / kBytesPerMb, press, (peak - baseline) / kBytesPerMb);
+        std::fflush(stdout);
     }
-    const QAbstractItemView* table = view->findChild<QAbstractItemView*>(QStringLiteral("tableView"));
-    const double peak = PeakBytes();
-    std::printf("search_ms: %lld\nlongest_freeze_ms: %lld\nshown_rows: %d\ncount: %s\n", shownMs,
-                freezes.LongestMs(), table && table->model() ? table->model()->rowCount() : 0,
-                qPrintable(count->text()));
-    std::printf("baseline_mb: %.1f\npeak_mb: %.1f\nadded_mb: %.1f\n", baseline / kBytesPerMb,
-                peak / kBytesPerMb, (peak - baseline) / kBytesPerMb);
     harness.Shutdown();
     return 0;
 }
