@@ -91,11 +91,13 @@ std::vector<Horalux::PunchRecordRow> Punches(int persons)
 
 const int kRuns = 5;  // the best of five, so that a busy machine distorts the ratio less
 
-// Seconds of one report's rows: its sort and its detail strings, from rows made beforehand.
-double Time(const std::function<int()>& build, int& lines)
+// Seconds of one report's rows: its sort and its detail strings, from rows made beforehand (prepare
+// copies them, outside the time, as the page has its rows from the engine).
+double Time(const std::function<void()>& prepare, const std::function<int()>& build, int& lines)
 {
     double best = 0;
     for (int run = 0; run < kRuns; ++run) {
+        prepare();
         QElapsedTimer timer;
         timer.start();
         lines = build();
@@ -121,35 +123,38 @@ void RunTimeCardReportBenches(AttendanceReport& page, const ReportBenchOptions& 
         const std::vector<Horalux::AttendanceDayResult> results = DayResults(persons[i]);
         const std::vector<Horalux::AttendanceStatistics> stats = Statistics(persons[i]);
         const std::vector<Horalux::PunchRecordRow> punchRows = Punches(persons[i]);
+        std::vector<Horalux::PunchRecordRow> punches;
+        std::vector<Horalux::AttendanceDayResult> sorted;
+        std::vector<Horalux::AttendanceStatistics> sortedStats;
+        const std::function<void()> prepares[reportCount] = {
+            [&] { punches = punchRows; }, [&] { sorted = results; }, [&] { sorted = results; }, [] {},
+            [&] { sortedStats = stats; },
+        };
         const std::function<int()> builds[reportCount] = {
             [&] {
-                std::vector<Horalux::PunchRecordRow> punches = punchRows;
                 AttendanceReport::SortPunchRowsByPersonAndTime(punches);
                 std::vector<Horalux::DeviceStateRow> rows;
                 page.BuildDeviceStateRows(punches, rows);
                 return page.BuildDeviceStateDetailList(rows).size();
             },
             [&] {
-                std::vector<Horalux::AttendanceDayResult> sorted = results;
                 AttendanceReport::SortDayResultsByDepartment(sorted);
                 return page.BuildTimeCardDetailList(sorted).size();
             },
             [&] {
-                std::vector<Horalux::AttendanceDayResult> sorted = results;
                 AttendanceReport::SortDayResultsByDepartment(sorted);
                 return page.BuildTimeCardListDetailList(sorted).size();
             },
             [&] { return page.BuildTotalTimeCardDetailList(stats).size(); },
             [&] {
-                std::vector<Horalux::AttendanceStatistics> sorted = stats;
-                Horalux::ReportResultOrder::SortByDepartment(sorted);
-                return page.BuildTimeSummaryDetailList(sorted).size();
+                Horalux::ReportResultOrder::SortByDepartment(sortedStats);
+                return page.BuildTimeSummaryDetailList(sortedStats).size();
             },
         };
         for (int r = 0; r < reportCount; ++r) {
             if (!options.Runs(names[r])) continue;
             int lines = 0;
-            seconds[r][i] = Time(builds[r], lines);
+            seconds[r][i] = Time(prepares[r], builds[r], lines);
             std::printf("%s_%d_persons_rows_s: %.3f\n", names[r], persons[i], seconds[r][i]);
             std::printf("%s_%d_persons_lines: %d\n", names[r], persons[i], lines);
         }

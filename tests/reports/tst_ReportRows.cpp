@@ -136,6 +136,13 @@ void TestReportRows::valueTexts()
     QCOMPARE(AttendanceReport::FormatMsAsHourMinute(0), QString("0.00"));
     QCOMPARE(AttendanceReport::FormatMsAsHourMinute(30600000), QString("08:30"));
     QCOMPARE(AttendanceReport::FormatMsAsHourMinute(360000000), QString("100:00"));
+    // Below a minute, single digits, many hours and negative amounts as the number formatting gives.
+    for (const qint64 ms :
+         {1LL, 59999LL, 60000LL, 539000LL, 3599999LL, 35999999999LL, -1LL, -90000LL, -36000000LL}) {
+        const qint64 hours = ms / 3600000, minutes = (ms - hours * 3600000) / 60000;
+        QCOMPARE(AttendanceReport::FormatMsAsHourMinute(ms),
+                 QString("%1:%2").arg(hours, 2, 10, QChar('0')).arg(minutes, 2, 10, QChar('0')));
+    }
     QCOMPARE(AttendanceReport::GetDepartmentLeafName("Co\\HQ\\Sales"), QString("Sales"));
     QCOMPARE(AttendanceReport::GetDepartmentLeafName("Co"), QString("No Department"));
     QCOMPARE(AttendanceReport::WeekdayNameOfDateText("2026-12-29"), QString("Tue"));

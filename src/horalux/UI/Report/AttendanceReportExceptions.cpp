@@ -22,7 +22,20 @@ QString AttendanceReport::FormatMsAsHourMinute(qint64 ms)
     const qint64 msPerHour = 3600000, msPerMinute = 60000;
     const qint64 hours = ms / msPerHour;
     const qint64 minutes = (ms - hours * msPerHour) / msPerMinute;
-    return QString("%1:%2").arg(hours, 2, 10, QChar('0')).arg(minutes, 2, 10, QChar('0'));
+    if (ms < 0) return QString("%1:%2").arg(hours, 2, 10, QChar('0')).arg(minutes, 2, 10, QChar('0'));
+    // Written in place: one allocation for a text every row of several reports has.
+    constexpr int kMinDigits = 2;
+    int hourDigits = 1;
+    for (qint64 rest = hours / 10; rest > 0; rest /= 10) ++hourDigits;
+    hourDigits = std::max(hourDigits, kMinDigits);
+    QString text(hourDigits + 1 + kMinDigits, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qint64 rest = hours, i = hourDigits - 1; i >= 0; --i, rest /= 10)
+        out[i] = QChar(ushort('0' + rest % 10));
+    out[hourDigits] = QLatin1Char(':');
+    out[hourDigits + 1] = QChar(ushort('0' + minutes / 10));
+    out[hourDigits + 2] = QChar(ushort('0' + minutes % 10));
+    return text;
 }
 
 QString AttendanceReport::WeekdayNameOfDateText(const QString& date)
