@@ -112,6 +112,9 @@ void AttendanceReport::MergeDayResults(const std::vector<AttendanceDayResult>& r
 {
     bool pending = false;
     ReportDayRow row;
+    // At most a row a result: the list never grows by moving its rows (the room of merged slots is
+    // never touched, so it costs no memory).
+    rows.reserve(rows.size() + results.size());
     for (const AttendanceDayResult& result : results) {
         if (result.checkIn == 0 && result.checkOut == 0 && result.IsGoOutRow()) continue;
         // A slot joins the row only of its own person, day and period; one whose first slot is
