@@ -107,6 +107,12 @@ private slots:
                 s.access->VisitPunchRecords(0, kAllTime, [&](const PunchRecord&) { ++visited; });
             return read || visited == 0 || visited >= 3000;  // a short scan is what must not pass as read
         });
+        QTest::newRow("punch events, streamed") << "punch" << Read([](FilledStore& s) {
+            size_t visited = 0;
+            const bool read = s.access->VisitPunchEvents(
+                0, kAllTime, [&](const PunchEvent*, size_t count) { visited += count; });
+            return read || visited == 0 || visited >= 3000;
+        });
         QTest::newRow("punches, listed") << "punch" << Read([](FilledStore& s) {
             std::vector<PunchRecord> out;
             return s.access->QueryPunchRecord(0, kAllTime, out);
@@ -142,12 +148,16 @@ private slots:
             std::vector<int64_t> persons;
             for (int64_t p = 1; p <= 100; ++p) persons.push_back(p);
             return s.access->QueryCalendarDays(persons, 2024, 1,
-                                               [](int64_t, std::vector<CalendarDayRecord>&) {});
+                                               [](int64_t, const std::vector<CalendarDayRecord>&) {});
         });
         QTest::newRow("persons") << "ACM_owner" << Read([](FilledStore& s) {
             std::vector<CorvModel::_PERSON> out;
             return s.users->QueryPersonInfoFromDBEx(CorvModel::_PERSON(), CorvModel::QUERY_PERSON_ALL, 0,
                                                     out) >= 0;
+        });
+        QTest::newRow("persons' briefs") << "ACM_owner" << Read([](FilledStore& s) {
+            std::vector<CorvModel::PersonBrief> out;
+            return s.users->QueryPersonBriefs({1, 2, 3}, out) >= 0;
         });
         QTest::newRow("persons in batches") << "ACM_owner" << Read([](FilledStore& s) {
             std::vector<CorvModel::_PERSON> out;
