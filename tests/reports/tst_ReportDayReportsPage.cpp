@@ -14,6 +14,7 @@
 #include "NCReport.h"
 #include "NCReportPreviewWindow.h"
 #include "PluginHarness.h"
+#include "ReportPreviews.h"
 
 namespace {
 
@@ -24,15 +25,6 @@ const int64_t kHour = 3600000;
 const QDate kFirst(2026, 10, 1);
 const int kDays = 31;
 const int kLateDay = 1;  // 2 October
-
-NCReportPreviewWindow* OpenPreview()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<NCReportPreviewWindow*>(widget);
-        if (window && window->isVisible()) return window;
-    }
-    return nullptr;
-}
 
 int64_t At(const QDate& day, int hour, int minute = 0)
 {
@@ -160,21 +152,9 @@ void TestReportDayReportsPage::cleanupTestCase()
 const ReportTable* TestReportDayReportsPage::Open(int tile, const QString& title)
 {
     PluginHarness::ClearMessages();
-    // A tile is clicked as the mouse does it: hovered, then pressed and released in one place.
-    auto* widget = m_h->Find<QWidget>(QString("tileReport%1").arg(tile));
-    if (!widget) return nullptr;
-    QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(widget, &enter);
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &leave);
-    (void)QTest::qWaitFor([&]() { return OpenPreview() && OpenPreview()->defaultOutputFileName() == title; },
-                          20000);
-    NCReportPreviewWindow* preview = OpenPreview();
-    if (!preview || preview->defaultOutputFileName() != title || !preview->report()->output()) {
-        qWarning("no preview: %s", qPrintable(PluginHarness::Notifications().join("|")));
-        return nullptr;
-    }
+    if (!ClickReportTile(*m_h, tile)) return nullptr;
+    NCReportPreviewWindow* preview = WaitForPreview(title, 20000);
+    if (!preview || !preview->report()->output()) return nullptr;
     return &preview->report()->output()->table();
 }
 

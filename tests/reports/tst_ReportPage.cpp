@@ -11,32 +11,16 @@
 #include "NCReport.h"
 #include "NCReportPreviewWindow.h"
 #include "PluginHarness.h"
+#include "ReportPreviews.h"
 
 namespace {
 
 const int kReportPage = 5;
 const char* const kNoPunches = "Get any attendance recode, please check choose data.";
 
-NCReportPreviewWindow* OpenPreview()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<NCReportPreviewWindow*>(widget);
-        if (window && window->isVisible()) return window;
-    }
-    return nullptr;
-}
-
-// A tile is clicked as the mouse does it: it is hovered, then pressed and released in one place;
-// the tile leaves both to its page.
 void ClickTile(PluginHarness& h, int index)
 {
-    auto* tile = h.Find<QWidget>(QString("tileReport%1").arg(index));
-    QVERIFY(tile);
-    QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(tile, &enter);
-    QTest::mouseClick(tile, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(tile, &leave);
+    QVERIFY(ClickReportTile(h, index));
 }
 
 }  // namespace

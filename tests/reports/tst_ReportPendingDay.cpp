@@ -9,17 +9,13 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "Lumenkit/VNDateCalendar.h"
-#include "NCReport.h"
-#include "NCReportOutput.h"
-#include "NCReportPreviewWindow.h"
 #include "PluginHarness.h"
-#include "ReportTable.h"
+#include "ReportPreviews.h"
 #include "kwl/Clock.h"
 
 namespace {
 
 const int kReportPage = 5;
-const int64_t kHour = 3600000;
 enum Tile { TimeCard = 3, TotalTimeCard = 4, TimeSummary = 5, TimeCardList = 6 };
 enum Code { CodeSignIn = 1, CodeSignOut = 4 };
 const QDate kToday(2024, 3, 13);  // a Wednesday
@@ -28,24 +24,6 @@ const QDate kYesterday = kToday.addDays(-1);
 int64_t At(const QDate& day, int hour, int minute)
 {
     return QDateTime(day, QTime(hour, minute)).toMSecsSinceEpoch();
-}
-
-NCReportPreviewWindow* OpenPreview()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<NCReportPreviewWindow*>(widget);
-        if (window && window->isVisible()) return window;
-    }
-    return nullptr;
-}
-
-// The preview's table: the captions, then each row as "kind:cell|cell|...".
-QStringList Rows(const NCReportOutput& output)
-{
-    QStringList rows{output.table().captions.join('|')};
-    for (const ReportRow& row : output.table().rows)
-        rows << QString::number(row.kind) + ":" + row.cells.join('|');
-    return rows;
 }
 
 // The cell of a column (by its caption) of the first row that starts with prefix.
@@ -112,39 +90,7 @@ void TestReportPendingDay::FillStore(PluginHarness& h)
     QVector<CorvModel::_PERSON> persons{ann, bob};
     QCOMPARE(users->AddPersonInfoToDB(persons, true), 0);
 
-    PeriodInfo period;
-    period.name = "Day";
-    period.thresholds[LateAsAbsence] = 60;
-    period.thresholds[EarlyLeaveAsAbsence] = 60;
-    period.thresholds[OvertimeAfter] = 60;
-    SubPeriod slot;
-    slot.workBegin = 9 * kHour;
-    slot.workEnd = 18 * kHour;
-    slot.hours = 8.0;
-    slot.signInBegin = 7 * kHour;
-    slot.signInEnd = 11 * kHour;
-    slot.signOutBegin = 16 * kHour;
-    slot.signOutEnd = 20 * kHour;
-    slot.mustCheckIn = slot.mustCheckOut = true;
-    slot.name = "slot";
-    period.subPeriods = {slot};
-    const int64_t periodId = access->AddPeriodInfo(period);
-    QVERIFY(periodId > 0);
-    ClassInfo shift;
-    shift.name = "Day shift";
-    shift.cycleMode = Daily;
-    shift.cycleCount = 1;
-    shift.periodIds = {periodId};
-    const int64_t shiftId = access->AddClassInfo(shift);
-    QVERIFY(shiftId > 0);
-    for (const CorvModel::_PERSON& person : persons) {
-        PersonScheduleRecord schedule;
-        schedule.personId = person.uPersonCode;
-        schedule.shiftId = shiftId;
-        schedule.begin = At(kToday.addDays(-30), 0, 0);
-        schedule.end = At(kToday.addDays(30), 0, 0);
-        QCOMPARE(access->AddPersonSchedule(schedule), 0);
-    }
+    QVERIFY(StoreDayShift(access, persons, kToday.addDays(-30), kToday.addDays(30)));
     std::vector<PunchRecord> punches;
     auto punch = [&](const CorvModel::_PERSON& person, const QDate& day, int hour, uint32_t code) {
         PunchRecord record;
@@ -168,20 +114,9 @@ void TestReportPendingDay::cleanupTestCase()
 QStringList TestReportPendingDay::OpenReport(int tile, const QString& title)
 {
     PluginHarness::ClearMessages();
-    auto* widget = m_h->Find<QWidget>(QString("tileReport%1").arg(tile));
-    if (!widget) return {};
-    QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(widget, &enter);
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &leave);
-    if (!QTest::qWaitFor([&] { return OpenPreview() && OpenPreview()->defaultOutputFileName() == title; },
-                         10000)) {
-        qWarning() << "no preview:" << PluginHarness::Notifications();
-        return {};
-    }
-    NCReportPreviewWindow* preview = OpenPreview();
-    return preview->output() ? Rows(*preview->output()) : QStringList();
+    if (!ClickReportTile(*m_h, tile)) return {};
+    NCReportPreviewWindow* preview = WaitForPreview(title, 10000);
+    return preview && preview->output() ? PreviewRows(*preview->output()) : QStringList();
 }
 
 void TestReportPendingDay::timeCardLeavesTodayEmpty()

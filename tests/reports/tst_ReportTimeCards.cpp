@@ -9,41 +9,18 @@
 #include "CorvModel/ACSUserDataManager.h"
 #include "FixedClock.h"
 #include "Lumenkit/VNDateCalendar.h"
-#include "NCReport.h"
-#include "NCReportOutput.h"
-#include "NCReportPreviewWindow.h"
 #include "PluginHarness.h"
-#include "ReportTable.h"
+#include "ReportPreviews.h"
 
 namespace {
 
 const int kReportPage = 5;
-const int64_t kMinute = 60000;
-const int64_t kHour = 60 * kMinute;
 enum Tile { DeviceState = 1, TimeCard = 3, TotalTimeCard = 4, TimeSummary = 5, TimeCardList = 6 };
 enum Code { CodeSignIn = 1, CodeGoOut = 2, CodeComeBack = 3, CodeSignOut = 4 };
 
 int64_t At(const QDate& day, int hour, int minute)
 {
     return QDateTime(day, QTime(hour, minute)).toMSecsSinceEpoch();
-}
-
-NCReportPreviewWindow* OpenPreview()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* window = qobject_cast<NCReportPreviewWindow*>(widget);
-        if (window && window->isVisible()) return window;
-    }
-    return nullptr;
-}
-
-// The preview's table rows (captions first) as "cell|cell|..." texts.
-QStringList Rows(const NCReportOutput& output)
-{
-    QStringList rows{output.table().captions.join('|')};
-    for (const ReportRow& row : output.table().rows)
-        rows << QString::number(row.kind) + ":" + row.cells.join('|');
-    return rows;
 }
 
 bool AnyRow(const QStringList& rows, const QString& pattern)
@@ -69,7 +46,6 @@ private slots:
 private:
     // Opens a report's preview and returns its rows; writes its PDF when asked to.
     QStringList OpenReport(int tile, const QString& title);
-    void Click(int tile);
     void FillStore(PluginHarness& h);
 
     QTemporaryDir m_dir;
@@ -116,40 +92,9 @@ void TestReportTimeCards::FillStore(PluginHarness& h)
     QVector<CorvModel::_PERSON> persons{ann, bob};
     QCOMPARE(users->AddPersonInfoToDB(persons, true), 0);
 
-    PeriodInfo period;
-    period.name = "Day";
-    period.thresholds[LateAsAbsence] = 60;  // minutes: half an hour late is late, not absent
-    period.thresholds[EarlyLeaveAsAbsence] = 60;
-    period.thresholds[OvertimeAfter] = 60;
-    SubPeriod slot;
-    slot.workBegin = 9 * kHour;
-    slot.workEnd = 18 * kHour;
-    slot.hours = 8.0;
-    slot.signInBegin = 7 * kHour;
-    slot.signInEnd = 11 * kHour;
-    slot.signOutBegin = 16 * kHour;
-    slot.signOutEnd = 20 * kHour;
-    slot.mustCheckIn = slot.mustCheckOut = true;
-    slot.name = "slot";
-    period.subPeriods = {slot};
-    const int64_t periodId = access->AddPeriodInfo(period);
-    QVERIFY(periodId > 0);
-    ClassInfo shift;
-    shift.name = "Day shift";
-    shift.cycleMode = Daily;
-    shift.cycleCount = 1;
-    shift.periodIds = {periodId};
-    const int64_t shiftId = access->AddClassInfo(shift);
-    QVERIFY(shiftId > 0);
-    for (const CorvModel::_PERSON& person : persons) {
-        PersonScheduleRecord schedule;
-        schedule.personId = person.uPersonCode;
-        schedule.shiftId = shiftId;
-        schedule.begin = At(kwl::Clock::Today().addDays(-60), 0, 0);
-        schedule.end = At(kwl::Clock::Today().addDays(60), 0, 0);
-        schedule.overtimeFlag = 817;
-        QCOMPARE(access->AddPersonSchedule(schedule), 0);
-    }
+    const uint32_t overtimeValid = 817;
+    QVERIFY(StoreDayShift(access, persons, kwl::Clock::Today().addDays(-60), kwl::Clock::Today().addDays(60),
+                          overtimeValid));
     std::vector<PunchRecord> punches;
     auto punch = [&](const QDate& day, int hour, int minute, uint32_t code) {
         PunchRecord record;
@@ -172,31 +117,16 @@ void TestReportTimeCards::cleanupTestCase()
     m_h->Shutdown();
 }
 
-void TestReportTimeCards::Click(int tile)
-{
-    auto* widget = m_h->Find<QWidget>(QString("tileReport%1").arg(tile));
-    QVERIFY(widget);
-    QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(widget, &enter);
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(widget, &leave);
-}
-
 QStringList TestReportTimeCards::OpenReport(int tile, const QString& title)
 {
     PluginHarness::ClearMessages();
-    Click(tile);
-    if (!QTest::qWaitFor([&] { return OpenPreview() && OpenPreview()->defaultOutputFileName() == title; },
-                         10000)) {
-        qWarning() << "no preview:" << PluginHarness::Notifications();
-        return {};
-    }
-    NCReportPreviewWindow* preview = OpenPreview();
+    if (!ClickReportTile(*m_h, tile)) return {};
+    NCReportPreviewWindow* preview = WaitForPreview(title, 10000);
+    if (!preview) return {};
     if (qEnvironmentVariableIsSet("REPORT_PDF_DIR"))
         preview->report()->runReportToPdf(qEnvironmentVariable("REPORT_PDF_DIR") + "/small-" + title + ".pdf",
                                           true);
-    return preview->output() ? Rows(*preview->output()) : QStringList();
+    return preview->output() ? PreviewRows(*preview->output()) : QStringList();
 }
 
 void TestReportTimeCards::deviceStateSummaryPairsGoOutAndComeBack()
