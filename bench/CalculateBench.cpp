@@ -16,6 +16,7 @@
 #include "BenchStoreBuilder.h"
 #include "Core/AttendanceSetDataManage.h"
 #include "Engine/AttendanceCalculator.h"
+#include "ProcessMemory.h"
 #include "ResultChecksum.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
@@ -39,25 +40,6 @@ QString TextOption(const QStringList& args, const QString& name)
 
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
 constexpr int kRuns = 5;  // the sequence's runs in one process; the figures are their medians
-
-// The process's peak resident size so far, bytes.
-double PeakBytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) * 1024.0;
-}
-
-// The process's resident size now, bytes (0 when /proc cannot be read).
-double ResidentBytes()
-{
-    FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (!statm) return 0.0;
-    long pages = 0, resident = 0;
-    const int read = std::fscanf(statm, "%ld %ld", &pages, &resident);
-    std::fclose(statm);
-    return read == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) : 0.0;
-}
 
 // What a bare scan reads of each punch in [begin, end], in the store's order.
 enum class ScanColumns {

@@ -23,6 +23,7 @@
 
 #include "BenchStoreBuilder.h"
 #include "PluginHarness.h"
+#include "ProcessMemory.h"
 #include "RUZAR/KWDateTimeCalendar.h"
 
 namespace {
@@ -42,23 +43,6 @@ QString TextOption(const QStringList& args, const QString& name)
 {
     const int i = args.indexOf(name);
     return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
-}
-
-double PeakBytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) * 1024.0;
-}
-
-double ResidentBytes()
-{
-    FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (!statm) return 0.0;
-    long pages = 0, resident = 0;
-    const int read = std::fscanf(statm, "%ld %ld", &pages, &resident);
-    std::fclose(statm);
-    return read == 2 ? double(resident) * double(sysconf(_SC_PAGESIZE)) : 0.0;
 }
 
 // The store and its key under the names the program opens in its data folder.
