@@ -357,8 +357,9 @@ void AttendanceCalculator::ReplaceProcessItems(const std::vector<ProcessItem>* i
         m_processItems.clear();
     m_itemsByPerson.clear();
     m_lastItems = {};
+    // An item's person id is a 32-bit id, widened.
     for (size_t i = 0; i < m_processItems.size(); ++i)
-        m_itemsByPerson[m_processItems[i].PersonId].push_back(i);
+        m_itemsByPerson[static_cast<uint32_t>(m_processItems[i].PersonId)].push_back(i);
 }
 
 // Rows come person by person, so the last person's list is kept beside the map.

@@ -3,6 +3,7 @@
 
 #include "AttendanceCalculator.h"
 #include "CalcAttendanceDate.h"
+#include "RowWords.h"
 #include "Toleron/QSystem.h"
 
 namespace Horalux {
@@ -82,16 +83,16 @@ void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items
         const SlotJudge::Outcome o = SlotJudge::Judge(
             slot, row.periodId, row.checkIn, row.checkOut, row.crossMidnight, lastSlot,
             SlotJudge::Purpose::DayResult, deadline.IsOpen(scheduleDay, slot, beginsNextDay));
-        result.checkIn = o.checkIn;
-        result.checkOut = o.checkOut;
-        result.lateMinutes = o.lateMinutes;
-        result.earlyMinutes = o.earlyMinutes;
+        result.checkIn = RowTimeOfDay(o.checkIn);
+        result.checkOut = RowTimeOfDay(o.checkOut);
+        result.lateMinutes = RowMinutes(o.lateMinutes);
+        result.earlyMinutes = RowMinutes(o.earlyMinutes);
         result.absenceHours = o.absent ? slot.hours : 0.0;
         result.pending = o.pending;
         if (o.overtimeRuns) {
             const OvertimeResult ot = ClassifyOvertime(row.personId, dayNumber, result.checkIn,
                                                        result.checkOut, o.overtimeMinutes, config);
-            result.overtimeMinutes = ot.minutes;
+            result.overtimeMinutes = RowMinutes(ot.minutes);
             result.overtimeLevel = ot.level;
         }
         ApplyProcessItem(result, item);
@@ -167,7 +168,7 @@ void AttendanceCalculator::EvaluateFreeDay(const PunchPairRow& row, bool lateRem
         const int64_t minutes = MinutesOverHours(row.checkIn, row.checkOut, rule.overtimeAfter);
         const OvertimeResult ot =
             ClassifyOvertime(row.personId, dayNumber, row.checkIn, row.checkOut, minutes, config);
-        result.overtimeMinutes = ot.minutes;
+        result.overtimeMinutes = RowMinutes(ot.minutes);
         result.overtimeLevel = ot.level;
     }
     ApplyProcessItem(result, item);

@@ -306,12 +306,13 @@ void AttendanceCalculator::GetStatistics(std::vector<AttendanceStatistics>& out)
         const QDate day = LocalDayClock::DateOfText(date);
         if (!day.isValid() || LocalDayClock::DayOfDate(day) < first || LocalDayClock::DayOfDate(day) > last)
             continue;
-        AttendanceStatistics* stat = FindStatistics(item.PersonId);
+        const uint32_t personId = static_cast<uint32_t>(item.PersonId);  // a 32-bit id, widened
+        AttendanceStatistics* stat = FindStatistics(personId);
         if (!stat) continue;
         ++stat->leaveCount;
         stat->leaveHours += item.Hours;
         AbsentSlot* absent = nullptr;
-        for (AbsentSlot& a : m_absentSlots[item.PersonId]) {
+        for (AbsentSlot& a : m_absentSlots[personId]) {
             if (a.personId == item.PersonId && (a.hours > 0 || a.pending) && a.date == date &&
                 a.periodId == item.PeriodId && a.slotIndex == item.SlotIndex) {
                 absent = &a;

@@ -7,6 +7,7 @@
 #include "Core/AttendanceSetDataManage.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
+#include "RowWords.h"
 #include "Toleron/QSystem.h"
 #include "kwl/Clock.h"
 
@@ -705,8 +706,8 @@ CalcAttendanceDate::RowShape CalcAttendanceDate::PairRowShape() const
 
 void CalcAttendanceDate::ShapePairRow(PunchPairRow& row, const RowShape& shape)
 {
-    row.checkIn = RoundToMinute(row.checkIn, shape.roundRule);
-    row.checkOut = RoundToMinute(row.checkOut, shape.roundRule);
+    row.checkIn = RowTimeOfDay(RoundToMinute(row.checkIn, shape.roundRule));
+    row.checkOut = RowTimeOfDay(RoundToMinute(row.checkOut, shape.roundRule));
     if (row.periodId == 0) row.periodName = shape.restName;
 }
 

@@ -5,6 +5,7 @@
 #include "AttendanceRecords.h"
 #include "DayEvaluatorSteps.h"
 #include "LocalDayClock.h"
+#include "RowWords.h"
 
 namespace Horalux {
 
@@ -208,8 +209,8 @@ void DayEvaluator::EvaluateFixed(const std::vector<CalcPeriodSlot>& slotList,
         row.person = m_person;
         row.slotIndex = int32_t(k);
         row.periodName = periodName;
-        row.checkIn = c.in;
-        row.checkOut = c.out;
+        row.checkIn = RowTimeOfDay(c.in);
+        row.checkOut = RowTimeOfDay(c.out);
         row.periodId = periodId;
         row.day = day;
         row.breakCounted = s.breakCounted;

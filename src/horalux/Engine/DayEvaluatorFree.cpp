@@ -4,6 +4,7 @@
 #include "AttendanceRecords.h"
 #include "DayEvaluator.h"
 #include "DayEvaluatorSteps.h"
+#include "RowWords.h"
 
 namespace Horalux {
 
@@ -49,8 +50,8 @@ void DayEvaluator::EvaluateFree(const std::vector<PunchWorkRecord>& punches, std
     row.person = m_person;
     row.slotIndex = 0;
     row.periodName = periodName;
-    row.checkIn = MsOfDayOf(punches, span.first);
-    row.checkOut = span.last ? MsOfDayOf(punches, span.last) : 0;
+    row.checkIn = RowTimeOfDay(MsOfDayOf(punches, span.first));
+    row.checkOut = span.last ? RowTimeOfDay(MsOfDayOf(punches, span.last)) : 0;
     row.periodId = periodId;
     row.day = person.time;
     row.freeAttendance = true;

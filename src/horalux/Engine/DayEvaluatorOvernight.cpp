@@ -5,6 +5,7 @@
 #include "DayEvaluator.h"
 #include "DayEvaluatorSteps.h"
 #include "LocalDayClock.h"
+#include "RowWords.h"
 
 namespace Horalux {
 
@@ -207,8 +208,8 @@ void DayEvaluator::EvaluateOvernight(const std::vector<CalcPeriodSlot>& slotList
         row.person = m_person;
         row.slotIndex = k;
         row.periodName = periodName;
-        row.checkIn = finalIn;
-        row.checkOut = finalOut;
+        row.checkIn = RowTimeOfDay(finalIn);
+        row.checkOut = RowTimeOfDay(finalOut);
         row.periodId = periodId;
         row.day = day;
         row.crossMidnight = true;
