@@ -98,7 +98,7 @@ void AttendanceCalculator::SetOvertimeLevels(const OvertimeLevelMap& levels)
     m_overtimeLevels = levels;
 }
 
-double AttendanceCalculator::GetSlotHours(uint32_t periodId, uint32_t slotIndex) const
+double AttendanceCalculator::GetSlotHours(PeriodId periodId, uint32_t slotIndex) const
 {
     return m_calc ? m_calc->GetSlotHours(periodId, slotIndex) : 0.0;
 }

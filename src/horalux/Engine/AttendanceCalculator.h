@@ -70,7 +70,7 @@ public:
     QString ReadFailureText() const;
     void ClearReadFailure();
     void SetOvertimeLevels(const OvertimeLevelMap& levels);
-    double GetSlotHours(uint32_t periodId, uint32_t slotIndex) const;
+    double GetSlotHours(PeriodId periodId, uint32_t slotIndex) const;
     bool GetSlotTimes(const uint32_t* periodId, const uint32_t* slotIndex, int64_t& begin,
                       int64_t& end) const;
 
@@ -96,7 +96,7 @@ public:
     int CountPunchRecords(int64_t begin, int64_t end) const;
     // False when the host could not read the month (out is then no answer).
     bool GetPersonMonthDays(int64_t personId, int year, int month, std::vector<CalendarDayRecord>& out);
-    QString& GetPeriodText(QString& out, uint32_t periodId, bool oneSlotPerLine) const;
+    QString& GetPeriodText(QString& out, PeriodId periodId, bool oneSlotPerLine) const;
     static QString FormatDuration(int64_t ms);
 
     // Steps that tests and callers may use directly.
@@ -127,7 +127,7 @@ private:
     struct ScheduledSlot {
         const PeriodInfo* period = nullptr;
         int32_t countsOn = 0;  // the day it counts on: the schedule day, the next for SecondDay
-        uint32_t slotIndex = 0;
+        SlotIndex slotIndex = 0;
         double hours = 0.0;
         bool crossMidnight = false;  // some slot of its period crosses midnight
         bool windowOpen = false;     // not yet due at the calculation's moment (never for the rest period)
@@ -183,10 +183,10 @@ private:
     void AccumulateFreeDay(const PunchPairRow& row, bool lateRemoved);
     void AddAbsentDaysToStatisticsForRange();
     void AddAbsentDaysToStatistics(uint32_t personId, const CalculationCache::ScheduledDay& day);
-    void CountAbsentSlot(uint32_t personId, const QString& date, int64_t periodId, int64_t slotIndex,
+    void CountAbsentSlot(uint32_t personId, const QString& date, PeriodId periodId, int64_t slotIndex,
                          double hours);
     // A slot not yet due: no absence, and leave on it comes off neither absence nor worked hours.
-    void NotePendingSlot(uint32_t personId, const QString& date, int64_t periodId, int64_t slotIndex);
+    void NotePendingSlot(uint32_t personId, const QString& date, PeriodId periodId, int64_t slotIndex);
     int CountHolidayDays(const QString& beginText, const QString& endText);
     void FinishStatistics();
 
@@ -203,7 +203,7 @@ private:
     // leave records share a key the last one wins.
     using LeaveAmounts = std::map<QString, double>;
     static QString LeaveAmountKey(int64_t person, const QString& day, uint32_t category, uint32_t subType,
-                                  int64_t period, int64_t slot);
+                                  PeriodId period, int64_t slot);
     // A leave item's hours become the amount of its leave record, when there is one.
     static void ApplyLeaveAmount(const LeaveAmounts& amounts, ProcessItem& item);
     std::vector<int64_t> CalculatedPersonIds64() const;
@@ -243,7 +243,7 @@ private:
     struct AbsentSlot {
         uint32_t personId;
         QString date;
-        int64_t periodId;
+        PeriodId periodId;
         int64_t slotIndex;
         double hours;
         bool pending;  // not yet due (hours 0)

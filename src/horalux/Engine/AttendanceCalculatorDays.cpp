@@ -18,7 +18,7 @@ AttendanceDayResult AttendanceCalculator::NewResult(const PunchPairRow& row, int
     result.personId = row.personId;
     result.personNumber = row.PersonNumber();
     result.personName = row.PersonName();
-    result.periodId = uint32_t(row.periodId);
+    result.periodId = row.periodId;
     result.periodName = row.periodName;
     result.slotIndex = uint32_t(row.slotIndex);
     result.crossMidnight = row.crossMidnight;
@@ -227,7 +227,7 @@ void AttendanceCalculator::ForEachScheduledSlot(const CalculationCache::Schedule
         const std::vector<CalcPeriodSlot>& slotList = m_calc->PeriodSlots(period->id);
         slot.crossMidnight = CalcAttendanceDate::HasOvernightSlot(slotList);
         for (size_t k = 0; k < slotList.size(); ++k) {
-            slot.slotIndex = uint32_t(k);
+            slot.slotIndex = SlotIndex(k);
             slot.hours = slotList[k].hours;
             slot.windowOpen = !rest && deadline.IsOpen(day.dayNumber, slotList[k],
                                                        AbsenceDeadline::BeginsNextDay(slotList, k));
@@ -259,9 +259,9 @@ void AttendanceCalculator::AddAbsentDay(uint32_t personId, const CalculationCach
         result.personName = person.name;
         result.departmentPath = m_cache.DepartmentPath(personId);
         result.date = clock.DateText(slot.countsOn);
-        result.periodId = uint32_t(slot.period->id);
+        result.periodId = RowPeriodId(slot.period->id);
         result.periodName = AbsentPeriodName(*slot.period);
-        result.slotIndex = slot.slotIndex;
+        result.slotIndex = uint32_t(slot.slotIndex);
         result.absenceHours = slot.windowOpen ? 0.0 : slot.hours;
         result.pending = slot.windowOpen;
         result.crossMidnight = slot.crossMidnight;

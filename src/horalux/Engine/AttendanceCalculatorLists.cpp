@@ -155,7 +155,7 @@ bool AttendanceCalculator::GetPersonMonthDays(int64_t personId, int year, int mo
     return true;
 }
 
-QString& AttendanceCalculator::GetPeriodText(QString& out, uint32_t periodId, bool oneSlotPerLine) const
+QString& AttendanceCalculator::GetPeriodText(QString& out, PeriodId periodId, bool oneSlotPerLine) const
 {
     out.clear();
     PeriodInfo* period = m_definitions ? m_definitions->NewPeriodCopy(periodId) : nullptr;

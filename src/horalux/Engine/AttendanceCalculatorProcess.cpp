@@ -6,6 +6,7 @@
 #include "AttendanceCalculator.h"
 #include "CalcAttendanceDate.h"
 #include "CorvLogic/IAccessControl.h"
+#include "RowWords.h"
 
 namespace Horalux {
 
@@ -30,10 +31,10 @@ int64_t HandlingTimeOf(const QString& text)
     return t.isValid() ? t.toMSecsSinceEpoch() : 0;
 }
 
-bool SameSlot(const ProcessItem& item, uint32_t personId, const QString& day, int64_t periodId,
+bool SameSlot(const ProcessItem& item, uint32_t personId, const QString& day, PeriodId periodId,
               int64_t slotIndex)
 {
-    return item.PersonId == personId && item.PeriodId == uint32_t(periodId) &&
+    return item.PersonId == personId && item.PeriodId == RowPeriodId(periodId) &&
            int64_t(item.SlotIndex) == slotIndex && item.HandleTime.left(10) == day;
 }
 }  // namespace
@@ -85,7 +86,7 @@ bool AttendanceCalculator::ModifyProcessItem(const ProcessItem& item)
 }
 
 QString AttendanceCalculator::LeaveAmountKey(int64_t person, const QString& day, uint32_t category,
-                                             uint32_t subType, int64_t period, int64_t slot)
+                                             uint32_t subType, PeriodId period, int64_t slot)
 {
     return QStringLiteral("%1|%2|%3|%4|%5|%6")
         .arg(person)
@@ -131,7 +132,7 @@ void AttendanceCalculator::LoadProcessItems(std::vector<ProcessItem>& out)
         item.BeginTime = record.begin;
         item.EndTime = record.end;
         item.Remark = QString::fromStdString(record.remark);
-        item.PeriodId = uint32_t(record.periodId);
+        item.PeriodId = RowPeriodId(record.periodId);
         item.SlotIndex = static_cast<int32_t>(record.slotIndex);
         item.Handler = QString::fromStdString(record.handler);
         if (IsLeave(item.Category)) ApplyLeaveAmount(amounts, item);
@@ -154,7 +155,7 @@ void AttendanceCalculator::LoadLeaveItems(std::vector<ProcessItem>& out)
         item.BeginTime = leave.begin;
         item.Hours = leave.amount;
         item.Remark = QString::fromStdString(leave.remark);
-        item.PeriodId = uint32_t(leave.periodId);
+        item.PeriodId = RowPeriodId(leave.periodId);
         item.SlotIndex = static_cast<int32_t>(leave.slotIndex);
         out.push_back(std::move(item));
     }
@@ -194,7 +195,7 @@ const ProcessItem* AttendanceCalculator::FindProcessItem(const PunchPairRow& row
         result.date = day;
         result.checkIn = row.checkIn;
         result.checkOut = row.checkOut;
-        result.periodId = uint32_t(row.periodId);
+        result.periodId = row.periodId;
         result.slotIndex = uint32_t(row.slotIndex);
         result.crossMidnight = row.crossMidnight;
         result.goOut = row.goOut;

@@ -94,7 +94,7 @@ void AttendanceCalculator::BuildStatistics(const QString& beginText, const QStri
     DropResultsOnReadFailure();  // a read of the build failed
 }
 
-void AttendanceCalculator::CountAbsentSlot(uint32_t personId, const QString& date, int64_t periodId,
+void AttendanceCalculator::CountAbsentSlot(uint32_t personId, const QString& date, PeriodId periodId,
                                            int64_t slotIndex, double hours)
 {
     AttendanceStatistics* stat = FindStatistics(personId);
@@ -104,7 +104,7 @@ void AttendanceCalculator::CountAbsentSlot(uint32_t personId, const QString& dat
     m_absentSlots[personId].push_back({personId, date, periodId, slotIndex, hours, false});
 }
 
-void AttendanceCalculator::NotePendingSlot(uint32_t personId, const QString& date, int64_t periodId,
+void AttendanceCalculator::NotePendingSlot(uint32_t personId, const QString& date, PeriodId periodId,
                                            int64_t slotIndex)
 {
     m_absentSlots[personId].push_back({personId, date, periodId, slotIndex, 0.0, true});

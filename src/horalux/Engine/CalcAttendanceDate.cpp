@@ -112,7 +112,7 @@ void CalcAttendanceDate::SetInterfaces(CorvLogic::IAccessControl* logic, CorvMod
     m_users = users;
 }
 
-void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, int page)
+void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, AttendanceQueryPage page)
 {
     // The last job's rows go with their room before this job's punches are read.
     std::vector<PunchPairRow>().swap(m_pairRows);
@@ -442,7 +442,7 @@ int CalcAttendanceDate::MonthsBetween(int64_t first, int64_t second)
     return secondMonths - a.month();
 }
 
-void CalcAttendanceDate::CalculateRange(int page)
+void CalcAttendanceDate::CalculateRange(AttendanceQueryPage page)
 {
     const int n = MonthsBetween(m_rangeStart, m_rangeEnd);
     if (n < 0 || m_rangeStart == 0) return;
@@ -458,7 +458,7 @@ void CalcAttendanceDate::CalculateRange(int page)
     }
 }
 
-void CalcAttendanceDate::CalculateMonth(int year, int month, int page, bool withEve)
+void CalcAttendanceDate::CalculateMonth(int year, int month, AttendanceQueryPage page, bool withEve)
 {
     CalculationCache& cache = JobCache();
     static const Periods kNoPeriods;
@@ -497,7 +497,7 @@ bool CalcAttendanceDate::IsNightPeriod(const PeriodInfo& period) const
 }
 
 void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::ScheduledDay& day,
-                                     const Periods& previous, int page, bool secondDayOnly)
+                                     const Periods& previous, AttendanceQueryPage page, bool secondDayOnly)
 {
     Periods periods;
     for (const PeriodInfo* period : day.periods) {
@@ -522,15 +522,16 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
     if ((night.back() ? nightList : dayList).empty()) return;
     std::stable_sort(dayList.begin(), dayList.end(), LessPunchTime);
 
-    std::vector<int64_t> ids;
-    for (const PeriodInfo* period : periods) ids.push_back(period->id);
     m_evaluator->BeginPersonDay(m_pairRows.size(), m_firstLastRows.size(), RowPerson(personId));
-    const bool firstLast = page == 7;
+    const bool firstLast = page == PageFirstLast;
+    DayEvaluator::DayPlace place;
+    place.onlyPeriod = periods.size() < 2;
+    if (!place.onlyPeriod) place.secondPeriod = periods[1]->id;
     for (size_t k = 0; k < periods.size(); ++k) {
         const PeriodInfo& period = *periods[k];
-        const uint32_t id = uint32_t(period.id);
+        const PeriodId id = period.id;
         const QString& name = PeriodName(period);
-        const int index = int(k);
+        place.firstOfDay = k == 0;
         if (period.type != FixAtten) {
             if (firstLast)
                 m_evaluator->EvaluateFreeFirstLast(dayList, m_firstLastRows, id, name);
@@ -538,17 +539,15 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
                 m_evaluator->EvaluateFree(dayList, m_pairRows, id, name);
         } else if (night[k]) {
             if (firstLast)
-                m_evaluator->EvaluateOvernightFirstLast(PeriodSlots(period.id), nightList, name, instant, id,
-                                                        index, ids, m_firstLastRows);
+                m_evaluator->EvaluateOvernightFirstLast(PeriodSlots(id), nightList, name, instant, id, place,
+                                                        m_firstLastRows);
             else
-                m_evaluator->EvaluateOvernight(PeriodSlots(period.id), nightList, name, instant, id, index,
-                                               ids, m_pairRows);
+                m_evaluator->EvaluateOvernight(PeriodSlots(id), nightList, name, instant, id, m_pairRows);
         } else if (firstLast) {
-            m_evaluator->EvaluateFixedFirstLast(PeriodSlots(period.id), dayList, name, instant, id, index,
-                                                ids, m_firstLastRows);
+            m_evaluator->EvaluateFixedFirstLast(PeriodSlots(id), dayList, name, instant, id, place,
+                                                m_firstLastRows);
         } else {
-            m_evaluator->EvaluateFixed(PeriodSlots(period.id), dayList, name, instant, id, index, ids,
-                                       m_pairRows);
+            m_evaluator->EvaluateFixed(PeriodSlots(id), dayList, name, instant, id, m_pairRows);
         }
     }
 }
@@ -718,13 +717,13 @@ void CalcAttendanceDate::GetPunchPairRows(std::vector<PunchPairRow>& out) const
     for (PunchPairRow& row : out) ShapePairRow(row, shape);
 }
 
-void CalcAttendanceDate::GetPeriodRule(int32_t periodId, CalcPeriodRule& out) const
+void CalcAttendanceDate::GetPeriodRule(PeriodId periodId, CalcPeriodRule& out) const
 {
     const CalcPeriodRule* rule = FindRule(periodId);
     out = rule ? *rule : CalcPeriodRule();
 }
 
-void CalcAttendanceDate::GetSlot(int32_t periodId, CalcPeriodSlot& out, int32_t slotIndex) const
+void CalcAttendanceDate::GetSlot(PeriodId periodId, CalcPeriodSlot& out, SlotIndex slotIndex) const
 {
     const CalcPeriodSlot* slot = FindSlot(periodId, slotIndex);
     if (!slot) return;
@@ -733,39 +732,39 @@ void CalcAttendanceDate::GetSlot(int32_t periodId, CalcPeriodSlot& out, int32_t 
 }
 
 std::vector<CalcPeriodSlot>& CalcAttendanceDate::GetPeriodSlots(std::vector<CalcPeriodSlot>& out,
-                                                                int32_t periodId) const
+                                                                PeriodId periodId) const
 {
     out = PeriodSlots(periodId);
     return out;
 }
 
-const CalcPeriodSlot* CalcAttendanceDate::FindSlot(int64_t periodId, int64_t slotIndex) const
+const CalcPeriodSlot* CalcAttendanceDate::FindSlot(PeriodId periodId, int64_t slotIndex) const
 {
     auto it = m_periodSlots.find(periodId);
     if (it == m_periodSlots.end() || slotIndex < 0 || slotIndex >= int64_t(it->second.size())) return nullptr;
     return &it->second[size_t(slotIndex)];
 }
 
-const std::vector<CalcPeriodSlot>& CalcAttendanceDate::PeriodSlots(int64_t periodId) const
+const std::vector<CalcPeriodSlot>& CalcAttendanceDate::PeriodSlots(PeriodId periodId) const
 {
     static const std::vector<CalcPeriodSlot> kNone;
     auto it = m_periodSlots.find(periodId);
     return it == m_periodSlots.end() ? kNone : it->second;
 }
 
-const CalcPeriodRule* CalcAttendanceDate::FindRule(int64_t periodId) const
+const CalcPeriodRule* CalcAttendanceDate::FindRule(PeriodId periodId) const
 {
     auto it = m_periodRules.find(periodId);
     return it == m_periodRules.end() ? nullptr : &it->second;
 }
 
-const PeriodInfo* CalcAttendanceDate::FindPeriod(int64_t periodId) const
+const PeriodInfo* CalcAttendanceDate::FindPeriod(PeriodId periodId) const
 {
     auto it = m_periodInfos.find(periodId);
     return it == m_periodInfos.end() ? nullptr : &it->second;
 }
 
-double CalcAttendanceDate::GetPeriodHours(uint32_t periodId) const
+double CalcAttendanceDate::GetPeriodHours(PeriodId periodId) const
 {
     if (const CalcPeriodRule* rule = FindRule(periodId)) return rule->hours;
     double hours = 0.0;
@@ -773,14 +772,14 @@ double CalcAttendanceDate::GetPeriodHours(uint32_t periodId) const
     return hours;
 }
 
-double CalcAttendanceDate::GetSlotHours(uint32_t periodId, uint32_t slotIndex) const
+double CalcAttendanceDate::GetSlotHours(PeriodId periodId, uint32_t slotIndex) const
 {
     if (const CalcPeriodSlot* slot = FindSlot(periodId, slotIndex)) return slot->hours;
     if (const CalcPeriodRule* rule = FindRule(periodId)) return rule->hours;
     return 0.0;
 }
 
-bool CalcAttendanceDate::GetSlotWindow(int32_t periodId, uint32_t slotIndex, int64_t& begin, int64_t& end,
+bool CalcAttendanceDate::GetSlotWindow(PeriodId periodId, uint32_t slotIndex, int64_t& begin, int64_t& end,
                                        const QDate& date) const
 {
     if (const CalcPeriodSlot* slot = FindSlot(periodId, slotIndex)) {
@@ -798,12 +797,12 @@ bool CalcAttendanceDate::GetSlotWindow(int32_t periodId, uint32_t slotIndex, int
     return false;
 }
 
-bool CalcAttendanceDate::GetSlotTimes(const uint32_t& periodId, const uint32_t& slotIndex, int64_t& begin,
+bool CalcAttendanceDate::GetSlotTimes(PeriodId periodId, uint32_t slotIndex, int64_t& begin,
                                       int64_t& end) const
 {
     const std::vector<CalcPeriodSlot>& slotList = PeriodSlots(periodId);
     const uint32_t index = !slotList.empty() && slotIndex >= slotList.size() ? 0 : slotIndex;
-    return GetSlotWindow(int32_t(periodId), index, begin, end, kwl::Clock::Today());
+    return GetSlotWindow(periodId, index, begin, end, kwl::Clock::Today());
 }
 
 }  // namespace Horalux

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "AttendanceQueryPage.h"
 #include "AttendanceQueryParam.h"
 #include "AttendanceRecords.h"
 #include "CalcPeriodRule.h"
@@ -51,7 +52,7 @@ public:
     void SetCache(CalculationCache* cache) { m_cache = cache; }
 
     // A calculation whose host reads failed (ReadFailed) keeps no rows: a short answer is no answer.
-    void Calculate(const AttendanceQueryParam& query, int page);
+    void Calculate(const AttendanceQueryParam& query, AttendanceQueryPage page);
     bool ReadFailed() const { return JobCache().ReadFailed(); }
 
     void GetPunchPairRows(std::vector<PunchPairRow>& out) const;
@@ -71,24 +72,24 @@ public:
     const std::vector<uint32_t>& PersonIds() const { return m_personIds; }
     void CollectPersonIds(const AttendanceQueryParam& query, std::vector<uint32_t>& out);
 
-    void GetPeriodRule(int32_t periodId, CalcPeriodRule& out) const;
-    void GetSlot(int32_t periodId, CalcPeriodSlot& out, int32_t slotIndex) const;
-    std::vector<CalcPeriodSlot>& GetPeriodSlots(std::vector<CalcPeriodSlot>& out, int32_t periodId) const;
-    // Lookups without copies; null or empty when absent.
-    const CalcPeriodSlot* FindSlot(int64_t periodId, int64_t slotIndex) const;
-    const std::vector<CalcPeriodSlot>& PeriodSlots(int64_t periodId) const;
-    const CalcPeriodRule* FindRule(int64_t periodId) const;
+    void GetPeriodRule(PeriodId periodId, CalcPeriodRule& out) const;
+    void GetSlot(PeriodId periodId, CalcPeriodSlot& out, SlotIndex slotIndex) const;
+    std::vector<CalcPeriodSlot>& GetPeriodSlots(std::vector<CalcPeriodSlot>& out, PeriodId periodId) const;
+    // Lookups without copies; null or empty when absent. A slot index of any width is checked
+    // against the period's slots, so a stored or negative one finds nothing.
+    const CalcPeriodSlot* FindSlot(PeriodId periodId, int64_t slotIndex) const;
+    const std::vector<CalcPeriodSlot>& PeriodSlots(PeriodId periodId) const;
+    const CalcPeriodRule* FindRule(PeriodId periodId) const;
     // The period as the last LoadPeriods read it from the cache; null when absent.
-    const PeriodInfo* FindPeriod(int64_t periodId) const;
-    double GetPeriodHours(uint32_t periodId) const;
-    double GetSlotHours(uint32_t periodId, uint32_t slotIndex) const;
-    bool GetSlotTimes(const uint32_t& periodId, const uint32_t& slotIndex, int64_t& begin,
-                      int64_t& end) const;
-    bool GetSlotWindow(int32_t periodId, uint32_t slotIndex, int64_t& begin, int64_t& end,
+    const PeriodInfo* FindPeriod(PeriodId periodId) const;
+    double GetPeriodHours(PeriodId periodId) const;
+    double GetSlotHours(PeriodId periodId, uint32_t slotIndex) const;
+    bool GetSlotTimes(PeriodId periodId, uint32_t slotIndex, int64_t& begin, int64_t& end) const;
+    bool GetSlotWindow(PeriodId periodId, uint32_t slotIndex, int64_t& begin, int64_t& end,
                        const QDate& date) const;
 
     // The id of the built-in rest period that LoadPeriods appends to the cached periods.
-    static constexpr int64_t RestPeriodId = kRestPeriodId;
+    static constexpr PeriodId RestPeriodId = kRestPeriodId;
 
     static int MonthsBetween(int64_t first, int64_t second);
     static bool HasOvernightSlot(const std::vector<CalcPeriodSlot>& slotList);
@@ -136,10 +137,10 @@ private:
     void ReleasePunches();
     void SeedPersons(const std::vector<CorvModel::_PERSON>& persons);
     void CollectDepartmentPersonIds(const std::vector<uint32_t>& departments, std::vector<uint32_t>& out);
-    void CalculateRange(int page);
-    void CalculateMonth(int year, int month, int page, bool withEve);
+    void CalculateRange(AttendanceQueryPage page);
+    void CalculateMonth(int year, int month, AttendanceQueryPage page, bool withEve);
     void EvaluateDay(uint32_t personId, const CalculationCache::ScheduledDay& day, const Periods& previous,
-                     int page, bool secondDayOnly);
+                     AttendanceQueryPage page, bool secondDayOnly);
     const PersonPunches* FindPersonPunches(uint32_t personId) const;
     const DayRange* FindDay(const PersonPunches& punches, int32_t day) const;
     void CollectDayPunches(std::vector<PunchWorkRecord>& out, int64_t day, uint32_t personId,
@@ -158,8 +159,8 @@ private:
     int64_t m_rangeEnd = 0;
     std::vector<uint32_t> m_personIds;
     uint32_t m_limitedMinutes = 0;
-    std::map<int64_t, std::vector<CalcPeriodSlot>> m_periodSlots;
-    std::map<int64_t, CalcPeriodRule> m_periodRules;
+    std::map<PeriodId, std::vector<CalcPeriodSlot>> m_periodSlots;
+    std::map<PeriodId, CalcPeriodRule> m_periodRules;
     std::vector<PunchWorkRecord> m_punches;  // during the evaluation only
     size_t m_punchCount = 0;
     uint32_t m_punchTextPerson = 0;  // a person query's person, whose texts all its records carry
@@ -172,7 +173,7 @@ private:
     CalculationCache* m_cache = nullptr;
     CalculationCache m_ownCache;  // used when the engine gave none
     LocalDayClock m_clock;
-    std::map<int64_t, PeriodInfo> m_periodInfos;
+    std::map<PeriodId, PeriodInfo> m_periodInfos;
     // The punch index, flat: m_punches is laid out grouped by person, by day within a person and in
     // record order within a day, m_punchOrder holds each one's record index (its place among the
     // punches as read); each person's days; each person's range of days.

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "AttendanceRecords.h"
+
 namespace Horalux {
 
 struct CalcPeriodSlot {
-    int64_t periodId = 0;
+    PeriodId periodId = 0;
     std::string periodName;
     int64_t workBegin = 0;
     int64_t workEnd = 0;  // earlier than workBegin when the slot crosses midnight

@@ -123,10 +123,10 @@ void DayEvaluator::AppendRow(PunchPairRow& row, QList<int64_t>& goOuts, QList<in
     rows.push_back(row);
 }
 
-int64_t DayEvaluator::SecondPeriodSignInBegin(const std::vector<int64_t>& dayPeriods) const
+int64_t DayEvaluator::SecondPeriodSignInBegin(const DayPlace& place) const
 {
-    if (dayPeriods.size() < 2) return -1;
-    auto it = m_periodSlots.find(dayPeriods[1]);
+    if (place.onlyPeriod) return -1;
+    auto it = m_periodSlots.find(place.secondPeriod);
     if (it == m_periodSlots.end() || it->second.empty()) return -1;
     return it->second.front().signInBegin;
 }
@@ -139,11 +139,8 @@ void DayEvaluator::BuildPairs(const QVector<int64_t>& times, QVector<QPair<int64
 
 void DayEvaluator::EvaluateFixed(const std::vector<CalcPeriodSlot>& slotList,
                                  const std::vector<PunchWorkRecord>& punches, const QString& periodName,
-                                 const int64_t& day, const uint32_t& periodId, int periodIndex,
-                                 const std::vector<int64_t>& dayPeriods, std::vector<PunchPairRow>& rows)
+                                 int64_t day, PeriodId periodId, std::vector<PunchPairRow>& rows)
 {
-    Q_UNUSED(periodIndex);
-    Q_UNUSED(dayPeriods);
     if (punches.empty()) return;
     std::vector<bool> used(punches.size(), false);
     int64_t pending = 0;
@@ -207,11 +204,11 @@ void DayEvaluator::EvaluateFixed(const std::vector<CalcPeriodSlot>& slotList,
         PunchPairRow row;
         row.personId = person.personId;
         row.person = m_person;
-        row.slotIndex = int32_t(k);
+        row.slotIndex = SlotIndex(k);
         row.periodName = periodName;
         row.checkIn = RowTimeOfDay(c.in);
         row.checkOut = RowTimeOfDay(c.out);
-        row.periodId = periodId;
+        row.periodId = RowPeriodId(periodId);
         row.day = day;
         row.breakCounted = s.breakCounted;
         row.breakPunches = breakPunches;

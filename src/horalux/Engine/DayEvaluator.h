@@ -32,7 +32,14 @@ class LocalDayClock;
 
 class DayEvaluator {
 public:
-    using PeriodSlotMap = std::map<int64_t, std::vector<CalcPeriodSlot>>;
+    using PeriodSlotMap = std::map<PeriodId, std::vector<CalcPeriodSlot>>;
+    // Where a period stands among its schedule day's periods, as the first-in/last-out routines read
+    // it: the first of the day, or not; alone on the day, or followed by the day's second period.
+    struct DayPlace {
+        bool firstOfDay = true;
+        bool onlyPeriod = true;
+        PeriodId secondPeriod = 0;  // read only when the period is not alone
+    };
 
     static constexpr int64_t kNoBeginMarker = 86399000;  // 23:59:59
     static constexpr int64_t kNoEndMarker = 1000;
@@ -60,16 +67,14 @@ public:
                             std::vector<PunchPairRow>& rows);
 
     // Every routine takes the period's slots, the day (or night) list, the period's name, the
-    // schedule day (an instant on it), the period id, its index among the day's periods and the
-    // ids of the day's periods, and appends to its row list.
+    // schedule day (an instant on it) and the period id, and appends to its row list; the fixed
+    // and cross-midnight first-in/last-out routines also take the period's place on its day.
     void EvaluateFixed(const std::vector<CalcPeriodSlot>& slotList,
-                       const std::vector<PunchWorkRecord>& punches, const QString& periodName,
-                       const int64_t& day, const uint32_t& periodId, int periodIndex,
-                       const std::vector<int64_t>& dayPeriods, std::vector<PunchPairRow>& rows);
+                       const std::vector<PunchWorkRecord>& punches, const QString& periodName, int64_t day,
+                       PeriodId periodId, std::vector<PunchPairRow>& rows);
     void EvaluateOvernight(const std::vector<CalcPeriodSlot>& slotList,
-                           const std::vector<PunchWorkRecord>& night, const QString& periodName,
-                           const int64_t& day, const uint32_t& periodId, int periodIndex,
-                           const std::vector<int64_t>& dayPeriods, std::vector<PunchPairRow>& rows);
+                           const std::vector<PunchWorkRecord>& night, const QString& periodName, int64_t day,
+                           PeriodId periodId, std::vector<PunchPairRow>& rows);
     // inFromNext/outFromNext (optional) tell whether the chosen value is a time of the next date.
     static void ChooseOvernightPunches(const CalcPeriodSlot& slot, const int64_t& in, const int64_t& out,
                                        const int64_t& in2, const int64_t& out2, int64_t& finalIn,
@@ -77,18 +82,17 @@ public:
                                        bool* inFromNext = nullptr, bool* outFromNext = nullptr);
     void EvaluateOvernightFirstLast(std::vector<CalcPeriodSlot> slotList,
                                     const std::vector<PunchWorkRecord>& night, const QString& periodName,
-                                    const int64_t& day, const uint32_t& periodId, int periodIndex,
-                                    const std::vector<int64_t>& dayPeriods,
+                                    int64_t day, PeriodId periodId, const DayPlace& place,
                                     std::vector<FirstLastPunchRow>& rows);
     void EvaluateFree(const std::vector<PunchWorkRecord>& punches, std::vector<PunchPairRow>& rows,
-                      const uint32_t& periodId, const QString& periodName);
+                      PeriodId periodId, const QString& periodName);
     void EvaluateFreeFirstLast(const std::vector<PunchWorkRecord>& punches,
-                               std::vector<FirstLastPunchRow>& rows, const uint32_t& periodId,
+                               std::vector<FirstLastPunchRow>& rows, PeriodId periodId,
                                const QString& periodName);
     void EvaluateFixedFirstLast(const std::vector<CalcPeriodSlot>& slotList,
                                 const std::vector<PunchWorkRecord>& punches, const QString& periodName,
-                                const int64_t& day, const uint32_t& periodId, int periodIndex,
-                                const std::vector<int64_t>& dayPeriods, std::vector<FirstLastPunchRow>& rows);
+                                int64_t day, PeriodId periodId, const DayPlace& place,
+                                std::vector<FirstLastPunchRow>& rows);
 
     static bool IsBeginMarker(uint32_t code);
     static bool IsEndMarker(uint32_t code);
@@ -101,12 +105,12 @@ private:
     void AppendRow(PunchPairRow& row, QList<int64_t>& goOuts, QList<int64_t>& comeBacks,
                    std::vector<PunchPairRow>& rows) const;
     // The sign-in window begin of the first slot of the day's second period; -1 when there is none.
-    int64_t SecondPeriodSignInBegin(const std::vector<int64_t>& dayPeriods) const;
+    int64_t SecondPeriodSignInBegin(const DayPlace& place) const;
     void BuildPairs(const QVector<int64_t>& times, QVector<QPair<int64_t, int64_t>>& pairs) const;
     // Appends the first-in/last-out row of one slot (its kept punch times paired) unless an
     // identical row is already there.
-    void AppendSlotFirstLastRow(const PunchWorkRecord& person, int slotIndex, const QString& periodName,
-                                uint32_t periodId, int64_t day, int64_t firstIn, int64_t lastOut,
+    void AppendSlotFirstLastRow(const PunchWorkRecord& person, SlotIndex slotIndex, const QString& periodName,
+                                PeriodId periodId, int64_t day, int64_t firstIn, int64_t lastOut,
                                 const QVector<int64_t>& taken, bool crossMidnight,
                                 std::vector<FirstLastPunchRow>& rows) const;
 

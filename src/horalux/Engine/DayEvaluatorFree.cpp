@@ -34,7 +34,7 @@ int64_t MsOfDayOf(const std::vector<PunchWorkRecord>& punches, int64_t instant)
 }  // namespace
 
 void DayEvaluator::EvaluateFree(const std::vector<PunchWorkRecord>& punches, std::vector<PunchPairRow>& rows,
-                                const uint32_t& periodId, const QString& periodName)
+                                PeriodId periodId, const QString& periodName)
 {
     if (punches.empty()) return;
     QList<int64_t> goOuts, comeBacks;
@@ -52,7 +52,7 @@ void DayEvaluator::EvaluateFree(const std::vector<PunchWorkRecord>& punches, std
     row.periodName = periodName;
     row.checkIn = RowTimeOfDay(MsOfDayOf(punches, span.first));
     row.checkOut = span.last ? RowTimeOfDay(MsOfDayOf(punches, span.last)) : 0;
-    row.periodId = periodId;
+    row.periodId = RowPeriodId(periodId);
     row.day = person.time;
     row.freeAttendance = true;
     if (!goOuts.isEmpty() || !comeBacks.isEmpty()) PairPunches(row, goOuts, comeBacks, rows);
@@ -60,7 +60,7 @@ void DayEvaluator::EvaluateFree(const std::vector<PunchWorkRecord>& punches, std
 }
 
 void DayEvaluator::EvaluateFreeFirstLast(const std::vector<PunchWorkRecord>& punches,
-                                         std::vector<FirstLastPunchRow>& rows, const uint32_t& periodId,
+                                         std::vector<FirstLastPunchRow>& rows, PeriodId periodId,
                                          const QString& periodName)
 {
     if (punches.empty()) return;
@@ -86,17 +86,15 @@ void DayEvaluator::EvaluateFreeFirstLast(const std::vector<PunchWorkRecord>& pun
 
 void DayEvaluator::EvaluateFixedFirstLast(const std::vector<CalcPeriodSlot>& slotList,
                                           const std::vector<PunchWorkRecord>& punches,
-                                          const QString& periodName, const int64_t& day,
-                                          const uint32_t& periodId, int periodIndex,
-                                          const std::vector<int64_t>& dayPeriods,
-                                          std::vector<FirstLastPunchRow>& rows)
+                                          const QString& periodName, int64_t day, PeriodId periodId,
+                                          const DayPlace& place, std::vector<FirstLastPunchRow>& rows)
 {
     if (punches.empty()) return;
     const PunchWorkRecord& person = punches.front();
     const int n = int(slotList.size());
-    const int64_t secondBegin = SecondPeriodSignInBegin(dayPeriods);
-    const bool firstOfDay = periodIndex == 0;
-    const bool onlyPeriod = dayPeriods.size() <= 1;
+    const int64_t secondBegin = SecondPeriodSignInBegin(place);
+    const bool firstOfDay = place.firstOfDay;
+    const bool onlyPeriod = place.onlyPeriod;
     for (int k = 0; k < n; ++k) {
         const CalcPeriodSlot& s = slotList[size_t(k)];
         const CalcPeriodSlot* next = k + 1 < n ? &slotList[size_t(k) + 1] : nullptr;
@@ -144,8 +142,8 @@ void DayEvaluator::EvaluateFixedFirstLast(const std::vector<CalcPeriodSlot>& slo
     }
 }
 
-void DayEvaluator::AppendSlotFirstLastRow(const PunchWorkRecord& person, int slotIndex,
-                                          const QString& periodName, uint32_t periodId, int64_t day,
+void DayEvaluator::AppendSlotFirstLastRow(const PunchWorkRecord& person, SlotIndex slotIndex,
+                                          const QString& periodName, PeriodId periodId, int64_t day,
                                           int64_t firstIn, int64_t lastOut, const QVector<int64_t>& taken,
                                           bool crossMidnight, std::vector<FirstLastPunchRow>& rows) const
 {

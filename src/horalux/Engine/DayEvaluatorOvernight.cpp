@@ -117,11 +117,8 @@ void DayEvaluator::ChooseOvernightPunches(const CalcPeriodSlot& slot, const int6
 
 void DayEvaluator::EvaluateOvernight(const std::vector<CalcPeriodSlot>& slotList,
                                      const std::vector<PunchWorkRecord>& night, const QString& periodName,
-                                     const int64_t& day, const uint32_t& periodId, int periodIndex,
-                                     const std::vector<int64_t>& dayPeriods, std::vector<PunchPairRow>& rows)
+                                     int64_t day, PeriodId periodId, std::vector<PunchPairRow>& rows)
 {
-    Q_UNUSED(periodIndex);
-    Q_UNUSED(dayPeriods);
     if (night.empty()) return;
     const LocalDayClock fallback;
     const int32_t dayNumber = (m_clock ? *m_clock : fallback).DayNumber(day);
@@ -210,7 +207,7 @@ void DayEvaluator::EvaluateOvernight(const std::vector<CalcPeriodSlot>& slotList
         row.periodName = periodName;
         row.checkIn = RowTimeOfDay(finalIn);
         row.checkOut = RowTimeOfDay(finalOut);
-        row.periodId = periodId;
+        row.periodId = RowPeriodId(periodId);
         row.day = day;
         row.crossMidnight = true;
         row.breakCounted = s.breakCounted;
@@ -221,19 +218,17 @@ void DayEvaluator::EvaluateOvernight(const std::vector<CalcPeriodSlot>& slotList
 
 void DayEvaluator::EvaluateOvernightFirstLast(std::vector<CalcPeriodSlot> slotList,
                                               const std::vector<PunchWorkRecord>& night,
-                                              const QString& periodName, const int64_t& day,
-                                              const uint32_t& periodId, int periodIndex,
-                                              const std::vector<int64_t>& dayPeriods,
-                                              std::vector<FirstLastPunchRow>& rows)
+                                              const QString& periodName, int64_t day, PeriodId periodId,
+                                              const DayPlace& place, std::vector<FirstLastPunchRow>& rows)
 {
     if (night.empty()) return;
     const LocalDayClock fallback;
     const int32_t dayNumber = (m_clock ? *m_clock : fallback).DayNumber(day);
     const PunchWorkRecord& person = night.front();
     const int n = int(slotList.size());
-    const int64_t secondBegin = SecondPeriodSignInBegin(dayPeriods);
-    const bool firstOfDay = periodIndex == 0;
-    const bool onlyPeriod = dayPeriods.size() <= 1;
+    const int64_t secondBegin = SecondPeriodSignInBegin(place);
+    const bool firstOfDay = place.firstOfDay;
+    const bool onlyPeriod = place.onlyPeriod;
 
     for (int k = 0; k < n; ++k) {
         CalcPeriodSlot& s = slotList[size_t(k)];

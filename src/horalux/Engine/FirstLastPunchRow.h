@@ -7,18 +7,20 @@
 #include <QVector>
 #include <cstdint>
 
+#include "AttendanceRecords.h"
+
 namespace Horalux {
 
 struct FirstLastPunchRow {
     uint32_t personId = 0;
     QString personNumber;
-    int32_t slotIndex = 0;
+    SlotIndex slotIndex = 0;
     QString personName;
     QString periodName;
     int64_t firstIn = 0;
     int64_t lastOut = 0;
     QVector<QPair<int64_t, int64_t>> pairs;  // (in, out); out 0 = none
-    int64_t periodId = 0;
+    PeriodId periodId = 0;
     int64_t day = 0;
     bool crossMidnight = false;
     bool freeAttendance = false;

@@ -8,14 +8,15 @@
 #include <QVector>
 #include <cstdint>
 
+#include "AttendanceRecords.h"
 #include "PersonTexts.h"
 
 namespace Horalux {
 
 struct PunchPairRow {
     uint32_t personId = 0;
-    int32_t slotIndex = 0;  // 0 for free-attendance rows
-    PersonTextsRef person;  // number and name; null: both empty
+    SlotIndex slotIndex = 0;  // 0 for free-attendance rows
+    PersonTextsRef person;    // number and name; null: both empty
     QString periodName;
     int64_t day = 0;                // fixed rows: the evaluated schedule day; free rows: the first punch
     QVector<int64_t> breakPunches;  // ms since local midnight, ascending
@@ -23,7 +24,7 @@ struct PunchPairRow {
     int64_t comeBack = 0;           // instant, on a go-out row
     int32_t checkIn = 0;            // ms since local midnight (below two days); 0 = none
     int32_t checkOut = 0;
-    uint32_t periodId = 0;
+    uint32_t periodId = 0;        // the PeriodId in 32 bits (RowPeriodId)
     bool crossMidnight = false;   // set by the cross-midnight evaluation only
     bool freeAttendance = false;  // set by the free evaluation only
     bool breakCounted = false;

@@ -216,7 +216,7 @@ struct SlotJudge::State {
     }
 };
 
-SlotJudge::Outcome SlotJudge::Judge(const CalcPeriodSlot& slot, int64_t periodId, int64_t in, int64_t out,
+SlotJudge::Outcome SlotJudge::Judge(const CalcPeriodSlot& slot, PeriodId periodId, int64_t in, int64_t out,
                                     bool crossRow, bool lastSlot, Purpose purpose, bool windowOpen)
 {
     State st{slot, periodId, lastSlot, purpose, Outcome()};

@@ -45,8 +45,8 @@ public:
 
     // in and out are the row's check-in and check-out (ms of day, rounded, 0 = none); windowOpen:
     // the slot's sign-out window has not closed at the calculation's moment.
-    static Outcome Judge(const CalcPeriodSlot& slot, int64_t periodId, int64_t in, int64_t out, bool crossRow,
-                         bool lastSlot, Purpose purpose, bool windowOpen);
+    static Outcome Judge(const CalcPeriodSlot& slot, PeriodId periodId, int64_t in, int64_t out,
+                         bool crossRow, bool lastSlot, Purpose purpose, bool windowOpen);
 
 private:
     struct State;

@@ -25,6 +25,11 @@ enum CheckParamKind : int32_t {
 enum CyclicMode : int32_t { Daily = 0, Weekly = 1, Monthly = 2 };
 enum HolidayMode : int32_t { FixedDate = 1, DateCycle = 2, YearCycle = 3 };
 
+// A period's id as the host stores it; 0 is the built-in rest period (kRestPeriodId).
+using PeriodId = int64_t;
+// A slot's place among its period's sub-periods, from 0; a free period is its one slot 0.
+using SlotIndex = int32_t;
+
 struct SubPeriod {
     double hours = 0.0;
     int64_t workBegin = 0;
@@ -55,7 +60,7 @@ struct FreeAttendanceInfo {
 };
 
 struct PeriodInfo {
-    int64_t id = 0;
+    PeriodId id = 0;
     std::string name;
     int32_t thresholds[CheckParamCount] = {0, 0, 0, 0, 0};  // minutes, CheckParamKind order
     uint8_t overDay = FirstDay;                             // OverDayAs
@@ -70,7 +75,7 @@ struct ClassInfo {
     std::string name;
     int32_t cycleMode = Daily;  // CyclicMode
     int32_t cycleCount = 1;
-    std::vector<int64_t> periodIds;  // 0 = rest day
+    std::vector<PeriodId> periodIds;  // 0 = rest day
 };
 
 struct HolidayInfo {
@@ -205,7 +210,7 @@ struct AttendancePointInfo {
 
 // The built-in rest period (id 0): one slot over the whole day, colour 100. The host builds rest
 // days with it; the module shows its names translated. Never stored.
-constexpr int64_t kRestPeriodId = 0;
+constexpr PeriodId kRestPeriodId = 0;
 constexpr int32_t kRestPeriodColorId = 100;
 PLATFORM_API_EXPORT PeriodInfo BuiltInRestPeriod();
 
