@@ -19,7 +19,7 @@ bool SlotJudge::InCrossing(int64_t t, int64_t begin, int64_t end)
 
 struct SlotJudge::State {
     const CalcPeriodSlot& s;
-    int64_t periodId;
+    PeriodId periodId;
     bool lastSlot;
     Purpose purpose;
     Outcome o;
