@@ -179,6 +179,26 @@ private slots:
         QTEST(rows, "rows");
     }
 
+    // Two periods on one day: the first takes its check-in and check-out only from punches before
+    // the second's first sign-in window begins (18:00), the second only from its own window on.
+    void firstLastPeriodsShareTheDay()
+    {
+        EngineFixture f;
+        const PeriodInfo evening =
+            Fixed("Evening", {Slot("19:00", "22:00", "18:00", "19:30", "21:30", "23:00", 3)});
+        f.Schedule(kMonday, kMonday, {f.Define(DayPeriod()), f.Define(evening)});
+        for (const char* time : {"07:55", "17:45", "18:30", "22:05"}) f.PunchAt(kMonday, {0, time});
+        f.engine->Calculate(EngineFixture::Query(kMonday, kMonday), PageFirstLast);
+        std::vector<FirstLastPunchRow> rows;
+        f.engine->Stage1()->GetFirstLastRows(rows);
+        QStringList spans;
+        for (const FirstLastPunchRow& row : rows)
+            spans << QStringLiteral("%1 %2-%3")
+                         .arg(row.periodName, AttendanceCalculator::FormatDuration(row.firstIn),
+                              AttendanceCalculator::FormatDuration(row.lastOut));
+        QCOMPARE(spans, (QStringList{"Day 07:55-17:45", "Evening 18:30-22:05"}));
+    }
+
     // Persons whose numbers are no numbers sort by id, so their rows never interleave.
     void resultOrder()
     {
