@@ -42,17 +42,14 @@ std::vector<Horalux::AttendanceDayResult> DayResults(int persons)
     return results;
 }
 
-// The best of a few runs: the machine is shared, and a run's worst is other work's.
-const int kRuns = 5;  // the best of five, so that a busy machine distorts the ratio less
-
 // Seconds for the rows (from the engine's day results, made beforehand, as the page sorts and
-// builds them), the layout and one page of N persons.
+// builds them), the layout and one page of N persons, the medians of the runs; the digest of the rows.
 void Run(Horalux::AttendanceReport& page, const QString& definition, int persons, double& rows,
-         double& layout, double& paint, int& pages)
+         double& layout, double& paint, int& pages, QString& digest)
 {
     const std::vector<Horalux::AttendanceDayResult> fixture = DayResults(persons);
-    rows = layout = paint = 1e9;
-    for (int run = 0; run < kRuns; ++run) {
+    std::vector<double> rowRuns, layoutRuns, paintRuns;
+    for (int run = 0; run < kReportBenchRuns; ++run) {
         std::vector<Horalux::AttendanceDayResult> results = fixture;
         QElapsedTimer timer;
         timer.start();
@@ -60,22 +57,26 @@ void Run(Horalux::AttendanceReport& page, const QString& definition, int persons
         const QStringList detail = page.BuildDailyTotalDetailList(results);
         const QStringList header = page.BuildDailyTotalHeaderList(
             QDateTime(QDate(2026, 12, 1), QTime(0, 0)), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
-        rows = std::min(rows, timer.nsecsElapsed() / 1e9);
+        rowRuns.push_back(timer.nsecsElapsed() / 1e9);
         timer.restart();
         NCReport report;
         report.setReportFile(definition, true);
         report.addStringList("baseInfo", header);
         report.addStringList("personnel", detail);
         report.runReportToPreview();
-        layout = std::min(layout, timer.nsecsElapsed() / 1e9);
+        layoutRuns.push_back(timer.nsecsElapsed() / 1e9);
         pages = report.output() ? report.output()->pageCount() : 0;
         timer.restart();
         QImage image(report.output()->pageSize().toSize() * 2, QImage::Format_RGB32);
         QPainter painter(&image);
         painter.scale(2, 2);
         report.output()->paintPage(painter, pages / 2);
-        paint = std::min(paint, timer.nsecsElapsed() / 1e9);
+        paintRuns.push_back(timer.nsecsElapsed() / 1e9);
+        digest = RowsDigest(detail);
     }
+    rows = MedianSeconds(rowRuns);
+    layout = MedianSeconds(layoutRuns);
+    paint = MedianSeconds(paintRuns);
 }
 
 }  // namespace
@@ -93,11 +94,13 @@ int main(int argc, char** argv)
             const int persons = options.sizes[i];
             double paint = 0;
             int pages = 0;
-            Run(page, definition, persons, rows[i], layout[i], paint, pages);
+            QString digest;
+            Run(page, definition, persons, rows[i], layout[i], paint, pages, digest);
             printf("daily_total_%d_persons_rows_s: %.3f\n", persons, rows[i]);
             printf("daily_total_%d_persons_layout_s: %.3f\n", persons, layout[i]);
             printf("daily_total_%d_persons_pages: %d\n", persons, pages);
             printf("daily_total_%d_persons_one_page_paint_s: %.4f\n", persons, paint);
+            printf("daily_total_%d_persons_rows_digest: %s\n", persons, qPrintable(digest));
         }
         if (options.HasRatio())
             printf("daily_total_per_person_cost_ratio: %.2f\n",

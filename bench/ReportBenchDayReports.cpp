@@ -61,34 +61,36 @@ struct Report {
         detail;
 };
 
-const int kRuns = 5;  // the best of five, so that a busy machine distorts the ratio less
-
 // Seconds for the rows (sorting included) and for the layout of one report of N persons, from rows
-// made beforehand.
-void Time(Horalux::AttendanceReport& page, const Report& report, int persons, double& rows, double& layout)
+// made beforehand, the medians of the runs; the digest of the rows.
+void Time(Horalux::AttendanceReport& page, const Report& report, int persons, double& rows, double& layout,
+          QString& digest)
 {
     std::vector<Horalux::AttendanceDayResult> fixtureResults;
     std::vector<Horalux::AttendanceStatistics> fixtureStatistics;
     MakeRows(persons, fixtureResults, fixtureStatistics);
     const QDateTime begin(kFirst, QTime(0, 0)), end(kFirst.addDays(kDays - 1), QTime(23, 59, 59));
     page.SetReportRange(begin, end);
-    rows = layout = 1e9;
-    for (int run = 0; run < kRuns; ++run) {
+    std::vector<double> rowRuns, layoutRuns;
+    for (int run = 0; run < kReportBenchRuns; ++run) {
         std::vector<Horalux::AttendanceDayResult> results = fixtureResults;
         std::vector<Horalux::AttendanceStatistics> statistics = fixtureStatistics;
         QElapsedTimer timer;
         timer.start();
         const QStringList header = report.header(page, begin, end);
         const QStringList detail = report.detail(page, results, statistics);
-        rows = std::min(rows, timer.nsecsElapsed() / 1e9);
+        rowRuns.push_back(timer.nsecsElapsed() / 1e9);
         timer.restart();
         NCReport engine;
         engine.setReportFile(QStringLiteral(HORALUX_REPORT_DIR "/") + report.file, true);
         engine.addStringList("baseInfo", header);
         engine.addStringList(report.detailList, detail);
         engine.runReportToPreview();
-        layout = std::min(layout, timer.nsecsElapsed() / 1e9);
+        layoutRuns.push_back(timer.nsecsElapsed() / 1e9);
+        digest = RowsDigest(detail);
     }
+    rows = MedianSeconds(rowRuns);
+    layout = MedianSeconds(layoutRuns);
 }
 
 }  // namespace
@@ -131,9 +133,11 @@ void RunDayReportBenches(Horalux::AttendanceReport& page, const ReportBenchOptio
         if (!options.Runs(report.name)) continue;
         std::vector<double> rows(persons.size()), layout(persons.size());
         for (size_t i = 0; i < persons.size(); ++i) {
-            Time(page, report, persons[i], rows[i], layout[i]);
+            QString digest;
+            Time(page, report, persons[i], rows[i], layout[i], digest);
             printf("%s_%d_persons_rows_s: %.3f\n", report.name, persons[i], rows[i]);
             printf("%s_%d_persons_layout_s: %.3f\n", report.name, persons[i], layout[i]);
+            printf("%s_%d_persons_rows_digest: %s\n", report.name, persons[i], qPrintable(digest));
         }
         if (options.HasRatio()) {
             printf("%s_per_person_rows_cost_ratio: %.2f\n", report.name,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QCryptographicHash>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <vector>
 
 // What a report benchmark run covers: "horalux-report-bench [NAME] [--persons N]" runs only the
@@ -32,3 +35,28 @@ struct ReportBenchOptions {
         return options;
     }
 };
+
+// The runs a report's figures are the median of: the machine is shared, and a single run's figure
+// may be other work's.
+const int kReportBenchRuns = 5;
+
+// The middle of the runs' seconds (the mean of the two middle ones for an even count).
+inline double MedianSeconds(std::vector<double> seconds)
+{
+    std::sort(seconds.begin(), seconds.end());
+    const size_t middle = seconds.size() / 2;
+    return seconds.size() % 2 ? seconds[middle] : (seconds[middle - 1] + seconds[middle]) / 2;
+}
+
+// The first 16 hex digits of the SHA-1 of a report's detail lines, each ended by a newline, in order:
+// equal digests before and after a change of the report code show its rows unchanged. (The header is
+// left out: it holds the time it was printed at.)
+inline QString RowsDigest(const QStringList& detail)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& line : detail) {
+        hash.addData(line.toUtf8());
+        hash.addData("\n", 1);
+    }
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}

@@ -89,22 +89,32 @@ std::vector<Horalux::PunchRecordRow> Punches(int persons)
     return rows;
 }
 
-const int kRuns = 5;  // the best of five, so that a busy machine distorts the ratio less
+// A sample repeats a report's build until it has built the rows of this many persons, so that a
+// sample of a small size lasts as long as one of the large size and is well above the timer's noise.
+const int kSamplePersons = 20000;
 
-// Seconds of one report's rows: its sort and its detail strings, from rows made beforehand (prepare
-// copies them, outside the time, as the page has its rows from the engine).
-double Time(const std::function<void()>& prepare, const std::function<int()>& build, int& lines)
+// Seconds of one report's rows for one build, the median of the samples: its sort and its detail
+// strings, from rows made beforehand (prepare copies them, outside the time, as the page has its
+// rows from the engine). lines and digest are the last build's.
+double Time(int persons, const std::function<void()>& prepare, const std::function<QStringList()>& build,
+            int& lines, QString& digest)
 {
-    double best = 0;
-    for (int run = 0; run < kRuns; ++run) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        lines = build();
-        const double seconds = timer.nsecsElapsed() / 1e9;
-        if (run == 0 || seconds < best) best = seconds;
+    const int repetitions = std::max(1, (kSamplePersons + persons - 1) / persons);
+    std::vector<double> samples;
+    for (int run = 0; run < kReportBenchRuns; ++run) {
+        double seconds = 0;
+        for (int repetition = 0; repetition < repetitions; ++repetition) {
+            prepare();
+            QElapsedTimer timer;
+            timer.start();
+            const QStringList detail = build();
+            seconds += timer.nsecsElapsed() / 1e9;
+            lines = detail.size();
+            if (run == 0 && repetition == 0) digest = RowsDigest(detail);
+        }
+        samples.push_back(seconds / repetitions);
     }
-    return best;
+    return MedianSeconds(samples);
 }
 
 }  // namespace
@@ -130,33 +140,35 @@ void RunTimeCardReportBenches(AttendanceReport& page, const ReportBenchOptions& 
             [&] { punches = punchRows; }, [&] { sorted = results; }, [&] { sorted = results; }, [] {},
             [&] { sortedStats = stats; },
         };
-        const std::function<int()> builds[reportCount] = {
+        const std::function<QStringList()> builds[reportCount] = {
             [&] {
                 AttendanceReport::SortPunchRowsByPersonAndTime(punches);
                 std::vector<Horalux::DeviceStateRow> rows;
                 page.BuildDeviceStateRows(punches, rows);
-                return page.BuildDeviceStateDetailList(rows).size();
+                return page.BuildDeviceStateDetailList(rows);
             },
             [&] {
                 AttendanceReport::SortDayResultsByDepartment(sorted);
-                return page.BuildTimeCardDetailList(sorted).size();
+                return page.BuildTimeCardDetailList(sorted);
             },
             [&] {
                 AttendanceReport::SortDayResultsByDepartment(sorted);
-                return page.BuildTimeCardListDetailList(sorted).size();
+                return page.BuildTimeCardListDetailList(sorted);
             },
-            [&] { return page.BuildTotalTimeCardDetailList(stats).size(); },
+            [&] { return page.BuildTotalTimeCardDetailList(stats); },
             [&] {
                 Horalux::ReportResultOrder::SortByDepartment(sortedStats);
-                return page.BuildTimeSummaryDetailList(sortedStats).size();
+                return page.BuildTimeSummaryDetailList(sortedStats);
             },
         };
         for (int r = 0; r < reportCount; ++r) {
             if (!options.Runs(names[r])) continue;
             int lines = 0;
-            seconds[r][i] = Time(prepares[r], builds[r], lines);
+            QString digest;
+            seconds[r][i] = Time(persons[i], prepares[r], builds[r], lines, digest);
             std::printf("%s_%d_persons_rows_s: %.3f\n", names[r], persons[i], seconds[r][i]);
             std::printf("%s_%d_persons_lines: %d\n", names[r], persons[i], lines);
+            std::printf("%s_%d_persons_rows_digest: %s\n", names[r], persons[i], qPrintable(digest));
         }
     }
     if (!options.HasRatio()) return;

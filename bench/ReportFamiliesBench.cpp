@@ -24,7 +24,6 @@ namespace {
 const int kDays = 31;
 const int kDepartments = 20;
 const int64_t kHour = 3600000;
-const int kRuns = 5;  // the best of five, so that a busy machine distorts the ratio less
 
 // Persons and departments by id.
 class BenchUsers : public CorvModel::ACSUserDataManager {
@@ -222,25 +221,29 @@ int main(int argc, char** argv)
         std::vector<double> rows(sizes.size()), layout(sizes.size());
         for (size_t i = 0; i < sizes.size(); ++i) {
             const Data data = MakeData(sizes[i], dayPeriod, freePeriod, users);
-            // The best of a few runs: the machine is shared, and a run's worst is other work's.
-            rows[i] = layout[i] = 1e9;
+            std::vector<double> rowRuns, layoutRuns;
             int lines = 0, pages = 0;
-            for (int run = 0; run < kRuns; ++run) {
+            QString digest;
+            for (int run = 0; run < kReportBenchRuns; ++run) {
                 QElapsedTimer timer;
                 timer.start();
                 const QStringList header = report.header(page);
                 const QStringList detail = report.detail(page, data);
-                rows[i] = std::min(rows[i], Seconds(timer));
+                rowRuns.push_back(Seconds(timer));
                 NCReport engine;
                 engine.setReportFile(QStringLiteral(HORALUX_REPORT_DIR "/") + report.file, true);
                 engine.addStringList(report.headerList, header);
                 engine.addStringList(report.detailList, detail);
                 engine.runReportToPreview();
-                layout[i] = std::min(layout[i], Seconds(timer));
+                layoutRuns.push_back(Seconds(timer));
                 lines = detail.size();
+                digest = RowsDigest(detail);
                 pages = engine.output() ? engine.output()->pageCount() : 0;
             }
+            rows[i] = MedianSeconds(rowRuns);
+            layout[i] = MedianSeconds(layoutRuns);
             std::printf("%s_%d_persons_lines: %d\n", report.name, sizes[i], lines);
+            std::printf("%s_%d_persons_rows_digest: %s\n", report.name, sizes[i], qPrintable(digest));
             std::printf("%s_%d_persons_rows_s: %.3f\n", report.name, sizes[i], rows[i]);
             std::printf("%s_%d_persons_layout_s: %.3f\n", report.name, sizes[i], layout[i]);
             std::printf("%s_%d_persons_pages: %d\n", report.name, sizes[i], pages);
