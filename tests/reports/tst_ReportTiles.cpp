@@ -162,30 +162,40 @@ void TestReportTiles::deviceStateLines()
 
 void TestReportTiles::dayResultOrderIsTheComparators()
 {
+    // Each arrangement of the same rows: shuffled; person by person with their days backwards; and
+    // each person's rows split into two blocks far apart. Every key is there twice, told apart by
+    // checkIn, so that the order of equal rows (their list order) is checked too.
     std::vector<Horalux::AttendanceDayResult> results;
     const QString departments[] = {"Co\\B", "Co\\A", "Co\\A\\X"};
     for (int person = 1; person <= 12; ++person)
         for (int day = 0; day < 3; ++day)
             for (uint32_t period : {5u, 3u})
-                for (uint32_t slot : {1u, 0u}) {
-                    Horalux::AttendanceDayResult r;
-                    r.personId = person;
-                    r.personNumber = QString::number(person % 5);  // numbers shared across departments
-                    r.departmentPath = departments[person % 3];
-                    r.date = kDay.addDays(2 - day).toString("yyyy-MM-dd");
-                    r.periodId = period;
-                    r.slotIndex = slot;
-                    results.push_back(r);
-                }
+                for (uint32_t slot : {1u, 0u})
+                    for (int copy = 0; copy < 2; ++copy) {
+                        Horalux::AttendanceDayResult r;
+                        r.personId = person;
+                        r.personNumber = QString::number(person % 5);  // numbers shared across departments
+                        r.departmentPath = departments[person % 3];
+                        r.date = kDay.addDays(2 - day).toString("yyyy-MM-dd");
+                        r.periodId = period;
+                        r.slotIndex = slot;
+                        r.checkIn = int64_t(results.size());
+                        results.push_back(r);
+                    }
+    std::vector<Horalux::AttendanceDayResult> shuffled = results;
     std::mt19937 random(7);
-    std::shuffle(results.begin(), results.end(), random);
-    std::vector<Horalux::AttendanceDayResult> expected = results;
-    std::sort(expected.begin(), expected.end(), AttendanceReport::LessDayResultByDepartment);
-    AttendanceReport::SortDayResultsByDepartment(results);
-    QCOMPARE(results.size(), expected.size());
-    for (size_t i = 0; i < results.size(); ++i) {
-        QVERIFY(!AttendanceReport::LessDayResultByDepartment(results[i], expected[i]));
-        QVERIFY(!AttendanceReport::LessDayResultByDepartment(expected[i], results[i]));
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    std::vector<Horalux::AttendanceDayResult> split;
+    for (int half = 0; half < 2; ++half)
+        for (size_t i = 0; i < results.size(); ++i)
+            if (int(i / 12 % 2) == half) split.push_back(results[i]);  // 12 rows a block, 24 blocks a half
+    for (const std::vector<Horalux::AttendanceDayResult>& arrangement : {shuffled, results, split}) {
+        std::vector<Horalux::AttendanceDayResult> expected = arrangement;
+        std::stable_sort(expected.begin(), expected.end(), AttendanceReport::LessDayResultByDepartment);
+        std::vector<Horalux::AttendanceDayResult> sorted = arrangement;
+        AttendanceReport::SortDayResultsByDepartment(sorted);
+        QCOMPARE(sorted.size(), expected.size());
+        for (size_t i = 0; i < sorted.size(); ++i) QCOMPARE(sorted[i].checkIn, expected[i].checkIn);
     }
 }
 

@@ -43,11 +43,15 @@ public:
         return known.value();
     }
 
+    // Rows come person by person: a number equal to the last one's is answered without a look-up.
     const QString& Card(const QString& number)
     {
+        if (m_lastCard && number == m_lastNumber) return *m_lastCard;
         auto known = m_cards.find(number);
         if (known == m_cards.end()) known = m_cards.insert(number, m_page.GetCardNumberByCode(number));
-        return known.value();
+        m_lastNumber = number;
+        m_lastCard = &known.value();
+        return *m_lastCard;
     }
 
 private:
@@ -55,6 +59,8 @@ private:
     const AttendanceCalculator* m_calculator;
     QHash<int32_t, QString> m_timetables;
     QHash<QString, QString> m_cards;
+    QString m_lastNumber;
+    const QString* m_lastCard = nullptr;  // m_lastNumber's card in m_cards
 };
 
 QString Fields(const QStringList& values)

@@ -29,21 +29,23 @@ void ReportDayRowIndex::Build(const std::vector<ReportDayRow>& rows, const QDate
     m_first = first;
     m_dayCount = first.isValid() ? qMax(0, dayCount) : 0;
     if (m_dayCount == 0) return;
-    QString lastKey;
+    const ReportDayRow* last = nullptr;  // the last indexed row: its person's block is block
     size_t block = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const int day = DayOffset(rows[i].date);
         if (day == kNoRow) continue;
-        const QString key = PersonKey(rows[i].number, rows[i].departmentPath);
-        if (key != lastKey || m_days.empty()) {  // rows of one person mostly come together
+        // Rows of one person mostly come together: only a row of another person than the last one's
+        // makes its key and looks it up.
+        if (!last || rows[i].number != last->number || rows[i].departmentPath != last->departmentPath) {
+            const QString key = PersonKey(rows[i].number, rows[i].departmentPath);
             auto found = m_persons.constFind(key);
             if (found == m_persons.constEnd()) {
                 found = decltype(found)(m_persons.insert(key, m_days.size()));
                 m_days.resize(m_days.size() + size_t(m_dayCount), kNoRow);
             }
             block = found.value();
-            lastKey = key;
         }
+        last = &rows[i];
         int& cell = m_days[block + size_t(day)];
         if (cell == kNoRow) cell = int(i);
     }

@@ -80,6 +80,42 @@ void Arrange(std::vector<Row>& rows, std::vector<SortKey>& keys)
     rows.swap(sorted);
 }
 
+// The person fields of LessDayResultByDepartment: department path, number, person id.
+bool SamePerson(const AttendanceDayResult& a, const AttendanceDayResult& b)
+{
+    return a.personId == b.personId && a.personNumber == b.personNumber &&
+           a.departmentPath == b.departmentPath;
+}
+
+bool LessPerson(const AttendanceDayResult& a, const AttendanceDayResult& b)
+{
+    if (a.departmentPath != b.departmentPath) return a.departmentPath < b.departmentPath;
+    if (a.personNumber != b.personNumber) return a.personNumber < b.personNumber;
+    return a.personId < b.personId;
+}
+
+// The day fields of LessDayResultByDepartment, after the person's: date, period id, slot index.
+bool LessDay(const AttendanceDayResult& a, const AttendanceDayResult& b)
+{
+    if (a.date != b.date) return a.date < b.date;
+    if (a.periodId != b.periodId) return a.periodId < b.periodId;
+    return a.slotIndex < b.slotIndex;
+}
+
+// Moves every row to its place: order lists the rows' present positions in their new order. Rows in
+// order already stay where they are.
+template <typename Row>
+void Permute(std::vector<Row>& rows, const std::vector<size_t>& order)
+{
+    bool inPlace = true;
+    for (size_t i = 0; i < order.size() && inPlace; ++i) inPlace = order[i] == i;
+    if (inPlace) return;
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (size_t position : order) sorted.push_back(std::move(rows[position]));
+    rows.swap(sorted);
+}
+
 }  // namespace
 
 void ReportResultOrder::SortByDate(std::vector<AttendanceDayResult>& results)
@@ -97,17 +133,38 @@ void ReportResultOrder::SortByDate(std::vector<AttendanceDayResult>& results)
 
 void ReportResultOrder::SortByDepartment(std::vector<AttendanceDayResult>& results)
 {
-    const std::vector<int64_t> departments = Ranks(results, &AttendanceDayResult::departmentPath);
-    const std::vector<int64_t> numbers = Ranks(results, &AttendanceDayResult::personNumber);
-    const std::vector<int64_t> dates = Ranks(results, &AttendanceDayResult::date);
-    std::vector<SortKey> keys(results.size());
+    // The rows come in blocks of one person (department path, number and id alike); the blocks are
+    // sorted, few and small, by the person's fields, and each person's rows then by their day's fields
+    // only where they are not in that order already. Rows are never hashed nor sorted as a whole, so
+    // the work stays a pass over the rows for rows that come person by person.
+    struct Block {
+        size_t begin;
+        size_t end;
+    };
+    std::vector<Block> blocks;
     for (size_t i = 0; i < results.size(); ++i) {
-        const AttendanceDayResult& r = results[i];
-        keys[i].fields = {departments[i], numbers[i],          r.personId,
-                          dates[i],       int64_t(r.periodId), int64_t(r.slotIndex)};
-        keys[i].position = i;
+        if (i == 0 || !SamePerson(results[i - 1], results[i]))
+            blocks.push_back({i, i + 1});
+        else
+            blocks.back().end = i + 1;
     }
-    Arrange(results, keys);
+    std::stable_sort(blocks.begin(), blocks.end(), [&results](const Block& a, const Block& b) {
+        return LessPerson(results[a.begin], results[b.begin]);
+    });
+    std::vector<size_t> order;
+    order.reserve(results.size());
+    for (size_t b = 0; b < blocks.size();) {
+        const size_t personBegin = order.size();
+        size_t next = b;
+        for (; next < blocks.size() && SamePerson(results[blocks[b].begin], results[blocks[next].begin]);
+             ++next)
+            for (size_t i = blocks[next].begin; i < blocks[next].end; ++i) order.push_back(i);
+        const auto lessDay = [&results](size_t x, size_t y) { return LessDay(results[x], results[y]); };
+        if (!std::is_sorted(order.begin() + long(personBegin), order.end(), lessDay))
+            std::stable_sort(order.begin() + long(personBegin), order.end(), lessDay);
+        b = next;
+    }
+    Permute(results, order);
 }
 
 void ReportResultOrder::SortByDepartment(std::vector<AttendanceStatistics>& rows)

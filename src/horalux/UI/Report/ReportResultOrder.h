@@ -17,7 +17,9 @@ public:
     // AttendanceReport::LessDayResultByDate: date, number, person id, period id, slot index.
     static void SortByDate(std::vector<AttendanceDayResult>& results);
     // AttendanceReport::LessDayResultByDepartment: department path, number, person id, date, period
-    // id, slot index.
+    // id, slot index. Its texts are not ranked: the rows' runs of one person are sorted instead, and
+    // each person's rows only where their days are out of order, so rows that come person by person
+    // cost one pass.
     static void SortByDepartment(std::vector<AttendanceDayResult>& results);
     // AttendanceReport::LessStatisticsByDepartment: department path, number.
     static void SortByDepartment(std::vector<AttendanceStatistics>& rows);
