@@ -3,8 +3,6 @@
 // holds Administration (Ada) and Sales (Sam).
 #include <QComboBox>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTreeView>
 #include <QtTest>
 
@@ -31,23 +29,6 @@ QModelIndex FindNode(const QAbstractItemModel* model, const QModelIndex& parent,
         if (found.isValid()) return found;
     }
     return QModelIndex();
-}
-
-// A press and release on the check box that the tree draws in the row, the cursor moved there
-// first as the mouse moves it.
-bool ClickCheckBox(QTreeView* view, const QModelIndex& index)
-{
-    if (!WindowDriver::Reachable(view, "the person tree")) return false;
-    if (!index.isValid()) return WindowDriver::Fail(QStringLiteral("the row is not in the tree"));
-    view->scrollTo(index);
-    QStyleOptionViewItem option;
-    option.initFrom(view);
-    option.rect = view->visualRect(index);
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
-    QTest::mouseMove(view->viewport(), box.center());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
-    return true;
 }
 
 }  // namespace
@@ -109,7 +90,8 @@ private slots:
             {m_ada, PersonRow, "All user"},
         };
         for (const auto& step : steps) {
-            QVERIFY(ClickCheckBox(m_tree, FindNode(m_tree->model(), QModelIndex(), step.id, step.type)));
+            QVERIFY(WindowDriver::ClickCheckIndicator(
+                m_tree, FindNode(m_tree->model(), QModelIndex(), step.id, step.type), "the person tree"));
             QCOMPARE(BoxText(), QString(step.text));
         }
     }

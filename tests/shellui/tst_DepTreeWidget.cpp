@@ -74,19 +74,7 @@ bool ClickRow(DepTreeWidget& tree, QStandardItem* item, int x, Qt::MouseButton b
 // A click on the check box the delegate draws in the item's row.
 bool ClickCheckBox(DepTreeWidget& tree, QStandardItem* item)
 {
-    QTreeView* view = tree.View();
-    if (!WindowDriver::Reachable(view, "the department tree")) return false;
-    const QModelIndex index = ProxyOf(tree, item);
-    Unfold(view, index);
-    view->scrollTo(index);
-    QStyleOptionViewItem option;
-    option.initFrom(view);
-    option.rect = view->visualRect(index);
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
-    QTest::mouseMove(view->viewport(), box.center());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
-    return true;
+    return WindowDriver::ClickCheckIndicator(tree.View(), ProxyOf(tree, item), "the department tree");
 }
 
 // A right click on the item's row, then the entry with that text in the menu it opens (an empty

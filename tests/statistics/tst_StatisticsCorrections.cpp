@@ -40,19 +40,11 @@ int64_t At(const QDate& day, const QTime& time)
     return QDateTime(day, time).toMSecsSinceEpoch();
 }
 
-// A press and release on the check box of a candidate row, where the view draws it.
+// A press and release on the check box of a candidate row, where the view draws it; the row is
+// ticked after it.
 bool ClickCheckBox(QAbstractItemView* view, const QModelIndex& index)
 {
-    if (!WindowDriver::Reachable(view, "the candidate list")) return false;
-    if (!index.isValid()) return WindowDriver::Fail(QStringLiteral("no such candidate"));
-    view->scrollTo(index);
-    QStyleOptionViewItem option;
-    option.initFrom(view);
-    option.rect = view->visualRect(index);
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
-    QTest::mouseMove(view->viewport(), box.center());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
+    if (!WindowDriver::ClickCheckIndicator(view, index, "the candidate list")) return false;
     return index.data(Qt::CheckStateRole).toInt() == Qt::Checked ||
            WindowDriver::Fail(QStringLiteral("the candidate is not ticked"));
 }

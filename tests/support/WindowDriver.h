@@ -19,12 +19,14 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <functional>
 
@@ -178,6 +180,32 @@ inline bool ClickCell(QAbstractItemView* view, const QModelIndex& index,
     QTest::mouseClick(view->viewport(), button, Qt::NoModifier, at);
     // A double click is a press and release, then the second press as a double click.
     if (twice) QTest::mouseDClick(view->viewport(), button, Qt::NoModifier, at);
+    return true;
+}
+
+// A press and release on the check box that a view draws in the row, the rows above it unfolded
+// and the row scrolled into sight first, the cursor moved there as the mouse moves it.
+inline bool ClickCheckIndicator(QAbstractItemView* view, const QModelIndex& index, const char* what = nullptr)
+{
+    if (!Reachable(view, what)) return false;
+    if (!index.isValid()) return Fail(QStringLiteral("the row is not in %1").arg(NameOf(view, what)));
+    if (auto* tree = qobject_cast<QTreeView*>(view)) {
+        bool unfolded = false;
+        for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) {
+            if (tree->isExpanded(up)) continue;
+            tree->expand(up);
+            unfolded = true;
+        }
+        if (unfolded && tree->isAnimated()) QTest::qWait(400);  // the rows slide open first
+    }
+    view->scrollTo(index);
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.rect = view->visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    QTest::mouseMove(view->viewport(), box.center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, box.center());
     return true;
 }
 
