@@ -8,14 +8,12 @@
 
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
-#include "Lumenkit/VNDateCalendar.h"
 #include "PluginHarness.h"
 #include "ReportPreviews.h"
 #include "kwl/Clock.h"
 
 namespace {
 
-const int kReportPage = 5;
 enum Tile { TimeCard = 3, TotalTimeCard = 4, TimeSummary = 5, TimeCardList = 6 };
 enum Code { CodeSignIn = 1, CodeSignOut = 4 };
 const QDate kToday(2024, 3, 13);  // a Wednesday
@@ -59,20 +57,9 @@ private:
 
 void TestReportPendingDay::initTestCase()
 {
-    PluginHarness::Options options;
-    options.dataDir = m_dir.path();
-    {
-        PluginHarness fill(options);
-        QVERIFY2(fill.Boot(), qPrintable(fill.Error()));
-        FillStore(fill);
-        fill.Shutdown();
-    }
-    m_h = std::make_unique<PluginHarness>(options);
-    QVERIFY2(m_h->Boot(), qPrintable(m_h->Error()));
-    m_h->ShowPage(kReportPage);
-    auto* calendar = m_h->Find<Lumenkit::VNDateCalendar>("calendar");
-    QVERIFY(calendar);
-    calendar->SetSelDate(QDateTime(kYesterday, QTime(0, 0)), QDateTime(kToday, QTime(23, 59, 59)));
+    m_h = ReportPageOnFilledStore(
+        m_dir.path(), [this](PluginHarness& h) { FillStore(h); }, kYesterday, kToday);
+    QVERIFY(m_h);
 }
 
 void TestReportPendingDay::FillStore(PluginHarness& h)

@@ -8,13 +8,11 @@
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
 #include "FixedClock.h"
-#include "Lumenkit/VNDateCalendar.h"
 #include "PluginHarness.h"
 #include "ReportPreviews.h"
 
 namespace {
 
-const int kReportPage = 5;
 enum Tile { DeviceState = 1, TimeCard = 3, TotalTimeCard = 4, TimeSummary = 5, TimeCardList = 6 };
 enum Code { CodeSignIn = 1, CodeGoOut = 2, CodeComeBack = 3, CodeSignOut = 4 };
 
@@ -56,22 +54,9 @@ private:
 
 void TestReportTimeCards::initTestCase()
 {
-    // The store is filled by a first session; the second reads it at start, as a restart would, so
-    // that the plug-in's definition cache holds the period.
-    PluginHarness::Options options;
-    options.dataDir = m_dir.path();
-    {
-        PluginHarness fill(options);
-        QVERIFY2(fill.Boot(), qPrintable(fill.Error()));
-        FillStore(fill);
-        fill.Shutdown();
-    }
-    m_h = std::make_unique<PluginHarness>(options);
-    QVERIFY2(m_h->Boot(), qPrintable(m_h->Error()));
-    m_h->ShowPage(kReportPage);
-    auto* calendar = m_h->Find<Lumenkit::VNDateCalendar>("calendar");
-    QVERIFY(calendar);
-    calendar->SetSelDate(QDateTime(m_plain, QTime(0, 0)), QDateTime(m_goOut, QTime(23, 59, 59)));
+    m_h = ReportPageOnFilledStore(
+        m_dir.path(), [this](PluginHarness& h) { FillStore(h); }, m_plain, m_goOut);
+    QVERIFY(m_h);
 }
 
 void TestReportTimeCards::FillStore(PluginHarness& h)

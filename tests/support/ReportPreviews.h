@@ -6,10 +6,13 @@
 #include <QDateTime>
 #include <QTest>
 #include <QVector>
+#include <functional>
+#include <memory>
 
 #include "AttendanceRecords.h"
 #include "CorvLogic/IAccessControl.h"
 #include "CorvModel/ACSUserDataManager.h"
+#include "Lumenkit/VNDateCalendar.h"
 #include "NCReport.h"
 #include "NCReportOutput.h"
 #include "NCReportPreviewWindow.h"
@@ -104,4 +107,37 @@ inline bool StoreDayShift(CorvLogic::IAccessControl* access, const QVector<CorvM
         if (access->AddPersonSchedule(schedule) != 0) return false;
     }
     return true;
+}
+
+// The report page of the plug-in started on a store that `fill` filled in a first run, read at
+// start as a restart would (so that the definition cache holds its periods), with the range from
+// the midnight of `from` to the end of `to` chosen. Null, the failure in the test's log, when a run
+// does not start or `fill` fails.
+inline std::unique_ptr<PluginHarness> ReportPageOnFilledStore(const QString& dataDir,
+                                                              const std::function<void(PluginHarness&)>& fill,
+                                                              const QDate& from, const QDate& to)
+{
+    const int reportPage = 5;
+    PluginHarness::Options options;
+    options.dataDir = dataDir;
+    {
+        PluginHarness filling(options);
+        if (!filling.Boot()) {
+            qWarning("the store was not made: %s", qPrintable(filling.Error()));
+            return nullptr;
+        }
+        fill(filling);
+        filling.Shutdown();
+        if (QTest::currentTestFailed()) return nullptr;
+    }
+    auto h = std::make_unique<PluginHarness>(options);
+    if (!h->Boot()) {
+        qWarning("the plug-in did not start: %s", qPrintable(h->Error()));
+        return nullptr;
+    }
+    h->ShowPage(reportPage);
+    auto* calendar = h->Find<Lumenkit::VNDateCalendar>("calendar");
+    if (!calendar) return nullptr;
+    calendar->SetSelDate(QDateTime(from, QTime(0, 0)), QDateTime(to, QTime(23, 59, 59)));
+    return h;
 }
