@@ -18,6 +18,7 @@
 #include "Engine/AttendanceCalculator.h"
 #include "ProcessMemory.h"
 #include "ResultChecksum.h"
+#include "app/HeapPolicy.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
 #include "store/StoreUserDataManager.h"
@@ -261,6 +262,7 @@ int Calculate(const QString& path, const QStringList& args)
 
 int main(int argc, char** argv)
 {
+    HoraluxHost::ApplyHeapPolicy();  // as the program does
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString path = TextOption(args, "--store");

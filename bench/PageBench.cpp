@@ -25,6 +25,7 @@
 #include "PluginHarness.h"
 #include "ProcessMemory.h"
 #include "RUZAR/KWDateTimeCalendar.h"
+#include "app/HeapPolicy.h"
 
 namespace {
 
@@ -176,6 +177,7 @@ int Run(const QString& store, int days)
 
 int main(int argc, char** argv)
 {
+    HoraluxHost::ApplyHeapPolicy();  // as the program does
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString store = TextOption(args, QStringLiteral("--store"));

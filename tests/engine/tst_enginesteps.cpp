@@ -8,6 +8,7 @@
 #include "Engine/DayEvaluator.h"
 #include "Engine/DayResultStore.h"
 #include "Engine/LocalDayClock.h"
+#include "Engine/PairRowStore.h"
 #include "EngineFixture.h"
 
 using namespace EngineTest;
@@ -223,8 +224,8 @@ private slots:
     }
 
     // The engine's compact store gives back every field of every row as it was given: rare fields,
-    // levels beyond a byte, a negative zero absence, null beside empty texts, one person id with two
-    // numbers, and rows beyond one block.
+    // levels beyond a byte, minutes beyond a short word, a negative zero absence, null beside empty
+    // texts, one person id with two numbers, and rows beyond one block.
     void dayResultStoreKeepsRows()
     {
         AttendanceDayResult plain;
@@ -262,9 +263,14 @@ private slots:
         odd.overtimeLevel = -1;
         odd.slotIndex = 70000;
         odd.pending = true;
+        AttendanceDayResult wide = plain;  // minutes beyond a short word, and only those
+        wide.lateMinutes = 40000;
+        wide.earlyMinutes = -32769;
+        wide.overtimeMinutes = 32768;
+        const AttendanceDayResult* kinds[] = {&plain, &rare, &odd, &wide};
         std::vector<AttendanceDayResult> given;
         for (int i = 0; i < 9000; ++i) {
-            AttendanceDayResult r = i % 3 == 0 ? plain : i % 3 == 1 ? rare : odd;
+            AttendanceDayResult r = *kinds[i % 4];
             r.checkOut += i;
             given.push_back(r);
         }
@@ -287,6 +293,87 @@ private slots:
         AttendanceDayResult back;
         fresh.Fill(0, back);
         QCOMPARE(Fields(back), Fields(bare));
+    }
+
+    // The stage-1 row store gives back every field of every row as it was given: persons without
+    // texts and one person id with two records, one slot named null, empty and by a name, break
+    // punches and go-out instants on some rows, every flag, and rows beyond one block; reused
+    // rows are filled whole (a row without breaks after one with them has none).
+    void pairRowStoreKeepsRows()
+    {
+        PersonTexts* texts = new PersonTexts;
+        texts->number = "0007";
+        texts->name = "Ann";
+        const PersonTextsRef ann(texts);
+        PersonTexts* other = new PersonTexts;
+        other->number = "7";
+        const PersonTextsRef seven(other);
+        PunchPairRow plain;
+        plain.personId = 7;
+        plain.slotIndex = 1;
+        plain.person = ann;
+        plain.periodName = "Day";
+        plain.day = 1709506800000;
+        plain.checkIn = 8 * 3600000;
+        plain.checkOut = 17 * 3600000;
+        plain.periodId = 12;
+        PunchPairRow rare = plain;
+        rare.breakPunches = {43200000, 45000000};
+        rare.goOut = 1709546400000;
+        rare.comeBack = 1709550000000;
+        rare.crossMidnight = rare.breakCounted = true;
+        PunchPairRow odd = plain;
+        odd.person = seven;  // the same person id with another record
+        odd.periodName = "";
+        odd.freeAttendance = true;
+        odd.slotIndex = 0;
+        odd.goOut = -5;  // an instant before the epoch, alone
+        PunchPairRow bare = plain;
+        bare.personId = 9;
+        bare.person = PersonTextsRef();
+        bare.periodName = QString();
+        bare.day = -86400000;
+        const PunchPairRow* kinds[] = {&plain, &rare, &bare, &odd};
+        std::vector<PunchPairRow> given;
+        for (int i = 0; i < 9000; ++i) {
+            PunchPairRow r = *kinds[i % 4];
+            r.checkOut += i;
+            given.push_back(r);
+        }
+        PairRowStore store;
+        for (const PunchPairRow& r : given) store.Add(r);
+        QCOMPARE(store.Size(), given.size());
+        const auto fields = [](const PunchPairRow& r) {
+            QStringList out{
+                QString::number(r.personId),
+                QString::number(r.slotIndex),
+                QString::number(qintptr(r.person.data())),
+                r.periodName.isNull() ? QStringLiteral("<null>") : QStringLiteral("\"%1\"").arg(r.periodName),
+                QString::number(r.day),
+                QString::number(r.goOut),
+                QString::number(r.comeBack),
+                QString::number(r.checkIn),
+                QString::number(r.checkOut),
+                QString::number(r.periodId),
+                QStringLiteral("%1%2%3")
+                    .arg(int(r.crossMidnight))
+                    .arg(int(r.freeAttendance))
+                    .arg(int(r.breakCounted))};
+            for (int64_t t : r.breakPunches) out << QString::number(t);
+            return out;
+        };
+        PunchPairRow back;  // one row filled again and again, as the builds read them
+        for (size_t i = 0; i < given.size(); ++i) {
+            store.Fill(i, back);
+            QCOMPARE(fields(back), fields(given[i]));
+            QCOMPARE(store.PersonIdOf(i), given[i].personId);
+            QCOMPARE(store.DayOf(i), given[i].day);
+            QCOMPARE(store.FreeAttendanceOf(i), given[i].freeAttendance);
+            QCOMPARE(store.PeriodIdOf(i), given[i].periodId);
+            QCOMPARE(store.SlotIndexOf(i), given[i].slotIndex);
+        }
+        store.Clear();
+        QCOMPARE(store.Size(), size_t(0));
     }
 
     void slotTimes()

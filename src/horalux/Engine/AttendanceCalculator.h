@@ -183,10 +183,12 @@ private:
     void AccumulateFreeDay(const PunchPairRow& row, bool lateRemoved);
     void AddAbsentDaysToStatisticsForRange();
     void AddAbsentDaysToStatistics(uint32_t personId, const CalculationCache::ScheduledDay& day);
-    void CountAbsentSlot(uint32_t personId, const QString& date, PeriodId periodId, int64_t slotIndex,
+    void CountAbsentSlot(uint32_t personId, int32_t dayNumber, PeriodId periodId, SlotIndex slotIndex,
                          double hours);
     // A slot not yet due: no absence, and leave on it comes off neither absence nor worked hours.
-    void NotePendingSlot(uint32_t personId, const QString& date, PeriodId periodId, int64_t slotIndex);
+    void NotePendingSlot(uint32_t personId, int32_t dayNumber, PeriodId periodId, SlotIndex slotIndex);
+    void NoteSlot(uint32_t personId, int32_t dayNumber, PeriodId periodId, SlotIndex slotIndex, double hours,
+                  bool pending);
     int CountHolidayDays(const QString& beginText, const QString& endText);
     void FinishStatistics();
 
@@ -240,13 +242,15 @@ private:
     };
     mutable LastItems m_lastItems;                           // the last answer of ItemsOf
     std::unordered_map<uint32_t, size_t> m_statisticsIndex;  // person -> row
+    // A slot of the person whose list holds it, on the day it counts on. Three words: leave entries
+    // name a period in 32 bits, so a longer id is kept only as one that no entry names.
     struct AbsentSlot {
-        uint32_t personId;
-        QString date;
-        PeriodId periodId;
-        int64_t slotIndex;
         double hours;
-        bool pending;  // not yet due (hours 0)
+        uint32_t periodId;
+        SlotIndex slotIndex;
+        int32_t dayNumber;
+        bool pending;     // not yet due (hours 0)
+        bool namedByAny;  // the period id fits 32 bits
     };
     std::unordered_map<uint32_t, std::vector<AbsentSlot>> m_absentSlots;  // per person
     // Late and early minutes of slots not yet due, per person: they count as late and early, but

@@ -41,8 +41,10 @@ void AttendanceCalculator::BuildDayResults(const std::vector<ProcessItem>* items
     const AbsenceDeadline deadline = Deadline();
     m_slotCounts = true;
     m_lateEarly = true;
-    for (const PunchPairRow& stored : m_calc->PairRows()) {
-        PunchPairRow row = stored;
+    const PairRowStore& stored = m_calc->PairRows();
+    PunchPairRow row;
+    for (size_t at = 0; at < stored.Size(); ++at) {
+        stored.Fill(at, row);
         CalcAttendanceDate::ShapePairRow(row, shape);
         m_slotCounts = true;
         m_lateEarly = true;

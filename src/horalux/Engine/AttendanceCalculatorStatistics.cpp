@@ -26,6 +26,7 @@ void AttendanceCalculator::InitStatistics()
 {
     m_statistics.clear();
     m_statisticsIndex.clear();
+    m_statistics.reserve(m_calc->PersonIds().size());
     for (uint32_t personId : m_calc->PersonIds()) {
         if (m_statisticsIndex.count(personId)) continue;
         const CalculationCache::PersonInfo& person = m_cache.Person(personId);
@@ -60,8 +61,10 @@ void AttendanceCalculator::BuildStatistics(const QString& beginText, const QStri
     InitStatistics();
     const int holidays = CountHolidayDays(beginText, endText);
     for (AttendanceStatistics& row : m_statistics) row.holidayDays = holidays;
-    for (const PunchPairRow& stored : m_calc->PairRows()) {
-        PunchPairRow row = stored;
+    const PairRowStore& stored = m_calc->PairRows();
+    PunchPairRow row;
+    for (size_t at = 0; at < stored.Size(); ++at) {
+        stored.Fill(at, row);
         CalcAttendanceDate::ShapePairRow(row, shape);
         m_slotCounts = true;
         m_lateEarly = true;
@@ -87,6 +90,7 @@ void AttendanceCalculator::BuildStatistics(const QString& beginText, const QStri
         AccumulateFreeDay(row, lateRemoved);
     }
     AddAbsentDaysToStatisticsForRange();
+    for (auto& entry : m_absentSlots) entry.second.shrink_to_fit();  // kept to the next build
     FinishStatistics();
     std::stable_sort(m_statistics.begin(), m_statistics.end(), LessStatistics);
     m_statisticsIndex.clear();
@@ -94,20 +98,28 @@ void AttendanceCalculator::BuildStatistics(const QString& beginText, const QStri
     DropResultsOnReadFailure();  // a read of the build failed
 }
 
-void AttendanceCalculator::CountAbsentSlot(uint32_t personId, const QString& date, PeriodId periodId,
-                                           int64_t slotIndex, double hours)
+void AttendanceCalculator::CountAbsentSlot(uint32_t personId, int32_t dayNumber, PeriodId periodId,
+                                           SlotIndex slotIndex, double hours)
 {
     AttendanceStatistics* stat = FindStatistics(personId);
     if (!stat) return;
     ++stat->absenceCount;
     stat->absenceHours += hours;
-    m_absentSlots[personId].push_back({personId, date, periodId, slotIndex, hours, false});
+    NoteSlot(personId, dayNumber, periodId, slotIndex, hours, false);
 }
 
-void AttendanceCalculator::NotePendingSlot(uint32_t personId, const QString& date, PeriodId periodId,
-                                           int64_t slotIndex)
+void AttendanceCalculator::NotePendingSlot(uint32_t personId, int32_t dayNumber, PeriodId periodId,
+                                           SlotIndex slotIndex)
 {
-    m_absentSlots[personId].push_back({personId, date, periodId, slotIndex, 0.0, true});
+    NoteSlot(personId, dayNumber, periodId, slotIndex, 0.0, true);
+}
+
+void AttendanceCalculator::NoteSlot(uint32_t personId, int32_t dayNumber, PeriodId periodId,
+                                    SlotIndex slotIndex, double hours, bool pending)
+{
+    const bool fits = periodId >= 0 && periodId <= PeriodId(UINT32_MAX);
+    m_absentSlots[personId].push_back(
+        {hours, fits ? uint32_t(periodId) : 0u, slotIndex, dayNumber, pending, fits});
 }
 
 void AttendanceCalculator::AccumulateFixedRow(PunchPairRow& row, const Toleron::AttendanceConfig& config)
@@ -148,10 +160,9 @@ void AttendanceCalculator::AccumulateFixedRow(PunchPairRow& row, const Toleron::
                          SlotJudge::Purpose::Statistics, Deadline().IsOpen(scheduleDay, slot, beginsNextDay));
     AddLate(*stat, o);
     AddEarly(*stat, o);
-    const QString date = m_calc->Clock().DateText(dayNumber);
-    if (o.absent) CountAbsentSlot(row.personId, date, row.periodId, row.slotIndex, slot.hours);
+    if (o.absent) CountAbsentSlot(row.personId, dayNumber, row.periodId, row.slotIndex, slot.hours);
     if (o.pending) {
-        NotePendingSlot(row.personId, date, row.periodId, row.slotIndex);
+        NotePendingSlot(row.personId, dayNumber, row.periodId, row.slotIndex);
         PendingMinutes& pending = m_pendingMinutes[row.personId];
         pending.late += uint32_t(std::max<int64_t>(o.lateMinutes, 0));
         pending.early += uint32_t(std::max<int64_t>(o.earlyMinutes, 0));
@@ -199,17 +210,17 @@ void AttendanceCalculator::AccumulateFreeDay(const PunchPairRow& row, bool lateR
     const CalcPeriodRule* found = m_calc->FindRule(row.periodId);
     const CalcPeriodRule rule = found ? *found : CalcPeriodRule();
     const FreeVerdict v = JudgeFreeDay(row, lateRemoved);
-    const QString date = DateTextOf(row.day);
+    const int32_t dayNumber = m_calc->Clock().DayNumber(row.day);
     if (v.pending) {  // nothing of the day counts before it is due
-        NotePendingSlot(row.personId, date, row.periodId, 0);
+        NotePendingSlot(row.personId, dayNumber, row.periodId, 0);
         return;
     }
     if (v.absent && !v.judged) {  // late beyond the final punch-in: nothing else counts
-        CountAbsentSlot(row.personId, date, row.periodId, 0, rule.hours);
+        CountAbsentSlot(row.personId, dayNumber, row.periodId, 0, rule.hours);
         return;
     }
     if (v.absent)
-        CountAbsentSlot(row.personId, date, row.periodId, 0, rule.hours);
+        CountAbsentSlot(row.personId, dayNumber, row.periodId, 0, rule.hours);
     else
         stat->actualHours += rule.hours;
     if (rule.overtimeCounted) {
@@ -243,11 +254,11 @@ void AttendanceCalculator::AddAbsentDaysToStatistics(uint32_t personId,
     if (!day.periods.empty() && !m_calc->RowsOnDay(personId, day.dayNumber).any) {
         ForEachScheduledSlot(day, [&](const ScheduledSlot& slot) {
             if (slot.period->id == CalcAttendanceDate::RestPeriodId) return;
-            const QString date = clock.DateText(slot.countsOn);  // counted by the day it counts on
+            // counted by the day it counts on
             if (slot.windowOpen)
-                NotePendingSlot(personId, date, slot.period->id, slot.slotIndex);
+                NotePendingSlot(personId, slot.countsOn, slot.period->id, slot.slotIndex);
             else
-                CountAbsentSlot(personId, date, slot.period->id, slot.slotIndex, slot.hours);
+                CountAbsentSlot(personId, slot.countsOn, slot.period->id, slot.slotIndex, slot.hours);
         });
     }
     if (inRange &&
@@ -312,11 +323,17 @@ void AttendanceCalculator::GetStatistics(std::vector<AttendanceStatistics>& out)
         ++stat->leaveCount;
         stat->leaveHours += item.Hours;
         AbsentSlot* absent = nullptr;
-        for (AbsentSlot& a : m_absentSlots[personId]) {
-            if (a.personId == item.PersonId && (a.hours > 0 || a.pending) && a.date == date &&
-                a.periodId == item.PeriodId && a.slotIndex == item.SlotIndex) {
-                absent = &a;
-                break;
+        // A slot is the entry's when the entry names its day as the slot's rows write the day.
+        const int32_t itemDay = LocalDayClock::DayOfDate(day);
+        const auto personSlots = m_absentSlots.find(personId);
+        if (personSlots != m_absentSlots.end() && int64_t(personId) == item.PersonId &&
+            clock.DateText(itemDay) == date) {
+            for (AbsentSlot& a : personSlots->second) {
+                if ((a.hours > 0 || a.pending) && a.dayNumber == itemDay && a.namedByAny &&
+                    a.periodId == item.PeriodId && a.slotIndex == item.SlotIndex) {
+                    absent = &a;
+                    break;
+                }
             }
         }
         if (absent && absent->pending) continue;  // the slot's hours count nowhere yet

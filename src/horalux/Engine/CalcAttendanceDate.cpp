@@ -115,7 +115,7 @@ void CalcAttendanceDate::SetInterfaces(CorvLogic::IAccessControl* logic, CorvMod
 void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, AttendanceQueryPage page)
 {
     // The last job's rows go with their room before this job's punches are read.
-    std::vector<PunchPairRow>().swap(m_pairRows);
+    m_pairRows.Clear();
     std::vector<FirstLastPunchRow>().swap(m_firstLastRows);
     std::vector<RowDay>().swap(m_rowDays);
     m_periodNames.clear();  // keyed by the job cache's periods, which the job's reset replaces
@@ -142,14 +142,14 @@ void CalcAttendanceDate::Calculate(const AttendanceQueryParam& query, Attendance
     ReleasePunches();
     if (ReadFailed()) DropRows();
     // The rows are kept for the whole job: without the room their growth left.
-    m_pairRows.shrink_to_fit();
+    std::vector<PunchPairRow>().swap(m_dayPairRows);
     m_firstLastRows.shrink_to_fit();
     IndexRows();
 }
 
 void CalcAttendanceDate::DropRows()
 {
-    m_pairRows.clear();
+    m_pairRows.Clear();
     m_firstLastRows.clear();
     m_punches.clear();
     m_punchCount = 0;
@@ -339,10 +339,7 @@ void CalcAttendanceDate::IndexPunches()
             keys[fill[slotOf[i]]++] = uint64_t(uint32_t(m_punches[i].localDay) ^ 0x80000000u) << 32 | i;
     }
     slotOf = std::vector<uint32_t>();
-    // The punches are then laid out in the index's order, so that a person's days are read in
-    // sequence; m_punchOrder keeps each one's record index.
-    std::vector<PunchWorkRecord> ordered;
-    ordered.reserve(n);
+    // The index's order: a person's days in sequence; m_punchOrder keeps each place's record index.
     m_punchOrder.assign(n, 0);
     m_punchDays.clear();
     m_personPunches.resize(personIds.size());
@@ -355,7 +352,6 @@ void CalcAttendanceDate::IndexPunches()
         const uint32_t daysBegin = uint32_t(m_punchDays.size());
         for (uint32_t k = begin; k < end; ++k) {
             m_punchOrder[k] = uint32_t(keys[k]);
-            ordered.push_back(m_punches[m_punchOrder[k]]);
             const int32_t day = int32_t(uint32_t(keys[k] >> 32) ^ 0x80000000u);
             if (m_punchDays.size() == daysBegin || m_punchDays.back().day != day)
                 m_punchDays.push_back({day, k, k});
@@ -363,6 +359,12 @@ void CalcAttendanceDate::IndexPunches()
         }
         m_personPunches[slot] = PersonPunches{daysBegin, uint32_t(m_punchDays.size())};
     }
+    // The punches are then laid out in that order, the keys gone first: the two lists of all
+    // punches are the only large ones at that moment.
+    keys = std::vector<uint64_t>();
+    std::vector<PunchWorkRecord> ordered;
+    ordered.reserve(n);
+    for (uint32_t k = 0; k < n; ++k) ordered.push_back(m_punches[m_punchOrder[k]]);
     m_punches.swap(ordered);
     m_punchDays.shrink_to_fit();
 }
@@ -522,7 +524,8 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
     if ((night.back() ? nightList : dayList).empty()) return;
     std::stable_sort(dayList.begin(), dayList.end(), LessPunchTime);
 
-    m_evaluator->BeginPersonDay(m_pairRows.size(), m_firstLastRows.size(), RowPerson(personId));
+    m_dayPairRows.clear();
+    m_evaluator->BeginPersonDay(0, m_firstLastRows.size(), RowPerson(personId));
     const bool firstLast = page == PageFirstLast;
     DayEvaluator::DayPlace place;
     place.onlyPeriod = periods.size() < 2;
@@ -536,20 +539,22 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
             if (firstLast)
                 m_evaluator->EvaluateFreeFirstLast(dayList, m_firstLastRows, id, name);
             else
-                m_evaluator->EvaluateFree(dayList, m_pairRows, id, name);
+                m_evaluator->EvaluateFree(dayList, m_dayPairRows, id, name);
         } else if (night[k]) {
             if (firstLast)
                 m_evaluator->EvaluateOvernightFirstLast(PeriodSlots(id), nightList, name, instant, id, place,
                                                         m_firstLastRows);
             else
-                m_evaluator->EvaluateOvernight(PeriodSlots(id), nightList, name, instant, id, m_pairRows);
+                m_evaluator->EvaluateOvernight(PeriodSlots(id), nightList, name, instant, id, m_dayPairRows);
         } else if (firstLast) {
             m_evaluator->EvaluateFixedFirstLast(PeriodSlots(id), dayList, name, instant, id, place,
                                                 m_firstLastRows);
         } else {
-            m_evaluator->EvaluateFixed(PeriodSlots(id), dayList, name, instant, id, m_pairRows);
+            m_evaluator->EvaluateFixed(PeriodSlots(id), dayList, name, instant, id, m_dayPairRows);
         }
     }
+    for (const PunchPairRow& row : m_dayPairRows) m_pairRows.Add(row);
+    m_dayPairRows.clear();
 }
 
 const CalcAttendanceDate::DayRange* CalcAttendanceDate::FindDay(const PersonPunches& punches,
@@ -655,11 +660,14 @@ const QString& CalcAttendanceDate::PeriodName(const PeriodInfo& period)
 void CalcAttendanceDate::IndexRows()
 {
     m_rowDays.clear();
-    m_rowDays.reserve(m_pairRows.size());
-    for (const PunchPairRow& row : m_pairRows) {
-        RowDay entry{RowDayKey(row.personId, m_clock.DayNumber(row.day)), RowDayFlags()};
+    m_rowDays.reserve(m_pairRows.Size());
+    for (size_t i = 0; i < m_pairRows.Size(); ++i) {
+        RowDay entry{RowDayKey(m_pairRows.PersonIdOf(i), m_clock.DayNumber(m_pairRows.DayOf(i))),
+                     RowDayFlags()};
         entry.flags.any = true;
-        const CalcPeriodSlot* slot = row.freeAttendance ? nullptr : FindSlot(row.periodId, row.slotIndex);
+        const CalcPeriodSlot* slot = m_pairRows.FreeAttendanceOf(i)
+                                         ? nullptr
+                                         : FindSlot(m_pairRows.PeriodIdOf(i), m_pairRows.SlotIndexOf(i));
         if (slot && slot->overDay)
             entry.flags.overDay = true;
         else
@@ -713,8 +721,11 @@ void CalcAttendanceDate::ShapePairRow(PunchPairRow& row, const RowShape& shape)
 void CalcAttendanceDate::GetPunchPairRows(std::vector<PunchPairRow>& out) const
 {
     const RowShape shape = PairRowShape();
-    out = m_pairRows;
-    for (PunchPairRow& row : out) ShapePairRow(row, shape);
+    out.assign(m_pairRows.Size(), PunchPairRow());
+    for (size_t i = 0; i < out.size(); ++i) {
+        m_pairRows.Fill(i, out[i]);
+        ShapePairRow(out[i], shape);
+    }
 }
 
 void CalcAttendanceDate::GetPeriodRule(PeriodId periodId, CalcPeriodRule& out) const

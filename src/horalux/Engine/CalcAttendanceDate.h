@@ -28,6 +28,7 @@
 #include "DayEvaluator.h"
 #include "FirstLastPunchRow.h"
 #include "LocalDayClock.h"
+#include "PairRowStore.h"
 #include "PunchPairRow.h"
 #include "PunchWorkRecord.h"
 
@@ -56,9 +57,10 @@ public:
     bool ReadFailed() const { return JobCache().ReadFailed(); }
 
     void GetPunchPairRows(std::vector<PunchPairRow>& out) const;
-    // The punch-pair rows as stored; a copy shaped with PairRowShape is a row of GetPunchPairRows,
-    // so that the second stage reads them one at a time instead of copying the whole list.
-    const std::vector<PunchPairRow>& PairRows() const { return m_pairRows; }
+    // The punch-pair rows as stored; a row filled from them and shaped with PairRowShape is a row of
+    // GetPunchPairRows, so that the second stage reads them one at a time instead of copying the
+    // whole list.
+    const PairRowStore& PairRows() const { return m_pairRows; }
     struct RowShape {
         int32_t roundRule = 0;  // the configuration's rounding of check-in and check-out
         QString restName;       // the rest period's shown name
@@ -164,7 +166,8 @@ private:
     std::vector<PunchWorkRecord> m_punches;  // during the evaluation only
     size_t m_punchCount = 0;
     uint32_t m_punchTextPerson = 0;  // a person query's person, whose texts all its records carry
-    std::vector<PunchPairRow> m_pairRows;
+    PairRowStore m_pairRows;
+    std::vector<PunchPairRow> m_dayPairRows;  // the rows of the person's day being evaluated
     std::vector<FirstLastPunchRow> m_firstLastRows;
     std::vector<CalcPeriodSlot> m_slotScratch;
     CorvLogic::IAccessControl* m_logic = nullptr;

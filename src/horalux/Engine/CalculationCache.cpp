@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <algorithm>
 
 #include "Core/AttendanceSetDataManage.h"
 #include "CorvLogic/IAccessControl.h"
@@ -34,6 +35,7 @@ void CalculationCache::Reset(CorvLogic::IAccessControl* logic, CorvModel::ACSUse
     m_holidayList.clear();
     m_holidays = HolidayCalendar();
     m_months.clear();
+    m_distinctMonths.clear();
     m_periods.clear();
     m_singleLists.clear();
     m_lists.clear();
@@ -228,6 +230,36 @@ std::vector<CalculationCache::ScheduledDay> CalculationCache::Convert(
     return days;
 }
 
+const std::vector<CalculationCache::ScheduledDay>* CalculationCache::InternMonth(
+    std::vector<ScheduledDay>&& days)
+{
+    uint64_t hash = 1469598103934665603ull;  // FNV-1a over the words of the days
+    const auto mix = [&hash](uint64_t word) { hash = (hash ^ word) * 1099511628211ull; };
+    for (const ScheduledDay& day : days) {
+        mix(uint64_t(uint32_t(day.dayNumber)) << 32 | uint32_t(day.dayOffset));
+        mix(uint64_t(day.dayType) << 32 | day.marker);
+        mix(uint64_t(reinterpret_cast<uintptr_t>(&day.periods.List())));  // the lists are kept once
+    }
+    const auto same = [](const ScheduledDay& a, const ScheduledDay& b) {
+        return a.dayNumber == b.dayNumber && a.dayOffset == b.dayOffset && a.dayType == b.dayType &&
+               a.marker == b.marker && &a.periods.List() == &b.periods.List();
+    };
+    const auto range = m_distinctMonths.equal_range(hash);
+    for (auto it = range.first; it != range.second; ++it) {
+        const std::vector<ScheduledDay>& kept = *it->second;
+        if (std::equal(kept.begin(), kept.end(), days.begin(), days.end(), same)) return &kept;
+    }
+    days.shrink_to_fit();
+    return m_distinctMonths.emplace(hash, std::make_unique<const std::vector<ScheduledDay>>(std::move(days)))
+        ->second.get();
+}
+
+const std::vector<CalculationCache::ScheduledDay>& CalculationCache::KeepMonth(
+    int64_t key, std::vector<ScheduledDay>&& days)
+{
+    return *m_months.emplace(key, InternMonth(std::move(days))).first->second;
+}
+
 void CalculationCache::LoadJobMonth(int year, int month)
 {
     if (!m_jobMonths.insert(MonthKey(0, year, month)).second || !m_logic) return;
@@ -235,7 +267,7 @@ void CalculationCache::LoadJobMonth(int year, int month)
     const bool read = m_logic->QueryCalendarDays(
         m_jobPersons, year, month,
         [this, year, month](int64_t personId, const std::vector<CalendarDayRecord>& records) {
-            m_months.emplace(MonthKey(uint32_t(personId), year, month), Convert(records));
+            KeepMonth(MonthKey(uint32_t(personId), year, month), Convert(records));
         });
     NoteLogicRead(read);
 }
@@ -245,11 +277,11 @@ const std::vector<CalculationCache::ScheduledDay>& CalculationCache::MonthDays(u
 {
     const int64_t key = MonthKey(personId, year, month);
     auto it = m_months.find(key);
-    if (it != m_months.end()) return it->second;
+    if (it != m_months.end()) return *it->second;
     if (m_jobPersonSet.count(personId)) {
         LoadJobMonth(year, month);
         it = m_months.find(key);
-        if (it != m_months.end()) return it->second;
+        if (it != m_months.end()) return *it->second;
     }
     std::vector<ScheduledDay> days;
     if (m_logic) {
@@ -257,7 +289,7 @@ const std::vector<CalculationCache::ScheduledDay>& CalculationCache::MonthDays(u
         NoteLogicRead(m_logic->QueryCalendarDay(personId, year, month, records));
         days = Convert(records);
     }
-    return m_months.emplace(key, std::move(days)).first->second;
+    return KeepMonth(key, std::move(days));
 }
 
 const CalculationCache::ScheduledDay* CalculationCache::Day(uint32_t personId, int32_t dayNumber)

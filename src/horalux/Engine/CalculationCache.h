@@ -107,6 +107,10 @@ private:
     const PeriodInfo* Intern(const PeriodInfo& period);
     PeriodList InternList(const std::vector<PeriodInfo>& periods);
     std::vector<ScheduledDay> Convert(const std::vector<CalendarDayRecord>& records);
+    // The kept month equal to these days (persons on the same shifts have equal months), else
+    // these days, kept from now on.
+    const std::vector<ScheduledDay>* InternMonth(std::vector<ScheduledDay>&& days);
+    const std::vector<ScheduledDay>& KeepMonth(int64_t key, std::vector<ScheduledDay>&& days);
     void LoadJobMonth(int year, int month);
 
     CorvLogic::IAccessControl* m_logic = nullptr;
@@ -120,7 +124,10 @@ private:
     bool m_holidaysLoaded = false;
     std::vector<HolidayInfo> m_holidayList;
     HolidayCalendar m_holidays;
-    std::unordered_map<int64_t, std::vector<ScheduledDay>> m_months;  // key: person, year, month
+    // Each person's month, key: person, year, month; the months themselves are kept once each in
+    // m_distinctMonths, keyed by a hash of their days.
+    std::unordered_map<int64_t, const std::vector<ScheduledDay>*> m_months;
+    std::unordered_multimap<uint64_t, std::unique_ptr<const std::vector<ScheduledDay>>> m_distinctMonths;
     std::unordered_map<int64_t, std::unique_ptr<PeriodInfo>> m_periods;
     std::unordered_map<int64_t, std::unique_ptr<Periods>> m_singleLists;  // key: the one period's id
     std::map<std::vector<int64_t>, std::unique_ptr<Periods>> m_lists;     // key: the periods' ids

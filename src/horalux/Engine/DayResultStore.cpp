@@ -16,6 +16,11 @@ bool FitsLevel(int32_t level)
 {
     return level >= std::numeric_limits<int8_t>::min() && level <= std::numeric_limits<int8_t>::max();
 }
+
+bool FitsShort(int32_t minutes)
+{
+    return minutes >= std::numeric_limits<int16_t>::min() && minutes <= std::numeric_limits<int16_t>::max();
+}
 }  // namespace
 
 void DayResultStore::Clear()
@@ -23,16 +28,23 @@ void DayResultStore::Clear()
     *this = DayResultStore();  // with the room of the last job's lists, which clear() would keep
 }
 
-bool DayResultStore::NeedsExtra(const AttendanceDayResult& r, bool wideLevel)
+// Beyond the absence: an AbsenceOnly row keeps only that.
+bool DayResultStore::NeedsExtra(const AttendanceDayResult& r, bool wideLevel, bool wideMinutes)
 {
-    return wideLevel || r.absenceHours != 0.0 || std::signbit(r.absenceHours) || !r.remark.isNull() ||
-           !r.breakPunches.isEmpty() || r.goOut != 0 || r.comeBack != 0 || r.handlingSubType != 0 ||
-           r.handlingCategory != 0;
+    return wideLevel || wideMinutes || !r.remark.isNull() || !r.breakPunches.isEmpty() || r.goOut != 0 ||
+           r.comeBack != 0 || r.handlingSubType != 0 || r.handlingCategory != 0;
+}
+
+bool DayResultStore::HasAbsence(const AttendanceDayResult& r)
+{
+    return r.absenceHours != 0.0 || std::signbit(r.absenceHours);
 }
 
 void DayResultStore::Add(const AttendanceDayResult& r)
 {
     const bool wideLevel = !FitsLevel(r.overtimeLevel);
+    const bool wideMinutes =
+        !FitsShort(r.lateMinutes) || !FitsShort(r.earlyMinutes) || !FitsShort(r.overtimeMinutes);
     if ((m_size & (kBlockRows - 1)) == 0) m_blocks.push_back(std::make_unique<Row[]>(kBlockRows));
     Row& row = m_blocks[m_size >> kBlockShift][m_size & (kBlockRows - 1)];
     ++m_size;
@@ -40,18 +52,25 @@ void DayResultStore::Add(const AttendanceDayResult& r)
     row.slot = SlotIndex(r);
     row.checkIn = r.checkIn;
     row.checkOut = r.checkOut;
-    row.lateMinutes = r.lateMinutes;
-    row.earlyMinutes = r.earlyMinutes;
-    row.overtimeMinutes = r.overtimeMinutes;
+    row.lateMinutes = wideMinutes ? int16_t(0) : int16_t(r.lateMinutes);
+    row.earlyMinutes = wideMinutes ? int16_t(0) : int16_t(r.earlyMinutes);
+    row.overtimeMinutes = wideMinutes ? int16_t(0) : int16_t(r.overtimeMinutes);
     row.overtimeLevel = wideLevel ? int8_t(0) : int8_t(r.overtimeLevel);
-    row.flags = uint8_t((r.crossMidnight ? CrossMidnight : 0) | (r.breakCounted ? BreakCounted : 0) |
-                        (r.breakException ? BreakException : 0) | (r.handled ? Handled : 0) |
-                        (wideLevel ? WideLevel : 0) | (r.pending ? Pending : 0));
+    row.flags =
+        uint8_t((r.crossMidnight ? CrossMidnight : 0) | (r.breakCounted ? BreakCounted : 0) |
+                (r.breakException ? BreakException : 0) | (r.handled ? Handled : 0) |
+                (wideLevel ? WideLevel : 0) | (r.pending ? Pending : 0) | (wideMinutes ? WideMinutes : 0));
     row.extra = kNone;
-    if (NeedsExtra(r, wideLevel)) {
+    if (!NeedsExtra(r, wideLevel, wideMinutes)) {
+        if (!HasAbsence(r)) return;
+        row.extra = uint32_t(m_absences.size());
+        row.flags = uint8_t(row.flags | AbsenceOnly);
+        m_absences.push_back(r.absenceHours);
+    } else {
         row.extra = uint32_t(m_extras.size());
         m_extras.push_back({r.remark, r.breakPunches, r.goOut, r.comeBack, r.absenceHours, r.handlingSubType,
-                            r.handlingCategory, r.overtimeLevel});
+                            r.handlingCategory, r.overtimeLevel, r.lateMinutes, r.earlyMinutes,
+                            r.overtimeMinutes});
     }
 }
 
@@ -80,6 +99,10 @@ void DayResultStore::Fill(size_t index, AttendanceDayResult& out) const
     out.handled = (row.flags & Handled) != 0;
     out.pending = (row.flags & Pending) != 0;
     if (row.extra == kNone) return;
+    if (row.flags & AbsenceOnly) {
+        out.absenceHours = m_absences[row.extra];
+        return;
+    }
     const Extra& extra = m_extras[row.extra];
     out.remark = extra.remark;
     out.breakPunches = extra.breakPunches;
@@ -89,6 +112,11 @@ void DayResultStore::Fill(size_t index, AttendanceDayResult& out) const
     out.handlingSubType = extra.handlingSubType;
     out.handlingCategory = extra.handlingCategory;
     if (row.flags & WideLevel) out.overtimeLevel = extra.overtimeLevel;
+    if (row.flags & WideMinutes) {
+        out.lateMinutes = extra.lateMinutes;
+        out.earlyMinutes = extra.earlyMinutes;
+        out.overtimeMinutes = extra.overtimeMinutes;
+    }
 }
 
 // Rows come person by person, so the last entry is nearly always the one.

@@ -1,9 +1,10 @@
 #pragma once
-// The engine's day results as it keeps them from a build to the reading. A row is a few words: the
+// The engine's day results as it keeps them from a build to the reading. A row is seven words: the
 // person by index into the job's person texts (number, name, department path), the slot (period id,
 // slot index, date and period name) by index into the slots of the rows, whose texts are shared,
-// and the fields that few rows fill (absence, go-out instants, break punches, handling and remark)
-// in a side list. The full rows are made only for the list a caller reads, so the engine never
+// and the fields that few rows fill (absence, go-out instants, break punches, handling, remark and
+// minutes beyond a short word) in a side list; a row whose only such field is its absence has it
+// in a list of words. The full rows are made only for the list a caller reads, so the engine never
 // holds a second list of full rows beside it. A stored row gives back exactly the result it was
 // given, texts included (null and empty texts stay apart).
 
@@ -71,6 +72,10 @@ private:
         int32_t handlingSubType = 0;
         int32_t handlingCategory = 0;
         int32_t overtimeLevel = -1;
+        // The minutes of a row whose minutes do not fit the row's 16 bits (WideMinutes).
+        int32_t lateMinutes = 0;
+        int32_t earlyMinutes = 0;
+        int32_t overtimeMinutes = 0;
     };
     enum Flag : uint8_t {
         CrossMidnight = 1,
@@ -79,19 +84,23 @@ private:
         Handled = 8,
         WideLevel = 16,  // the overtime level is the extra's
         Pending = 32,
+        WideMinutes = 64,   // the late, early and overtime minutes are the extra's
+        AbsenceOnly = 128,  // the row's one rare field is its absence: extra indexes m_absences
     };
     struct Row {
         uint32_t person;  // into m_persons
         uint32_t slot;    // into m_slots
         int32_t checkIn;
         int32_t checkOut;
-        int32_t lateMinutes;
-        int32_t earlyMinutes;
-        int32_t overtimeMinutes;
-        uint32_t extra;  // into m_extras, kNone when the row has none
+        uint32_t extra;  // into m_extras (m_absences on an AbsenceOnly row), kNone when the row has none
+        // Minutes of a day or two; 0 on a WideMinutes row.
+        int16_t lateMinutes;
+        int16_t earlyMinutes;
+        int16_t overtimeMinutes;
         int8_t overtimeLevel;
         uint8_t flags;
     };
+    static_assert(sizeof(Row) == 28, "a row is seven words");
 
     // Rows are kept in blocks of a fixed size, so the list grows without copies or spare room
     // beyond its last block.
@@ -102,11 +111,13 @@ private:
     uint32_t PersonIndex(const AttendanceDayResult& result);
     uint32_t TextIndex(const QString& text);
     uint32_t SlotIndex(const AttendanceDayResult& result);
-    static bool NeedsExtra(const AttendanceDayResult& result, bool wideLevel);
+    static bool NeedsExtra(const AttendanceDayResult& result, bool wideLevel, bool wideMinutes);
+    static bool HasAbsence(const AttendanceDayResult& result);
 
     std::vector<std::unique_ptr<Row[]>> m_blocks;
     size_t m_size = 0;
     std::deque<Extra> m_extras;
+    std::deque<double> m_absences;  // absent slots are many on some days: a word each
     std::vector<Person> m_persons;
     std::unordered_map<int64_t, uint32_t> m_firstPerson;  // person id -> its first entry
     uint32_t m_lastPerson = kNone;

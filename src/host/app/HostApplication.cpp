@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "HeapPolicy.h"
 #include "HostOptions.h"
 #include "HostSession.h"
 #include "HostWindow.h"
@@ -57,6 +58,7 @@ std::unique_ptr<QSplashScreen> ShowCheckNotice(const QString& text)
 
 int HostApplication::Run(int argc, char** argv)
 {
+    HoraluxHost::ApplyHeapPolicy();
     // The command line is read before any window system is needed, so --help works anywhere.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
