@@ -14,6 +14,7 @@
 #include "ReportBenchTimeCards.h"
 #include "UI/Report/AttendanceReport.h"
 #include "UI/Report/ReportResultOrder.h"
+#include "app/HeapPolicy.h"
 
 namespace {
 
@@ -42,69 +43,72 @@ std::vector<Horalux::AttendanceDayResult> DayResults(int persons)
     return results;
 }
 
-// Seconds for the rows (from the engine's day results, made beforehand, as the page sorts and
-// builds them), the layout and one page of N persons, the medians of the runs; the digest of the rows.
-void Run(Horalux::AttendanceReport& page, const QString& definition, int persons, double& rows,
-         double& layout, double& paint, int& pages, QString& digest)
+// The figures of one size that are not timed: the last sample's pages and digest, the paint's seconds.
+struct DailyTotalSize {
+    std::vector<Horalux::AttendanceDayResult> fixture;
+    std::vector<double> paints;
+    int pages = 0;
+    QString digest;
+};
+
+// One sample of N persons: seconds for the rows (from the engine's day results, made beforehand, as
+// the page sorts and builds them) and for the layout; then one page painted.
+ReportSample Sample(Horalux::AttendanceReport& page, const QString& definition, DailyTotalSize& size)
 {
-    const std::vector<Horalux::AttendanceDayResult> fixture = DayResults(persons);
-    std::vector<double> rowRuns, layoutRuns, paintRuns;
-    for (int run = 0; run < kReportBenchRuns; ++run) {
-        std::vector<Horalux::AttendanceDayResult> results = fixture;
-        QElapsedTimer timer;
-        timer.start();
-        Horalux::ReportResultOrder::SortByDate(results);
-        const QStringList detail = page.BuildDailyTotalDetailList(results);
-        const QStringList header = page.BuildDailyTotalHeaderList(
-            QDateTime(QDate(2026, 12, 1), QTime(0, 0)), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
-        rowRuns.push_back(timer.nsecsElapsed() / 1e9);
-        timer.restart();
-        NCReport report;
-        report.setReportFile(definition, true);
-        report.addStringList("baseInfo", header);
-        report.addStringList("personnel", detail);
-        report.runReportToPreview();
-        layoutRuns.push_back(timer.nsecsElapsed() / 1e9);
-        pages = report.output() ? report.output()->pageCount() : 0;
-        timer.restart();
-        QImage image(report.output()->pageSize().toSize() * 2, QImage::Format_RGB32);
-        QPainter painter(&image);
-        painter.scale(2, 2);
-        report.output()->paintPage(painter, pages / 2);
-        paintRuns.push_back(timer.nsecsElapsed() / 1e9);
-        digest = RowsDigest(detail);
-    }
-    rows = MedianSeconds(rowRuns);
-    layout = MedianSeconds(layoutRuns);
-    paint = MedianSeconds(paintRuns);
+    std::vector<Horalux::AttendanceDayResult> results = size.fixture;
+    ReportSample sample;
+    QElapsedTimer timer;
+    timer.start();
+    Horalux::ReportResultOrder::SortByDate(results);
+    const QStringList detail = page.BuildDailyTotalDetailList(results);
+    const QStringList header = page.BuildDailyTotalHeaderList(
+        QDateTime(QDate(2026, 12, 1), QTime(0, 0)), QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
+    sample.rows = timer.nsecsElapsed() / 1e9;
+    timer.restart();
+    NCReport report;
+    report.setReportFile(definition, true);
+    report.addStringList("baseInfo", header);
+    report.addStringList("personnel", detail);
+    report.runReportToPreview();
+    sample.layout = timer.nsecsElapsed() / 1e9;
+    size.pages = report.output() ? report.output()->pageCount() : 0;
+    timer.restart();
+    QImage image(report.output()->pageSize().toSize() * 2, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.scale(2, 2);
+    report.output()->paintPage(painter, size.pages / 2);
+    size.paints.push_back(timer.nsecsElapsed() / 1e9);
+    size.digest = RowsDigest(detail);
+    return sample;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    HoraluxHost::ApplyHeapPolicy();  // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const ReportBenchOptions options = ReportBenchOptions::Parse(argc, argv);
     const QString definition = QStringLiteral(HORALUX_REPORT_DIR "/dailyTotal.ncr");
     Horalux::AttendanceReport page;
+    if (options.inTurns) {
+        const QStringList all = {"daily_total",     "daily_attendance", "monthly_summary",
+                                 "attendance_card", "device_state",     "time_card",
+                                 "time_card_list",  "total_time_card",  "time_summary"};
+        return RunReportsInTurns(QCoreApplication::applicationFilePath(),
+                                 options.only.isEmpty() ? all : QStringList{options.only});
+    }
     if (options.Runs("daily_total")) {
-        std::vector<double> rows(options.sizes.size()), layout(options.sizes.size());
-        for (size_t i = 0; i < options.sizes.size(); ++i) {
-            const int persons = options.sizes[i];
-            double paint = 0;
-            int pages = 0;
-            QString digest;
-            Run(page, definition, persons, rows[i], layout[i], paint, pages, digest);
-            printf("daily_total_%d_persons_rows_s: %.3f\n", persons, rows[i]);
-            printf("daily_total_%d_persons_layout_s: %.3f\n", persons, layout[i]);
-            printf("daily_total_%d_persons_pages: %d\n", persons, pages);
-            printf("daily_total_%d_persons_one_page_paint_s: %.4f\n", persons, paint);
-            printf("daily_total_%d_persons_rows_digest: %s\n", persons, qPrintable(digest));
-        }
-        if (options.HasRatio())
-            printf("daily_total_per_person_cost_ratio: %.2f\n",
-                   options.PerPersonRatio(rows[0] + layout[0], rows[1] + layout[1]));
+        const int persons = options.sizes.front();
+        DailyTotalSize size;
+        size.fixture = DayResults(persons);
+        const ReportFigures figures = TimeRuns([&] { return Sample(page, definition, size); });
+        printf("daily_total_%d_persons_rows_s: %.6f\n", persons, figures.rows);
+        printf("daily_total_%d_persons_layout_s: %.6f\n", persons, figures.layout);
+        printf("daily_total_%d_persons_pages: %d\n", persons, size.pages);
+        printf("daily_total_%d_persons_one_page_paint_s: %.4f\n", persons, MedianSeconds(size.paints));
+        printf("daily_total_%d_persons_rows_digest: %s\n", persons, qPrintable(size.digest));
         fflush(stdout);
     }
     RunDayReportBenches(page, options);

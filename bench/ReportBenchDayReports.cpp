@@ -61,36 +61,36 @@ struct Report {
         detail;
 };
 
-// Seconds for the rows (sorting included) and for the layout of one report of N persons, from rows
-// made beforehand, the medians of the runs; the digest of the rows.
-void Time(Horalux::AttendanceReport& page, const Report& report, int persons, double& rows, double& layout,
-          QString& digest)
+// The rows of one size, made beforehand, and the last sample's digest.
+struct DaySize {
+    std::vector<Horalux::AttendanceDayResult> results;
+    std::vector<Horalux::AttendanceStatistics> statistics;
+    QString digest;
+};
+
+// One sample of one report: seconds for the rows (sorting included, from copies of the rows made
+// beforehand) and for their layout.
+ReportSample Sample(Horalux::AttendanceReport& page, const Report& report, DaySize& size)
 {
-    std::vector<Horalux::AttendanceDayResult> fixtureResults;
-    std::vector<Horalux::AttendanceStatistics> fixtureStatistics;
-    MakeRows(persons, fixtureResults, fixtureStatistics);
     const QDateTime begin(kFirst, QTime(0, 0)), end(kFirst.addDays(kDays - 1), QTime(23, 59, 59));
     page.SetReportRange(begin, end);
-    std::vector<double> rowRuns, layoutRuns;
-    for (int run = 0; run < kReportBenchRuns; ++run) {
-        std::vector<Horalux::AttendanceDayResult> results = fixtureResults;
-        std::vector<Horalux::AttendanceStatistics> statistics = fixtureStatistics;
-        QElapsedTimer timer;
-        timer.start();
-        const QStringList header = report.header(page, begin, end);
-        const QStringList detail = report.detail(page, results, statistics);
-        rowRuns.push_back(timer.nsecsElapsed() / 1e9);
-        timer.restart();
-        NCReport engine;
-        engine.setReportFile(QStringLiteral(HORALUX_REPORT_DIR "/") + report.file, true);
-        engine.addStringList("baseInfo", header);
-        engine.addStringList(report.detailList, detail);
-        engine.runReportToPreview();
-        layoutRuns.push_back(timer.nsecsElapsed() / 1e9);
-        digest = RowsDigest(detail);
-    }
-    rows = MedianSeconds(rowRuns);
-    layout = MedianSeconds(layoutRuns);
+    std::vector<Horalux::AttendanceDayResult> results = size.results;
+    std::vector<Horalux::AttendanceStatistics> statistics = size.statistics;
+    ReportSample sample;
+    QElapsedTimer timer;
+    timer.start();
+    const QStringList header = report.header(page, begin, end);
+    const QStringList detail = report.detail(page, results, statistics);
+    sample.rows = timer.nsecsElapsed() / 1e9;
+    timer.restart();
+    NCReport engine;
+    engine.setReportFile(QStringLiteral(HORALUX_REPORT_DIR "/") + report.file, true);
+    engine.addStringList("baseInfo", header);
+    engine.addStringList(report.detailList, detail);
+    engine.runReportToPreview();
+    sample.layout = timer.nsecsElapsed() / 1e9;
+    size.digest = RowsDigest(detail);
+    return sample;
 }
 
 }  // namespace
@@ -128,23 +128,15 @@ void RunDayReportBenches(Horalux::AttendanceReport& page, const ReportBenchOptio
              return p.BuildAttendanceCardDetailList(r);
          }},
     };
-    const std::vector<int>& persons = options.sizes;
+    const int persons = options.sizes.front();
+    DaySize size;
     for (const Report& report : reports) {
         if (!options.Runs(report.name)) continue;
-        std::vector<double> rows(persons.size()), layout(persons.size());
-        for (size_t i = 0; i < persons.size(); ++i) {
-            QString digest;
-            Time(page, report, persons[i], rows[i], layout[i], digest);
-            printf("%s_%d_persons_rows_s: %.3f\n", report.name, persons[i], rows[i]);
-            printf("%s_%d_persons_layout_s: %.3f\n", report.name, persons[i], layout[i]);
-            printf("%s_%d_persons_rows_digest: %s\n", report.name, persons[i], qPrintable(digest));
-        }
-        if (options.HasRatio()) {
-            printf("%s_per_person_rows_cost_ratio: %.2f\n", report.name,
-                   options.PerPersonRatio(rows[0], rows[1]));
-            printf("%s_per_person_cost_ratio: %.2f\n", report.name,
-                   options.PerPersonRatio(rows[0] + layout[0], rows[1] + layout[1]));
-        }
+        if (size.results.empty()) MakeRows(persons, size.results, size.statistics);
+        const ReportFigures figures = TimeRuns([&] { return Sample(page, report, size); });
+        printf("%s_%d_persons_rows_s: %.6f\n", report.name, persons, figures.rows);
+        printf("%s_%d_persons_layout_s: %.6f\n", report.name, persons, figures.layout);
+        printf("%s_%d_persons_rows_digest: %s\n", report.name, persons, qPrintable(size.digest));
         fflush(stdout);
     }
 }

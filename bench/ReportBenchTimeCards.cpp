@@ -75,12 +75,16 @@ std::vector<Horalux::PunchRecordRow> Punches(int persons)
     std::vector<Horalux::PunchRecordRow> rows;
     rows.reserve(size_t(persons) * kDays * 4);
     const int hours[4] = {9, 10, 11, 18};
+    // Each day's local midnight once: the hours of a December day are that many hours after it.
+    std::vector<int64_t> midnights;
+    for (int d = 0; d < kDays; ++d)
+        midnights.push_back(QDateTime(kFirst.addDays(d), QTime(0, 0)).toMSecsSinceEpoch());
     for (int p = 1; p <= persons; ++p)
         for (int d = 0; d < kDays; ++d)
             for (int k = 0; k < 4; ++k) {
                 Horalux::PunchRecordRow r;
                 r.personId = p;
-                r.time = QDateTime(kFirst.addDays(d), QTime(hours[k], 0)).toMSecsSinceEpoch();
+                r.time = midnights[size_t(d)] + hours[k] * kHour;
                 r.eventCode = uint32_t(k + 1);  // sign in, go out, come back, sign out
                 r.personName = QString("Person %1").arg(p);
                 r.departmentPath = Department(p);
@@ -93,88 +97,92 @@ std::vector<Horalux::PunchRecordRow> Punches(int persons)
 // sample of a small size lasts as long as one of the large size and is well above the timer's noise.
 const int kSamplePersons = 20000;
 
-// Seconds of one report's rows for one build, the median of the samples: its sort and its detail
-// strings, from rows made beforehand (prepare copies them, outside the time, as the page has its
-// rows from the engine). lines and digest are the last build's.
-double Time(int persons, const std::function<void()>& prepare, const std::function<QStringList()>& build,
-            int& lines, QString& digest)
+// Seconds of one report's rows for one build, one sample: its sort and its detail strings, from rows
+// made beforehand (prepare copies them, outside the time, as the page has its rows from the
+// engine). lines and digest are the first build's.
+double Sample(int persons, const std::function<void()>& prepare, const std::function<QStringList()>& build,
+              int& lines, QString& digest)
 {
     const int repetitions = std::max(1, (kSamplePersons + persons - 1) / persons);
-    std::vector<double> samples;
-    for (int run = 0; run < kReportBenchRuns; ++run) {
-        double seconds = 0;
-        for (int repetition = 0; repetition < repetitions; ++repetition) {
-            prepare();
-            QElapsedTimer timer;
-            timer.start();
-            const QStringList detail = build();
-            seconds += timer.nsecsElapsed() / 1e9;
+    double seconds = 0;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList detail = build();
+        seconds += timer.nsecsElapsed() / 1e9;
+        if (repetition == 0) {
             lines = detail.size();
-            if (run == 0 && repetition == 0) digest = RowsDigest(detail);
+            digest = RowsDigest(detail);
         }
-        samples.push_back(seconds / repetitions);
     }
-    return MedianSeconds(samples);
+    return seconds / repetitions;
 }
+
+// The rows of one size, made beforehand, and the copies a build sorts.
+struct CardSize {
+    std::vector<Horalux::AttendanceDayResult> results;
+    std::vector<Horalux::AttendanceStatistics> stats;
+    std::vector<Horalux::PunchRecordRow> punchRows;
+    std::vector<Horalux::PunchRecordRow> punches;
+    std::vector<Horalux::AttendanceDayResult> sorted;
+    std::vector<Horalux::AttendanceStatistics> sortedStats;
+};
 
 }  // namespace
 
 void RunTimeCardReportBenches(AttendanceReport& page, const ReportBenchOptions& options)
 {
-    const std::vector<int>& persons = options.sizes;
+    const int persons = options.sizes.front();
     const char* const names[] = {"device_state", "time_card", "time_card_list", "total_time_card",
                                  "time_summary"};
     const int reportCount = 5;
-    double seconds[reportCount][2] = {};
     bool any = false;
     for (const char* name : names) any = any || options.Runs(name);
     if (!any) return;
-    for (size_t i = 0; i < persons.size() && i < 2; ++i) {
-        const std::vector<Horalux::AttendanceDayResult> results = DayResults(persons[i]);
-        const std::vector<Horalux::AttendanceStatistics> stats = Statistics(persons[i]);
-        const std::vector<Horalux::PunchRecordRow> punchRows = Punches(persons[i]);
-        std::vector<Horalux::PunchRecordRow> punches;
-        std::vector<Horalux::AttendanceDayResult> sorted;
-        std::vector<Horalux::AttendanceStatistics> sortedStats;
-        const std::function<void()> prepares[reportCount] = {
-            [&] { punches = punchRows; }, [&] { sorted = results; }, [&] { sorted = results; }, [] {},
-            [&] { sortedStats = stats; },
-        };
-        const std::function<QStringList()> builds[reportCount] = {
-            [&] {
-                AttendanceReport::SortPunchRowsByPersonAndTime(punches);
-                std::vector<Horalux::DeviceStateRow> rows;
-                page.BuildDeviceStateRows(punches, rows);
-                return page.BuildDeviceStateDetailList(rows);
-            },
-            [&] {
-                AttendanceReport::SortDayResultsByDepartment(sorted);
-                return page.BuildTimeCardDetailList(sorted);
-            },
-            [&] {
-                AttendanceReport::SortDayResultsByDepartment(sorted);
-                return page.BuildTimeCardListDetailList(sorted);
-            },
-            [&] { return page.BuildTotalTimeCardDetailList(stats); },
-            [&] {
-                Horalux::ReportResultOrder::SortByDepartment(sortedStats);
-                return page.BuildTimeSummaryDetailList(sortedStats);
-            },
-        };
-        for (int r = 0; r < reportCount; ++r) {
-            if (!options.Runs(names[r])) continue;
-            int lines = 0;
-            QString digest;
-            seconds[r][i] = Time(persons[i], prepares[r], builds[r], lines, digest);
-            std::printf("%s_%d_persons_rows_s: %.3f\n", names[r], persons[i], seconds[r][i]);
-            std::printf("%s_%d_persons_lines: %d\n", names[r], persons[i], lines);
-            std::printf("%s_%d_persons_rows_digest: %s\n", names[r], persons[i], qPrintable(digest));
-        }
-    }
-    if (!options.HasRatio()) return;
+    CardSize card;
+    card.results = DayResults(persons);
+    card.stats = Statistics(persons);
+    card.punchRows = Punches(persons);
+    const std::function<void(CardSize&)> prepares[reportCount] = {
+        [](CardSize& c) { c.punches = c.punchRows; }, [](CardSize& c) { c.sorted = c.results; },
+        [](CardSize& c) { c.sorted = c.results; },    [](CardSize&) {},
+        [](CardSize& c) { c.sortedStats = c.stats; },
+    };
+    const std::function<QStringList(CardSize&)> builds[reportCount] = {
+        [&page](CardSize& c) {
+            AttendanceReport::SortPunchRowsByPersonAndTime(c.punches);
+            std::vector<Horalux::DeviceStateRow> rows;
+            page.BuildDeviceStateRows(c.punches, rows);
+            return page.BuildDeviceStateDetailList(rows);
+        },
+        [&page](CardSize& c) {
+            AttendanceReport::SortDayResultsByDepartment(c.sorted);
+            return page.BuildTimeCardDetailList(c.sorted);
+        },
+        [&page](CardSize& c) {
+            AttendanceReport::SortDayResultsByDepartment(c.sorted);
+            return page.BuildTimeCardListDetailList(c.sorted);
+        },
+        [&page](CardSize& c) { return page.BuildTotalTimeCardDetailList(c.stats); },
+        [&page](CardSize& c) {
+            Horalux::ReportResultOrder::SortByDepartment(c.sortedStats);
+            return page.BuildTimeSummaryDetailList(c.sortedStats);
+        },
+    };
     for (int r = 0; r < reportCount; ++r) {
-        if (options.Runs(names[r]))
-            std::printf("%s_per_person_cost_ratio: %.2f\n", names[r],
-                        options.PerPersonRatio(seconds[r][0], seconds[r][1]));
+        if (!options.Runs(names[r])) continue;
+        int lines = 0;
+        QString digest;
+        const ReportFigures figures = TimeRuns([&] {
+            ReportSample sample;
+            sample.rows = Sample(
+                persons, [&] { prepares[r](card); }, [&] { return builds[r](card); }, lines, digest);
+            return sample;
+        });
+        std::printf("%s_%d_persons_rows_s: %.6f\n", names[r], persons, figures.rows);
+        std::printf("%s_%d_persons_lines: %d\n", names[r], persons, lines);
+        std::printf("%s_%d_persons_rows_digest: %s\n", names[r], persons, qPrintable(digest));
+        std::fflush(stdout);
     }
 }

@@ -18,6 +18,7 @@
 #include "Registry/CResourceRegistry.h"
 #include "ReportBenchOptions.h"
 #include "UI/Report/AttendanceReport.h"
+#include "app/HeapPolicy.h"
 
 namespace {
 
@@ -160,6 +161,7 @@ double Seconds(QElapsedTimer& timer)
 
 int main(int argc, char** argv)
 {
+    HoraluxHost::ApplyHeapPolicy();  // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     BenchStore store;
@@ -213,47 +215,45 @@ int main(int argc, char** argv)
          [](Page& p) { return p.BuildEmployeeShiftHeaderList(); },
          [](Page& p, const Data& d) { return p.BuildEmployeeShiftDetailList(d.results, d.items); }},
     };
-    // "horalux-report-families-bench [NAME] [--persons N]" runs only that report, only N persons.
+    // "horalux-report-families-bench [NAME] --persons N" times that report (each without a name) at N
+    // persons; without --persons both sizes in turns, each in a process of its own.
     const ReportBenchOptions options = ReportBenchOptions::Parse(argc, argv);
-    const std::vector<int>& sizes = options.sizes;
+    if (options.inTurns) {
+        QStringList all;
+        for (const Report& report : reports) all << report.name;
+        return RunReportsInTurns(QCoreApplication::applicationFilePath(),
+                                 options.only.isEmpty() ? all : QStringList{options.only});
+    }
+    const int persons = options.sizes.front();
+    const Data data = MakeData(persons, dayPeriod, freePeriod, users);
     for (const Report& report : reports) {
         if (!options.Runs(report.name)) continue;
-        std::vector<double> rows(sizes.size()), layout(sizes.size());
-        for (size_t i = 0; i < sizes.size(); ++i) {
-            const Data data = MakeData(sizes[i], dayPeriod, freePeriod, users);
-            std::vector<double> rowRuns, layoutRuns;
-            int lines = 0, pages = 0;
-            QString digest;
-            for (int run = 0; run < kReportBenchRuns; ++run) {
-                QElapsedTimer timer;
-                timer.start();
-                const QStringList header = report.header(page);
-                const QStringList detail = report.detail(page, data);
-                rowRuns.push_back(Seconds(timer));
-                NCReport engine;
-                engine.setReportFile(QStringLiteral(HORALUX_REPORT_DIR "/") + report.file, true);
-                engine.addStringList(report.headerList, header);
-                engine.addStringList(report.detailList, detail);
-                engine.runReportToPreview();
-                layoutRuns.push_back(Seconds(timer));
-                lines = detail.size();
-                digest = RowsDigest(detail);
-                pages = engine.output() ? engine.output()->pageCount() : 0;
-            }
-            rows[i] = MedianSeconds(rowRuns);
-            layout[i] = MedianSeconds(layoutRuns);
-            std::printf("%s_%d_persons_lines: %d\n", report.name, sizes[i], lines);
-            std::printf("%s_%d_persons_rows_digest: %s\n", report.name, sizes[i], qPrintable(digest));
-            std::printf("%s_%d_persons_rows_s: %.3f\n", report.name, sizes[i], rows[i]);
-            std::printf("%s_%d_persons_layout_s: %.3f\n", report.name, sizes[i], layout[i]);
-            std::printf("%s_%d_persons_pages: %d\n", report.name, sizes[i], pages);
-            std::fflush(stdout);
-        }
-        if (!options.HasRatio()) continue;
-        std::printf("%s_per_person_rows_ratio: %.2f\n", report.name,
-                    options.PerPersonRatio(rows[0], rows[1]));
-        std::printf("%s_per_person_cost_ratio: %.2f\n", report.name,
-                    options.PerPersonRatio(rows[0] + layout[0], rows[1] + layout[1]));
+        int lines = 0, pages = 0;
+        QString digest;
+        const ReportFigures figures = TimeRuns([&] {
+            ReportSample sample;
+            QElapsedTimer timer;
+            timer.start();
+            const QStringList header = report.header(page);
+            const QStringList detail = report.detail(page, data);
+            sample.rows = Seconds(timer);
+            NCReport engine;
+            engine.setReportFile(QStringLiteral(HORALUX_REPORT_DIR "/") + report.file, true);
+            engine.addStringList(report.headerList, header);
+            engine.addStringList(report.detailList, detail);
+            engine.runReportToPreview();
+            sample.layout = Seconds(timer);
+            lines = detail.size();
+            digest = RowsDigest(detail);
+            pages = engine.output() ? engine.output()->pageCount() : 0;
+            return sample;
+        });
+        std::printf("%s_%d_persons_lines: %d\n", report.name, persons, lines);
+        std::printf("%s_%d_persons_rows_digest: %s\n", report.name, persons, qPrintable(digest));
+        std::printf("%s_%d_persons_rows_s: %.6f\n", report.name, persons, figures.rows);
+        std::printf("%s_%d_persons_layout_s: %.6f\n", report.name, persons, figures.layout);
+        std::printf("%s_%d_persons_pages: %d\n", report.name, persons, pages);
+        std::fflush(stdout);
     }
     return 0;
 }
