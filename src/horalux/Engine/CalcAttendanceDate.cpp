@@ -524,8 +524,7 @@ void CalcAttendanceDate::EvaluateDay(uint32_t personId, const CalculationCache::
     if ((night.back() ? nightList : dayList).empty()) return;
     std::stable_sort(dayList.begin(), dayList.end(), LessPunchTime);
 
-    m_dayPairRows.clear();
-    m_evaluator->BeginPersonDay(0, m_firstLastRows.size(), RowPerson(personId));
+    m_evaluator->BeginPersonDay(m_firstLastRows.size(), RowPerson(personId));
     const bool firstLast = page == PageFirstLast;
     DayEvaluator::DayPlace place;
     place.onlyPeriod = periods.size() < 2;

@@ -13,10 +13,9 @@ using namespace EvalSteps;
 
 DayEvaluator::DayEvaluator() = default;
 
-void DayEvaluator::BeginPersonDay(size_t pairRowStart, size_t firstLastRowStart, const PersonTextsRef& person)
+void DayEvaluator::BeginPersonDay(size_t firstLastRowStart, const PersonTextsRef& person)
 {
     m_person = person;
-    m_pairRowStart = pairRowStart;
     m_firstLastRowStart = firstLastRowStart;
 }
 
@@ -94,8 +93,7 @@ void DayEvaluator::PairPunches(const PunchPairRow& row, QList<int64_t>& goOuts, 
 
 bool DayEvaluator::HasIdenticalRow(const std::vector<PunchPairRow>& rows, const PunchPairRow& row) const
 {
-    for (size_t i = std::min(m_pairRowStart, rows.size()); i < rows.size(); ++i) {
-        const PunchPairRow& r = rows[i];
+    for (const PunchPairRow& r : rows) {
         if (r.personId == row.personId && r.checkIn == row.checkIn && r.checkOut == row.checkOut &&
             r.day == row.day && r.slotIndex == row.slotIndex && r.periodId == row.periodId)
             return true;

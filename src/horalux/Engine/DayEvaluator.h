@@ -51,10 +51,11 @@ public:
     uint32_t LimitedMinutes() const { return m_limitedMinutes; }
     void SetPeriodSlots(const PeriodSlotMap& slotList) { m_periodSlots = slotList; }
     void SetClock(const LocalDayClock* clock) { m_clock = clock; }
-    // Rows appended from these positions on belong to the person-day being evaluated: the
-    // identical-row tests look only there (rows of other person-days have another key anyway).
-    // The rows carry the person's number and name given here (shared by all the person's rows).
-    void BeginPersonDay(size_t pairRowStart, size_t firstLastRowStart, const PersonTextsRef& person);
+    // Punch-pair rows go into a list of the person-day being evaluated alone; first-in/last-out rows
+    // appended from this position on belong to it: the identical-row tests look only there (rows of
+    // other person-days have another key anyway). The rows carry the person's number and name
+    // given here (shared by all the person's rows).
+    void BeginPersonDay(size_t firstLastRowStart, const PersonTextsRef& person);
 
     // Time helpers (local time).
     int64_t MsOfDay(int64_t instant) const;
@@ -117,7 +118,6 @@ private:
     PeriodSlotMap m_periodSlots;
     uint32_t m_limitedMinutes = 0;
     const LocalDayClock* m_clock = nullptr;
-    size_t m_pairRowStart = 0;
     size_t m_firstLastRowStart = 0;
     PersonTextsRef m_person;  // of the person-day being evaluated
 };

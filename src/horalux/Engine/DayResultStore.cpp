@@ -45,9 +45,7 @@ void DayResultStore::Add(const AttendanceDayResult& r)
     const bool wideLevel = !FitsLevel(r.overtimeLevel);
     const bool wideMinutes =
         !FitsShort(r.lateMinutes) || !FitsShort(r.earlyMinutes) || !FitsShort(r.overtimeMinutes);
-    if ((m_size & (kBlockRows - 1)) == 0) m_blocks.push_back(std::make_unique<Row[]>(kBlockRows));
-    Row& row = m_blocks[m_size >> kBlockShift][m_size & (kBlockRows - 1)];
-    ++m_size;
+    Row& row = m_rows.Append();
     row.person = PersonIndex(r);
     row.slot = SlotIndex(r);
     row.checkIn = r.checkIn;
@@ -76,7 +74,7 @@ void DayResultStore::Add(const AttendanceDayResult& r)
 
 void DayResultStore::Fill(size_t index, AttendanceDayResult& out) const
 {
-    const Row& row = RowAt(index);
+    const Row& row = m_rows[index];
     const Person& person = m_persons[row.person];
     out.departmentPath = person.departmentPath;
     out.personId = person.personId;

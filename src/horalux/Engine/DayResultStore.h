@@ -13,11 +13,11 @@
 #include <QVector>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "AttendanceDayResult.h"
+#include "RowBlocks.h"
 
 namespace Horalux {
 
@@ -37,7 +37,7 @@ public:
     void Clear();
     void Add(const AttendanceDayResult& result);
 
-    size_t Size() const { return m_size; }
+    size_t Size() const { return m_rows.Size(); }
     void Fill(size_t row, AttendanceDayResult& out) const;
 
     // A slot of a day as rows name it; the texts by index into Texts().
@@ -54,8 +54,8 @@ public:
     };
 
     // What the day-result order reads of a row, without making it.
-    uint32_t PersonOf(size_t row) const { return RowAt(row).person; }
-    uint32_t SlotOf(size_t row) const { return RowAt(row).slot; }
+    uint32_t PersonOf(size_t row) const { return m_rows[row].person; }
+    uint32_t SlotOf(size_t row) const { return m_rows[row].slot; }
     // Persons in the order of their first row; slots; texts by index (index 0 is the null text).
     const std::vector<Person>& Persons() const { return m_persons; }
     const std::vector<Slot>& Slots() const { return m_slots; }
@@ -102,20 +102,13 @@ private:
     };
     static_assert(sizeof(Row) == 28, "a row is seven words");
 
-    // Rows are kept in blocks of a fixed size, so the list grows without copies or spare room
-    // beyond its last block.
-    static constexpr size_t kBlockShift = 13;
-    static constexpr size_t kBlockRows = size_t(1) << kBlockShift;
-    const Row& RowAt(size_t row) const { return m_blocks[row >> kBlockShift][row & (kBlockRows - 1)]; }
-
     uint32_t PersonIndex(const AttendanceDayResult& result);
     uint32_t TextIndex(const QString& text);
     uint32_t SlotIndex(const AttendanceDayResult& result);
     static bool NeedsExtra(const AttendanceDayResult& result, bool wideLevel, bool wideMinutes);
     static bool HasAbsence(const AttendanceDayResult& result);
 
-    std::vector<std::unique_ptr<Row[]>> m_blocks;
-    size_t m_size = 0;
+    RowBlocks<Row> m_rows;
     std::deque<Extra> m_extras;
     std::deque<double> m_absences;  // absent slots are many on some days: a word each
     std::vector<Person> m_persons;

@@ -17,9 +17,7 @@ void PairRowStore::Clear()
 
 void PairRowStore::Add(const PunchPairRow& r)
 {
-    if ((m_size & (kBlockRows - 1)) == 0) m_blocks.push_back(std::make_unique<Row[]>(kBlockRows));
-    Row& row = m_blocks[m_size >> kBlockShift][m_size & (kBlockRows - 1)];
-    ++m_size;
+    Row& row = m_rows.Append();
     row.day = r.day;
     row.person = PersonIndex(r);
     row.slot = SlotPlace(r);
@@ -36,7 +34,7 @@ void PairRowStore::Add(const PunchPairRow& r)
 
 void PairRowStore::Fill(size_t index, PunchPairRow& out) const
 {
-    const Row& row = RowAt(index);
+    const Row& row = m_rows[index];
     const Person& person = m_persons[row.person];
     const Slot& slot = m_slots[row.slot];
     out.personId = person.personId;

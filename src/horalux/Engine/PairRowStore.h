@@ -7,11 +7,11 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "PunchPairRow.h"
+#include "RowBlocks.h"
 
 namespace Horalux {
 
@@ -20,15 +20,15 @@ public:
     void Clear();  // with the room of the last job's rows
     void Add(const PunchPairRow& row);
 
-    size_t Size() const { return m_size; }
+    size_t Size() const { return m_rows.Size(); }
     void Fill(size_t row, PunchPairRow& out) const;
 
     // What the row index reads of a row, without making it.
-    uint32_t PersonIdOf(size_t row) const { return m_persons[RowAt(row).person].personId; }
-    int64_t DayOf(size_t row) const { return RowAt(row).day; }
-    bool FreeAttendanceOf(size_t row) const { return (RowAt(row).flags & FreeAttendance) != 0; }
-    uint32_t PeriodIdOf(size_t row) const { return m_slots[RowAt(row).slot].periodId; }
-    SlotIndex SlotIndexOf(size_t row) const { return m_slots[RowAt(row).slot].slotIndex; }
+    uint32_t PersonIdOf(size_t row) const { return m_persons[m_rows[row].person].personId; }
+    int64_t DayOf(size_t row) const { return m_rows[row].day; }
+    bool FreeAttendanceOf(size_t row) const { return (m_rows[row].flags & FreeAttendance) != 0; }
+    uint32_t PeriodIdOf(size_t row) const { return m_slots[m_rows[row].slot].periodId; }
+    SlotIndex SlotIndexOf(size_t row) const { return m_slots[m_rows[row].slot].slotIndex; }
 
 private:
     struct Person {
@@ -62,17 +62,10 @@ private:
     };
     static constexpr uint32_t kNone = UINT32_MAX;
 
-    // Rows are kept in blocks of a fixed size, so the list grows without copies or spare room
-    // beyond its last block.
-    static constexpr size_t kBlockShift = 13;
-    static constexpr size_t kBlockRows = size_t(1) << kBlockShift;
-    const Row& RowAt(size_t row) const { return m_blocks[row >> kBlockShift][row & (kBlockRows - 1)]; }
-
     uint32_t PersonIndex(const PunchPairRow& row);
     uint32_t SlotPlace(const PunchPairRow& row);
 
-    std::vector<std::unique_ptr<Row[]>> m_blocks;
-    size_t m_size = 0;
+    RowBlocks<Row> m_rows;
     std::deque<Extra> m_extras;
     // Rows come person by person and a person's rows of a day go through few slots, so the last
     // entry is nearly always the one; else the entry is found by its key.
