@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "BenchArguments.h"
 #include "BenchStoreBuilder.h"
 #include "Core/AttendanceSetDataManage.h"
 #include "Engine/AttendanceCalculator.h"
@@ -27,17 +28,8 @@ using namespace Horalux;
 
 namespace {
 
-int IntOption(const QStringList& args, const QString& name, int fallback)
-{
-    const int i = args.indexOf(name);
-    return i >= 0 && i + 1 < args.size() ? args[i + 1].toInt() : fallback;
-}
-
-QString TextOption(const QStringList& args, const QString& name)
-{
-    const int i = args.indexOf(name);
-    return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
-}
+using HoraluxBench::IntOption;
+using HoraluxBench::TextOption;
 
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
 constexpr int kRuns = 5;  // the sequence's runs in one process; the figures are their medians

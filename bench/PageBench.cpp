@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "BenchArguments.h"
 #include "BenchStoreBuilder.h"
 #include "PluginHarness.h"
 #include "ProcessMemory.h"
@@ -29,22 +30,13 @@
 
 namespace {
 
+using HoraluxBench::IntOption;
+using HoraluxBench::TextOption;
+
 constexpr int kStatisticsPage = 4;
 constexpr int kTickMs = 5;
 constexpr int kSearchTimeoutMs = 600000;
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
-
-int IntOption(const QStringList& args, const QString& name, int fallback)
-{
-    const int i = args.indexOf(name);
-    return i >= 0 && i + 1 < args.size() ? args[i + 1].toInt() : fallback;
-}
-
-QString TextOption(const QStringList& args, const QString& name)
-{
-    const int i = args.indexOf(name);
-    return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
-}
 
 // The store and its key under the names the program opens in its data folder.
 bool CopyStore(const QString& store, const QString& dataDir)

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "BenchArguments.h"
 #include "store/HostStore.h"
 #include "store/StoreAccessControl.h"
 
@@ -22,12 +23,6 @@ constexpr int kDefaultPersons = 5000;
 constexpr int kDepartments = 100;
 constexpr int kCalendarPersons = 100;
 constexpr int64_t kHourMs = 3600000;
-
-int IntOption(const QStringList& args, const char* name, int fallback)
-{
-    const int at = args.indexOf(QLatin1String(name));
-    return at >= 0 && at + 1 < args.size() ? args[at + 1].toInt() : fallback;
-}
 
 int64_t Day(int year, int month, int day)
 {
@@ -79,7 +74,8 @@ qint64 Timed(Job job)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int persons = IntOption(app.arguments(), "--persons", kDefaultPersons);
+    const int persons =
+        HoraluxBench::IntOption(app.arguments(), QStringLiteral("--persons"), kDefaultPersons);
     QTemporaryDir dir;
     QString error;
     auto store = HoraluxHost::HostStore::Open(dir.filePath(QStringLiteral("bench.db")), &error);
