@@ -269,8 +269,11 @@ void TerminalLibraryTest::bondRequestBeforeLoginIsNotAnswered()
     SimulatedDisplayTerminal terminal("DSP01");
     QVERIFY(terminal.Connect(Port()));
     terminal.RequestBondDevices();
-    terminal.Login();
-    terminal.RequestBondDevices();  // while the login waits for its answer
+    // The login and a bond request behind it go in one write, so that the library reads the request
+    // while the login still waits for its answer (sent apart, it may read it only after the answer).
+    const QJsonObject request = TerminalFrame::RequestPayload("DSP01");
+    terminal.SendRaw(TerminalFrame::Encode(FrameKind::LoginReq, request) +
+                     TerminalFrame::Encode(FrameKind::BondReq, request));
     QTRY_COMPARE(m_recorder.Count(), size_t(1));
     AcceptLastLogin();
     QTRY_COMPARE(terminal.LoginAnswers().size(), size_t(1));
