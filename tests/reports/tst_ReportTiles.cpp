@@ -1,6 +1,6 @@
 // The report tiles: the justified grid and the group pages' places for a given width, the click rule
 // (press and release in one place on a hovered tile); the device state lines of a person-day and the
-// time cards' row order.
+// time cards', time summaries' and punches' row orders.
 #include <QSignalSpy>
 #include <QtTest>
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "UI/Report/ReportFields.h"
 #include "UI/Report/ReportPageContainer.h"
 #include "UI/Report/ReportPageWidget.h"
+#include "UI/Report/ReportResultOrder.h"
 
 using Horalux::AttendanceReport;
 using Horalux::DeviceStateRow;
@@ -60,6 +61,7 @@ private slots:
     void deviceStateLines_data();
     void deviceStateLines();
     void dayResultOrderIsTheComparators();
+    void statisticsAndPunchOrdersAreTheComparators();
     void fieldsWrittenAsTheSeparatorWrites();
     void checkDateTwoPairsToALine();
 };
@@ -196,6 +198,59 @@ void TestReportTiles::dayResultOrderIsTheComparators()
         AttendanceReport::SortDayResultsByDepartment(sorted);
         QCOMPARE(sorted.size(), expected.size());
         for (size_t i = 0; i < sorted.size(); ++i) QCOMPARE(sorted[i].checkIn, expected[i].checkIn);
+    }
+}
+
+void TestReportTiles::statisticsAndPunchOrdersAreTheComparators()
+{
+    // Statistics: numbers that share their first eight code units or more, one a prefix of another,
+    // empty, non-Latin and repeated (told apart by person id, which must keep the list order), over
+    // departments given shuffled; each list shuffled and sorted already.
+    const QString departments[] = {"Co\\B", "Co\\A", "Co\\A\\X", ""};
+    const QString numbers[] = {"EMP-00001", "EMP-00001", "EMP-000010", "EMP-0000", "7", "", "Ünal", "EMP-00002"};
+    std::vector<Horalux::AttendanceStatistics> stats;
+    for (const QString& department : departments)
+        for (const QString& number : numbers) {
+            Horalux::AttendanceStatistics s;
+            s.departmentPath = department;
+            s.personNumber = number;
+            s.personId = uint32_t(stats.size());
+            stats.push_back(s);
+        }
+    std::mt19937 random(11);
+    std::shuffle(stats.begin(), stats.end(), random);
+    std::vector<Horalux::AttendanceStatistics> inOrder = stats;
+    std::stable_sort(inOrder.begin(), inOrder.end(), AttendanceReport::LessStatisticsByDepartment);
+    for (const std::vector<Horalux::AttendanceStatistics>& arrangement : {stats, inOrder}) {
+        std::vector<Horalux::AttendanceStatistics> expected = arrangement;
+        std::stable_sort(expected.begin(), expected.end(), AttendanceReport::LessStatisticsByDepartment);
+        std::vector<Horalux::AttendanceStatistics> sorted = arrangement;
+        Horalux::ReportResultOrder::SortByDepartment(sorted);
+        QCOMPARE(sorted.size(), expected.size());
+        for (size_t i = 0; i < sorted.size(); ++i) QCOMPARE(sorted[i].personId, expected[i].personId);
+    }
+
+    // Punches by person, then time; equal ones (told apart by value1) keep the list order.
+    std::vector<PunchRecordRow> punches;
+    for (int64_t person : {9, 7, 8})
+        for (int hour : {17, 8, 12, 8})
+            for (int copy = 0; copy < 2; ++copy) {
+                PunchRecordRow punch = Punch(person, kDay, hour, 0, 1);
+                punch.value1 = int64_t(punches.size());
+                punches.push_back(punch);
+            }
+    std::shuffle(punches.begin(), punches.end(), random);
+    const auto lessPunch = [](const PunchRecordRow& a, const PunchRecordRow& b) {
+        return a.personId != b.personId ? a.personId < b.personId : a.time < b.time;
+    };
+    std::vector<PunchRecordRow> punchesInOrder = punches;
+    std::stable_sort(punchesInOrder.begin(), punchesInOrder.end(), lessPunch);
+    for (const std::vector<PunchRecordRow>& arrangement : {punches, punchesInOrder}) {
+        std::vector<PunchRecordRow> expected = arrangement;
+        std::stable_sort(expected.begin(), expected.end(), lessPunch);
+        std::vector<PunchRecordRow> sorted = arrangement;
+        AttendanceReport::SortPunchRowsByPersonAndTime(sorted);
+        for (size_t i = 0; i < sorted.size(); ++i) QCOMPARE(sorted[i].value1, expected[i].value1);
     }
 }
 

@@ -134,22 +134,29 @@ void AttendanceReport::SortPunchRowsByPersonAndTime(std::vector<PunchRecordRow>&
 void AttendanceReport::BuildDeviceStateRows(const std::vector<PunchRecordRow>& sorted,
                                             std::vector<DeviceStateRow>& out) const
 {
-    QHash<int64_t, QString> numbers;  // one host look-up per person
     LocalDays days;
+    std::deque<size_t> goOuts, backs;  // of the present group; kept, so their blocks are reused
+    // The punches are sorted by person: one host look-up per person's run of groups.
+    QString number;
+    int64_t numberOf = 0;
+    bool anyNumber = false;
     size_t start = 0;
     while (start < sorted.size()) {
         const PunchRecordRow& first = sorted[start];
         const LocalDay& day = days.Of(first.time);
         DeviceStateRow group;
         group.personId = first.personId;
-        auto number = numbers.find(first.personId);
-        if (number == numbers.end())
-            number = numbers.insert(first.personId, GetPersonCodeById(first.personId));
-        group.number = number.value();
+        if (!anyNumber || numberOf != first.personId) {
+            number = GetPersonCodeById(first.personId);
+            numberOf = first.personId;
+            anyNumber = true;
+        }
+        group.number = number;
         group.date = day.Text();
         group.name = first.personName;
         group.departmentPath = first.departmentPath;
-        std::deque<size_t> goOuts, backs;
+        goOuts.clear();
+        backs.clear();
         size_t end = start;
         for (;
              end < sorted.size() && sorted[end].personId == first.personId && day.Contains(sorted[end].time);

@@ -216,21 +216,27 @@ QStringList AttendanceReport::BuildTimeSummaryDetailList(const std::vector<Atten
                                      tr("Reset Period"), tr("Absence"), tr("Round Hours"), tr("Late-In"),
                                      tr("Early-Out"), tr("LeaveTrip"), tr("Actual Hours")});
     QHash<QString, QString> prefixes;  // by department path: its name and the captions, as fields
+    const QString* prefix = nullptr;   // the previous row's, which sorted rows mostly share
+    const QString* prefixOf = nullptr;
     QStringList detail;
     detail.reserve(int(rows.size()));
     for (const AttendanceStatistics& stat : rows) {
-        auto prefix = prefixes.find(stat.departmentPath);
-        if (prefix == prefixes.end())
-            prefix = prefixes.insert(
-                stat.departmentPath,
-                Fields({tr("Department"), GetDepartmentLeafName(stat.departmentPath)}) + captions);
+        if (!prefixOf || *prefixOf != stat.departmentPath) {
+            auto known = prefixes.find(stat.departmentPath);
+            if (known == prefixes.end())
+                known = prefixes.insert(
+                    stat.departmentPath,
+                    Fields({tr("Department"), GetDepartmentLeafName(stat.departmentPath)}) + captions);
+            prefix = &known.value();
+            prefixOf = &stat.departmentPath;
+        }
         detail << ReportFields::Join(
             {stat.personNumber, stat.personName, FormatHours(stat.standardHours),
              FormatMinutesAsHours(stat.overtimeMinutes), FormatHours(stat.restDayHours),
              FormatHours(stat.absenceHours), FormatHours(stat.actualHours),
              FormatMinutesAsHours(stat.lateMinutes), FormatMinutesAsHours(stat.earlyMinutes),
              FormatHours(stat.leaveHours), FormatHours(stat.presenceHours)},
-            prefix.value());
+            *prefix);
     }
     return detail;
 }

@@ -54,17 +54,55 @@ std::vector<int64_t> Ranks(const std::vector<Row>& rows, const QString Row::*fie
     return slots;
 }
 
-// The text's first kPrefixUnits UTF-16 code units, high first, a shorter text padded with zeros: where
-// two prefixes differ they order as the texts do; where they are equal the texts must be compared.
-const int kPrefixUnits = 4;
+// The text's first kPrefixUnits UTF-16 code units, high first, in two words, a shorter text padded
+// with zeros: where two prefixes differ they order as the texts do (QString compares code units);
+// where they are equal the texts must be compared.
+const int kUnitsPerWord = 4;
+const int kPrefixUnits = 2 * kUnitsPerWord;
 const int kBitsPerUnit = 16;
 
-uint64_t PackedPrefix(const QString& text)
+struct PackedPrefix {
+    uint64_t high = 0;
+    uint64_t low = 0;
+
+    PackedPrefix() = default;
+    explicit PackedPrefix(const QString& text)
+    {
+        for (int i = 0; i < kPrefixUnits; ++i) {
+            uint64_t& word = i < kUnitsPerWord ? high : low;
+            word = (word << kBitsPerUnit) | (i < text.size() ? text.at(i).unicode() : 0u);
+        }
+    }
+    bool operator!=(const PackedPrefix& other) const { return high != other.high || low != other.low; }
+    bool operator<(const PackedPrefix& other) const
+    {
+        return high != other.high ? high < other.high : low < other.low;
+    }
+};
+
+// Moves every row to its place within the list itself: sourceOf(i) is the present position of the
+// row that goes to position i, for a permutation of the positions. Each cycle of the permutation is
+// followed once, holding one row aside, so no second list of all rows is made (whose fresh memory a
+// large list pays for page by page).
+template <typename Row, typename SourceOf>
+void PermuteInPlace(std::vector<Row>& rows, SourceOf sourceOf)
 {
-    uint64_t packed = 0;
-    for (int i = 0; i < kPrefixUnits; ++i)
-        packed = (packed << kBitsPerUnit) | (i < text.size() ? text.at(i).unicode() : 0u);
-    return packed;
+    std::vector<bool> placed(rows.size(), false);
+    for (size_t start = 0; start < rows.size(); ++start) {
+        if (placed[start]) continue;
+        placed[start] = true;
+        size_t source = sourceOf(start);
+        if (source == start) continue;
+        Row held = std::move(rows[start]);
+        size_t target = start;
+        while (source != start) {
+            rows[target] = std::move(rows[source]);
+            placed[source] = true;
+            target = source;
+            source = sourceOf(target);
+        }
+        rows[target] = std::move(held);
+    }
 }
 
 // Sorts the keys and moves every row to its place; rows in order already (the keys are made in list
@@ -74,10 +112,7 @@ void Arrange(std::vector<Row>& rows, std::vector<SortKey>& keys)
 {
     if (std::is_sorted(keys.begin(), keys.end())) return;
     std::sort(keys.begin(), keys.end());
-    std::vector<Row> sorted;
-    sorted.reserve(rows.size());
-    for (const SortKey& key : keys) sorted.push_back(std::move(rows[key.position]));
-    rows.swap(sorted);
+    PermuteInPlace(rows, [&keys](size_t i) { return keys[i].position; });
 }
 
 // The person fields of LessDayResultByDepartment: department path, number, person id.
@@ -110,10 +145,7 @@ void Permute(std::vector<Row>& rows, const std::vector<size_t>& order)
     bool inPlace = true;
     for (size_t i = 0; i < order.size() && inPlace; ++i) inPlace = order[i] == i;
     if (inPlace) return;
-    std::vector<Row> sorted;
-    sorted.reserve(rows.size());
-    for (size_t position : order) sorted.push_back(std::move(rows[position]));
-    rows.swap(sorted);
+    PermuteInPlace(rows, [&order](size_t i) { return order[i]; });
 }
 
 }  // namespace
@@ -169,31 +201,43 @@ void ReportResultOrder::SortByDepartment(std::vector<AttendanceDayResult>& resul
 
 void ReportResultOrder::SortByDepartment(std::vector<AttendanceStatistics>& rows)
 {
-    // One row a person, so numbers seldom repeat: they are compared by their first code units packed
-    // into one integer, and in full only where those are equal.
+    // The rows are first laid out department by department (their ranks run from 0), each
+    // department's in list order, and each department's are then sorted by number on its own: small
+    // lists whose keys stay in the nearest caches. One row a person, so numbers seldom repeat: they
+    // are compared by their first code units packed into two integers, and in full only where those
+    // are equal.
     const std::vector<int64_t> departments = Ranks(rows, &AttendanceStatistics::departmentPath);
+    const size_t departmentCount =
+        departments.empty() ? 0 : size_t(*std::max_element(departments.begin(), departments.end())) + 1;
+    std::vector<size_t> begins(departmentCount + 1, 0);
+    for (int64_t department : departments) ++begins[size_t(department) + 1];
+    for (size_t d = 0; d < departmentCount; ++d) begins[d + 1] += begins[d];
     struct Key {
-        int64_t department;
-        uint64_t numberPrefix;
+        PackedPrefix numberPrefix;
         size_t position;
     };
     std::vector<Key> keys(rows.size());
+    std::vector<size_t> next(begins.begin(), begins.end() - 1);
     for (size_t i = 0; i < rows.size(); ++i)
-        keys[i] = {departments[i], PackedPrefix(rows[i].personNumber), i};
-    std::sort(keys.begin(), keys.end(), [&rows](const Key& a, const Key& b) {
-        if (a.department != b.department) return a.department < b.department;
+        keys[next[size_t(departments[i])]++] = {PackedPrefix(rows[i].personNumber), i};
+    const auto less = [&rows](const Key& a, const Key& b) {
         if (a.numberPrefix != b.numberPrefix) return a.numberPrefix < b.numberPrefix;
         const int order = rows[a.position].personNumber.compare(rows[b.position].personNumber);
         return order != 0 ? order < 0 : a.position < b.position;
-    });
-    std::vector<AttendanceStatistics> sorted;
-    sorted.reserve(rows.size());
-    for (const Key& key : keys) sorted.push_back(std::move(rows[key.position]));
-    rows.swap(sorted);
+    };
+    for (size_t d = 0; d < departmentCount; ++d)
+        std::sort(keys.begin() + long(begins[d]), keys.begin() + long(begins[d + 1]), less);
+    PermuteInPlace(rows, [&keys](size_t i) { return keys[i].position; });
 }
 
 void ReportResultOrder::SortByPersonAndTime(std::vector<PunchRecordRow>& rows)
 {
+    // Punches mostly come in this order already: that is checked on the rows themselves, without
+    // writing a key for each first.
+    const auto less = [](const PunchRecordRow& a, const PunchRecordRow& b) {
+        return a.personId != b.personId ? a.personId < b.personId : a.time < b.time;
+    };
+    if (std::is_sorted(rows.begin(), rows.end(), less)) return;
     std::vector<SortKey> keys(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         keys[i].fields = {rows[i].personId, rows[i].time, 0, 0, 0, 0};
