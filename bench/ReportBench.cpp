@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "Engine/AttendanceDayResult.h"
+#include "FixtureTexts.h"
 #include "NCReport.h"
 #include "ReportBenchDayReports.h"
 #include "ReportBenchOptions.h"
@@ -25,15 +26,18 @@ std::vector<Horalux::AttendanceDayResult> DayResults(int persons)
 {
     std::vector<Horalux::AttendanceDayResult> results;
     results.reserve(size_t(persons) * kDays);
-    const QDate first(2026, 12, 1);
+    const FixtureTexts texts(QDate(2026, 12, 1), kDays);
+    const QString department = "Company\\Sales";
     for (int p = 1; p <= persons; ++p) {
+        const QString number = QString::number(p);
+        const QString name = QString("Person %1").arg(p);
         for (int d = 0; d < kDays; ++d) {
             Horalux::AttendanceDayResult r;
             r.personId = p;
-            r.personNumber = QString::number(p);
-            r.personName = QString("Person %1").arg(p);
-            r.departmentPath = "Company\\Sales";
-            r.date = first.addDays(d).toString("yyyy-MM-dd");
+            r.personNumber = number;
+            r.personName = name;
+            r.departmentPath = department;
+            r.date = texts.Day(d);
             r.periodId = 0;
             r.checkIn = 9 * kHour;
             r.checkOut = 18 * kHour;

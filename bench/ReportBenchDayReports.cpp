@@ -7,6 +7,7 @@
 
 #include "Engine/AttendanceDayResult.h"
 #include "Engine/AttendanceStatistics.h"
+#include "FixtureTexts.h"
 #include "NCReport.h"
 #include "ReportBenchOptions.h"
 #include "UI/Report/AttendanceReport.h"
@@ -26,8 +27,9 @@ void MakeRows(int persons, std::vector<Horalux::AttendanceDayResult>& results,
     results.clear();
     statistics.clear();
     results.reserve(size_t(persons) * kDays);
+    FixtureTexts texts(kFirst, kDays);
     for (int p = 1; p <= persons; ++p) {
-        const QString department = QString("Company\\Dept%1").arg(p % kDepartments);
+        const QString department = texts.Shared(QString("Company\\Dept%1").arg(p % kDepartments));
         Horalux::AttendanceStatistics s;
         s.departmentPath = department;
         s.personId = uint32_t(p);
@@ -41,7 +43,7 @@ void MakeRows(int persons, std::vector<Horalux::AttendanceDayResult>& results,
             r.personNumber = s.personNumber;
             r.personName = s.personName;
             r.departmentPath = department;
-            r.date = kFirst.addDays(d).toString("yyyy-MM-dd");
+            r.date = texts.Day(d);
             r.periodId = d % 7 == 6 ? 0 : 1;
             r.checkIn = 9 * kHour + (d % 5 == 0 ? kHour / 4 : 0);
             r.checkOut = 18 * kHour;

@@ -9,6 +9,7 @@
 #include "Engine/AttendanceDayResult.h"
 #include "Engine/AttendanceStatistics.h"
 #include "Engine/PunchRecordRow.h"
+#include "FixtureTexts.h"
 #include "ReportBenchOptions.h"
 #include "UI/Report/AttendanceReport.h"
 #include "UI/Report/ReportResultOrder.h"
@@ -31,15 +32,19 @@ std::vector<Horalux::AttendanceDayResult> DayResults(int persons)
 {
     std::vector<Horalux::AttendanceDayResult> results;
     results.reserve(size_t(persons) * kDays * 2);
+    FixtureTexts texts(kFirst, kDays);
     for (int p = 1; p <= persons; ++p) {
+        const QString number = QString::number(p);
+        const QString name = QString("Person %1").arg(p);
+        const QString& department = texts.Shared(Department(p));
         for (int d = 0; d < kDays; ++d) {
             for (uint32_t slot = 0; slot < 2; ++slot) {  // a split day: two slots of one period
                 Horalux::AttendanceDayResult r;
                 r.personId = p;
-                r.personNumber = QString::number(p);
-                r.personName = QString("Person %1").arg(p);
-                r.departmentPath = Department(p);
-                r.date = kFirst.addDays(d).toString("yyyy-MM-dd");
+                r.personNumber = number;
+                r.personName = name;
+                r.departmentPath = department;
+                r.date = texts.Day(d);
                 r.periodId = 3;
                 r.slotIndex = slot;
                 r.checkIn = (slot == 0 ? 9 : 13) * kHour;
@@ -55,12 +60,13 @@ std::vector<Horalux::AttendanceDayResult> DayResults(int persons)
 std::vector<Horalux::AttendanceStatistics> Statistics(int persons)
 {
     std::vector<Horalux::AttendanceStatistics> rows(static_cast<size_t>(persons));
+    FixtureTexts texts(kFirst, kDays);
     for (int p = 1; p <= persons; ++p) {
         Horalux::AttendanceStatistics& s = rows[size_t(p - 1)];
         s.personId = uint32_t(p);
         s.personNumber = QString::number(p);
         s.personName = QString("Person %1").arg(p);
-        s.departmentPath = Department(p);
+        s.departmentPath = texts.Shared(Department(p));
         s.standardHours = 176;
         s.actualHours = 170.5;
         s.presenceHours = 180.25;
@@ -79,17 +85,21 @@ std::vector<Horalux::PunchRecordRow> Punches(int persons)
     std::vector<int64_t> midnights;
     for (int d = 0; d < kDays; ++d)
         midnights.push_back(QDateTime(kFirst.addDays(d), QTime(0, 0)).toMSecsSinceEpoch());
-    for (int p = 1; p <= persons; ++p)
+    FixtureTexts texts(kFirst, kDays);
+    for (int p = 1; p <= persons; ++p) {
+        const QString name = QString("Person %1").arg(p);
+        const QString& department = texts.Shared(Department(p));
         for (int d = 0; d < kDays; ++d)
             for (int k = 0; k < 4; ++k) {
                 Horalux::PunchRecordRow r;
                 r.personId = p;
                 r.time = midnights[size_t(d)] + hours[k] * kHour;
                 r.eventCode = uint32_t(k + 1);  // sign in, go out, come back, sign out
-                r.personName = QString("Person %1").arg(p);
-                r.departmentPath = Department(p);
+                r.personName = name;
+                r.departmentPath = department;
                 rows.push_back(r);
             }
+    }
     return rows;
 }
 

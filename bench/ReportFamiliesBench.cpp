@@ -14,6 +14,7 @@
 #include "Engine/AttendanceDayResult.h"
 #include "FakeAccessControl.h"
 #include "FakeVaneManager.h"
+#include "FixtureTexts.h"
 #include "NCReport.h"
 #include "Registry/CResourceRegistry.h"
 #include "ReportBenchOptions.h"
@@ -110,16 +111,21 @@ Data MakeData(int persons, int64_t dayPeriod, int64_t freePeriod, BenchUsers& us
     users.Fill(persons);
     data.persons = users.All();
     const QDate first(2026, 12, 1);
+    FixtureTexts texts(first, kDays);
     data.results.reserve(size_t(persons) * kDays);
     data.items.reserve(size_t(persons) * kDays);
     for (int p = 1; p <= persons; ++p) {
+        const QString number = QString::number(p);
+        const QString name = QString("Person %1").arg(p);
+        const QString& department =
+            texts.Shared(QString("Company\\Department %1").arg(10 + p % kDepartments));
         for (int d = 0; d < kDays; ++d) {
             Horalux::AttendanceDayResult r;
             r.personId = p;
-            r.personNumber = QString::number(p);
-            r.personName = QString("Person %1").arg(p);
-            r.departmentPath = QString("Company\\Department %1").arg(10 + p % kDepartments);
-            r.date = first.addDays(d).toString("yyyy-MM-dd");
+            r.personNumber = number;
+            r.personName = name;
+            r.departmentPath = department;
+            r.date = texts.Day(d);
             r.periodId = uint32_t(d % 5 == 0 ? freePeriod : dayPeriod);
             r.checkIn = 9 * kHour;
             r.checkOut = 18 * kHour;

@@ -207,7 +207,8 @@ void TestReportTiles::statisticsAndPunchOrdersAreTheComparators()
     // empty, non-Latin and repeated (told apart by person id, which must keep the list order), over
     // departments given shuffled; each list shuffled and sorted already.
     const QString departments[] = {"Co\\B", "Co\\A", "Co\\A\\X", ""};
-    const QString numbers[] = {"EMP-00001", "EMP-00001", "EMP-000010", "EMP-0000", "7", "", "Ünal", "EMP-00002"};
+    const QString numbers[] = {"EMP-00001", "EMP-00001", "EMP-000010", "EMP-0000",
+                               "7",         "",          "Ünal",       "EMP-00002"};
     std::vector<Horalux::AttendanceStatistics> stats;
     for (const QString& department : departments)
         for (const QString& number : numbers) {

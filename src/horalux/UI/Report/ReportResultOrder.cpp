@@ -81,27 +81,26 @@ struct PackedPrefix {
 };
 
 // Moves every row to its place within the list itself: sourceOf(i) is the present position of the
-// row that goes to position i, for a permutation of the positions. Each cycle of the permutation is
-// followed once, holding one row aside, so no second list of all rows is made (whose fresh memory a
-// large list pays for page by page).
+// row that goes to position i, for a permutation of the positions. The places are filled in turn,
+// each by swapping in its row from where that row is now, so no second list of all rows is made
+// (whose fresh memory a large list pays for page by page) and rows that go together in runs are
+// read in runs.
 template <typename Row, typename SourceOf>
 void PermuteInPlace(std::vector<Row>& rows, SourceOf sourceOf)
 {
-    std::vector<bool> placed(rows.size(), false);
-    for (size_t start = 0; start < rows.size(); ++start) {
-        if (placed[start]) continue;
-        placed[start] = true;
-        size_t source = sourceOf(start);
-        if (source == start) continue;
-        Row held = std::move(rows[start]);
-        size_t target = start;
-        while (source != start) {
-            rows[target] = std::move(rows[source]);
-            placed[source] = true;
-            target = source;
-            source = sourceOf(target);
-        }
-        rows[target] = std::move(held);
+    // who[p]: the first position of the row now at p; where[f]: where the row first at f is now.
+    std::vector<size_t> who(rows.size()), where(rows.size());
+    for (size_t p = 0; p < rows.size(); ++p) who[p] = where[p] = p;
+    for (size_t place = 0; place < rows.size(); ++place) {
+        const size_t wanted = sourceOf(place);
+        const size_t from = where[wanted];
+        if (from == place) continue;
+        std::swap(rows[place], rows[from]);
+        const size_t displaced = who[place];
+        who[from] = displaced;
+        where[displaced] = from;
+        who[place] = wanted;
+        where[wanted] = place;
     }
 }
 
