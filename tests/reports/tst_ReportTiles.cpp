@@ -191,7 +191,16 @@ void TestReportTiles::dayResultOrderIsTheComparators()
     for (int half = 0; half < 2; ++half)
         for (size_t i = 0; i < results.size(); ++i)
             if (int(i / 12 % 2) == half) split.push_back(results[i]);  // 12 rows a block, 24 blocks a half
-    for (const std::vector<Horalux::AttendanceDayResult>& arrangement : {shuffled, results, split}) {
+    // And each person's rows in order but split in two blocks, the later days' block first: each block
+    // is in order, the person's rows are not.
+    std::vector<Horalux::AttendanceDayResult> inOrder = results;
+    std::stable_sort(inOrder.begin(), inOrder.end(), AttendanceReport::LessDayResultByDepartment);
+    std::vector<Horalux::AttendanceDayResult> laterFirst;
+    for (int half = 1; half >= 0; --half)
+        for (size_t i = 0; i < inOrder.size(); ++i)
+            if (int(i / 12 % 2) == half) laterFirst.push_back(inOrder[i]);
+    for (const std::vector<Horalux::AttendanceDayResult>& arrangement :
+         {shuffled, results, split, laterFirst}) {
         std::vector<Horalux::AttendanceDayResult> expected = arrangement;
         std::stable_sort(expected.begin(), expected.end(), AttendanceReport::LessDayResultByDepartment);
         std::vector<Horalux::AttendanceDayResult> sorted = arrangement;

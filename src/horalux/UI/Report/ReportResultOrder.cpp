@@ -23,17 +23,18 @@ struct SortKey {
     }
 };
 
-// The rank of each row's text among the distinct texts, in QString's order (equal texts, equal ranks).
-// Rows usually come person by person, so a text equal to the previous row's needs no look-up.
-template <typename Row>
-std::vector<int64_t> Ranks(const std::vector<Row>& rows, const QString Row::*field)
+// The rank of each of count texts (textOf(i)) among the distinct ones, in QString's order (equal
+// texts, equal ranks). Texts usually come person by person, so one equal to the previous one needs no
+// look-up.
+template <typename TextOf>
+std::vector<int64_t> RanksOf(size_t count, TextOf textOf)
 {
     QHash<QString, int64_t> slotOf;
     std::vector<QString> distinct;
-    std::vector<int64_t> slots(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const QString& text = rows[i].*field;
-        if (i > 0 && text == rows[i - 1].*field) {
+    std::vector<int64_t> slots(count);
+    for (size_t i = 0; i < count; ++i) {
+        const QString& text = textOf(i);
+        if (i > 0 && text == textOf(i - 1)) {
             slots[i] = slots[i - 1];
             continue;
         }
@@ -52,6 +53,13 @@ std::vector<int64_t> Ranks(const std::vector<Row>& rows, const QString Row::*fie
     for (size_t r = 0; r < order.size(); ++r) rankOfSlot[size_t(order[r])] = int64_t(r);
     for (int64_t& slot : slots) slot = rankOfSlot[size_t(slot)];
     return slots;
+}
+
+// The rank of each row's text in field among the rows' distinct texts.
+template <typename Row>
+std::vector<int64_t> Ranks(const std::vector<Row>& rows, const QString Row::*field)
+{
+    return RanksOf(rows.size(), [&rows, field](size_t i) -> const QString& { return rows[i].*field; });
 }
 
 // The text's first kPrefixUnits UTF-16 code units, high first, in two words, a shorter text padded
@@ -121,13 +129,6 @@ bool SamePerson(const AttendanceDayResult& a, const AttendanceDayResult& b)
            a.departmentPath == b.departmentPath;
 }
 
-bool LessPerson(const AttendanceDayResult& a, const AttendanceDayResult& b)
-{
-    if (a.departmentPath != b.departmentPath) return a.departmentPath < b.departmentPath;
-    if (a.personNumber != b.personNumber) return a.personNumber < b.personNumber;
-    return a.personId < b.personId;
-}
-
 // The day fields of LessDayResultByDepartment, after the person's: date, period id, slot index.
 bool LessDay(const AttendanceDayResult& a, const AttendanceDayResult& b)
 {
@@ -166,34 +167,65 @@ void ReportResultOrder::SortByDepartment(std::vector<AttendanceDayResult>& resul
 {
     // The rows come in blocks of one person (department path, number and id alike); the blocks are
     // sorted, few and small, by the person's fields, and each person's rows then by their day's fields
-    // only where they are not in that order already. Rows are never hashed nor sorted as a whole, so
-    // the work stays a pass over the rows for rows that come person by person.
+    // only where they are not in that order already. Rows are never hashed nor sorted as a whole, and
+    // are read in one pass, which also notes whether each block's days are in order: the work stays
+    // a pass over the rows for rows that come person by person.
     struct Block {
         size_t begin;
         size_t end;
+        bool daysInOrder;
     };
     std::vector<Block> blocks;
     for (size_t i = 0; i < results.size(); ++i) {
-        if (i == 0 || !SamePerson(results[i - 1], results[i]))
-            blocks.push_back({i, i + 1});
-        else
-            blocks.back().end = i + 1;
+        if (i == 0 || !SamePerson(results[i - 1], results[i])) {
+            blocks.push_back({i, i + 1, true});
+            continue;
+        }
+        Block& block = blocks.back();
+        if (LessDay(results[i], results[i - 1])) block.daysInOrder = false;
+        block.end = i + 1;
     }
-    std::stable_sort(blocks.begin(), blocks.end(), [&results](const Block& a, const Block& b) {
-        return LessPerson(results[a.begin], results[b.begin]);
+    // The blocks by the person's fields: the department's rank among the blocks' departments, then
+    // the number (its first code units packed, in full only where those are equal), then the id; the
+    // block's place keeps blocks of one person in list order.
+    const std::vector<int64_t> departments = RanksOf(
+        blocks.size(), [&](size_t b) -> const QString& { return results[blocks[b].begin].departmentPath; });
+    struct BlockKey {
+        int64_t department;
+        PackedPrefix numberPrefix;
+        size_t block;
+    };
+    std::vector<BlockKey> keys(blocks.size());
+    for (size_t b = 0; b < blocks.size(); ++b)
+        keys[b] = {departments[b], PackedPrefix(results[blocks[b].begin].personNumber), b};
+    std::sort(keys.begin(), keys.end(), [&](const BlockKey& a, const BlockKey& b) {
+        if (a.department != b.department) return a.department < b.department;
+        if (a.numberPrefix != b.numberPrefix) return a.numberPrefix < b.numberPrefix;
+        const AttendanceDayResult& x = results[blocks[a.block].begin];
+        const AttendanceDayResult& y = results[blocks[b.block].begin];
+        const int number = x.personNumber.compare(y.personNumber);
+        if (number != 0) return number < 0;
+        if (x.personId != y.personId) return x.personId < y.personId;
+        return a.block < b.block;
     });
     std::vector<size_t> order;
     order.reserve(results.size());
-    for (size_t b = 0; b < blocks.size();) {
+    for (size_t k = 0; k < keys.size();) {
         const size_t personBegin = order.size();
-        size_t next = b;
-        for (; next < blocks.size() && SamePerson(results[blocks[b].begin], results[blocks[next].begin]);
-             ++next)
-            for (size_t i = blocks[next].begin; i < blocks[next].end; ++i) order.push_back(i);
-        const auto lessDay = [&results](size_t x, size_t y) { return LessDay(results[x], results[y]); };
-        if (!std::is_sorted(order.begin() + long(personBegin), order.end(), lessDay))
-            std::stable_sort(order.begin() + long(personBegin), order.end(), lessDay);
-        b = next;
+        const AttendanceDayResult& person = results[blocks[keys[k].block].begin];
+        bool daysInOrder = true;
+        size_t next = k;
+        for (; next < keys.size() && SamePerson(person, results[blocks[keys[next].block].begin]); ++next) {
+            const Block& block = blocks[keys[next].block];
+            // A later block of the person is in order only if it starts no earlier than the last ended.
+            if (!block.daysInOrder || (next > k && LessDay(results[block.begin], results[order.back()])))
+                daysInOrder = false;
+            for (size_t i = block.begin; i < block.end; ++i) order.push_back(i);
+        }
+        if (!daysInOrder)
+            std::stable_sort(order.begin() + long(personBegin), order.end(),
+                             [&results](size_t x, size_t y) { return LessDay(results[x], results[y]); });
+        k = next;
     }
     Permute(results, order);
 }
