@@ -138,19 +138,14 @@ void AttendanceReport::BuildDeviceStateRows(const std::vector<PunchRecordRow>& s
     std::deque<size_t> goOuts, backs;  // of the present group; kept, so their blocks are reused
     // The punches are sorted by person: one host look-up per person's run of groups.
     QString number;
-    int64_t numberOf = 0;
-    bool anyNumber = false;
     size_t start = 0;
     while (start < sorted.size()) {
         const PunchRecordRow& first = sorted[start];
         const LocalDay& day = days.Of(first.time);
         DeviceStateRow group;
         group.personId = first.personId;
-        if (!anyNumber || numberOf != first.personId) {
+        if (start == 0 || sorted[start - 1].personId != first.personId)
             number = GetPersonCodeById(first.personId);
-            numberOf = first.personId;
-            anyNumber = true;
-        }
         group.number = number;
         group.date = day.Text();
         group.name = first.personName;

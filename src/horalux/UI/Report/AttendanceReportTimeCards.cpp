@@ -217,18 +217,17 @@ QStringList AttendanceReport::BuildTimeSummaryDetailList(const std::vector<Atten
                                      tr("Early-Out"), tr("LeaveTrip"), tr("Actual Hours")});
     QHash<QString, QString> prefixes;  // by department path: its name and the captions, as fields
     const QString* prefix = nullptr;   // the previous row's, which sorted rows mostly share
-    const QString* prefixOf = nullptr;
     QStringList detail;
     detail.reserve(int(rows.size()));
-    for (const AttendanceStatistics& stat : rows) {
-        if (!prefixOf || *prefixOf != stat.departmentPath) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const AttendanceStatistics& stat = rows[i];
+        if (i == 0 || rows[i - 1].departmentPath != stat.departmentPath) {
             auto known = prefixes.find(stat.departmentPath);
             if (known == prefixes.end())
                 known = prefixes.insert(
                     stat.departmentPath,
                     Fields({tr("Department"), GetDepartmentLeafName(stat.departmentPath)}) + captions);
             prefix = &known.value();
-            prefixOf = &stat.departmentPath;
         }
         detail << ReportFields::Join(
             {stat.personNumber, stat.personName, FormatHours(stat.standardHours),

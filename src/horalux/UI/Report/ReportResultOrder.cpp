@@ -88,14 +88,26 @@ struct PackedPrefix {
     }
 };
 
+// The order of two numbers (below, equal or above 0) by their packed prefixes, and by their texts only
+// where those are equal.
+int CompareNumbers(const PackedPrefix& a, const QString& aText, const PackedPrefix& b, const QString& bText)
+{
+    if (a != b) return a < b ? -1 : 1;
+    return aText.compare(bText);
+}
+
 // Moves every row to its place within the list itself: sourceOf(i) is the present position of the
-// row that goes to position i, for a permutation of the positions. The places are filled in turn,
+// row that goes to position i, for a permutation of the positions; rows in order already stay where
+// they are. The places are filled in turn,
 // each by swapping in its row from where that row is now, so no second list of all rows is made
 // (whose fresh memory a large list pays for page by page) and rows that go together in runs are
 // read in runs.
 template <typename Row, typename SourceOf>
 void PermuteInPlace(std::vector<Row>& rows, SourceOf sourceOf)
 {
+    bool inPlace = true;
+    for (size_t i = 0; i < rows.size() && inPlace; ++i) inPlace = sourceOf(i) == i;
+    if (inPlace) return;
     // who[p]: the first position of the row now at p; where[f]: where the row first at f is now.
     std::vector<size_t> who(rows.size()), where(rows.size());
     for (size_t p = 0; p < rows.size(); ++p) who[p] = where[p] = p;
@@ -135,17 +147,6 @@ bool LessDay(const AttendanceDayResult& a, const AttendanceDayResult& b)
     if (a.date != b.date) return a.date < b.date;
     if (a.periodId != b.periodId) return a.periodId < b.periodId;
     return a.slotIndex < b.slotIndex;
-}
-
-// Moves every row to its place: order lists the rows' present positions in their new order. Rows in
-// order already stay where they are.
-template <typename Row>
-void Permute(std::vector<Row>& rows, const std::vector<size_t>& order)
-{
-    bool inPlace = true;
-    for (size_t i = 0; i < order.size() && inPlace; ++i) inPlace = order[i] == i;
-    if (inPlace) return;
-    PermuteInPlace(rows, [&order](size_t i) { return order[i]; });
 }
 
 }  // namespace
@@ -200,10 +201,9 @@ void ReportResultOrder::SortByDepartment(std::vector<AttendanceDayResult>& resul
         keys[b] = {departments[b], PackedPrefix(results[blocks[b].begin].personNumber), b};
     std::sort(keys.begin(), keys.end(), [&](const BlockKey& a, const BlockKey& b) {
         if (a.department != b.department) return a.department < b.department;
-        if (a.numberPrefix != b.numberPrefix) return a.numberPrefix < b.numberPrefix;
         const AttendanceDayResult& x = results[blocks[a.block].begin];
         const AttendanceDayResult& y = results[blocks[b.block].begin];
-        const int number = x.personNumber.compare(y.personNumber);
+        const int number = CompareNumbers(a.numberPrefix, x.personNumber, b.numberPrefix, y.personNumber);
         if (number != 0) return number < 0;
         if (x.personId != y.personId) return x.personId < y.personId;
         return a.block < b.block;
@@ -227,7 +227,7 @@ void ReportResultOrder::SortByDepartment(std::vector<AttendanceDayResult>& resul
                              [&results](size_t x, size_t y) { return LessDay(results[x], results[y]); });
         k = next;
     }
-    Permute(results, order);
+    PermuteInPlace(results, [&order](size_t i) { return order[i]; });
 }
 
 void ReportResultOrder::SortByDepartment(std::vector<AttendanceStatistics>& rows)
@@ -252,8 +252,8 @@ void ReportResultOrder::SortByDepartment(std::vector<AttendanceStatistics>& rows
     for (size_t i = 0; i < rows.size(); ++i)
         keys[next[size_t(departments[i])]++] = {PackedPrefix(rows[i].personNumber), i};
     const auto less = [&rows](const Key& a, const Key& b) {
-        if (a.numberPrefix != b.numberPrefix) return a.numberPrefix < b.numberPrefix;
-        const int order = rows[a.position].personNumber.compare(rows[b.position].personNumber);
+        const int order = CompareNumbers(a.numberPrefix, rows[a.position].personNumber, b.numberPrefix,
+                                         rows[b.position].personNumber);
         return order != 0 ? order < 0 : a.position < b.position;
     };
     for (size_t d = 0; d < departmentCount; ++d)
